@@ -1,0 +1,2 @@
+#include <cstdio>
+int main() { std::puts("tessera-cli"); return 0; }

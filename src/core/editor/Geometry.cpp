@@ -1,0 +1,125 @@
+#include "core/editor/Geometry.h"
+
+#include <cmath>
+#include <limits>
+
+namespace tessera {
+
+namespace {
+
+constexpr double kInt32Lo = -2147483648.0;
+constexpr double kInt32HiExclusive = 2147483648.0;
+
+int32_t indefinite() { return std::numeric_limits<int32_t>::min(); }
+
+// 32-bit two's-complement arithmetic without signed overflow.
+int32_t wrap(int64_t v) { return int32_t(uint32_t(uint64_t(v))); }
+
+// Corners 1 and 3 measure X from the right edge, 2 and 3 measure Y from the bottom; any other value (only a
+// damaged file holds one) is measured from the left and top, the same way in both directions.
+bool fromRight(uint8_t corner) { return corner == 1 || corner == 3; }
+bool fromBottom(uint8_t corner) { return corner == 2 || corner == 3; }
+
+} // namespace
+
+int32_t TruncToInt(double v)
+{
+    const double t = std::trunc(v);
+    if (!(t >= kInt32Lo && t < kInt32HiExclusive))
+        return indefinite();
+    return int32_t(t);
+}
+
+int32_t NearestInt(double v)
+{
+    const double f = std::floor(v + 0.5);
+    if (!(f >= kInt32Lo && f < kInt32HiExclusive))
+        return indefinite();
+    return int32_t(f);
+}
+
+PixelRect RecordToRect(const PixelRect& area, ConstWindowRecordView record)
+{
+    const int64_t aw = int64_t(area.right) - area.left;
+    const int64_t ah = int64_t(area.bottom) - area.top;
+    const auto x = record.entry(Axis::X);
+    const auto y = record.entry(Axis::Y);
+    const auto w = record.entry(Axis::W);
+    const auto h = record.entry(Axis::H);
+
+    const int32_t width = w.isRelative() ? NearestInt(double(aw) * w.fraction()) : w.pixels();
+    const int32_t height = h.isRelative() ? NearestInt(double(ah) * h.fraction()) : h.pixels();
+
+    int32_t left;
+    if (!fromRight(record.corner()))
+        left = x.isRelative() ? wrap(int64_t(area.left) + NearestInt(double(aw) * x.fraction()))
+                              : wrap(int64_t(area.left) + x.pixels());
+    else
+        left = x.isRelative() ? wrap(int64_t(area.left) + NearestInt((1.0 - x.fraction()) * double(aw)) - width)
+                              : wrap(int64_t(area.right) - x.pixels() - width);
+
+    int32_t top;
+    if (!fromBottom(record.corner()))
+        top = y.isRelative() ? wrap(int64_t(area.top) + NearestInt(double(ah) * y.fraction()))
+                             : wrap(int64_t(area.top) + y.pixels());
+    else
+        top = y.isRelative() ? wrap(int64_t(area.top) + NearestInt((1.0 - y.fraction()) * double(ah)) - height)
+                             : wrap(int64_t(area.bottom) - y.pixels() - height);
+
+    return {left, top, wrap(int64_t(left) + width), wrap(int64_t(top) + height)};
+}
+
+void RectToRecord(WindowRecordView record, const PixelRect& area, const PixelRect& newRect, const PixelRect& oldRect)
+{
+    const double aw = double(int64_t(area.right) - area.left);
+    const double ah = double(int64_t(area.bottom) - area.top);
+    CoordinateEntryView x = record.entry(Axis::X);
+    CoordinateEntryView y = record.entry(Axis::Y);
+    CoordinateEntryView w = record.entry(Axis::W);
+    CoordinateEntryView h = record.entry(Axis::H);
+
+    const int64_t newWidth = int64_t(newRect.right) - newRect.left;
+    const int64_t newHeight = int64_t(newRect.bottom) - newRect.top;
+    const int64_t oldWidth = int64_t(oldRect.right) - oldRect.left;
+    const int64_t oldHeight = int64_t(oldRect.bottom) - oldRect.top;
+
+    if (!w.isRelative())
+        w.setPixels(wrap(newWidth));
+    else if (newWidth != oldWidth)
+        w.setFraction(double(newWidth) / aw);
+
+    if (!h.isRelative())
+        h.setPixels(wrap(newHeight));
+    else if (newHeight != oldHeight)
+        h.setFraction(double(newHeight) / ah);
+
+    if (!fromRight(record.corner())) {
+        const int64_t d = int64_t(newRect.left) - area.left;
+        if (!x.isRelative())
+            x.setPixels(wrap(d));
+        else if (newRect.left != oldRect.left)
+            x.setFraction(double(d) / aw);
+    } else {
+        const int64_t d = int64_t(area.right) - newRect.right;
+        if (!x.isRelative())
+            x.setPixels(wrap(d));
+        else if (newRect.right != oldRect.right)
+            x.setFraction(double(d) / aw);
+    }
+
+    if (!fromBottom(record.corner())) {
+        const int64_t d = int64_t(newRect.top) - area.top;
+        if (!y.isRelative())
+            y.setPixels(wrap(d));
+        else if (newRect.top != oldRect.top)
+            y.setFraction(double(d) / ah);
+    } else {
+        const int64_t d = int64_t(area.bottom) - newRect.bottom;
+        if (!y.isRelative())
+            y.setPixels(wrap(d));
+        else if (newRect.bottom != oldRect.bottom)
+            y.setFraction(double(d) / ah);
+    }
+}
+
+} // namespace tessera

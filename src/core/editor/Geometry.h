@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/layout/LayoutBlock.h"
+
+#include <cstdint>
+
+namespace tessera {
+
+// A pixel rectangle or an area: right and bottom are exclusive.
+struct PixelRect {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+
+    int32_t width() const { return right - left; }
+    int32_t height() const { return bottom - top; }
+    bool contains(int32_t x, int32_t y) const { return x >= left && x < right && y >= top && y < bottom; }
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// The device's screen, against which the properties dialog checks a window.
+inline constexpr PixelRect kDeviceScreen{0, 0, 1920, 1080};
+
+// floor(v + 0.5) as a 32-bit integer: halves go up (2.5 -> 3, -2.5 -> -2). A value with no 32-bit result (NaN,
+// infinite or out of range, as a damaged file can hold) gives INT32_MIN, the processor's "indefinite" integer,
+// instead of undefined behaviour.
+int32_t NearestInt(double v);
+
+// Truncation towards zero to a 32-bit integer, with the same result as NearestInt for values out of range.
+int32_t TruncToInt(double v);
+
+// Where a window lies as a pixel rectangle inside an area. Integer arithmetic wraps in 32 bits.
+PixelRect RecordToRect(const PixelRect& area, ConstWindowRecordView record);
+
+// Writes a moved or resized rectangle back into the record, each coordinate keeping its mode. Absolute entries
+// are always rewritten; a relative entry only when the edge or size it measures differs between `newRect` and
+// `oldRect`, so a typed fraction survives every change that does not move its own edge. Nothing is clamped.
+// Precondition: the area's width and height are positive.
+void RectToRecord(WindowRecordView record, const PixelRect& area, const PixelRect& newRect, const PixelRect& oldRect);
+
+} // namespace tessera

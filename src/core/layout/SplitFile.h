@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/io/AtomicFile.h"
+#include "core/layout/LayoutBlock.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace tessera {
+
+// The .split file: the first 8 + 72 × N bytes of the layout block, N = 16 for counts 1..16 and 36 otherwise.
+inline constexpr int kSmallSplitRecords = 16;
+inline constexpr int kSmallSplitSize = kLayoutHeaderSize + kSmallSplitRecords * kWindowRecordSize; // 1160
+
+enum class SplitLoadError {
+    None,
+    Empty,          // no bytes at all
+    Truncated,      // ends inside the header or inside a record
+    BadCount,       // count below 1, above 36, or above the records the file holds
+    ReadFailed,     // the file could not be opened or read
+};
+
+// The open command's message for a file that is not a layout.
+inline const char16_t* const kUnexpectedFileFormat = u"意外的文件格式。";
+
+// Number of records a saved file holds for this count: 16 when count, read as unsigned, is at most 16.
+int SplitRecordCount(int32_t count);
+
+// The bytes a save writes.
+QByteArray SplitFileBytes(const LayoutBlock& block);
+
+// Parses a .split image on top of `block`: records the file does not hold keep what `block` has, bytes after
+// record 36 are ignored. All or nothing: `block` is replaced only when the whole file is accepted.
+SplitLoadError LoadSplitBytes(const QByteArray& data, LayoutBlock& block);
+
+SplitLoadError LoadSplitFile(const QString& path, LayoutBlock& block);
+WriteResult SaveSplitFile(const QString& path, const LayoutBlock& block);
+
+} // namespace tessera
