@@ -1,0 +1,66 @@
+#include "core/editor/StatusText.h"
+
+#include <algorithm>
+
+namespace tessera {
+
+namespace {
+
+const QString kLead = QStringLiteral("选中窗口：");
+const QString kSeparator = QStringLiteral("，");
+
+QString windowName(int32_t index) { return QStringLiteral("窗口%1").arg(index + 1); }
+
+QString cornerText(uint8_t corner)
+{
+    switch (corner) {
+    case 1:
+        return QStringLiteral("参考点：右上角");
+    case 2:
+        return QStringLiteral("参考点：左下角");
+    case 3:
+        return QStringLiteral("参考点：右下角");
+    default:
+        return QStringLiteral("参考点：左上角");
+    }
+}
+
+QString coordinateText(const QString& label, ConstCoordinateEntryView e)
+{
+    if (e.isRelative())
+        return label + QString::asprintf("%.02f%%", e.fraction() * 100.0) + QStringLiteral("[相对值]");
+    return label + QString::number(e.pixels()) + QStringLiteral("[绝对值]");
+}
+
+} // namespace
+
+QString WindowInfoText(const LayoutBlock& block, int32_t primary)
+{
+    if (primary < 0 || primary >= kMaxWindows)
+        return QString::fromUtf16(kNoSelectionText);
+    const ConstWindowRecordView rec = block.record(primary);
+    const QStringList parts{
+        kLead + windowName(primary),
+        QStringLiteral("Z顺序：%1").arg(rec.zOrder()),
+        cornerText(rec.corner()),
+        coordinateText(QStringLiteral("X坐标："), rec.entry(Axis::X)),
+        coordinateText(QStringLiteral("Y坐标："), rec.entry(Axis::Y)),
+        coordinateText(QStringLiteral("宽："), rec.entry(Axis::W)),
+        coordinateText(QStringLiteral("高："), rec.entry(Axis::H)),
+    };
+    return parts.join(kSeparator);
+}
+
+QString SelectedWindowsText(const std::vector<int32_t>& selection)
+{
+    std::vector<int32_t> sorted = selection;
+    std::sort(sorted.begin(), sorted.end());
+    if (sorted.empty())
+        return QString::fromUtf16(kNoSelectionText);
+    QStringList names;
+    for (int32_t i : sorted)
+        names << windowName(i);
+    return kLead + names.join(kSeparator);
+}
+
+} // namespace tessera
