@@ -1,0 +1,80 @@
+#include "cli/CliSupport.h"
+
+#include "core/layout/LayoutBlock.h"
+#include "core/layout/SplitFile.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+namespace tessera::cli {
+
+void printOut(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+void printErr(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+
+int fail(int code, const QString& message)
+{
+    printErr(QStringLiteral("tessera-cli: ") + message + u'\n');
+    return code;
+}
+
+std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringList& args, int positionals)
+{
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help."));
+    parser.addOption(help);
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QString command = args.value(0);
+    if (!parser.parse(args))
+        return fail(kExitUsage, command + QStringLiteral(": ") + parser.errorText() +
+                                    QStringLiteral(" (see 'tessera-cli ") + command + QStringLiteral(" --help')"));
+    if (parser.isSet(help)) {
+        QString text = parser.helpText();
+        text.replace(QStringLiteral("Usage: ") + command, QStringLiteral("Usage: tessera-cli ") + command);
+        printOut(text);
+        return kExitOk;
+    }
+    if (parser.positionalArguments().size() != positionals)
+        return fail(kExitUsage, command + QStringLiteral(": expected %1 file argument(s), got %2 (see 'tessera-cli ")
+                                              .arg(positionals)
+                                              .arg(parser.positionalArguments().size()) +
+                                    command + QStringLiteral(" --help')"));
+    return std::nullopt;
+}
+
+std::optional<int> loadLayout(const QString& path, LayoutBlock& block)
+{
+    const QString format = QString::fromUtf16(kUnexpectedFileFormat);
+    switch (LoadSplitFile(path, block)) {
+    case SplitLoadError::None:
+        return std::nullopt;
+    case SplitLoadError::ReadFailed: {
+        QFile file(path);
+        const QString reason = file.open(QIODevice::ReadOnly) ? QStringLiteral("read error") : file.errorString();
+        return fail(kExitFailure, QStringLiteral("%1: cannot read the file: %2").arg(path, reason));
+    }
+    case SplitLoadError::Empty:
+        return fail(kExitFailure, QStringLiteral("%1: %2 (the file is empty)").arg(path, format));
+    case SplitLoadError::Truncated:
+        return fail(kExitFailure,
+                    QStringLiteral("%1: %2 (the file ends inside the header or inside a window record)").arg(path, format));
+    case SplitLoadError::BadCount:
+        return fail(kExitFailure,
+                    QStringLiteral("%1: %2 (the window count is outside 1 to 36 or larger than the records the file holds)")
+                        .arg(path, format));
+    }
+    return fail(kExitFailure, path + QStringLiteral(": ") + format);
+}
+
+} // namespace tessera::cli

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QStringList>
+
+namespace tessera::cli {
+
+// Each subcommand takes its own arguments (args[0] is the subcommand's name) and returns the exit code.
+int runNew(const QStringList& args);
+int runInfo(const QStringList& args);
+
+} // namespace tessera::cli
