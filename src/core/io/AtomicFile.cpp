@@ -15,7 +15,9 @@ WriteResult WriteFileAtomically(const QString& path, const QList<QByteArray>& ch
         return {WriteError::Open, file.errorString()};
     for (int i = 0; i < chunks.size(); ++i) {
         const QByteArray& chunk = chunks[i];
-        if (file.write(chunk) != chunk.size()) {
+        // Flushing each chunk makes a full disk show up at the chunk whose bytes did not fit; a buffered write
+        // would otherwise report every failure at the final flush, as the last chunk's.
+        if (file.write(chunk) != chunk.size() || !file.flush()) {
             if (failedChunk)
                 *failedChunk = i;
             QString detail = file.errorString();
