@@ -1,0 +1,29 @@
+#include "core/publish/DevicePath.h"
+
+namespace tessera {
+
+QString SlotName(int slot)
+{
+    if (slot < 0 || slot >= kSlotCount)
+        return {};
+    return QStringLiteral("自定义%1").arg(slot + 1);
+}
+
+QString DevicePathForSlot(int slot)
+{
+    if (slot < 0 || slot >= kSlotCount)
+        return {};
+    if (slot == 0)
+        return QStringLiteral("/app/user-defined.split");
+    return QStringLiteral("/app/additional-user-defined%1.split").arg(slot);
+}
+
+int SlotOfDevicePath(const QString& path)
+{
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (path == DevicePathForSlot(slot))
+            return slot;
+    return -1;
+}
+
+} // namespace tessera

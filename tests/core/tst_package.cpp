@@ -1,0 +1,345 @@
+#include "core/publish/DevicePath.h"
+#include "core/publish/UpgradePackage.h"
+#include "support/BlockFixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace tessera;
+using namespace tessera::test;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// MD5 by the system's md5sum, so the digest is not checked against the library that made it.
+QByteArray md5sumOf(const QByteArray& bytes)
+{
+    QProcess p;
+    p.start(QStringLiteral("md5sum"), {QStringLiteral("-")});
+    if (!p.waitForStarted())
+        return {};
+    p.write(bytes);
+    p.closeWriteChannel();
+    p.waitForFinished();
+    return QByteArray::fromHex(p.readAllStandardOutput().left(32));
+}
+
+QByteArray le32(uint32_t v)
+{
+    QByteArray b(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        b[i] = char((v >> (8 * i)) & 0xff);
+    return b;
+}
+
+LayoutBlock blockWithCount(int32_t count)
+{
+    LayoutBlock b = patternedBlock();
+    b.setCount(count);
+    return b;
+}
+
+// Sets RLIMIT_FSIZE for this process while alive: a write past `bytes` fails with EFBIG as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        m_ok = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_ok = false;
+};
+
+} // namespace
+
+class TestPackage : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void packageBytes_data();
+    void packageBytes();
+    void sameInputSameFile();
+    void successMessageCarriesDigest();
+    void refusedInputWritesNothing_data();
+    void refusedInputWritesNothing();
+    void replacesExistingPackage();
+    void openFailure();
+    void writeFailureKeepsOldPackage_data();
+    void writeFailureKeepsOldPackage();
+    void readBack_data();
+    void readBack();
+    void readFaults_data();
+    void readFaults();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestPackage::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    if (QStandardPaths::findExecutable(QStringLiteral("md5sum")).isEmpty())
+        QSKIP("md5sum is needed as the independent digest");
+}
+
+void TestPackage::packageBytes_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("layoutLength");
+    QTest::addColumn<QString>("devicePath");
+    QTest::newRow("1 window, defaults") << 1 << QStringLiteral("9999") << 0 << 1160
+                                        << QStringLiteral("/app/user-defined.split");
+    QTest::newRow("16 windows") << 16 << QStringLiteral("0001") << 1 << 1160
+                                << QStringLiteral("/app/additional-user-defined1.split");
+    QTest::newRow("17 windows") << 17 << QStringLiteral("1234") << 2 << 2600
+                                << QStringLiteral("/app/additional-user-defined2.split");
+    QTest::newRow("36 windows") << 36 << QStringLiteral("9000") << 3 << 2600
+                                << QStringLiteral("/app/additional-user-defined3.split");
+    QTest::newRow("count 0") << 0 << QStringLiteral("0010") << 0 << 1160 << QStringLiteral("/app/user-defined.split");
+    QTest::newRow("negative count") << -1 << QStringLiteral("9999") << 0 << 2600
+                                    << QStringLiteral("/app/user-defined.split");
+}
+
+// The file is put together here from the offsets by hand, independently of the writer.
+void TestPackage::packageBytes()
+{
+    QFETCH(int, count);
+    QFETCH(QString, project);
+    QFETCH(int, slot);
+    QFETCH(int, layoutLength);
+    QFETCH(QString, devicePath);
+
+    const LayoutBlock block = blockWithCount(count);
+    const QString path = m_dir.filePath(QStringLiteral("p%1.img").arg(QString::fromLatin1(QTest::currentDataTag())));
+    const PackageWriteResult r = WriteUpgradePackage(path, project, DevicePathForSlot(slot), block);
+    QVERIFY(r.ok());
+    const QByteArray file = readAll(path);
+
+    QByteArray expected = project.toLatin1();
+    expected += QByteArray::fromHex("0100A55A");
+    QByteArray field = devicePath.toLatin1();
+    field += QByteArray(128 - field.size(), '\0');
+    expected += field;
+    expected += le32(uint32_t(layoutLength));
+    expected += bytesOf(block, layoutLength);
+    QCOMPARE(expected.size(), 140 + layoutLength);
+
+    QCOMPARE(file.size(), 156 + layoutLength);
+    QCOMPARE(file.left(140 + layoutLength), expected);
+    const QByteArray digest = md5sumOf(expected);
+    QCOMPARE(digest.size(), 16);
+    QCOMPARE(file.right(16), digest);
+    QCOMPARE(r.digest, digest);
+    QCOMPARE(BuildUpgradePackage(project, devicePath, block)->bytes(), file);
+}
+
+void TestPackage::sameInputSameFile()
+{
+    const LayoutBlock block = blockWithCount(5);
+    const QString a = m_dir.filePath(QStringLiteral("a.img"));
+    const QString b = m_dir.filePath(QStringLiteral("b.img"));
+    QVERIFY(WriteUpgradePackage(a, QStringLiteral("4321"), DevicePathForSlot(2), block).ok());
+    QVERIFY(WriteUpgradePackage(b, QStringLiteral("4321"), DevicePathForSlot(2), block).ok());
+    QCOMPARE(readAll(a), readAll(b));
+}
+
+void TestPackage::successMessageCarriesDigest()
+{
+    const QString path = m_dir.filePath(QStringLiteral("msg.img"));
+    const PackageWriteResult r = WriteUpgradePackage(path, QStringLiteral("9999"), DevicePathForSlot(0), blockWithCount(3));
+    QVERIFY(r.ok());
+    const QString hex = QString::fromLatin1(md5sumOf(readAll(path).chopped(16)).toHex());
+    QCOMPARE(hex.size(), 32);
+    QCOMPARE(PackageWriteMessage(r), QStringLiteral("发布升级包文件成功！MD5校验码：") + hex);
+    QCOMPARE(PackageWriteTitle(r), QStringLiteral("提示"));
+    QCOMPARE(DigestHex(QByteArray::fromHex("00ff0aA0")), QStringLiteral("00ff0aa0"));
+}
+
+void TestPackage::refusedInputWritesNothing_data()
+{
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<QString>("devicePath");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("message");
+    const QString good = DevicePathForSlot(0);
+    const int illegal = int(PackageWriteError::IllegalProjectNumber);
+    QTest::newRow("all zero") << QStringLiteral("0000") << good << illegal << QStringLiteral("非法的项目号！");
+    QTest::newRow("letters") << QStringLiteral("12ab") << good << illegal << QStringLiteral("非法的项目号！");
+    QTest::newRow("non-ASCII") << QStringLiteral("１２３４") << good << illegal << QStringLiteral("非法的项目号！");
+    QTest::newRow("unknown device path") << QStringLiteral("9999") << QStringLiteral("/app/other.split")
+                                         << int(PackageWriteError::WriteSplitContent)
+                                         << QStringLiteral("升级包文件写入分割内容失败！");
+}
+
+void TestPackage::refusedInputWritesNothing()
+{
+    QFETCH(QString, project);
+    QFETCH(QString, devicePath);
+    QFETCH(int, error);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("x.img"));
+    const PackageWriteResult r = WriteUpgradePackage(path, project, devicePath, blockWithCount(1));
+    QCOMPARE(int(r.error), error);
+    QCOMPARE(PackageWriteMessage(r), message);
+    QCOMPARE(PackageWriteTitle(r), QStringLiteral("错误"));
+    QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+void TestPackage::replacesExistingPackage()
+{
+    const QString path = m_dir.filePath(QStringLiteral("replace.img"));
+    writeAll(path, QByteArray(5000, 'x'));
+    QVERIFY(WriteUpgradePackage(path, QStringLiteral("9999"), DevicePathForSlot(0), blockWithCount(2)).ok());
+    QCOMPARE(readAll(path).size(), 1316);
+}
+
+void TestPackage::openFailure()
+{
+    const QString path = m_dir.filePath(QStringLiteral("no-such-folder/x.img"));
+    const PackageWriteResult r = WriteUpgradePackage(path, QStringLiteral("9999"), DevicePathForSlot(0), blockWithCount(1));
+    QCOMPARE(r.error, PackageWriteError::Open);
+    QCOMPARE(PackageWriteMessage(r), QStringLiteral("打开升级包文件失败！"));
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestPackage::writeFailureKeepsOldPackage_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("message");
+    const QString magic = QStringLiteral("升级包文件写入MAGIC失败！");
+    const QString content = QStringLiteral("升级包文件写入分割内容失败！");
+    const QString md5 = QStringLiteral("升级包文件写入MD5失败！");
+    // The limit is the number of bytes that still fit: the step whose bytes cross it fails.
+    QTest::newRow("nothing fits") << 1 << 0 << magic;
+    QTest::newRow("code cut") << 1 << 3 << magic;
+    QTest::newRow("only the code fits") << 1 << 4 << content;
+    QTest::newRow("header cut") << 1 << 139 << content;
+    QTest::newRow("layout cut") << 1 << 140 << content;
+    QTest::newRow("layout cut at its end") << 1 << 1299 << content;
+    QTest::newRow("digest cut, small") << 1 << 1300 << md5;
+    QTest::newRow("last digest byte, small") << 1 << 1315 << md5;
+    QTest::newRow("large layout cut") << 20 << 2739 << content;
+    QTest::newRow("digest cut, large") << 20 << 2740 << md5;
+}
+
+void TestPackage::writeFailureKeepsOldPackage()
+{
+    QFETCH(int, count);
+    QFETCH(int, limit);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.img"));
+    const QByteArray old = BuildUpgradePackage(QStringLiteral("1111"), DevicePathForSlot(3), blockWithCount(7))->bytes();
+    writeAll(path, old);
+
+    PackageWriteResult r;
+    {
+        FileSizeLimit fsize{rlim_t(limit)};
+        QVERIFY(fsize.ok());
+        r = WriteUpgradePackage(path, QStringLiteral("9999"), DevicePathForSlot(0), blockWithCount(count));
+    }
+    QCOMPARE(PackageWriteMessage(r), message);
+    QVERIFY(!r.detail.isEmpty());
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.img")});
+}
+
+void TestPackage::readBack_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("slot");
+    QTest::newRow("small") << 16 << 1;
+    QTest::newRow("large") << 17 << 3;
+    QTest::newRow("count 0") << 0 << 0;
+}
+
+void TestPackage::readBack()
+{
+    QFETCH(int, count);
+    QFETCH(int, slot);
+    const LayoutBlock block = blockWithCount(count);
+    const UpgradePackage package = *BuildUpgradePackage(QStringLiteral("0042"), DevicePathForSlot(slot), block);
+    const PackageContents c = ReadUpgradePackage(package.bytes());
+    QCOMPARE(c.fault, PackageFault::None);
+    QCOMPARE(c.projectCode, QByteArray("0042"));
+    QCOMPARE(c.devicePath, DevicePathForSlot(slot));
+    QCOMPARE(c.slot, slot);
+    const int length = PackageLayoutLength(count);
+    QCOMPARE(c.layoutLength, uint32_t(length));
+    QCOMPARE(bytesOf(c.block, length), bytesOf(block, length));
+    QCOMPARE(bytesOf(c.block).mid(length), QByteArray(kLayoutBlockSize - length, '\0'));
+    QCOMPARE(c.storedDigest, package.digest);
+}
+
+void TestPackage::readFaults_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("fault");
+    const QByteArray good = BuildUpgradePackage(QStringLiteral("9999"), DevicePathForSlot(1), blockWithCount(4))->bytes();
+    const QByteArray large = BuildUpgradePackage(QStringLiteral("9999"), DevicePathForSlot(0), blockWithCount(30))->bytes();
+    auto patched = [](QByteArray b, int at, const QByteArray& with) { return b.replace(at, with.size(), with); };
+
+    QTest::newRow("empty") << QByteArray() << int(PackageFault::Length);
+    QTest::newRow("one byte short") << good.chopped(1) << int(PackageFault::Length);
+    QTest::newRow("one byte over") << good + '\0' << int(PackageFault::Length);
+    QTest::newRow("magic") << patched(good, 7, "\x5b") << int(PackageFault::ContentMagic);
+    QTest::newRow("unknown path") << patched(good, 8 + 5, "X") << int(PackageFault::DevicePath);
+    QTest::newRow("byte after the terminator") << patched(good, 135, "\x01") << int(PackageFault::DevicePath);
+    QTest::newRow("no terminator") << patched(good, 8, QByteArray(128, 'a')) << int(PackageFault::DevicePath);
+    QTest::newRow("L says large in a small file") << patched(good, 136, le32(2600)) << int(PackageFault::LayoutLength);
+    QTest::newRow("count 17 in a small file") << patched(good, 140, le32(17)) << int(PackageFault::LayoutLength);
+    QTest::newRow("count 16 in a large file") << patched(large, 140, le32(16)) << int(PackageFault::LayoutLength);
+    QTest::newRow("layout byte") << patched(good, 500, "\xee") << int(PackageFault::Digest);
+    QTest::newRow("project code") << patched(good, 0, "8") << int(PackageFault::Digest);
+    QTest::newRow("digest byte") << patched(good, good.size() - 1, QByteArray(1, char(good.back() ^ 1)))
+                                 << int(PackageFault::Digest);
+}
+
+void TestPackage::readFaults()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, fault);
+    QCOMPARE(int(ReadUpgradePackage(bytes).fault), fault);
+}
+
+QTEST_GUILESS_MAIN(TestPackage)
+#include "tst_package.moc"
