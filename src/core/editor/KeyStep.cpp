@@ -1,0 +1,74 @@
+#include "core/editor/KeyStep.h"
+
+#include "core/editor/DragStep.h"
+
+namespace tessera {
+
+namespace {
+
+int32_t wrap(int64_t v) { return int32_t(uint32_t(uint64_t(v))); }
+
+} // namespace
+
+PixelRect KeyStepRect(const PixelRect& r, ArrowKey key, bool shift, const PixelRect& canvas)
+{
+    PixelRect n = r;
+    const int64_t w = int64_t(r.right) - r.left;
+    const int64_t h = int64_t(r.bottom) - r.top;
+    // The left and top limits are 0, not the canvas's left and top: the canvas area always starts at (0, 0).
+    switch (key) {
+    case ArrowKey::Left:
+        if (shift) {
+            if (w > kMinWindowSize)
+                n.right = wrap(int64_t(r.right) - 1);
+        } else if (r.left > 0) {
+            n.left = wrap(int64_t(r.left) - 1);
+            n.right = wrap(int64_t(r.right) - 1);
+        }
+        break;
+    case ArrowKey::Up:
+        if (shift) {
+            if (h > kMinWindowSize)
+                n.bottom = wrap(int64_t(r.bottom) - 1);
+        } else if (r.top > 0) {
+            n.top = wrap(int64_t(r.top) - 1);
+            n.bottom = wrap(int64_t(r.bottom) - 1);
+        }
+        break;
+    case ArrowKey::Right:
+        if (r.right < canvas.right) {
+            n.right = wrap(int64_t(r.right) + 1);
+            if (!shift)
+                n.left = wrap(int64_t(r.left) + 1);
+        }
+        break;
+    case ArrowKey::Down:
+        if (r.bottom < canvas.bottom) {
+            n.bottom = wrap(int64_t(r.bottom) + 1);
+            if (!shift)
+                n.top = wrap(int64_t(r.top) + 1);
+        }
+        break;
+    }
+    return n;
+}
+
+bool ApplyKeyStep(LayoutBlock& block, const HitCache& cache, const std::vector<int32_t>& selection, ArrowKey key,
+                  bool shift, const PixelRect& canvas)
+{
+    bool changed = false;
+    for (int32_t index : selection) {
+        const HitEntry* entry = cache.find(index);
+        // Only drawn windows (indices below the window count, so inside the block) have an entry.
+        if (!entry)
+            continue;
+        const PixelRect n = KeyStepRect(entry->rect, key, shift, canvas);
+        if (n != entry->rect) {
+            RectToRecord(block.record(index), canvas, n, entry->rect);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+} // namespace tessera

@@ -1,0 +1,96 @@
+#include "core/editor/MouseDrag.h"
+
+#include "core/editor/Compare.h"
+#include "core/editor/DragStep.h"
+
+namespace tessera {
+
+bool MouseDrag::hover(const HitCache& cache, int32_t x, int32_t y)
+{
+    const ZoneHit hit = ZoneAt(cache, x, y);
+    if (hit.isZone()) {
+        m_zone = hit.zone;
+        m_dragRect = hit.rect;
+        m_target = hit.index;
+        m_resizeHover = true;
+        return true;
+    }
+    const bool was = m_resizeHover;
+    m_resizeHover = false;
+    return was;
+}
+
+SelectionText MouseDrag::press(const HitCache& cache, int32_t x, int32_t y, bool shift, bool ctrl,
+                               Selection& selection, const LayoutBlock& layout)
+{
+    SelectionText text = SelectionText::Nothing;
+    if (!m_resizeHover) {
+        const HitResult b = cache.HitTest(x, y);
+        text = selection.press(b.index, shift, ctrl);
+        if (b.index >= 0) {
+            m_moving = true;
+            m_target = b.index;
+            m_dragRect = b.rect;
+        }
+    }
+    m_lastX = x;
+    m_lastY = y;
+    m_snapshot = layout;
+    m_buttonDown = true;
+    return text;
+}
+
+bool MouseDrag::step(int32_t x, int32_t y, const PixelRect& canvas, LayoutBlock& layout)
+{
+    if (!m_buttonDown)
+        return false;
+    // Deltas in 64 bits: pointer positions are small, but a wrapped delta must not overflow.
+    const auto dx = int32_t(int64_t(x) - m_lastX);
+    const auto dy = int32_t(int64_t(y) - m_lastY);
+    PixelRect n;
+    if (m_resizeHover)
+        n = ResizeStep(m_dragRect, m_zone, dx, dy, canvas);
+    else if (m_moving)
+        n = MoveStep(m_dragRect, dx, dy, canvas);
+    else
+        return false;
+
+    bool changed = false;
+    if (n != m_dragRect && m_target >= 0 && m_target < kMaxWindows) {
+        RectToRecord(layout.record(m_target), canvas, n, m_dragRect);
+        m_dragRect = n;
+        changed = true;
+    }
+    m_lastX = x;
+    m_lastY = y;
+    return changed;
+}
+
+std::optional<LayoutBlock> MouseDrag::finish(const LayoutBlock& layout)
+{
+    std::optional<LayoutBlock> before;
+    if (m_buttonDown && (m_resizeHover || m_moving) && !SameLayout(layout, m_snapshot))
+        before = m_snapshot;
+    m_buttonDown = false;
+    m_resizeHover = false;
+    m_moving = false;
+    return before;
+}
+
+void MouseDrag::reset()
+{
+    m_buttonDown = false;
+    m_resizeHover = false;
+    m_moving = false;
+}
+
+CursorKind MouseDrag::cursor() const
+{
+    if (m_resizeHover)
+        return CursorForZone(m_zone);
+    if (m_moving)
+        return CursorKind::Move;
+    return CursorKind::Arrow;
+}
+
+} // namespace tessera

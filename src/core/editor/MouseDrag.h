@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/editor/Geometry.h"
+#include "core/editor/HandleZones.h"
+#include "core/editor/HitCache.h"
+#include "core/editor/Selection.h"
+#include "core/layout/LayoutBlock.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace tessera {
+
+// The mouse interaction on the canvas, without any widget: hover over handle zones, press, drag steps and the
+// end of a drag. The shell feeds it pointer positions in canvas coordinates and acts on what it returns
+// (status text, repaint, history step, cursor).
+//
+// States: idle; hovering a zone (resize-hover); resizing (resize-hover + button down); moving (moving + button
+// down); pressed on empty canvas (button down only).
+class MouseDrag {
+public:
+    // Pointer move with no button down. Returns true when the cursor may have to change.
+    bool hover(const HitCache& cache, int32_t x, int32_t y);
+
+    // Left button down. A press while a zone is hovered starts a resize of that window and leaves the selection
+    // as it is; otherwise the press goes through the selection rules and, on a window, starts a move of it (also
+    // after a Shift-click has just removed it from the selection). In every case the layout is copied as the
+    // pre-edit snapshot. The result says which status text to show; anything but Nothing also means the
+    // arrangement commands' states and the canvas need refreshing.
+    SelectionText press(const HitCache& cache, int32_t x, int32_t y, bool shift, bool ctrl, Selection& selection,
+                        const LayoutBlock& layout);
+
+    // Pointer move with the button down: one drag step by the movement since the previous step. Returns true
+    // when the drag target's record was rewritten (RectToRecord with the canvas area, the new rectangle and the
+    // previous step's rectangle); the caller then marks the document modified, shows the window info and
+    // repaints. After a press on empty canvas nothing happens and the last pointer position stays at the press.
+    bool step(int32_t x, int32_t y, const PixelRect& canvas, LayoutBlock& layout);
+
+    // Ends whatever the mouse was doing: release, pointer leaving the canvas, an arrow key, focus lost. Returns
+    // the pre-edit snapshot when a move or resize left the layout different (SameLayout) from it, so the caller
+    // records exactly one history step for the drag; returns nothing otherwise. All flags go off.
+    std::optional<LayoutBlock> finish(const LayoutBlock& layout);
+
+    // Back to idle, with nothing recorded (a new layout replaces the document).
+    void reset();
+
+    CursorKind cursor() const;
+    bool isButtonDown() const { return m_buttonDown; }
+    bool isResizeHover() const { return m_resizeHover; }
+    bool isMoving() const { return m_moving; }
+    int zone() const { return m_zone; }
+    int32_t target() const { return m_target; }
+    const PixelRect& dragRect() const { return m_dragRect; }
+
+private:
+    bool m_resizeHover = false;
+    bool m_moving = false;
+    bool m_buttonDown = false;
+    int m_zone = kNoZone;
+    int32_t m_target = -1;
+    PixelRect m_dragRect;
+    int32_t m_lastX = 0;
+    int32_t m_lastY = 0;
+    LayoutBlock m_snapshot;
+};
+
+} // namespace tessera
