@@ -1,0 +1,122 @@
+#pragma once
+
+#include "core/layout/LayoutBlock.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace tessera {
+
+// A refused entry of the window properties form. Each is shown with RefusalText under kRefusalCaption and keeps
+// the dialog open.
+enum class FormRefusal : uint8_t {
+    WidthAbsoluteBelow64,
+    WidthRelativeBelow5,
+    HeightAbsoluteBelow64,
+    HeightRelativeBelow5,
+    EdgeCropLeftOutOfRange,
+    RegionCropXOutOfRange,
+    EdgeCropTopOutOfRange,
+    RegionCropYOutOfRange,
+    RegionCropWidthAbsoluteBelow64,
+    EdgeCropRightOutOfRange,
+    RegionCropWidthOutOfRange,
+    RegionCropHeightAbsoluteBelow64,
+    EdgeCropBottomOutOfRange,
+    RegionCropHeightOutOfRange,
+};
+
+// An edge of the window outside the device screen; asked with QuestionText under kQuestionCaption as a Yes/No
+// question, where No keeps the dialog open.
+enum class ScreenQuestion : uint8_t { Left, Top, Right, Bottom };
+
+inline const char16_t* const kRefusalCaption = u"参数错误";
+inline const char16_t* const kQuestionCaption = u"提示";
+
+QString RefusalText(FormRefusal refusal);
+QString QuestionText(ScreenQuestion question);
+
+// The contents of the dialog's controls. A list entry is the index of the selected item, −1 for none; the item
+// index is the code it stands for in the record. Arrays are indexed by Axis (X, Y, W, H).
+struct WindowFormFields {
+    int zOrder = -1;
+    int corner = -1;
+    std::array<int, 4> mode{-1, -1, -1, -1};
+    std::array<QString, 4> value;
+    int aspect = -1;
+    int cropType = -1;
+    std::array<int, 4> cropMode{-1, -1, -1, -1};
+    std::array<QString, 4> cropValue;
+};
+
+// The outcome of a confirmation: either the first refused entry, or the screen questions to ask in order (none
+// when the window lies on the screen). The dialog closes with OK once every question is answered Yes.
+struct FormConfirmation {
+    std::optional<FormRefusal> refusal;
+    std::vector<ScreenQuestion> questions;
+};
+
+// The window properties form without widgets: the working copy of one window record, the texts and choices of
+// the dialog's controls, and the rules by which they are filled, switched and read back. The dialog mirrors
+// `fields()` into its controls and back; everything it decides comes from here.
+class WindowForm {
+public:
+    // Dialog start: fills the fields from the record, runs the crop type switch once, then shows the record's
+    // own crop values unless its crop type is "不裁剪".
+    WindowForm(int windowIndex, const WindowRecord& record);
+
+    int windowIndex() const { return m_windowIndex; }
+    QString title() const; // "窗口N-分割窗口信息"
+
+    WindowFormFields& fields() { return m_fields; }
+    const WindowFormFields& fields() const { return m_fields; }
+
+    // The working copy: the record as the opener gave it, with every field read so far by confirm(). Bytes the
+    // form does not show (name bytes, reserved bytes, the upper half of an absolute value) pass through.
+    const WindowRecord& workingCopy() const { return m_work; }
+
+    // The crop type list changed to `index`: shows or hides the crop rows, puts an edge or region crop's default
+    // modes and values into the crop fields (replacing what they held), relabels the crop rows, and collapses
+    // or expands the dialog.
+    void selectCropType(int index);
+
+    // True while the crop rows are hidden and the dialog is shortened.
+    bool collapsed() const { return m_collapsed; }
+    bool cropRowsVisible() const { return m_fields.cropType != int(CropType::None); }
+    // Whether the "%" label of a row shows: when its mode list reads "相对值" (for a list with no selection, when
+    // the record's mode is relative). The value's text is never converted when the mode changes.
+    bool valuePercentShown(Axis axis) const;
+    bool cropPercentShown(Axis axis) const;
+    const std::array<QString, 4>& cropLabels() const { return m_cropLabels; }
+
+    // Reads the fields into the working copy in the dialog's order, stopping at the first refused entry; the
+    // fields read before it stay in the working copy. A list with no selection leaves its record field as it was.
+    // With crop type "不裁剪" the crop modes and values are not read.
+    FormConfirmation confirm();
+
+    // The items of the dialog's lists, item i standing for code i.
+    static QStringList zOrderItems();
+    static QStringList cornerItems();
+    static QStringList modeItems();
+    static QStringList aspectItems();
+    static QStringList cropTypeItems();
+    static std::array<QString, 4> edgeCropLabels();
+    static std::array<QString, 4> regionCropLabels();
+
+private:
+    bool modeRelative(Axis axis) const;
+    bool cropModeRelative(Axis axis) const;
+
+    int m_windowIndex;
+    WindowRecord m_work;
+    WindowFormFields m_fields;
+    std::array<QString, 4> m_cropLabels;
+    bool m_collapsed = false;
+};
+
+} // namespace tessera
