@@ -7,5 +7,7 @@ namespace tessera::cli {
 // Each subcommand takes its own arguments (args[0] is the subcommand's name) and returns the exit code.
 int runNew(const QStringList& args);
 int runInfo(const QStringList& args);
+int runPublish(const QStringList& args);
+int runVerify(const QStringList& args);
 
 } // namespace tessera::cli

@@ -20,6 +20,8 @@ struct Command {
 const Command kCommands[] = {
     {u"new", u"new --windows N|pip [--quarter] [--name TEXT] -o FILE.split   make a layout from a preset", runNew},
     {u"info", u"info FILE.split [--json]                                     show a layout's windows", runInfo},
+    {u"publish", u"publish FILE.split -o OUT.img [--project NNNN] [--slot 1-4]  write an upgrade package", runPublish},
+    {u"verify", u"verify FILE.img [--json]                                     check an upgrade package", runVerify},
 };
 
 QString usage()

@@ -1,0 +1,110 @@
+#include "cli/CliSupport.h"
+#include "cli/Commands.h"
+
+#include "core/layout/LayoutName.h"
+#include "core/publish/DevicePath.h"
+#include "core/publish/UpgradePackage.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace tessera::cli {
+
+namespace {
+
+// Stable names for scripts (--json) and the sentence shown to a person.
+struct FaultText {
+    const char16_t* key;
+    const char16_t* text;
+};
+
+FaultText faultText(PackageFault fault)
+{
+    switch (fault) {
+    case PackageFault::None:
+        return {u"", u""};
+    case PackageFault::Length:
+        return {u"length", u"the file is neither 1316 nor 2756 bytes long"};
+    case PackageFault::ContentMagic:
+        return {u"content-magic", u"bytes 4 to 7 are not the content magic 01 00 A5 5A"};
+    case PackageFault::DevicePath:
+        return {u"device-path", u"the device path is not one of the four slots' paths, zero-terminated and zero-padded"};
+    case PackageFault::LayoutLength:
+        return {u"layout-length", u"the layout length does not match the file's length or the window count it carries"};
+    case PackageFault::Digest:
+        return {u"md5", u"the MD5 digest does not match the bytes before it"};
+    }
+    return {u"unknown", u"unknown fault"};
+}
+
+// The project code as text when it is printable ASCII, else as hexadecimal bytes.
+QString projectCodeText(const QByteArray& code)
+{
+    for (char c : code)
+        if (c < 0x20 || c > 0x7e)
+            return QStringLiteral("0x") + QString::fromLatin1(code.toHex());
+    return QString::fromLatin1(code);
+}
+
+} // namespace
+
+int runVerify(const QStringList& args)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Reads an upgrade package back and checks its length, content magic, device path, layout "
+                       "length and MD5. Exit 0 for a sound package, 1 with the first fault named otherwise."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The .img package to check."));
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print one JSON object instead of text."));
+    parser.addOption(json);
+    if (auto done = parseCommandLine(parser, args, 1))
+        return *done;
+
+    const QString path = parser.positionalArguments().front();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(kExitFailure, QStringLiteral("%1: cannot read the file: %2").arg(path, file.errorString()));
+    // One byte more than the largest package tells an over-long file from a sound one.
+    const QByteArray bytes = file.read(kFullPackageSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        return fail(kExitFailure, QStringLiteral("%1: cannot read the file: %2").arg(path, file.errorString()));
+
+    const PackageContents c = ReadUpgradePackage(bytes);
+    const FaultText fault = faultText(c.fault);
+    if (parser.isSet(json)) {
+        QJsonObject root;
+        root.insert(QStringLiteral("file"), path);
+        root.insert(QStringLiteral("ok"), c.ok());
+        if (!c.ok()) {
+            root.insert(QStringLiteral("fault"), QString::fromUtf16(fault.key));
+            root.insert(QStringLiteral("message"), QString::fromUtf16(fault.text));
+        } else {
+            root.insert(QStringLiteral("project"), projectCodeText(c.projectCode));
+            root.insert(QStringLiteral("devicePath"), c.devicePath);
+            root.insert(QStringLiteral("slot"), c.slot + 1);
+            root.insert(QStringLiteral("layoutLength"), qint64(c.layoutLength));
+            root.insert(QStringLiteral("count"), c.block.count());
+            root.insert(QStringLiteral("name"), ReadLayoutName(c.block));
+            root.insert(QStringLiteral("md5"), DigestHex(c.storedDigest));
+        }
+        printOut(QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented)));
+    }
+    if (!c.ok())
+        return fail(kExitFailure, QStringLiteral("%1: not a sound upgrade package: %2").arg(path, QString::fromUtf16(fault.text)));
+    if (parser.isSet(json))
+        return kExitOk;
+
+    QString text;
+    text += QStringLiteral("file:      %1\n").arg(path);
+    text += QStringLiteral("project:   %1\n").arg(projectCodeText(c.projectCode));
+    text += QStringLiteral("device:    %1 (%2)\n").arg(c.devicePath, SlotName(c.slot));
+    text += QStringLiteral("count:     %1\n").arg(c.block.count());
+    text += QStringLiteral("name:      %1\n").arg(ReadLayoutName(c.block));
+    text += QStringLiteral("length:    %1\n").arg(c.layoutLength);
+    text += QStringLiteral("md5:       %1\n").arg(DigestHex(c.storedDigest));
+    printOut(text);
+    return kExitOk;
+}
+
+} // namespace tessera::cli

@@ -1,0 +1,315 @@
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs tessera-cli; `inChild` runs in the child just before the program starts.
+Run cli(const QStringList& args, const QString& workDir = {}, std::function<void()> inChild = {})
+{
+    QProcess p;
+    if (!workDir.isEmpty())
+        p.setWorkingDirectory(workDir);
+    if (inChild)
+        p.setChildProcessModifier(inChild);
+    p.start(qEnvironmentVariable("TESSERA_CLI"), args);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// The system's md5sum, independent of the program's own MD5.
+QString md5sumHex(const QByteArray& bytes)
+{
+    QProcess p;
+    p.start(QStringLiteral("md5sum"), {QStringLiteral("-")});
+    p.waitForStarted();
+    p.write(bytes);
+    p.closeWriteChannel();
+    p.waitForFinished();
+    return QString::fromLatin1(p.readAllStandardOutput().left(32));
+}
+
+const QString kSuccess = QStringLiteral("发布升级包文件成功！MD5校验码：");
+
+} // namespace
+
+class TestPublishCli : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void publishAndVerify_data();
+    void publishAndVerify();
+    void refusedOptions_data();
+    void refusedOptions();
+    void fullDiskKeepsOldPackage_data();
+    void fullDiskKeepsOldPackage();
+    void readOnlyFolderKeepsOldPackage();
+    void verifyFaults_data();
+    void verifyFaults();
+    void verifyMissingFile();
+
+private:
+    QString layout(int windows);
+    QTemporaryDir m_dir;
+};
+
+void TestPublishCli::initTestCase()
+{
+    QVERIFY(QFileInfo(qEnvironmentVariable("TESSERA_CLI")).isExecutable());
+    QVERIFY(m_dir.isValid());
+    if (QStandardPaths::findExecutable(QStringLiteral("md5sum")).isEmpty())
+        QSKIP("md5sum is needed as the independent digest");
+}
+
+QString TestPublishCli::layout(int windows)
+{
+    const QString path = m_dir.filePath(QStringLiteral("w%1.split").arg(windows));
+    if (!QFile::exists(path)) {
+        const Run r = cli({QStringLiteral("new"), QStringLiteral("--windows"), QString::number(windows),
+                           QStringLiteral("--name"), QStringLiteral("展厅"), QStringLiteral("-o"), path});
+        if (r.exitCode != 0)
+            qWarning("new failed: %s", qPrintable(r.err));
+    }
+    return path;
+}
+
+void TestPublishCli::publishAndVerify_data()
+{
+    QTest::addColumn<int>("windows");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<QString>("devicePath");
+    QTest::addColumn<int>("size");
+    QTest::newRow("defaults") << 1 << QStringList{} << QStringLiteral("9999") << QStringLiteral("/app/user-defined.split")
+                              << 1316;
+    QTest::newRow("16 windows, slot 2")
+        << 16 << QStringList{QStringLiteral("--slot"), QStringLiteral("2"), QStringLiteral("--project"), QStringLiteral("0001")}
+        << QStringLiteral("0001") << QStringLiteral("/app/additional-user-defined1.split") << 1316;
+    QTest::newRow("17 windows, slot 3") << 17 << QStringList{QStringLiteral("--slot"), QStringLiteral("3")}
+                                        << QStringLiteral("9999") << QStringLiteral("/app/additional-user-defined2.split")
+                                        << 2756;
+    QTest::newRow("36 windows, slot 4")
+        << 36 << QStringList{QStringLiteral("--slot=4"), QStringLiteral("--project=2018")} << QStringLiteral("2018")
+        << QStringLiteral("/app/additional-user-defined3.split") << 2756;
+}
+
+void TestPublishCli::publishAndVerify()
+{
+    QFETCH(int, windows);
+    QFETCH(QStringList, options);
+    QFETCH(QString, project);
+    QFETCH(QString, devicePath);
+    QFETCH(int, size);
+
+    const QString split = layout(windows);
+    const QString img = m_dir.filePath(QStringLiteral("out%1.img").arg(windows));
+    const Run published = cli(QStringList{QStringLiteral("publish"), split, QStringLiteral("-o"), img} + options);
+    QCOMPARE(published.exitCode, 0);
+    const QByteArray bytes = readAll(img);
+    QCOMPARE(bytes.size(), size);
+    QCOMPARE(bytes.left(4), project.toLatin1());
+    QCOMPARE(bytes.mid(8, devicePath.size() + 1), devicePath.toLatin1() + '\0');
+    // The layout data is the .split file's bytes: both carry the same 1160 or 2600 bytes of the block.
+    QCOMPARE(bytes.mid(140, size - 156), readAll(split));
+    const QString hex = md5sumHex(bytes.chopped(16));
+    QCOMPARE(QString::fromLatin1(bytes.right(16).toHex()), hex);
+    QCOMPARE(published.out, kSuccess + hex + u'\n');
+
+    const Run verified = cli({QStringLiteral("verify"), img});
+    QCOMPARE(verified.exitCode, 0);
+    QVERIFY2(verified.out.contains(QStringLiteral("md5:       ") + hex), qPrintable(verified.out));
+    QVERIFY(verified.out.contains(QStringLiteral("count:     %1\n").arg(windows)));
+    QVERIFY(verified.out.contains(QStringLiteral("name:      展厅\n")));
+
+    const Run json = cli({QStringLiteral("verify"), QStringLiteral("--json"), img});
+    QCOMPARE(json.exitCode, 0);
+    const QJsonObject o = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    QCOMPARE(o.value(QStringLiteral("ok")).toBool(), true);
+    QCOMPARE(o.value(QStringLiteral("project")).toString(), project);
+    QCOMPARE(o.value(QStringLiteral("devicePath")).toString(), devicePath);
+    QCOMPARE(o.value(QStringLiteral("count")).toInt(), windows);
+    QCOMPARE(o.value(QStringLiteral("layoutLength")).toInt(), size - 156);
+    QCOMPARE(o.value(QStringLiteral("md5")).toString(), hex);
+}
+
+void TestPublishCli::refusedOptions_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    const QString illegal = QStringLiteral("非法的项目号！");
+    const auto project = [](const char* v) { return QStringList{QStringLiteral("--project"), QString::fromLatin1(v)}; };
+    QTest::newRow("0000") << project("0000") << 1 << illegal;
+    QTest::newRow("123") << project("123") << 1 << illegal;
+    QTest::newRow("12345") << project("12345") << 1 << illegal;
+    QTest::newRow("12ab") << project("12ab") << 1 << illegal;
+    QTest::newRow("empty") << project("") << 1 << illegal;
+    QTest::newRow("slot 0") << QStringList{QStringLiteral("--slot"), QStringLiteral("0")} << 2 << QStringLiteral("--slot");
+    QTest::newRow("slot 5") << QStringList{QStringLiteral("--slot"), QStringLiteral("5")} << 2 << QStringLiteral("--slot");
+    QTest::newRow("slot x") << QStringList{QStringLiteral("--slot"), QStringLiteral("x")} << 2 << QStringLiteral("--slot");
+}
+
+void TestPublishCli::refusedOptions()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString img = dir.filePath(QStringLiteral("x.img"));
+    const Run r = cli(QStringList{QStringLiteral("publish"), layout(2), QStringLiteral("-o"), img} + options);
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+void TestPublishCli::fullDiskKeepsOldPackage_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("nothing fits") << 0 << QStringLiteral("升级包文件写入MAGIC失败！");
+    QTest::newRow("layout does not fit") << 1024 << QStringLiteral("升级包文件写入分割内容失败！");
+    QTest::newRow("digest does not fit") << 1310 << QStringLiteral("升级包文件写入MD5失败！");
+}
+
+// A file-size limit in the child stands in for a full disk: writes past it fail with EFBIG.
+void TestPublishCli::fullDiskKeepsOldPackage()
+{
+    QFETCH(int, limit);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString img = dir.filePath(QStringLiteral("hall_upgrade.img"));
+    const QString old = dir.filePath(QStringLiteral("old.img"));
+    QCOMPARE(cli({QStringLiteral("publish"), layout(3), QStringLiteral("-o"), old, QStringLiteral("--slot"),
+                  QStringLiteral("4")})
+                 .exitCode,
+             0);
+    QVERIFY(QFile::rename(old, img));
+    const QByteArray before = readAll(img);
+
+    const Run r = cli({QStringLiteral("publish"), layout(1), QStringLiteral("-o"), img}, {}, [limit] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit l{};
+        getrlimit(RLIMIT_FSIZE, &l);
+        l.rlim_cur = rlim_t(limit);
+        setrlimit(RLIMIT_FSIZE, &l);
+    });
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QVERIFY(r.out.isEmpty());
+    QCOMPARE(readAll(img), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("hall_upgrade.img")});
+}
+
+// Permissions do not stop root, so as root the folder is a tmpfs remounted read-only; without either the case is
+// skipped rather than passed.
+void TestPublishCli::readOnlyFolderKeepsOldPackage()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("ro"));
+    QVERIFY(QDir().mkpath(folder));
+    bool mounted = false;
+    if (geteuid() == 0) {
+        if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                        QStringLiteral("size=64k"), QStringLiteral("tmpfs"), folder}) != 0)
+            QSKIP("running as root and cannot mount a tmpfs: no read-only folder to test with");
+        mounted = true;
+    }
+    const auto cleanup = qScopeGuard([&] {
+        if (mounted)
+            QProcess::execute(QStringLiteral("umount"), {folder});
+        else
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    const QString img = folder + QStringLiteral("/hall_upgrade.img");
+    const QByteArray before = QByteArray(1316, 'k');
+    QVERIFY(writeAll(img, before));
+    if (mounted)
+        QCOMPARE(QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"), folder}), 0);
+    else
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    QVERIFY2(!QFile(folder + QStringLiteral("/probe")).open(QIODevice::WriteOnly), "the folder still takes new files");
+
+    const Run r = cli({QStringLiteral("publish"), layout(1), QStringLiteral("-o"), img});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("打开升级包文件失败！")), qPrintable(r.err));
+    QCOMPARE(readAll(img), before);
+}
+
+void TestPublishCli::verifyFaults_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("with");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("magic") << 4 << QByteArray("\x02") << QStringLiteral("content-magic");
+    QTest::newRow("device path") << 12 << QByteArray("X") << QStringLiteral("device-path");
+    QTest::newRow("layout length") << 137 << QByteArray("\x0a") << QStringLiteral("layout-length");
+    QTest::newRow("layout byte") << 900 << QByteArray("\x7f") << QStringLiteral("md5");
+    QTest::newRow("cut short") << -1 << QByteArray() << QStringLiteral("length");
+}
+
+void TestPublishCli::verifyFaults()
+{
+    QFETCH(int, offset);
+    QFETCH(QByteArray, with);
+    QFETCH(QString, fault);
+    const QString img = m_dir.filePath(QStringLiteral("fault.img"));
+    QCOMPARE(cli({QStringLiteral("publish"), layout(2), QStringLiteral("-o"), img}).exitCode, 0);
+    QByteArray bytes = readAll(img);
+    if (offset < 0)
+        bytes.chop(1);
+    else
+        bytes.replace(offset, with.size(), with);
+    QVERIFY(writeAll(img, bytes));
+
+    const Run text = cli({QStringLiteral("verify"), img});
+    QCOMPARE(text.exitCode, 1);
+    QVERIFY(text.out.isEmpty());
+    QVERIFY2(text.err.contains(QStringLiteral("not a sound upgrade package")), qPrintable(text.err));
+    const Run json = cli({QStringLiteral("verify"), QStringLiteral("--json"), img});
+    QCOMPARE(json.exitCode, 1);
+    const QJsonObject o = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    QCOMPARE(o.value(QStringLiteral("ok")).toBool(true), false);
+    QCOMPARE(o.value(QStringLiteral("fault")).toString(), fault);
+}
+
+void TestPublishCli::verifyMissingFile()
+{
+    const Run r = cli({QStringLiteral("verify"), m_dir.filePath(QStringLiteral("absent.img"))});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY(r.err.contains(QStringLiteral("cannot read")));
+    QCOMPARE(cli({QStringLiteral("verify")}).exitCode, 2);
+    QCOMPARE(cli({QStringLiteral("publish"), layout(1)}).exitCode, 2);
+}
+
+QTEST_GUILESS_MAIN(TestPublishCli)
+#include "tst_publish.moc"
