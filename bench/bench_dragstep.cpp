@@ -1,0 +1,150 @@
+// One mouse drag step of a full layout, measured against a floor taken in the same run: painting 36 plain
+// framed rectangles with labels. The figure that matters is the ratio printed at the end, not the absolute
+// times, which depend on the machine.
+
+#include "app/editor/CanvasPainter.h"
+#include "core/editor/HitCache.h"
+#include "core/editor/MouseDrag.h"
+#include "core/editor/Selection.h"
+#include "core/layout/Presets.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <map>
+#include <string>
+
+using namespace tessera;
+
+namespace {
+
+constexpr int kWidth = 1460;
+constexpr int kHeight = 800;
+const PixelRect kCanvas{0, 0, kWidth, kHeight};
+
+LayoutBlock layout36()
+{
+    LayoutBlock block;
+    NewLayoutChoice choice;
+    choice.name = QStringLiteral("bench");
+    choice.windowChoice = 36;
+    FillNewLayout(block, choice);
+    return block;
+}
+
+// The record update of one drag step (a move of one window by one pixel, alternating direction so the window
+// stays put on average) followed by the full repaint the view makes: background, every window in Z order with
+// the selection marks, and the hit cache rebuilt from what was drawn.
+void BM_DragStep(benchmark::State& state)
+{
+    LayoutBlock block = layout36();
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    const CanvasPainter painter;
+    HitCache cache;
+    {
+        QPainter p(&image);
+        cache.RebuildHitCache(painter.Paint(p, block, kCanvas, {}, -1));
+    }
+    Selection selection;
+    MouseDrag drag;
+    const PixelRect start = *cache.rectOf(14);
+    const int32_t x0 = (start.left + start.right) / 2;
+    const int32_t y0 = (start.top + start.bottom) / 2;
+    drag.press(cache, x0, y0, false, false, selection, block);
+
+    int direction = 1;
+    int32_t x = x0;
+    for (auto _ : state) {
+        x += direction;
+        direction = -direction;
+        if (!drag.step(x, y0, kCanvas, block))
+            state.SkipWithError("drag step changed nothing");
+        QPainter p(&image);
+        cache.RebuildHitCache(painter.Paint(p, block, kCanvas, selection.list(), selection.primary()));
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+// The floor: 36 framed, filled rectangles with centred labels in the same font, on the same image size, with
+// none of the editor's work (no records, no sorting, no hit cache).
+void BM_PlainRectangles(benchmark::State& state)
+{
+    const LayoutBlock block = layout36();
+    std::vector<QRect> rects;
+    for (int i = 0; i < 36; ++i) {
+        const PixelRect r = RecordToRect(kCanvas, block.record(i));
+        rects.emplace_back(r.left, r.top, r.width(), r.height());
+    }
+    QStringList labels;
+    for (int i = 0; i < 36; ++i)
+        labels << CanvasPainter::LabelText(i);
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    const QFont font = CanvasPainter::LabelFont(CanvasPainter::LabelPixelSizeForDpi(96));
+    const QBrush fill(CanvasPainter::kFillColor);
+    const QPen outline(CanvasPainter::kOutlineColor, CanvasPainter::kPenWidth);
+
+    for (auto _ : state) {
+        QPainter p(&image);
+        p.setFont(font);
+        const QFontMetrics metrics(font, &image);
+        p.fillRect(image.rect(), fill);
+        for (int i = 0; i < 36; ++i) {
+            p.setPen(outline);
+            p.setBrush(fill);
+            p.drawRect(rects[size_t(i)]);
+            p.setPen(CanvasPainter::kLabelColor);
+            p.drawText(rects[size_t(i)], Qt::AlignCenter, labels[i]);
+        }
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+BENCHMARK(BM_PlainRectangles)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Prints the usual table and keeps each benchmark's median CPU time for the ratio (steadier than wall time on a
+// shared machine).
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                m_median[run.run_name.function_name] = run.GetAdjustedCPUTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double median(const std::string& name) const
+    {
+        const auto it = m_median.find(name);
+        return it == m_median.end() ? 0.0 : it->second;
+    }
+
+private:
+    std::map<std::string, double> m_median;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double floor = reporter.median("BM_PlainRectangles");
+    const double step = reporter.median("BM_DragStep");
+    if (floor > 0 && step > 0)
+        std::printf("drag step / plain rectangles (median CPU time): %.2f\n", step / floor);
+    benchmark::Shutdown();
+    return 0;
+}
