@@ -1,0 +1,52 @@
+// Package reader fuzz target. Any bytes: the reader names a fault or accepts, and what it accepts is exactly what
+// the writer makes of the values it read back. The input is also taken as a layout block to publish, and that
+// package must read back sound with the same layout bytes.
+#include "core/layout/LayoutBlock.h"
+#include "core/publish/DevicePath.h"
+#include "core/publish/ProjectNumber.h"
+#include "core/publish/UpgradePackage.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    using namespace tessera;
+    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+
+    const PackageContents read = ReadUpgradePackage(input);
+    const bool rightSize = size == size_t(kSmallPackageSize) || size == size_t(kFullPackageSize);
+    if ((read.fault == PackageFault::Length) == rightSize)
+        std::abort();
+    if (read.ok()) {
+        if (read.slot < 0 || read.slot >= kSlotCount || read.storedDigest != read.computedDigest)
+            std::abort();
+        if (int(read.layoutLength) != PackageLayoutLength(read.block.count()))
+            std::abort();
+        const QString code = QString::fromLatin1(read.projectCode);
+        if (IsValidProjectNumber(code)) {
+            const auto rebuilt = BuildUpgradePackage(code, read.devicePath, read.block);
+            if (!rebuilt || rebuilt->bytes() != input)
+                std::abort();
+        }
+    }
+
+    LayoutBlock block;
+    std::memcpy(block.mutableBytes().data(), data, std::min<size_t>(size, kLayoutBlockSize));
+    const int slot = size > 0 ? data[0] % kSlotCount : 0;
+    const auto package = BuildUpgradePackage(QStringLiteral("0001"), DevicePathForSlot(slot), block);
+    if (!package)
+        std::abort();
+    const QByteArray bytes = package->bytes();
+    const PackageContents back = ReadUpgradePackage(bytes);
+    const int length = PackageLayoutLength(block.count());
+    if (!back.ok() || back.slot != slot || bytes.size() != kPackagePrefixSize + length + kPackageDigestSize)
+        std::abort();
+    if (std::memcmp(back.block.bytes().data(), block.bytes().data(), size_t(length)) != 0)
+        std::abort();
+    return 0;
+}
