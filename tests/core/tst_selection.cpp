@@ -36,6 +36,7 @@ private Q_SLOTS:
     void doubleClick_data();
     void doubleClick();
     void invariantsHoldOverRandomClicks();
+    void takesOverAStoredSelection();
 };
 
 void TestSelection::press_data()
@@ -152,6 +153,15 @@ void TestSelection::invariantsHoldOverRandomClicks()
         else
             QVERIFY2(std::find(l.begin(), l.end(), s.primary()) != l.end(), "primary is not a member");
     }
+}
+
+void TestSelection::takesOverAStoredSelection()
+{
+    const Selection kept({3, 1, 3, 2}, 2);
+    QCOMPARE(listOf(kept), (QList<int>{3, 1, 2}));
+    QCOMPARE(kept.primary(), 2);
+    QCOMPARE(Selection({3, 1}, 7).primary(), 3);
+    QCOMPARE(Selection({}, 7).primary(), -1);
 }
 
 QTEST_GUILESS_MAIN(TestSelection)

@@ -4,6 +4,14 @@
 
 namespace tessera {
 
+Selection::Selection(const std::vector<int32_t>& list, int32_t primary)
+{
+    for (int32_t index : list)
+        if (!contains(index))
+            m_list.push_back(index);
+    m_primary = m_list.empty() ? -1 : contains(primary) ? primary : m_list.front();
+}
+
 bool Selection::contains(int32_t index) const
 {
     return std::find(m_list.begin(), m_list.end(), index) != m_list.end();

@@ -13,6 +13,11 @@ enum class SelectionText { Nothing, WindowInfo, SelectedWindows };
 // the list is empty, else one of its entries; each index appears at most once.
 class Selection {
 public:
+    Selection() = default;
+    // Takes over a stored selection. Repeated indices after the first are dropped; a primary that is not in a
+    // non-empty list is taken as the list's first entry.
+    Selection(const std::vector<int32_t>& list, int32_t primary);
+
     const std::vector<int32_t>& list() const { return m_list; }
     int32_t primary() const { return m_primary; }
     bool isEmpty() const { return m_list.empty(); }
