@@ -1,6 +1,11 @@
 // Loader fuzz target: any bytes either load completely or leave the block exactly as it was, and a file that
-// loads saves back to the same first 8 + 72 × count bytes.
+// loads saves back to the same first 8 + 72 × count bytes. A loaded layout is then drawn into the hit cache,
+// compared and described, since a hostile file's values (NaN, huge pixels) reach those paths first.
+#include "core/editor/Compare.h"
+#include "core/editor/HitCache.h"
+#include "core/editor/StatusText.h"
 #include "core/layout/LayoutBlock.h"
+#include "core/layout/LayoutName.h"
 #include "core/layout/SplitFile.h"
 
 #include <QByteArray>
@@ -35,5 +40,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     if (std::memcmp(saved.constData(), input.constData(), size_t(windowsBytes)) != 0)
         std::abort();
+
+    HitCache cache;
+    cache.RebuildHitCache(BuildDrawList(block, {0, 0, 1460, 800}));
+    if (int(cache.entries().size()) != count)
+        std::abort();
+    (void)cache.HitTest(700, 400);
+    if (!SameLayout(block, block))
+        std::abort();
+    for (int i = 0; i < count; ++i)
+        (void)WindowInfoText(block, i);
+    (void)ReadLayoutName(block);
     return 0;
 }
