@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace tessera::AppTexts {
+
+// Texts that several classes of the shell share. Texts used in one place stay next to the code that shows them.
+inline QString appTitle() { return QStringLiteral("Tessera"); }
+inline QString untitled() { return QStringLiteral("无标题"); }
+inline QString idleText() { return QStringLiteral("就绪"); }
+inline QString fileFilter() { return QStringLiteral("Tessera Files (*.split);;所有文件(*.*) (*)"); }
+inline QString defaultSuffix() { return QStringLiteral("split"); }
+inline QString version() { return QStringLiteral("1.0.0.5"); }
+
+// The settings store: organisation key, application key, recent-file section and value names.
+inline QString settingsKey() { return QStringLiteral("应用程序向导生成的本地应用程序"); }
+inline QString recentSection() { return QStringLiteral("Recent File List"); }
+
+} // namespace tessera::AppTexts

@@ -1,0 +1,349 @@
+#include "app/CMainFrame.h"
+
+#include "app/AppTexts.h"
+#include "app/CTesseraApp.h"
+#include "app/CommandIds.h"
+#include "app/CommandTable.h"
+#include "app/editor/CTesseraView.h"
+#include "app/editor/CanvasPainter.h"
+#include "app/layout/CTesseraDoc.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+
+namespace tessera {
+
+CMainFrame::CMainFrame(CTesseraApp& app, CTesseraDoc& document) : m_app(app), m_document(document)
+{
+    setObjectName(QStringLiteral("CMainFrame"));
+    setAcceptDrops(true);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tessera.svg")));
+
+    CreateActions();
+    CreateMenus();
+    m_mainToolBar = CreateToolBar(QStringLiteral("mainToolBar"), CommandTable::mainToolbar());
+    m_arrangeToolBar = CreateToolBar(QStringLiteral("arrangeToolBar"), CommandTable::arrangeToolbar());
+    CreateStatusBar();
+
+    m_view = new CTesseraView(*this, &m_document, this);
+    setCentralWidget(m_view);
+
+    // The arrangement commands start disabled, entered in this order; undo and redo have no entry yet.
+    for (uint32_t id : kArrangeCommands)
+        SetCommandState(id, false);
+
+    RouteCommands();
+    connect(&m_document, &CTesseraDoc::titleChanged, this, &CMainFrame::UpdateTitle);
+    UpdateTitle();
+    UpdateRecentFileMenu();
+
+    setMinimumSize(kMinimumSize);
+    resize(kInitialSize);
+}
+
+CTesseraView* CMainFrame::activeView() const
+{
+    return qobject_cast<CTesseraView*>(centralWidget());
+}
+
+QMenu* CMainFrame::menu(int position) const
+{
+    return position >= 0 && size_t(position) < m_menus.size() ? m_menus[size_t(position)] : nullptr;
+}
+
+void CMainFrame::CreateActions()
+{
+    for (const CommandInfo& info : CommandTable::commands()) {
+        auto* act = new QAction(this);
+        act->setObjectName(QStringLiteral("cmd%1").arg(info.id));
+        act->setData(info.id);
+        act->setText(info.menuText.isEmpty() ? info.tooltip : info.menuText);
+        act->setStatusTip(info.prompt);
+        act->setToolTip(info.tooltip);
+        act->setShortcuts(info.keys);
+        act->setShortcutContext(Qt::WindowShortcut);
+        if (!info.icon.isEmpty())
+            act->setIcon(QIcon(info.icon));
+        act->setCheckable(info.checkable);
+        act->setChecked(info.checkable);
+        act->setEnabled(info.enabledAtStart);
+        act->setMenuRole(QAction::NoRole);
+        // Accelerators of commands that have no menu item or button still have to reach the window.
+        addAction(act);
+        m_actions.insert(info.id, act);
+    }
+}
+
+void CMainFrame::CreateMenus()
+{
+    for (const MenuLayout& layout : CommandTable::menus()) {
+        QMenu* m = menuBar()->addMenu(layout.title);
+        m->setToolTipsVisible(false);
+        m_menus.push_back(m);
+        for (uint32_t id : layout.items) {
+            if (id == 0) {
+                m->addSeparator();
+                continue;
+            }
+            m->addAction(action(id));
+            if (id == ID_FILE_MRU_FIRST)
+                m_recentPlaceholder = action(id);
+        }
+    }
+}
+
+QToolBar* CMainFrame::CreateToolBar(const QString& name, const std::vector<uint32_t>& ids)
+{
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(name);
+    bar->setIconSize(QSize(16, 15));
+    bar->setMovable(true);
+    bar->setFloatable(true);
+    bar->toggleViewAction()->setVisible(false);
+    for (uint32_t id : ids) {
+        if (id == 0)
+            bar->addSeparator();
+        else
+            bar->addAction(action(id));
+    }
+    // Both bars on the top row, the arrangement bar right of the main bar.
+    addToolBar(Qt::TopToolBarArea, bar);
+    return bar;
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("statusBar"));
+    bar->setAutoFillBackground(true);
+    m_messagePane = new QLabel(AppTexts::idleText(), bar);
+    m_messagePane->setObjectName(QStringLiteral("messagePane"));
+    m_messagePane->setMinimumWidth(1);
+    bar->addWidget(m_messagePane, 1);
+    // Key indicators. Qt has no portable way to read the lock keys, so they stay in their "off" look.
+    for (const QString& key : {QStringLiteral("CAP"), QStringLiteral("NUM"), QStringLiteral("SCRL")}) {
+        auto* indicator = new QLabel(key, bar);
+        indicator->setObjectName(QStringLiteral("indicator") + key);
+        indicator->setEnabled(false);
+        indicator->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        bar->addPermanentWidget(indicator);
+    }
+}
+
+void CMainFrame::RouteCommands()
+{
+    const auto on = [this](uint32_t id, auto&& handler) {
+        if (QAction* a = action(id))
+            connect(a, &QAction::triggered, this, handler);
+    };
+    // Application.
+    on(ID_FILE_NEW, [this] { m_app.OnFileNew(); });
+    on(ID_FILE_OPEN, [this] { m_app.OnFileOpen(); });
+    on(ID_FILE_PRINT_SETUP, [this] { m_app.OnFilePrintSetup(); });
+    on(ID_APP_ABOUT, [this] { m_app.OnAppAbout(); });
+    on(ID_APP_EXIT, [this] { m_app.OnAppExit(); });
+    // Document.
+    on(ID_FILE_SAVE, [this] { m_document.DoFileSave(); });
+    on(ID_FILE_SAVE_AS, [this] { m_document.DoSave(QString()); });
+    // View.
+    on(ID_FILE_PRINT, [this] { forward(&CTesseraView::OnFilePrint); });
+    on(ID_FILE_PRINT_PREVIEW, [this] { forward(&CTesseraView::OnFilePrintPreview); });
+    on(ID_FILE_PRINT_DIRECT, [this] {
+        if (CTesseraView* v = activeView())
+            v->OnFilePrintDirect();
+    });
+    for (uint32_t id = ID_WINDOW_INFO_FIRST; id <= ID_WINDOW_INFO_LAST; ++id) {
+        on(id, [this, id] {
+            if (CTesseraView* v = activeView())
+                v->OnWindowInfo(int32_t(id - ID_WINDOW_INFO_FIRST));
+        });
+    }
+    // Frame.
+    on(ID_PUBLISH, [this] { OnPublish(); });
+    on(ID_PUBLISH_AS, [this] { OnPublishAs(); });
+    on(ID_VIEW_TOOLBAR, [this] { OnViewToolbar(); });
+    on(ID_VIEW_STATUS_BAR, [this](bool checked) { statusBar()->setVisible(checked); });
+    on(ID_RENAME, [this] { OnRename(); });
+    on(ID_EDIT_UNDO, [this] { OnEditUndo(); });
+    on(ID_EDIT_REDO, [this] { OnEditRedo(); });
+    on(ID_ALIGN_LEFT, [this] { OnAlignLeft(); });
+    on(ID_ALIGN_RIGHT, [this] { OnAlignRight(); });
+    on(ID_ALIGN_TOP, [this] { OnAlignTop(); });
+    on(ID_ALIGN_BOTTOM, [this] { OnAlignBottom(); });
+    on(ID_SAME_WIDTH, [this] { OnSameWidth(); });
+    on(ID_SAME_HEIGHT, [this] { OnSameHeight(); });
+    on(ID_SAME_SIZE, [this] { OnSameSize(); });
+    on(ID_DISTRIBUTE_HORIZONTAL, [this] { OnDistributeHorizontally(); });
+    on(ID_DISTRIBUTE_VERTICAL, [this] { OnDistributeVertically(); });
+
+    // The check mark of the toolbar item follows the main toolbar.
+    connect(m_mainToolBar, &QToolBar::visibilityChanged, this, [this](bool visible) {
+        if (!isHidden())
+            action(ID_VIEW_TOOLBAR)->setChecked(visible);
+    });
+}
+
+void CMainFrame::forward(void (CTesseraView::*operation)())
+{
+    if (CTesseraView* v = activeView())
+        (v->*operation)();
+}
+
+void CMainFrame::SetCommandState(uint32_t id, bool enabled)
+{
+    m_states.set(id, enabled);
+    if (QAction* a = action(id))
+        a->setEnabled(m_states.isEnabled(id));
+}
+
+void CMainFrame::SetMessageText(const QString& text)
+{
+    m_messagePane->setText(text);
+}
+
+QString CMainFrame::messageText() const
+{
+    return m_messagePane->text();
+}
+
+void CMainFrame::UpdateTitle()
+{
+    setWindowTitle(m_document.title() + QStringLiteral(" - ") + AppTexts::appTitle());
+}
+
+void CMainFrame::UpdateRecentFileMenu()
+{
+    QMenu* file = menu(0);
+    for (QAction* a : m_recentActions) {
+        file->removeAction(a);
+        delete a;
+    }
+    m_recentActions.clear();
+    const QStringList& files = m_app.recentFiles().files();
+    m_recentPlaceholder->setVisible(files.isEmpty());
+    for (int i = 0; i < files.size(); ++i) {
+        auto* a = new QAction(this);
+        const uint32_t id = ID_FILE_MRU_FIRST + uint32_t(i);
+        a->setObjectName(QStringLiteral("cmd%1").arg(id));
+        a->setData(id);
+        QString shown = QDir::toNativeSeparators(files[i]);
+        shown.replace(QStringLiteral("&"), QStringLiteral("&&"));
+        a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        a->setStatusTip(QStringLiteral("打开此文档"));
+        connect(a, &QAction::triggered, this, [this, i] { m_app.OnFileMruFile(i); });
+        file->insertAction(m_recentPlaceholder, a);
+        m_recentActions.push_back(a);
+    }
+}
+
+void CMainFrame::CenterAndShow()
+{
+    if (const QScreen* s = screen()) {
+        const QRect avail = s->availableGeometry();
+        QRect g = frameGeometry();
+        g.moveCenter(avail.center());
+        move(g.topLeft());
+    }
+    show();
+}
+
+void CMainFrame::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_sizedOnce)
+        return;
+    m_sizedOnce = true;
+    // The sizes are the window's outer sizes: take off the decorations where the platform reports them.
+    const QSize decoration = frameGeometry().size() - geometry().size();
+    if (decoration.isValid() && !decoration.isEmpty()) {
+        setMinimumSize(kMinimumSize - decoration);
+        resize(kInitialSize - decoration);
+    }
+}
+
+void CMainFrame::OnPublish() {}
+void CMainFrame::OnPublishAs() {}
+
+void CMainFrame::OnViewToolbar()
+{
+    // Each bar flips its own state: a bar closed on its own comes back while the other one hides.
+    m_mainToolBar->setVisible(!m_mainToolBar->isVisible());
+    m_arrangeToolBar->setVisible(!m_arrangeToolBar->isVisible());
+    action(ID_VIEW_TOOLBAR)->setChecked(m_mainToolBar->isVisible());
+}
+
+void CMainFrame::OnRename() { forward(&CTesseraView::OnRename); }
+void CMainFrame::OnEditUndo() { forward(&CTesseraView::Undo); }
+void CMainFrame::OnEditRedo() { forward(&CTesseraView::Redo); }
+void CMainFrame::OnAlignLeft() { forward(&CTesseraView::OnAlignLeft); }
+void CMainFrame::OnAlignRight() { forward(&CTesseraView::OnAlignRight); }
+void CMainFrame::OnAlignTop() { forward(&CTesseraView::OnAlignTop); }
+void CMainFrame::OnAlignBottom() { forward(&CTesseraView::OnAlignBottom); }
+void CMainFrame::OnSameWidth() { forward(&CTesseraView::OnSameWidth); }
+void CMainFrame::OnSameHeight() { forward(&CTesseraView::OnSameHeight); }
+void CMainFrame::OnSameSize() { forward(&CTesseraView::OnSameSize); }
+void CMainFrame::OnDistributeHorizontally() { forward(&CTesseraView::OnDistributeHorizontally); }
+void CMainFrame::OnDistributeVertically() { forward(&CTesseraView::OnDistributeVertically); }
+
+bool CMainFrame::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        // A command's prompt while it is pointed at, the idle text when the pointer leaves it.
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        SetMessageText(tip.isEmpty() ? AppTexts::idleText() : tip);
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void CMainFrame::paintEvent(QPaintEvent* event)
+{
+    // The frame's own client area (behind bars and view) in the canvas colour; bars keep the system palette.
+    QPainter painter(this);
+    painter.fillRect(event->rect(), CanvasPainter::kFillColor);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (m_document.SaveModified())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    QStringList files;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            files.append(url.toLocalFile());
+    }
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    activateWindow();
+    for (const QString& f : files)
+        m_app.OpenDocumentFile(f);
+}
+
+} // namespace tessera

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "app/CommandStateTable.h"
+
+#include <QHash>
+#include <QMainWindow>
+
+#include <cstdint>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QToolBar;
+
+namespace tessera {
+
+class CTesseraApp;
+class CTesseraDoc;
+class CTesseraView;
+
+// The main window: menu, the main and arrangement toolbars on one row, the status bar with its message pane
+// and key indicators, and the canvas view. Commands are built from the one command table and routed to the
+// view, the document, the frame and the application.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr QSize kInitialSize{1460, 915};
+    static constexpr QSize kMinimumSize{980, 645};
+
+    CMainFrame(CTesseraApp& app, CTesseraDoc& document);
+
+    CTesseraApp& app() const { return m_app; }
+    CTesseraDoc& document() const { return m_document; }
+    // The canvas view, or nullptr when the active view is another kind.
+    CTesseraView* activeView() const;
+
+    // The action of a command id: one action for its menu item, keys and toolbar button.
+    QAction* action(uint32_t id) const { return m_actions.value(id, nullptr); }
+    QMenu* menu(int position) const;
+    QToolBar* mainToolBar() const { return m_mainToolBar; }
+    QToolBar* arrangeToolBar() const { return m_arrangeToolBar; }
+    const std::vector<QAction*>& recentFileActions() const { return m_recentActions; }
+
+    // The command state table and its update handlers: writing an entry enables or disables the command.
+    const CommandStateTable& commandStates() const { return m_states; }
+    void SetCommandState(uint32_t id, bool enabled);
+
+    // Pane 0 of the status bar.
+    void SetMessageText(const QString& text);
+    QString messageText() const;
+
+    void UpdateTitle();
+    void UpdateRecentFileMenu();
+
+    // Centres the window on its screen, shows it and sizes it (outer size where the platform reports it).
+    void CenterAndShow();
+
+    // ---- Handlers of the frame ----
+    // Publish the layout as an upgrade package. Filled in by the publishing feature; until then it does nothing.
+    void OnPublish();
+    // Publish under a new target. Filled in by the publishing feature; until then it does nothing.
+    void OnPublishAs();
+    void OnViewToolbar();
+    // Forwarded to the canvas view when it is the active view.
+    void OnRename();
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnAlignLeft();
+    void OnAlignRight();
+    void OnAlignTop();
+    void OnAlignBottom();
+    void OnSameWidth();
+    void OnSameHeight();
+    void OnSameSize();
+    void OnDistributeHorizontally();
+    void OnDistributeVertically();
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    QToolBar* CreateToolBar(const QString& name, const std::vector<uint32_t>& ids);
+    void CreateStatusBar();
+    void RouteCommands();
+    void forward(void (CTesseraView::*operation)());
+
+    CTesseraApp& m_app;
+    CTesseraDoc& m_document;
+    CTesseraView* m_view = nullptr;
+    QHash<uint32_t, QAction*> m_actions;
+    std::vector<QMenu*> m_menus;
+    QToolBar* m_mainToolBar = nullptr;
+    QToolBar* m_arrangeToolBar = nullptr;
+    QLabel* m_messagePane = nullptr;
+    QAction* m_recentPlaceholder = nullptr;
+    std::vector<QAction*> m_recentActions;
+    CommandStateTable m_states;
+    bool m_sizedOnce = false;
+};
+
+} // namespace tessera

@@ -1,0 +1,274 @@
+#include "app/CTesseraApp.h"
+
+#include "app/AppTexts.h"
+#include "app/CAboutDlg.h"
+#include "app/CMainFrame.h"
+#include "app/CommandIds.h"
+#include "app/Prompts.h"
+#include "app/editor/CTesseraView.h"
+#include "app/layout/CTesseraDoc.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QSettings>
+
+#include <cstdio>
+#include <cstring>
+
+// Resources live in the static library; they have to be registered by name from the global namespace.
+static void InitTesseraResources()
+{
+    Q_INIT_RESOURCE(tessera);
+}
+
+namespace tessera {
+
+namespace {
+
+void SetUpParser(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(QStringLiteral("Tessera: editor for split-screen layouts (.split files)."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        QStringList{QStringLiteral("print")},
+        QStringLiteral("Print FILE on the default printer without showing the print dialog, then exit.")));
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A .split layout to open."),
+                                 QStringLiteral("[FILE.split]"));
+}
+
+} // namespace
+
+CTesseraApp::CTesseraApp(Prompts* prompts)
+    : m_prompts(prompts), m_recent(kRecentFileCount)
+{
+    InitTesseraResources();
+    if (!m_prompts) {
+        m_ownedPrompts = std::make_unique<QtPrompts>();
+        m_prompts = m_ownedPrompts.get();
+    }
+    QCoreApplication::setApplicationName(AppTexts::appTitle());
+    QCoreApplication::setApplicationVersion(AppTexts::version());
+    QGuiApplication::setApplicationDisplayName(AppTexts::appTitle());
+    QGuiApplication::setDesktopFileName(QStringLiteral("tessera"));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tessera.svg")));
+}
+
+CTesseraApp::~CTesseraApp()
+{
+    // The frame refers to the document: it goes first.
+    m_frame.reset();
+    m_document.reset();
+}
+
+bool CTesseraApp::WantsTextOnly(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        for (const char* o : {"-h", "--help", "-?", "-v", "--version", "--help-all"}) {
+            if (std::strcmp(argv[i], o) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+int CTesseraApp::PrintTextOnly(const QStringList& arguments)
+{
+    QCoreApplication::setApplicationName(AppTexts::appTitle());
+    QCoreApplication::setApplicationVersion(AppTexts::version());
+    QCommandLineParser parser;
+    SetUpParser(parser);
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    std::printf("%s", qPrintable(parser.helpText()));
+    return 0;
+}
+
+std::unique_ptr<QSettings> CTesseraApp::OpenSettings() const
+{
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, AppTexts::settingsKey(),
+                                       AppTexts::appTitle());
+}
+
+bool CTesseraApp::InitInstance(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    SetUpParser(parser);
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
+        m_exitCode = 2;
+        return false;
+    }
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"))) {
+        m_exitCode = PrintTextOnly(arguments);
+        return false;
+    }
+    const QStringList files = parser.positionalArguments();
+    const bool printOnly = parser.isSet(QStringLiteral("print"));
+    if (files.size() > 1 || (printOnly && files.isEmpty())) {
+        std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
+        m_exitCode = 2;
+        return false;
+    }
+
+    {
+        auto settings = OpenSettings();
+        m_recent.load(*settings);
+    }
+
+    m_document = std::make_unique<CTesseraDoc>(*this);
+    m_frame = std::make_unique<CMainFrame>(*this, *m_document);
+
+    if (files.isEmpty()) {
+        m_document->setDefaultTitle();
+        if (!m_document->OnNewDocument()) {
+            m_exitCode = 1;
+            return false;
+        }
+    } else if (OpenDocumentFileImpl(files.constFirst()) != OpenFailure::None) {
+        // A file named on the command line that cannot be opened ends the program; the failure was reported.
+        m_frame.reset();
+        m_exitCode = 1;
+        return false;
+    }
+
+    if (printOnly) {
+        const bool printed = m_frame->activeView()->OnFilePrintDirect();
+        m_exitCode = printed ? 0 : 1;
+        return false;
+    }
+
+    m_frame->CenterAndShow();
+    return true;
+}
+
+QPrinter& CTesseraApp::printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+bool CTesseraApp::takeFirstLayoutFlag()
+{
+    const bool was = m_firstLayout;
+    m_firstLayout = false;
+    return was;
+}
+
+void CTesseraApp::AddToRecentFileList(const QString& path)
+{
+    m_recent.add(path);
+    auto settings = OpenSettings();
+    m_recent.save(*settings);
+    if (m_frame)
+        m_frame->UpdateRecentFileMenu();
+}
+
+void CTesseraApp::OnFileNew()
+{
+    if (!m_document->SaveModified())
+        return;
+    m_document->setDefaultTitle();
+    m_document->OnNewDocument();
+}
+
+void CTesseraApp::OnFileOpen()
+{
+    const QString path = m_prompts->openFileName(m_frame.get(), QStringLiteral("打开"), AppTexts::fileFilter());
+    if (path.isEmpty())
+        return;
+    OpenDocumentFile(path);
+}
+
+bool CTesseraApp::OpenDocumentFile(const QString& path)
+{
+    switch (OpenDocumentFileImpl(path)) {
+    case OpenFailure::None:
+        return true;
+    case OpenFailure::Reported:
+        return false;
+    case OpenFailure::BadFormat:
+        // The document counts as modified while it loads, so a failed load leaves it untitled and the new-layout
+        // operation runs, whatever its outcome.
+        m_document->setDefaultTitle();
+        m_document->OnNewDocument();
+        return false;
+    }
+    return false;
+}
+
+CTesseraApp::OpenFailure CTesseraApp::OpenDocumentFileImpl(const QString& path)
+{
+    const QString full = QFileInfo(path).absoluteFilePath();
+    if (!m_document->pathName().isEmpty() && full == m_document->pathName()) {
+        m_frame->activateWindow();
+        return OpenFailure::None;
+    }
+    if (!m_document->SaveModified())
+        return OpenFailure::Reported;
+    switch (m_document->OnOpenDocument(full)) {
+    case CTesseraDoc::OpenResult::Opened:
+        break;
+    case CTesseraDoc::OpenResult::NotOpened:
+        return OpenFailure::Reported;
+    case CTesseraDoc::OpenResult::BadFormat:
+        return OpenFailure::BadFormat;
+    }
+    // A layout of another document must never come back by undo, nor keep a selection of other windows.
+    if (CTesseraView* view = m_frame->activeView()) {
+        view->ResetEditState();
+        view->update();
+    }
+    return OpenFailure::None;
+}
+
+void CTesseraApp::OnFileMruFile(int index)
+{
+    const QStringList& files = m_recent.files();
+    if (index < 0 || index >= files.size())
+        return;
+    const QString path = files[index];
+    if (!OpenDocumentFile(path)) {
+        // The entry may have moved while the failed open ran; remove it by name.
+        const int at = int(m_recent.files().indexOf(path));
+        if (at >= 0) {
+            m_recent.removeAt(at);
+            auto settings = OpenSettings();
+            m_recent.save(*settings);
+            m_frame->UpdateRecentFileMenu();
+        }
+    }
+}
+
+void CTesseraApp::OnFilePrintSetup()
+{
+    QPageSetupDialog dialog(&printer(), m_frame.get());
+    dialog.setWindowTitle(QStringLiteral("打印设置"));
+    m_prompts->execDialog(dialog);
+}
+
+void CTesseraApp::OnAppAbout()
+{
+    CAboutDlg dialog(m_frame.get());
+    m_prompts->execDialog(dialog);
+}
+
+void CTesseraApp::OnAppExit()
+{
+    m_frame->close();
+}
+
+} // namespace tessera

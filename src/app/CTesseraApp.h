@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/RecentFiles.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+class QPrinter;
+class QSettings;
+
+namespace tessera {
+
+class CMainFrame;
+class CTesseraDoc;
+class Prompts;
+
+// The application: lives for the whole run, reads the command line, creates the one document, main frame and
+// canvas view, and carries out the application's commands (new, open, recent files, print setup, about, exit).
+class CTesseraApp : public QObject {
+    Q_OBJECT
+public:
+    // `prompts` null: real dialogs. Tests pass a scripted Prompts that outlives the application.
+    explicit CTesseraApp(Prompts* prompts = nullptr);
+    ~CTesseraApp() override;
+
+    // True when the command line only asks for text (--help, --version) and needs no display.
+    static bool WantsTextOnly(int argc, char** argv);
+    // Prints the help or version text for such a command line; returns the exit code.
+    static int PrintTextOnly(const QStringList& arguments);
+
+    // Start-up: reads the recent files, builds the frame, opens the file named on the command line or makes the
+    // first layout, then shows the centred window. Returns false to end at once, with exitCode().
+    bool InitInstance(const QStringList& arguments);
+    int exitCode() const { return m_exitCode; }
+
+    CMainFrame* mainFrame() const { return m_frame.get(); }
+    CTesseraDoc* document() const { return m_document.get(); }
+    Prompts& prompts() const { return *m_prompts; }
+    RecentFiles& recentFiles() { return m_recent; }
+    // The printer shared by print, print preview, print setup and the shell's print verb.
+    QPrinter& printer();
+
+    // The first-layout flag: true until the new-document operation first asks for it.
+    bool takeFirstLayoutFlag();
+
+    void AddToRecentFileList(const QString& path);
+
+    // ---- Commands of the application ----
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileMruFile(int index);
+    void OnFilePrintSetup();
+    void OnAppAbout();
+    void OnAppExit();
+    // The common open path of Open, recent files, dropped files and the command line. Returns true when the
+    // document holds the file afterwards.
+    bool OpenDocumentFile(const QString& path);
+
+private:
+    enum class OpenFailure { None, Reported, BadFormat };
+    OpenFailure OpenDocumentFileImpl(const QString& path);
+    std::unique_ptr<QSettings> OpenSettings() const;
+
+    std::unique_ptr<Prompts> m_ownedPrompts;
+    Prompts* m_prompts;
+    RecentFiles m_recent;
+    std::unique_ptr<CTesseraDoc> m_document;
+    std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<QPrinter> m_printer;
+    bool m_firstLayout = true;
+    int m_exitCode = 0;
+};
+
+} // namespace tessera

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tessera {
+
+// The numbered commands of menus, accelerators and toolbars. The program's own from 32772, the document
+// framework's from 57600; the numbers are kept so that a command is the same command everywhere.
+enum CommandId : uint32_t {
+    ID_ALIGN_LEFT = 32772,
+    ID_ALIGN_RIGHT = 32774,
+    ID_ALIGN_TOP = 32776,
+    ID_ALIGN_BOTTOM = 32778,
+    ID_DISTRIBUTE_HORIZONTAL = 32779,
+    ID_DISTRIBUTE_VERTICAL = 32780,
+    ID_SAME_WIDTH = 32781,
+    ID_SAME_HEIGHT = 32782,
+    ID_SAME_SIZE = 32783,
+    ID_PUBLISH = 32786,
+    ID_PUBLISH_AS = 32787,
+    ID_RENAME = 32799,
+    ID_WINDOW_INFO_FIRST = 32801, // window N (1..36) is ID_WINDOW_INFO_FIRST + N − 1
+    ID_WINDOW_INFO_LAST = 32836,
+
+    ID_FILE_NEW = 57600,
+    ID_FILE_OPEN = 57601,
+    ID_FILE_SAVE = 57603,
+    ID_FILE_SAVE_AS = 57604,
+    ID_FILE_PRINT_SETUP = 57606,
+    ID_FILE_PRINT = 57607,
+    ID_FILE_PRINT_DIRECT = 57608,
+    ID_FILE_PRINT_PREVIEW = 57609,
+    ID_FILE_MRU_FIRST = 57616,
+    ID_FILE_MRU_LAST = 57631,
+    ID_EDIT_UNDO = 57643,
+    ID_EDIT_REDO = 57644,
+    ID_APP_ABOUT = 57664,
+    ID_APP_EXIT = 57665,
+    ID_NEXT_PANE = 57680,
+    ID_PREV_PANE = 57681,
+    ID_VIEW_TOOLBAR = 59392,
+    ID_VIEW_STATUS_BAR = 59393,
+};
+
+// The nine arrangement commands, in the order the frame's state table first receives them.
+inline constexpr uint32_t kArrangeCommands[] = {ID_ALIGN_LEFT,   ID_ALIGN_RIGHT,           ID_ALIGN_TOP,
+                                                ID_ALIGN_BOTTOM, ID_DISTRIBUTE_HORIZONTAL, ID_SAME_WIDTH,
+                                                ID_DISTRIBUTE_VERTICAL, ID_SAME_HEIGHT, ID_SAME_SIZE};
+
+inline constexpr int kRecentFileCount = 4;
+
+} // namespace tessera

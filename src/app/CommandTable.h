@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace tessera {
+
+// One numbered command: everything the menus, accelerators, toolbars, status prompts and tooltips show of it.
+struct CommandInfo {
+    uint32_t id = 0;
+    QString menuText;           // with "&" access letter and "\t" before the shortcut text; empty: no menu item
+    QString prompt;             // status-bar prompt while pointed at
+    QString tooltip;            // tooltip beside a toolbar button
+    QList<QKeySequence> keys;   // accelerators
+    QString icon;               // resource path of the toolbar image; empty: no button
+    bool enabledAtStart = true; // grayed in the menu at start
+    bool checkable = false;
+};
+
+// A menu of the main menu bar: its title and its items; 0 stands for a separator.
+struct MenuLayout {
+    QString title;
+    std::vector<uint32_t> items;
+};
+
+// The one table of commands from which the frame builds menus, accelerators, toolbars and prompts.
+class CommandTable {
+public:
+    static const std::vector<CommandInfo>& commands();
+    static const CommandInfo* find(uint32_t id);
+
+    static const std::vector<MenuLayout>& menus();
+    // Toolbar buttons left to right; 0 stands for a separator.
+    static const std::vector<uint32_t>& mainToolbar();
+    static const std::vector<uint32_t>& arrangeToolbar();
+};
+
+} // namespace tessera

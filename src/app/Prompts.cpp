@@ -1,0 +1,75 @@
+#include "app/Prompts.h"
+
+#include "app/AppTexts.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QFileDialog>
+
+namespace tessera {
+
+void Prompts::error(QWidget* parent, const QString& text)
+{
+    message(parent, QMessageBox::Critical, QStringLiteral("错误"), text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void Prompts::notice(QWidget* parent, const QString& text)
+{
+    message(parent, QMessageBox::Information, QStringLiteral("提示"), text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void Prompts::frameworkWarning(QWidget* parent, const QString& text)
+{
+    message(parent, QMessageBox::Warning, AppTexts::appTitle(), text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+QMessageBox::StandardButton QtPrompts::message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                               const QString& text, QMessageBox::StandardButtons buttons,
+                                               QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setDefaultButton(defaultButton);
+    // The platform's own button texts are English under Qt's default translation; these are the program's.
+    const std::pair<QMessageBox::StandardButton, const char16_t*> texts[] = {
+        {QMessageBox::Ok, u"确定"}, {QMessageBox::Cancel, u"取消"}, {QMessageBox::Yes, u"是(&Y)"},
+        {QMessageBox::No, u"否(&N)"}};
+    for (const auto& [button, label] : texts) {
+        if (QAbstractButton* b = box.button(button))
+            b->setText(QString::fromUtf16(label));
+    }
+    const int result = box.exec();
+    if (box.clickedButton() == nullptr)
+        return defaultButton;
+    return QMessageBox::StandardButton(result);
+}
+
+QString QtPrompts::openFileName(QWidget* parent, const QString& title, const QString& filter)
+{
+    QFileDialog dialog(parent, title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtPrompts::saveFileName(QWidget* parent, const QString& title, const QString& proposedPath,
+                                const QString& filter, const QString& defaultSuffix)
+{
+    QFileDialog dialog(parent, title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.selectFile(proposedPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+int QtPrompts::execDialog(QDialog& dialog)
+{
+    return dialog.exec();
+}
+
+} // namespace tessera

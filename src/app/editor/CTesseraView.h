@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/editor/EditHistory.h"
+#include "core/editor/Geometry.h"
+#include "core/editor/HitCache.h"
+#include "core/layout/LayoutBlock.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+class QPainter;
+class QPrinter;
+
+namespace tessera {
+
+class CMainFrame;
+class CTesseraDoc;
+
+// The canvas: draws the document's layout and keeps the editor state (selection, primary window, hit cache,
+// edit history). Every edit copies the block first, and only a real change is recorded, marks the document
+// modified and repaints.
+class CTesseraView : public QWidget {
+    Q_OBJECT
+public:
+    CTesseraView(CMainFrame& frame, CTesseraDoc* document, QWidget* parent = nullptr);
+
+    CTesseraDoc* GetDocument() const { return m_document; }
+    CMainFrame& frame() const { return m_frame; }
+
+    // ---- Editor state ----
+    // Ordered selection, each index at most once; the primary window is one of them, or −1 exactly when the
+    // selection is empty.
+    const std::vector<int32_t>& selection() const { return m_selection; }
+    int32_t primaryWindow() const { return m_primary; }
+    // Replaces selection and primary window together; a primary not in a non-empty list is taken as its first.
+    void setSelection(std::vector<int32_t> selection, int32_t primary);
+    const HitCache& hitCache() const { return m_hitCache; }
+    const EditHistory& history() const { return m_history; }
+    // True when the view holds a selection or history that a new layout must not inherit.
+    bool hasEditState() const;
+
+    // The drawing area of the canvas: the whole client rectangle.
+    PixelRect canvasArea() const;
+
+    // ---- History ----
+    void PushUndoSnapshot(const LayoutBlock& before);
+    void ClearHistory();
+    void UpdateUndoRedoCommands();
+    void Undo();
+    void Redo();
+
+    // ---- Selection and status ----
+    // No selection, empty history, "选中窗口：无"; does not repaint.
+    void ResetEditState();
+    void ShowWindowInfo();
+    void ShowSelectedWindows();
+    void UpdateArrangeCommands();
+
+    // ---- Commands routed to the view ----
+    void OnRename();
+    void OnWindowInfo(int32_t index);
+    void OnAlignLeft();
+    void OnAlignRight();
+    void OnAlignTop();
+    void OnAlignBottom();
+    void OnSameWidth();
+    void OnSameHeight();
+    void OnSameSize();
+    void OnDistributeHorizontally();
+    void OnDistributeVertically();
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    // Prints without the print dialog (the shell's print verb). Returns false when printing failed.
+    bool OnFilePrintDirect();
+
+    // ---- Drawing ----
+    // Paints the canvas onto `painter` in `area` and rebuilds the hit cache from what was drawn.
+    void OnDraw(QPainter& painter, const PixelRect& area);
+    // Draws one page on the printer, the page's printable region being the area. The hit cache is left alone:
+    // it describes the screen. Returns false when the printer could not be started.
+    bool PrintPage(QPrinter& printer);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void setModifiedAndRepaint();
+
+    CMainFrame& m_frame;
+    CTesseraDoc* m_document;
+    std::vector<int32_t> m_selection;
+    int32_t m_primary = -1;
+    HitCache m_hitCache;
+    EditHistory m_history;
+};
+
+} // namespace tessera

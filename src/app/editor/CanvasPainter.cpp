@@ -1,0 +1,102 @@
+#include "app/editor/CanvasPainter.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace tessera {
+
+CanvasPainter::CanvasPainter(int labelPixelSize) : m_labelPixelSize(labelPixelSize) {}
+
+int CanvasPainter::LabelPixelSizeForDpi(double dpi)
+{
+    return int(std::lround(kLabelTenthsOfPoint * dpi / 720.0));
+}
+
+QFont CanvasPainter::LabelFont(int pixelSize)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
+                      QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
+                      QStringLiteral("Noto Serif CJK SC")});
+    font.setPixelSize(std::max(1, pixelSize));
+    return font;
+}
+
+QString CanvasPainter::LabelText(int32_t index)
+{
+    return QStringLiteral("窗口%1").arg(index + 1);
+}
+
+namespace {
+
+// A rectangle whose 1-pixel outline covers pixels left .. right − 1; a wider pen is centred on that outline.
+QRectF OutlineRect(const PixelRect& r)
+{
+    return QRectF(r.left + 0.5, r.top + 0.5, double(r.right) - r.left - 1.0, double(r.bottom) - r.top - 1.0);
+}
+
+} // namespace
+
+std::vector<DrawItem> CanvasPainter::Paint(QPainter& painter, const LayoutBlock& block, const PixelRect& area,
+                                           const std::vector<int32_t>& selection, int32_t primary) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+
+    const QBrush fill(kFillColor);
+    const QPen outline(kOutlineColor, kPenWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    const QPen primaryPen(kPrimaryMarkColor, kPenWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    const QPen selectedPen(kSelectedMarkColor, kPenWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    const QFont font = LabelFont(m_labelPixelSize);
+    const QFontMetrics metrics(font, painter.device());
+    painter.setFont(font);
+    painter.setBackgroundMode(Qt::TransparentMode);
+
+    painter.fillRect(QRect(area.left, area.top, area.width(), area.height()), fill);
+
+    std::vector<DrawItem> items = BuildDrawList(block, area);
+    for (const DrawItem& item : items) {
+        const PixelRect& r = item.rect;
+        painter.setPen(outline);
+        painter.setBrush(fill);
+        painter.drawRect(OutlineRect(r));
+
+        if (std::find(selection.begin(), selection.end(), item.index) != selection.end()) {
+            const PixelRect inner{r.left + kMarkInset, r.top + kMarkInset, r.right - kMarkInset,
+                                  r.bottom - kMarkInset};
+            painter.setPen(item.index == primary ? primaryPen : selectedPen);
+            painter.drawRect(OutlineRect(inner));
+        }
+
+        const QString label = LabelText(item.index);
+        const int cx = metrics.horizontalAdvance(label);
+        const int cy = metrics.height();
+        // Integer halves truncate towards zero, as the label's position is defined. The sums are taken in 64
+        // bits: a damaged file can put edges anywhere in the 32-bit range.
+        const int64_t x = (int64_t(r.left) + r.right) / 2 - cx / 2;
+        const int64_t y = (int64_t(r.top) + r.bottom) / 2 - cy / 2;
+        painter.setPen(kLabelColor);
+        painter.drawText(QPointF(double(x), double(y) + metrics.ascent()), label);
+    }
+
+    painter.restore();
+    return items;
+}
+
+QImage CanvasPainter::RenderImage(const LayoutBlock& block, QSize size) const
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(kFillColor);
+    QPainter painter(&image);
+    Paint(painter, block, PixelRect{0, 0, size.width(), size.height()}, {}, -1);
+    painter.end();
+    return image;
+}
+
+} // namespace tessera

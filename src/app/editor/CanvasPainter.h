@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/editor/Geometry.h"
+#include "core/editor/HitCache.h"
+#include "core/layout/LayoutBlock.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QSize>
+
+#include <cstdint>
+#include <vector>
+
+class QPainter;
+
+namespace tessera {
+
+// Draws the canvas: background, one framed and labelled rectangle per window in Z order, and the inner marks of
+// the selected windows. The view, the printout and `tessera-cli render` all draw through here, so what the user
+// sees, what prints and what the CLI writes cannot drift apart.
+class CanvasPainter {
+public:
+    static constexpr QColor kFillColor{56, 71, 94};
+    static constexpr QColor kOutlineColor{128, 128, 128};
+    static constexpr QColor kPrimaryMarkColor{255, 133, 4};
+    static constexpr QColor kSelectedMarkColor{255, 211, 164};
+    static constexpr QColor kLabelColor{255, 0, 0};
+    static constexpr int kPenWidth = 3;
+    static constexpr int kMarkInset = 3;
+    static constexpr int kLabelTenthsOfPoint = 250;
+
+    // The label font is 25 points converted at the screen's resolution (33 pixels at 96 dpi), also when the
+    // drawing goes to a printer.
+    explicit CanvasPainter(int labelPixelSize = LabelPixelSizeForDpi(96));
+
+    // Paints `area` on `painter` and returns the windows in drawing order, for the hit cache. Only records
+    // 0 .. count − 1 are drawn, and never past record 35.
+    std::vector<DrawItem> Paint(QPainter& painter, const LayoutBlock& block, const PixelRect& area,
+                                const std::vector<int32_t>& selection, int32_t primary) const;
+
+    // The layout drawn on an image of `size`, with no selection.
+    QImage RenderImage(const LayoutBlock& block, QSize size) const;
+
+    // 250 tenths of a point at `dpi`, rounded as the platform's point-size fonts round it.
+    static int LabelPixelSizeForDpi(double dpi);
+    // The "宋体" face with the CJK fallbacks found on Linux desktops.
+    static QFont LabelFont(int pixelSize);
+    static QString LabelText(int32_t index);
+
+private:
+    int m_labelPixelSize;
+};
+
+} // namespace tessera

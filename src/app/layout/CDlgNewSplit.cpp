@@ -1,0 +1,104 @@
+#include "app/layout/CDlgNewSplit.h"
+
+#include "app/DialogUnits.h"
+#include "core/layout/LayoutName.h"
+#include "core/layout/Presets.h"
+
+#include <QCheckBox>
+#include <algorithm>
+#include <QComboBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tessera {
+
+namespace {
+// Rename mode hides the two lower rows: the buttons move up and the dialog shrinks by this many pixels.
+constexpr int kRenameShrink = 65;
+} // namespace
+
+CDlgNewSplit::CDlgNewSplit(Mode mode, QWidget* parent) : QDialog(parent), m_mode(mode)
+{
+    setWindowTitle(QStringLiteral("新的分屏"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tessera.svg")));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    const DialogUnits du(*this);
+
+    m_nameLabel = new QLabel(QStringLiteral("新的分屏名称"), this);
+    m_nameLabel->setGeometry(du.rect(26, 16, 49, 8));
+    m_nameEdit = new QLineEdit(this);
+    m_nameEdit->setGeometry(du.rect(100, 13, 148, 14));
+    m_nameEdit->setMaxLength(kMaxNameChars);
+
+    m_countLabel = new QLabel(QStringLiteral("显示窗口个数"), this);
+    m_countLabel->setGeometry(du.rect(26, 40, 49, 8));
+    m_windowList = new QComboBox(this);
+    m_windowList->setGeometry(du.rect(99, 38, 148, 14));
+    for (int n = 1; n <= kPresetCount; ++n)
+        m_windowList->addItem(QString::number(n));
+    m_windowList->addItem(QStringLiteral("画中画"));
+    m_windowList->setMaxVisibleItems(12);
+
+    m_fillLabel = new QLabel(QStringLiteral("窗口是否铺满屏幕"), this);
+    m_fillLabel->setGeometry(du.rect(26, 61, 65, 8));
+    m_fillCheck = new QCheckBox(this);
+    m_fillCheck->setGeometry(du.rect(99, 61, 16, 10));
+
+    m_ok = new QPushButton(QStringLiteral("确定"), this);
+    m_ok->setGeometry(du.rect(198, 77, 50, 14));
+    m_ok->setDefault(true);
+    m_cancel = new QPushButton(QStringLiteral("取消"), this);
+    m_cancel->setGeometry(du.rect(252, 77, 50, 14));
+    connect(m_ok, &QPushButton::clicked, this, &CDlgNewSplit::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &CDlgNewSplit::reject);
+
+    // Labels are taller than 8 units in most CJK fonts; centre them on their row instead of clipping.
+    for (QLabel* label : {m_nameLabel, m_countLabel, m_fillLabel}) {
+        const int h = label->sizeHint().height();
+        QRect g = label->geometry();
+        g.setTop(g.center().y() - h / 2);
+        g.setHeight(h);
+        g.setWidth(std::max(g.width(), label->sizeHint().width()));
+        label->setGeometry(g);
+    }
+
+    QSize size(du.x(309), du.y(98));
+    if (m_mode == Mode::NewLayout) {
+        m_windowList->setCurrentIndex(0);
+        m_fillCheck->setChecked(true);
+        m_name.clear();
+    } else {
+        setWindowTitle(QStringLiteral("分屏重命名"));
+        for (QWidget* w : {static_cast<QWidget*>(m_windowList), static_cast<QWidget*>(m_fillCheck),
+                           static_cast<QWidget*>(m_countLabel), static_cast<QWidget*>(m_fillLabel)})
+            w->hide();
+        m_ok->move(m_ok->x(), m_ok->y() - kRenameShrink);
+        m_cancel->move(m_cancel->x(), m_cancel->y() - kRenameShrink);
+        size.setHeight(size.height() - kRenameShrink);
+    }
+    m_nameEdit->setText(m_name);
+    m_windowChoice = 1;
+    m_fillScreen = true;
+    setFixedSize(size);
+}
+
+void CDlgNewSplit::setName(const QString& name)
+{
+    m_name = name;
+    // setText is not bound by the field's limit: a longer name from a file is shown whole.
+    m_nameEdit->setText(name);
+}
+
+void CDlgNewSplit::accept()
+{
+    if (m_mode == Mode::NewLayout) {
+        m_windowChoice = m_windowList->currentIndex() + 1;
+        m_fillScreen = m_fillCheck->isChecked();
+    }
+    m_name = m_nameEdit->text();
+    QDialog::accept();
+}
+
+} // namespace tessera

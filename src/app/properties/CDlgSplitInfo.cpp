@@ -1,0 +1,230 @@
+#include "app/properties/CDlgSplitInfo.h"
+
+#include "app/DialogUnits.h"
+#include "app/Prompts.h"
+#include "app/properties/CFloatEdit.h"
+
+#include <QComboBox>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace tessera {
+
+namespace {
+
+constexpr int kTypedLimit = 6;
+constexpr const char16_t* kAxisNames[4] = {u"x", u"y", u"w", u"h"};
+
+// Dialog-unit columns and rows of the layout.
+constexpr int kLabelX = 12, kLabelW = 62;
+constexpr int kListX = 78, kListW = 86, kWideListW = 154;
+constexpr int kValueX = 170, kValueW = 48;
+constexpr int kPercentX = 221, kPercentW = 12;
+constexpr int kFirstRowY = 10, kRowPitch = 18, kControlH = 14;
+constexpr int kDialogW = 245;
+constexpr int kUpperRows = 8;
+
+QComboBox* makeList(QWidget* parent, const QStringList& items, const QString& name)
+{
+    auto* list = new QComboBox(parent);
+    list->setEditable(false);
+    list->addItems(items);
+    list->setObjectName(name);
+    return list;
+}
+
+} // namespace
+
+CDlgSplitInfo::CDlgSplitInfo(Prompts& prompts, int windowIndex, const WindowRecord& record, QWidget* parent)
+    : QDialog(parent), m_prompts(prompts), m_form(windowIndex, record)
+{
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tessera.svg")));
+    setWindowTitle(m_form.title());
+    buildControls();
+    showForm();
+    applyCollapse();
+
+    for (const Row& row : m_rows)
+        connect(row.mode, &QComboBox::currentIndexChanged, this, &CDlgSplitInfo::onModeChanged);
+    for (const Row& row : m_cropRows)
+        connect(row.mode, &QComboBox::currentIndexChanged, this, &CDlgSplitInfo::onModeChanged);
+    connect(m_cropType, &QComboBox::currentIndexChanged, this, &CDlgSplitInfo::onCropTypeChanged);
+    connect(m_ok, &QPushButton::clicked, this, &CDlgSplitInfo::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &CDlgSplitInfo::reject);
+}
+
+void CDlgSplitInfo::buildControls()
+{
+    const DialogUnits du(*this);
+    m_zOrder = makeList(this, WindowForm::zOrderItems(), QStringLiteral("zOrderList"));
+    m_zOrder->setMaxVisibleItems(16);
+    const int controlH = std::max(du.y(kControlH), m_zOrder->sizeHint().height());
+
+    auto place = [&](QWidget* w, int x, int y, int width) {
+        const int h = qobject_cast<QLabel*>(w) ? std::max(w->sizeHint().height(), du.y(8)) : controlH;
+        w->setGeometry(du.x(x), y + (controlH - h) / 2, du.x(width), h);
+    };
+    auto rowLabel = [&](const QString& text, int y) {
+        auto* label = new QLabel(text, this);
+        place(label, kLabelX, y, kLabelW);
+        return label;
+    };
+    auto upperY = [&](int row) { return du.y(kFirstRowY + row * kRowPitch); };
+
+    rowLabel(QStringLiteral("Z顺序"), upperY(0));
+    place(m_zOrder, kListX, upperY(0), kListW);
+
+    rowLabel(QStringLiteral("参考点"), upperY(1));
+    m_corner = makeList(this, WindowForm::cornerItems(), QStringLiteral("cornerList"));
+    place(m_corner, kListX, upperY(1), kListW);
+
+    const QString rowTexts[4] = {QStringLiteral("窗口X坐标"), QStringLiteral("窗口Y坐标"), QStringLiteral("窗口宽"),
+                                 QStringLiteral("窗口高")};
+    // Object names: xModeList, xValueEdit, xPercentLabel, ... cropXModeList, cropXLabel, ...
+    auto buildValueRow = [&](Row& row, const QString& name, int y) {
+        row.mode = makeList(this, WindowForm::modeItems(), name + QStringLiteral("ModeList"));
+        place(row.mode, kListX, y, kListW);
+        row.value = new CFloatEdit(this);
+        row.value->setObjectName(name + QStringLiteral("ValueEdit"));
+        row.value->setTypedLimit(kTypedLimit);
+        place(row.value, kValueX, y, kValueW);
+        row.percent = new QLabel(QStringLiteral("%"), this);
+        row.percent->setObjectName(name + QStringLiteral("PercentLabel"));
+        place(row.percent, kPercentX, y, kPercentW);
+    };
+    for (int i = 0; i < 4; ++i) {
+        m_rows[size_t(i)].label = rowLabel(rowTexts[i], upperY(2 + i));
+        buildValueRow(m_rows[size_t(i)], QString::fromUtf16(kAxisNames[i]), upperY(2 + i));
+    }
+
+    rowLabel(QStringLiteral("视频宽高比"), upperY(6));
+    m_aspect = makeList(this, WindowForm::aspectItems(), QStringLiteral("aspectList"));
+    place(m_aspect, kListX, upperY(6), kWideListW);
+
+    rowLabel(QStringLiteral("视频裁剪类型"), upperY(7));
+    m_cropType = makeList(this, WindowForm::cropTypeItems(), QStringLiteral("cropTypeList"));
+    place(m_cropType, kListX, upperY(7), kListW);
+
+    // The crop rows fill a band of exactly kCropRowsHeight pixels, so that hiding them and moving the buttons
+    // up by that much leaves the dialog as tidy as before.
+    const int bandTop = upperY(kUpperRows);
+    for (int i = 0; i < 4; ++i) {
+        const int y = bandTop + (i * kCropRowsHeight) / 4 + (kCropRowsHeight / 4 - controlH) / 2;
+        Row& row = m_cropRows[size_t(i)];
+        const QString name = QStringLiteral("crop") + QString::fromUtf16(kAxisNames[i]).toUpper();
+        row.label = rowLabel(m_form.cropLabels()[size_t(i)], y);
+        row.label->setObjectName(name + QStringLiteral("Label"));
+        buildValueRow(row, name, y);
+    }
+
+    const int buttonsY = bandTop + kCropRowsHeight + du.y(6);
+    m_ok = new QPushButton(QStringLiteral("确定"), this);
+    m_ok->setObjectName(QStringLiteral("okButton"));
+    m_ok->setDefault(true);
+    m_ok->setGeometry(du.x(kDialogW - 118), buttonsY, du.x(50), controlH);
+    m_cancel = new QPushButton(QStringLiteral("取消"), this);
+    m_cancel->setObjectName(QStringLiteral("cancelButton"));
+    m_cancel->setGeometry(du.x(kDialogW - 62), buttonsY, du.x(50), controlH);
+    setFixedSize(du.x(kDialogW), buttonsY + controlH + du.y(8));
+}
+
+void CDlgSplitInfo::readControls()
+{
+    WindowFormFields& f = m_form.fields();
+    f.zOrder = m_zOrder->currentIndex();
+    f.corner = m_corner->currentIndex();
+    f.aspect = m_aspect->currentIndex();
+    f.cropType = m_cropType->currentIndex();
+    for (size_t i = 0; i < 4; ++i) {
+        f.mode[i] = m_rows[i].mode->currentIndex();
+        f.value[i] = m_rows[i].value->text();
+        f.cropMode[i] = m_cropRows[i].mode->currentIndex();
+        f.cropValue[i] = m_cropRows[i].value->text();
+    }
+}
+
+void CDlgSplitInfo::showForm()
+{
+    // Filling the lists fires their change signals; the form already holds what they would compute.
+    m_updating = true;
+    const WindowFormFields& f = m_form.fields();
+    m_zOrder->setCurrentIndex(f.zOrder);
+    m_corner->setCurrentIndex(f.corner);
+    m_aspect->setCurrentIndex(f.aspect);
+    m_cropType->setCurrentIndex(f.cropType);
+    for (size_t i = 0; i < 4; ++i) {
+        m_rows[i].mode->setCurrentIndex(f.mode[i]);
+        m_rows[i].value->setText(f.value[i]);
+        Row& crop = m_cropRows[i];
+        crop.mode->setCurrentIndex(f.cropMode[i]);
+        crop.value->setText(f.cropValue[i]);
+        crop.label->setText(m_form.cropLabels()[i]);
+        const bool visible = m_form.cropRowsVisible();
+        crop.label->setVisible(visible);
+        crop.mode->setVisible(visible);
+        crop.value->setVisible(visible);
+    }
+    showPercentLabels();
+    m_updating = false;
+}
+
+void CDlgSplitInfo::showPercentLabels()
+{
+    for (size_t i = 0; i < 4; ++i) {
+        m_rows[i].percent->setVisible(m_form.valuePercentShown(Axis(i)));
+        m_cropRows[i].percent->setVisible(m_form.cropPercentShown(Axis(i)));
+    }
+}
+
+void CDlgSplitInfo::onModeChanged()
+{
+    if (m_updating)
+        return;
+    readControls();
+    showPercentLabels();
+}
+
+void CDlgSplitInfo::onCropTypeChanged(int index)
+{
+    if (m_updating)
+        return;
+    readControls();
+    m_form.selectCropType(index);
+    showForm();
+    applyCollapse();
+}
+
+void CDlgSplitInfo::applyCollapse()
+{
+    if (m_form.collapsed() == m_collapsed)
+        return;
+    const int dy = m_form.collapsed() ? -kCropRowsHeight : kCropRowsHeight;
+    m_ok->move(m_ok->x(), m_ok->y() + dy);
+    m_cancel->move(m_cancel->x(), m_cancel->y() + dy);
+    setFixedSize(width(), height() + dy);
+    m_collapsed = m_form.collapsed();
+}
+
+void CDlgSplitInfo::accept()
+{
+    readControls();
+    const FormConfirmation result = m_form.confirm();
+    if (result.refusal) {
+        m_prompts.message(this, QMessageBox::Critical, QString::fromUtf16(kRefusalCaption),
+                          RefusalText(*result.refusal), QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    for (ScreenQuestion question : result.questions) {
+        if (m_prompts.message(this, QMessageBox::Warning, QString::fromUtf16(kQuestionCaption),
+                              QuestionText(question), QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::Yes) != QMessageBox::Yes)
+            return;
+    }
+    QDialog::accept();
+}
+
+} // namespace tessera

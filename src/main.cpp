@@ -1,0 +1,17 @@
+#include "app/CTesseraApp.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    // --help and --version answer without a display.
+    if (tessera::CTesseraApp::WantsTextOnly(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        return tessera::CTesseraApp::PrintTextOnly(QCoreApplication::arguments());
+    }
+    QApplication qapp(argc, argv);
+    tessera::CTesseraApp app;
+    if (!app.InitInstance(QApplication::arguments()))
+        return app.exitCode();
+    return QApplication::exec();
+}
