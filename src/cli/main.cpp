@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include <array>
+#include <memory>
 
 using namespace tessera::cli;
 
@@ -22,6 +23,7 @@ const Command kCommands[] = {
     {u"info", u"info FILE.split [--json]                                     show a layout's windows", runInfo},
     {u"publish", u"publish FILE.split -o OUT.img [--project NNNN] [--slot 1-4]  write an upgrade package", runPublish},
     {u"verify", u"verify FILE.img [--json]                                     check an upgrade package", runVerify},
+    {u"render", u"render FILE.split -o OUT.png [--size WxH]                    draw a layout as a PNG image", runRender},
 };
 
 QString usage()
@@ -39,7 +41,7 @@ QString usage()
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app(createApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("tessera-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSERA_VERSION));
 
