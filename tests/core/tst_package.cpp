@@ -1,4 +1,5 @@
 #include "core/publish/DevicePath.h"
+#include "core/publish/PackageName.h"
 #include "core/publish/UpgradePackage.h"
 #include "support/BlockFixtures.h"
 
@@ -105,6 +106,9 @@ private Q_SLOTS:
     void readBack();
     void readFaults_data();
     void readFaults();
+    void packagePath_data();
+    void packagePath();
+    void defaultName();
 
 private:
     QTemporaryDir m_dir;
@@ -339,6 +343,33 @@ void TestPackage::readFaults()
     QFETCH(QByteArray, bytes);
     QFETCH(int, fault);
     QCOMPARE(int(ReadUpgradePackage(bytes).fault), fault);
+}
+
+void TestPackage::packagePath_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("package");
+    QTest::newRow("extension") << QStringLiteral("/work/hall.split") << QStringLiteral("/work/hall_upgrade.img");
+    QTest::newRow("two dots") << QStringLiteral("/work/my.hall.split") << QStringLiteral("/work/my.hall_upgrade.img");
+    QTest::newRow("no extension") << QStringLiteral("/work/hall") << QStringLiteral("/work/hall_upgrade.img");
+    // A "." in a folder name is not an extension.
+    QTest::newRow("dot in folder") << QStringLiteral("/work/v1.2/hall") << QStringLiteral("/work/v1.2/hall_upgrade.img");
+    QTest::newRow("name is only an extension") << QStringLiteral("/work/.split") << QStringLiteral("/work/_upgrade.img");
+    QTest::newRow("drive path") << QStringLiteral("C:/work/hall.split") << QStringLiteral("C:/work/hall_upgrade.img");
+    QTest::newRow("never saved") << QString() << QString();
+}
+
+void TestPackage::packagePath()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, package);
+    QCOMPARE(PackagePathBesideDocument(document), package);
+}
+
+void TestPackage::defaultName()
+{
+    QCOMPARE(DefaultPackageFileName(QDate(2018, 6, 30)), QStringLiteral("split_upgrade_2018-06-30.img"));
+    QCOMPARE(DefaultPackageFileName(QDate(2025, 12, 1)), QStringLiteral("split_upgrade_2025-12-01.img"));
 }
 
 QTEST_GUILESS_MAIN(TestPackage)
