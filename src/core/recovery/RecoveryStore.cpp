@@ -1,0 +1,180 @@
+#include "core/recovery/RecoveryStore.h"
+
+#include "core/layout/SplitFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace tessera {
+
+namespace {
+
+constexpr int kSidecarVersion = 1;
+const char* const kLock = ".lock";
+const char* const kLayout = ".layout";
+const char* const kSidecar = ".json";
+
+std::unique_ptr<QLockFile> makeLock(const QString& path)
+{
+    auto lock = std::make_unique<QLockFile>(path);
+    // Staleness by age would let a second instance take the lock of one that has simply run for a while: only a
+    // holder that is no longer running makes a lock stale.
+    lock->setStaleLockTime(0);
+    return lock;
+}
+
+} // namespace
+
+RecoveryStore::RecoveryStore(QString folder) : m_folder(std::move(folder)) {}
+
+RecoveryStore::~RecoveryStore() = default;
+
+QString RecoveryStore::pathFor(const QString& id, const char* suffix) const
+{
+    return QDir(m_folder).filePath(id + QLatin1String(suffix));
+}
+
+bool RecoveryStore::start()
+{
+    if (m_ownLock)
+        return true;
+    if (!QDir().mkpath(m_folder))
+        return false;
+    m_id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    auto lock = makeLock(pathFor(m_id, kLock));
+    if (!lock->tryLock(0))
+        return false;
+    m_ownLock = std::move(lock);
+    return true;
+}
+
+WriteResult RecoveryStore::save(const LayoutBlock& block, const RecoveryInfo& info)
+{
+    if (!m_ownLock)
+        return {WriteError::Open, QStringLiteral("the recovery folder is not available")};
+    const auto bytes = block.bytes();
+    WriteResult r = WriteFileAtomically(pathFor(m_id, kLayout),
+                                        QByteArray(reinterpret_cast<const char*>(bytes.data()), kLayoutBlockSize));
+    if (!r.ok())
+        return r;
+    QJsonObject o;
+    o.insert(QStringLiteral("version"), kSidecarVersion);
+    o.insert(QStringLiteral("path"), info.originalPath);
+    o.insert(QStringLiteral("time"), info.savedAt.toUTC().toString(Qt::ISODateWithMs));
+    o.insert(QStringLiteral("title"), info.title);
+    return WriteFileAtomically(pathFor(m_id, kSidecar), QJsonDocument(o).toJson());
+}
+
+bool RecoveryStore::hasCopy() const
+{
+    return m_ownLock && QFile::exists(pathFor(m_id, kSidecar));
+}
+
+void RecoveryStore::discard()
+{
+    if (!m_ownLock)
+        return;
+    // The sidecar first: without it the copy no longer counts as one.
+    QFile::remove(pathFor(m_id, kSidecar));
+    QFile::remove(pathFor(m_id, kLayout));
+}
+
+void RecoveryStore::shutdown()
+{
+    discard();
+    for (auto& [id, lock] : m_claimed)
+        lock->unlock();
+    m_claimed.clear();
+    if (m_ownLock) {
+        m_ownLock->unlock(); // removes the lock file
+        m_ownLock.reset();
+    }
+}
+
+bool RecoveryStore::readCopy(const QString& folder, const QString& id, RecoveryCopy& out)
+{
+    const QDir dir(folder);
+    QFile sidecar(dir.filePath(id + QLatin1String(kSidecar)));
+    QFile layout(dir.filePath(id + QLatin1String(kLayout)));
+    if (!sidecar.open(QIODevice::ReadOnly) || !layout.open(QIODevice::ReadOnly))
+        return false;
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(sidecar.read(64 * 1024), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return false;
+    const QJsonObject o = doc.object();
+    if (o.value(QStringLiteral("version")).toInt() != kSidecarVersion)
+        return false;
+    const QDateTime time = QDateTime::fromString(o.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
+    if (!time.isValid())
+        return false;
+    const QByteArray bytes = layout.read(kLayoutBlockSize + 1);
+    if (bytes.size() != kLayoutBlockSize)
+        return false;
+    LayoutBlock block;
+    if (LoadSplitBytes(bytes, block) != SplitLoadError::None)
+        return false;
+    out.id = id;
+    out.info = {o.value(QStringLiteral("path")).toString(), time, o.value(QStringLiteral("title")).toString()};
+    out.block = block;
+    return true;
+}
+
+void RecoveryStore::setAside(const QString& id)
+{
+    const QDir dir(m_folder);
+    dir.mkpath(QStringLiteral("damaged"));
+    for (const char* suffix : {kSidecar, kLayout}) {
+        const QString from = pathFor(id, suffix);
+        const QString to = dir.filePath(QStringLiteral("damaged/") + id + QLatin1String(suffix));
+        QFile::remove(to);
+        if (!QFile::rename(from, to))
+            QFile::remove(from);
+    }
+}
+
+OrphanScan RecoveryStore::claimOrphans()
+{
+    OrphanScan scan;
+    const QDir dir(m_folder);
+    const QStringList sidecars = dir.entryList({QStringLiteral("*") + QLatin1String(kSidecar)}, QDir::Files);
+    for (const QString& name : sidecars) {
+        const QString id = name.chopped(int(qstrlen(kSidecar)));
+        if (id == m_id || m_claimed.count(id))
+            continue;
+        auto lock = makeLock(pathFor(id, kLock));
+        if (!lock->tryLock(0))
+            continue; // its instance is still running, or another instance has claimed it
+        RecoveryCopy copy;
+        if (!readCopy(m_folder, id, copy)) {
+            setAside(id);
+            scan.setAside << id;
+            lock->unlock();
+            continue;
+        }
+        m_claimed.emplace(id, std::move(lock));
+        scan.copies.push_back(std::move(copy));
+    }
+    std::sort(scan.copies.begin(), scan.copies.end(),
+              [](const RecoveryCopy& a, const RecoveryCopy& b) { return a.info.savedAt > b.info.savedAt; });
+    return scan;
+}
+
+void RecoveryStore::release(const QString& id)
+{
+    const auto it = m_claimed.find(id);
+    if (it == m_claimed.end())
+        return;
+    QFile::remove(pathFor(id, kSidecar));
+    QFile::remove(pathFor(id, kLayout));
+    it->second->unlock();
+    m_claimed.erase(it);
+}
+
+} // namespace tessera

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/io/AtomicFile.h"
+#include "core/layout/LayoutBlock.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class QLockFile;
+
+namespace tessera {
+
+// What a recovery copy says about the document it was taken from.
+struct RecoveryInfo {
+    QString originalPath; // empty for an untitled document
+    QDateTime savedAt;    // UTC
+    QString title;        // the main window's title at the time
+};
+
+// A copy left behind by an instance that is no longer running, claimed by this instance.
+struct RecoveryCopy {
+    QString id;
+    RecoveryInfo info;
+    LayoutBlock block;
+};
+
+struct OrphanScan {
+    std::vector<RecoveryCopy> copies; // newest first; each stays claimed until released
+    QStringList setAside;             // ids of damaged copies moved to the "damaged" folder
+};
+
+// Recovery copies of unsaved layouts, one set per running instance in one folder:
+//   <id>.lock   QLockFile held while the instance runs (a crashed instance's lock is stale)
+//   <id>.layout the whole 2600-byte layout block
+//   <id>.json   the sidecar: original path, time, window title
+// The sidecar is written last, so a copy exists once its sidecar does. Every file goes through
+// WriteFileAtomically: a crash mid-write leaves the previous copy whole. An instance only ever claims another
+// instance's copy while holding that instance's lock, so two instances never restore the same copy.
+class RecoveryStore {
+public:
+    explicit RecoveryStore(QString folder);
+    ~RecoveryStore();
+    RecoveryStore(const RecoveryStore&) = delete;
+    RecoveryStore& operator=(const RecoveryStore&) = delete;
+
+    // Creates the folder and takes this instance's lock. False when neither is possible (autosave is then off).
+    bool start();
+    bool isStarted() const { return m_ownLock != nullptr; }
+    QString folder() const { return m_folder; }
+    QString instanceId() const { return m_id; }
+
+    WriteResult save(const LayoutBlock& block, const RecoveryInfo& info);
+    bool hasCopy() const;
+    // Removes this instance's copy (after a save, a new layout, an open, a restore or a refusal).
+    void discard();
+    // Clean exit: removes the copy and the lock.
+    void shutdown();
+
+    // Claims the copies of instances that are not running any more. Damaged copies are moved aside and named.
+    OrphanScan claimOrphans();
+    // Gives a claimed copy up: removes its files and its lock.
+    void release(const QString& id);
+
+    // Reads one copy's files; false when they are missing or damaged.
+    static bool readCopy(const QString& folder, const QString& id, RecoveryCopy& out);
+
+private:
+    QString pathFor(const QString& id, const char* suffix) const;
+    void setAside(const QString& id);
+
+    QString m_folder;
+    QString m_id;
+    std::unique_ptr<QLockFile> m_ownLock;
+    std::map<QString, std::unique_ptr<QLockFile>> m_claimed;
+};
+
+} // namespace tessera

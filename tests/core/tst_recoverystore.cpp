@@ -1,0 +1,156 @@
+#include "core/layout/Presets.h"
+#include "core/recovery/RecoveryStore.h"
+#include "support/BlockFixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tessera;
+using namespace tessera::test;
+
+namespace {
+
+// What a crashed instance leaves: its copy, and a lock file naming a process that no longer runs.
+void leaveCrashedCopy(const QString& folder, const QString& id, const LayoutBlock& block, const RecoveryInfo& info)
+{
+    RecoveryStore store(folder);
+    QVERIFY(store.start());
+    QVERIFY(store.save(block, info).ok());
+    const QString own = store.instanceId();
+    // Take the files away before the clean shutdown would remove them, under the crashed instance's id.
+    QDir dir(folder);
+    for (const QString& suffix : {QStringLiteral(".layout"), QStringLiteral(".json")})
+        QVERIFY(QFile::rename(dir.filePath(own + suffix), dir.filePath(id + suffix)));
+    store.shutdown();
+    QFile lock(dir.filePath(id + QStringLiteral(".lock")));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write("2147480000\ntessera\n\n"); // a pid beyond any running process
+}
+
+} // namespace
+
+class TestRecoveryStore : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void saveDiscardShutdown();
+    void liveInstanceCopyIsNotClaimed();
+    void crashedCopyIsClaimedOnceNewestFirst();
+    void damagedCopyIsSetAside_data();
+    void damagedCopyIsSetAside();
+};
+
+void TestRecoveryStore::saveDiscardShutdown()
+{
+    QTemporaryDir dir;
+    RecoveryStore store(dir.filePath(QStringLiteral("recovery")));
+    QVERIFY(store.start());
+    QVERIFY(!store.hasCopy());
+    LayoutBlock block = patternedBlock();
+    block.setCount(20);
+    QVERIFY(store.save(block, {QStringLiteral("/x/hall.split"), QDateTime::currentDateTimeUtc(), QStringLiteral("hall.split - Tessera")}).ok());
+    QVERIFY(store.hasCopy());
+
+    RecoveryCopy copy;
+    QVERIFY(RecoveryStore::readCopy(store.folder(), store.instanceId(), copy));
+    QVERIFY(copy.block == block); // all 2600 bytes, beyond what a .split of the same layout holds
+    QCOMPARE(copy.info.originalPath, QStringLiteral("/x/hall.split"));
+
+    store.discard();
+    QVERIFY(!store.hasCopy());
+    store.shutdown();
+    QCOMPARE(QDir(store.folder()).entryList(QDir::Files), QStringList());
+}
+
+void TestRecoveryStore::liveInstanceCopyIsNotClaimed()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("recovery"));
+    RecoveryStore running(folder);
+    QVERIFY(running.start());
+    LayoutBlock block;
+    FillNewLayout(block, {QString(), 4, true});
+    QVERIFY(running.save(block, {QString(), QDateTime::currentDateTimeUtc(), QStringLiteral("无标题 - Tessera")}).ok());
+
+    RecoveryStore second(folder);
+    QVERIFY(second.start());
+    const OrphanScan scan = second.claimOrphans();
+    QVERIFY(scan.copies.empty());
+    QVERIFY(scan.setAside.isEmpty());
+    QVERIFY(running.hasCopy());
+}
+
+void TestRecoveryStore::crashedCopyIsClaimedOnceNewestFirst()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("recovery"));
+    LayoutBlock older, newer;
+    FillNewLayout(older, {QStringLiteral("older"), 3, true});
+    FillNewLayout(newer, {QStringLiteral("newer"), 17, false});
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    leaveCrashedCopy(folder, QStringLiteral("crashed-a"), older, {QString(), now.addSecs(-600), QStringLiteral("a")});
+    leaveCrashedCopy(folder, QStringLiteral("crashed-b"), newer, {QStringLiteral("/p/b.split"), now, QStringLiteral("b")});
+
+    RecoveryStore first(folder);
+    QVERIFY(first.start());
+    const OrphanScan scan = first.claimOrphans();
+    QCOMPARE(int(scan.copies.size()), 2);
+    QCOMPARE(scan.copies[0].id, QStringLiteral("crashed-b"));
+    QVERIFY(scan.copies[0].block == newer);
+    QCOMPARE(scan.copies[0].info.originalPath, QStringLiteral("/p/b.split"));
+    QCOMPARE(scan.copies[1].id, QStringLiteral("crashed-a"));
+
+    // While the first instance holds them, nobody else gets them.
+    RecoveryStore second(folder);
+    QVERIFY(second.start());
+    QVERIFY(second.claimOrphans().copies.empty());
+
+    first.release(QStringLiteral("crashed-b"));
+    QVERIFY(!QFile::exists(QDir(folder).filePath(QStringLiteral("crashed-b.json"))));
+    first.shutdown(); // crashed-a was claimed but not released: it stays for a later start
+    const OrphanScan later = second.claimOrphans();
+    QCOMPARE(int(later.copies.size()), 1);
+    QCOMPARE(later.copies[0].id, QStringLiteral("crashed-a"));
+}
+
+void TestRecoveryStore::damagedCopyIsSetAside_data()
+{
+    QTest::addColumn<QByteArray>("sidecar");
+    QTest::addColumn<int>("layoutSize");
+    QTest::newRow("sidecar not JSON") << QByteArray("{{{") << kLayoutBlockSize;
+    QTest::newRow("layout cut") << QByteArray() << 1000;
+    QTest::newRow("sidecar without time") << QByteArray(R"({"version":1,"path":"","title":"t"})") << kLayoutBlockSize;
+}
+
+void TestRecoveryStore::damagedCopyIsSetAside()
+{
+    QFETCH(QByteArray, sidecar);
+    QFETCH(int, layoutSize);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("recovery"));
+    LayoutBlock block;
+    FillNewLayout(block, {QString(), 2, true});
+    leaveCrashedCopy(folder, QStringLiteral("bad"), block, {QString(), QDateTime::currentDateTimeUtc(), QStringLiteral("t")});
+    const QDir d(folder);
+    if (!sidecar.isEmpty()) {
+        QFile f(d.filePath(QStringLiteral("bad.json")));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(sidecar);
+    }
+    QVERIFY(QFile::resize(d.filePath(QStringLiteral("bad.layout")), layoutSize));
+
+    RecoveryStore store(folder);
+    QVERIFY(store.start());
+    const OrphanScan scan = store.claimOrphans();
+    QVERIFY(scan.copies.empty());
+    QCOMPARE(scan.setAside, QStringList{QStringLiteral("bad")});
+    QVERIFY(!QFile::exists(d.filePath(QStringLiteral("bad.json"))));
+    QVERIFY(QFile::exists(d.filePath(QStringLiteral("damaged/bad.json"))));
+    QVERIFY(store.claimOrphans().setAside.isEmpty()); // reported once, never offered again
+}
+
+QTEST_GUILESS_MAIN(TestRecoveryStore)
+#include "tst_recoverystore.moc"
