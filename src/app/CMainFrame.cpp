@@ -7,6 +7,7 @@
 #include "app/editor/CTesseraView.h"
 #include "app/editor/CanvasPainter.h"
 #include "app/layout/CTesseraDoc.h"
+#include "app/publish/Publisher.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -275,8 +276,8 @@ void CMainFrame::showEvent(QShowEvent* event)
     }
 }
 
-void CMainFrame::OnPublish() {}
-void CMainFrame::OnPublishAs() {}
+void CMainFrame::OnPublish() { Publisher(m_app.prompts(), this).OnPublish(m_document); }
+void CMainFrame::OnPublishAs() { Publisher(m_app.prompts(), this).OnPublishAs(m_document); }
 
 void CMainFrame::OnViewToolbar()
 {

@@ -57,9 +57,9 @@ public:
     void CenterAndShow();
 
     // ---- Handlers of the frame ----
-    // Publish the layout as an upgrade package. Filled in by the publishing feature; until then it does nothing.
+    // Publish the layout as an upgrade package beside the document (Publisher).
     void OnPublish();
-    // Publish under a new target. Filled in by the publishing feature; until then it does nothing.
+    // Publish the layout as an upgrade package under a name chosen in the save dialog (Publisher).
     void OnPublishAs();
     void OnViewToolbar();
     // Forwarded to the canvas view when it is the active view.

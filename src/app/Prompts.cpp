@@ -67,6 +67,20 @@ QString QtPrompts::saveFileName(QWidget* parent, const QString& title, const QSt
     return dialog.selectedFiles().constFirst();
 }
 
+QString QtPrompts::saveFileNameNoOverwriteQuestion(QWidget* parent, const QString& title, const QString& proposedPath,
+                                                   const QString& filter, const QString& defaultSuffix)
+{
+    QFileDialog dialog(parent, title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.selectFile(proposedPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 int QtPrompts::execDialog(QDialog& dialog)
 {
     return dialog.exec();

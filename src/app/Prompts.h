@@ -28,6 +28,14 @@ public:
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& proposedPath,
                                  const QString& filter, const QString& defaultSuffix) = 0;
 
+    // The save dialog of the publish commands: as saveFileName, but a chosen existing file is replaced without a
+    // question. By default it is saveFileName, for Prompts that do not tell the two apart.
+    virtual QString saveFileNameNoOverwriteQuestion(QWidget* parent, const QString& title, const QString& proposedPath,
+                                                    const QString& filter, const QString& defaultSuffix)
+    {
+        return saveFileName(parent, title, proposedPath, filter, defaultSuffix);
+    }
+
     // Runs one of our modal dialogs (or a platform dialog such as the print dialog) and returns its result
     // code (QDialog::Accepted or QDialog::Rejected).
     virtual int execDialog(QDialog& dialog) = 0;
@@ -48,6 +56,8 @@ public:
     QString openFileName(QWidget* parent, const QString& title, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& title, const QString& proposedPath,
                          const QString& filter, const QString& defaultSuffix) override;
+    QString saveFileNameNoOverwriteQuestion(QWidget* parent, const QString& title, const QString& proposedPath,
+                                            const QString& filter, const QString& defaultSuffix) override;
     int execDialog(QDialog& dialog) override;
 };
 

@@ -1,0 +1,96 @@
+#include "app/publish/CDlgProjNum.h"
+
+#include "app/DialogUnits.h"
+#include "app/Prompts.h"
+#include "core/publish/DevicePath.h"
+#include "core/publish/ProjectNumber.h"
+
+#include <QComboBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QValidator>
+
+#include <algorithm>
+
+namespace tessera {
+
+namespace {
+
+// Lets only digits into the field, typed or pasted: a paste with any other character is refused whole.
+class ProjectNumberValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& /*pos*/) const override
+    {
+        return IsProjectNumberFieldText(input) ? Acceptable : Invalid;
+    }
+};
+
+} // namespace
+
+CDlgProjNum::CDlgProjNum(Prompts& prompts, QWidget* parent)
+    : QDialog(parent), m_prompts(prompts), m_projectNumber(QString::fromUtf16(kDefaultProjectNumber)),
+      m_devicePath(DevicePathForSlot(0))
+{
+    setWindowTitle(QStringLiteral("升级包信息"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tessera.svg")));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    const DialogUnits du(*this);
+
+    // Created in tab order: field, slot list, OK, Cancel.
+    m_projectEdit = new QLineEdit(this);
+    m_projectEdit->setGeometry(du.rect(83, 16, 48, 14));
+    m_projectEdit->setValidator(new ProjectNumberValidator(m_projectEdit));
+    m_slotList = new QComboBox(this);
+    m_slotList->setGeometry(du.rect(83, 37, 83, 14));
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        m_slotList->addItem(SlotName(slot));
+    m_ok = new QPushButton(QStringLiteral("确定"), this);
+    m_ok->setGeometry(du.rect(80, 63, 50, 14));
+    m_ok->setDefault(true);
+    m_cancel = new QPushButton(QStringLiteral("取消"), this);
+    m_cancel->setGeometry(du.rect(142, 63, 50, 14));
+    connect(m_ok, &QPushButton::clicked, this, &CDlgProjNum::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &CDlgProjNum::reject);
+
+    const struct {
+        const char16_t* text;
+        QRect rect;
+    } labels[] = {{u"升级包项目号", du.rect(23, 19, 49, 8)},
+                  {u"4位整数", du.rect(137, 19, 29, 8)},
+                  {u"对应的分屏", du.rect(24, 39, 41, 8)}};
+    for (const auto& l : labels) {
+        auto* label = new QLabel(QString::fromUtf16(l.text), this);
+        // CJK fonts are taller than 8 units: centre the label on its row and let it be as wide as its text.
+        QRect g = l.rect;
+        const QSize hint = label->sizeHint();
+        g.setTop(g.center().y() - hint.height() / 2);
+        g.setHeight(hint.height());
+        g.setWidth(std::max(g.width(), hint.width()));
+        label->setGeometry(g);
+    }
+
+    m_projectEdit->setText(QString::fromUtf16(kDefaultProjectNumber));
+    m_slotList->setCurrentIndex(0);
+    m_projectEdit->setFocus();
+    setFixedSize(du.x(199), du.y(84));
+}
+
+void CDlgProjNum::accept()
+{
+    const QString text = m_projectEdit->text();
+    if (!IsValidProjectNumber(text)) {
+        m_prompts.message(this, QMessageBox::Critical, QString::fromUtf16(kProjectNumberErrorTitle),
+                          QString::fromUtf16(kIllegalProjectNumber), QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    m_projectNumber = text;
+    const int slot = m_slotList->currentIndex();
+    if (slot >= 0)
+        m_devicePath = DevicePathForSlot(slot);
+    QDialog::accept();
+}
+
+} // namespace tessera

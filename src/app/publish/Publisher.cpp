@@ -1,0 +1,68 @@
+#include "app/publish/Publisher.h"
+
+#include "app/Prompts.h"
+#include "app/layout/CTesseraDoc.h"
+#include "app/publish/CDlgProjNum.h"
+#include "core/publish/PackageName.h"
+#include "core/publish/UpgradePackage.h"
+
+#include <QDate>
+
+namespace tessera {
+
+Publisher::Publisher(Prompts& prompts, QWidget* owner) : m_prompts(prompts), m_owner(owner) {}
+
+QString Publisher::packageFilter()
+{
+    return QStringLiteral("升级包文件 (*.img);;All Files (*.*)");
+}
+
+bool Publisher::askTarget(QString& projectNumber, QString& devicePath)
+{
+    CDlgProjNum dialog(m_prompts, m_owner);
+    if (m_prompts.execDialog(dialog) != QDialog::Accepted)
+        return false;
+    projectNumber = dialog.GetProjectNumber();
+    devicePath = dialog.GetDevicePath();
+    return true;
+}
+
+void Publisher::OnPublish(const CTesseraDoc& document)
+{
+    const QString documentPath = document.pathName();
+    if (documentPath.isEmpty()) {
+        OnPublishAs(document);
+        return;
+    }
+    QString projectNumber;
+    QString devicePath;
+    if (!askTarget(projectNumber, devicePath))
+        return;
+    WriteUpgradePackage(PackagePathBesideDocument(documentPath), projectNumber, devicePath, document.block());
+}
+
+void Publisher::OnPublishAs(const CTesseraDoc& document)
+{
+    QString projectNumber;
+    QString devicePath;
+    if (!askTarget(projectNumber, devicePath))
+        return;
+    const QString path = m_prompts.saveFileNameNoOverwriteQuestion(m_owner, QStringLiteral("另存为"),
+                                                                   DefaultPackageFileName(QDate::currentDate()),
+                                                                   packageFilter(), QStringLiteral("img"));
+    if (path.isEmpty())
+        return;
+    WriteUpgradePackage(path, projectNumber, devicePath, document.block());
+}
+
+void Publisher::WriteUpgradePackage(const QString& path, const QString& projectNumber, const QString& devicePath,
+                                    const LayoutBlock& block)
+{
+    const PackageWriteResult result = tessera::WriteUpgradePackage(path, projectNumber, devicePath, block);
+    if (result.ok())
+        m_prompts.notice(m_owner, PackageWriteMessage(result));
+    else
+        m_prompts.error(m_owner, PackageWriteMessage(result));
+}
+
+} // namespace tessera

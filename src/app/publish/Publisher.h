@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tessera {
+
+class CTesseraDoc;
+class LayoutBlock;
+class Prompts;
+
+// The two publish commands of the main frame. Publishing reads the layout held in memory, unsaved edits
+// included, and never changes the document: not its block, its path nor its modified flag. Every message box
+// is owned by `owner`.
+class Publisher {
+public:
+    Publisher(Prompts& prompts, QWidget* owner);
+
+    // Publish: the target dialog, then the package beside the document's file ("<name>_upgrade.img"), replacing
+    // an existing one. A document that was never saved goes the Publish As way instead.
+    void OnPublish(const CTesseraDoc& document);
+    // Publish As: the target dialog, then the save dialog proposing "split_upgrade_<today>.img".
+    void OnPublishAs(const CTesseraDoc& document);
+
+    // Writes the package and shows the outcome: the success notice with the MD5, or the failed step's error.
+    void WriteUpgradePackage(const QString& path, const QString& projectNumber, const QString& devicePath,
+                             const LayoutBlock& block);
+
+    // The save dialog's filter: upgrade package files, then all files.
+    static QString packageFilter();
+
+private:
+    // Runs the target dialog; false when it did not end with OK.
+    bool askTarget(QString& projectNumber, QString& devicePath);
+
+    Prompts& m_prompts;
+    QWidget* m_owner;
+};
+
+} // namespace tessera
