@@ -77,6 +77,11 @@ void CFloatEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // Shortcuts (select all, undo, copy ...) are the line edit's, whatever text the key event carries.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
     const QString text = event->text();
     const bool printable = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
         return c.isPrint();
@@ -97,10 +102,14 @@ void CFloatEdit::keyPressEvent(QKeyEvent* event)
 void CFloatEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    // The standard Paste would bypass the filter: route it through ours.
-    if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        paste->disconnect();
-        connect(paste, &QAction::triggered, this, &CFloatEdit::filteredPaste);
+    // The standard Paste would bypass the filter: route it through ours. Newer Qt names the action; older
+    // versions are matched by the line edit's own (translated) text, before any shortcut shown after a tab.
+    const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == QStringLiteral("edit-paste") || action->text().section(u'\t', 0, 0) == pasteText) {
+            action->disconnect();
+            connect(action, &QAction::triggered, this, &CFloatEdit::filteredPaste);
+        }
     }
     menu->exec(event->globalPos());
 }
