@@ -7,10 +7,15 @@
 #include "app/editor/CanvasPainter.h"
 #include "app/layout/CDlgNewSplit.h"
 #include "app/layout/CTesseraDoc.h"
+#include "core/arrange/Align.h"
+#include "core/arrange/Distribute.h"
+#include "core/editor/KeyStep.h"
 #include "core/editor/StatusText.h"
 #include "core/layout/LayoutName.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrintDialog>
@@ -28,6 +33,8 @@ CTesseraView::CTesseraView(CMainFrame& frame, CTesseraDoc* document, QWidget* pa
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(1, 1);
+    // Hovering over the handle zones changes the cursor with no button down.
+    setMouseTracking(true);
 }
 
 void CTesseraView::setSelection(std::vector<int32_t> selection, int32_t primary)
@@ -99,7 +106,8 @@ void CTesseraView::Redo()
 
 void CTesseraView::ResetEditState()
 {
-    // Pointer state (drag and hover flags) belongs here too once the canvas is edited with the mouse.
+    m_drag.reset();
+    applyCursor();
     m_primary = -1;
     m_selection.clear();
     m_frame.SetMessageText(QString::fromUtf16(kNoSelectionText));
@@ -150,23 +158,241 @@ void CTesseraView::OnWindowInfo(int32_t index)
     Q_UNUSED(index);
 }
 
-// The align and match-size commands. Filled in by the arrangement feature; until then they do nothing.
-void CTesseraView::OnAlignLeft() {}
-void CTesseraView::OnAlignRight() {}
-void CTesseraView::OnAlignTop() {}
-void CTesseraView::OnAlignBottom() {}
-void CTesseraView::OnSameWidth() {}
-void CTesseraView::OnSameHeight() {}
-void CTesseraView::OnSameSize() {}
-// The distribute commands. Filled in by the arrangement feature; until then they do nothing.
-void CTesseraView::OnDistributeHorizontally() {}
-void CTesseraView::OnDistributeVertically() {}
+namespace {
+
+// The align and match-size commands work on the rectangles as last drawn and on the canvas as it is now; one
+// history step is recorded only when a window changed.
+void RunAlign(CTesseraView& view, AlignOp op)
+{
+    CTesseraDoc* doc = view.GetDocument();
+    if (!doc)
+        return;
+    const LayoutBlock before = doc->block();
+    if (!AlignOrMatchSize(doc->block(), op, view.selection(), view.primaryWindow(), view.hitCache(),
+                          view.canvasArea()))
+        return;
+    view.PushUndoSnapshot(before);
+    doc->setModified(true);
+    view.update();
+}
+
+// After a distribute that changed something, a single selected window's status text shows its new values, as
+// after the properties dialog.
+void RunDistribute(CTesseraView& view, DistributeDirection direction)
+{
+    CTesseraDoc* doc = view.GetDocument();
+    if (!doc)
+        return;
+    const LayoutBlock before = doc->block();
+    if (!Distribute(doc->block(), view.selection(), direction))
+        return;
+    view.PushUndoSnapshot(before);
+    if (view.selection().size() == 1)
+        view.ShowWindowInfo();
+    doc->setModified(true);
+    view.update();
+}
+
+} // namespace
+
+void CTesseraView::OnAlignLeft() { RunAlign(*this, AlignOp::Left); }
+void CTesseraView::OnAlignRight() { RunAlign(*this, AlignOp::Right); }
+void CTesseraView::OnAlignTop() { RunAlign(*this, AlignOp::Top); }
+void CTesseraView::OnAlignBottom() { RunAlign(*this, AlignOp::Bottom); }
+void CTesseraView::OnSameWidth() { RunAlign(*this, AlignOp::SameWidth); }
+void CTesseraView::OnSameHeight() { RunAlign(*this, AlignOp::SameHeight); }
+void CTesseraView::OnSameSize() { RunAlign(*this, AlignOp::SameSize); }
+void CTesseraView::OnDistributeHorizontally() { RunDistribute(*this, DistributeDirection::Horizontal); }
+void CTesseraView::OnDistributeVertically() { RunDistribute(*this, DistributeDirection::Vertical); }
 
 void CTesseraView::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event);
     QPainter painter(this);
     OnDraw(painter, canvasArea());
+}
+
+namespace {
+
+Qt::CursorShape CursorShape(CursorKind kind)
+{
+    switch (kind) {
+    case CursorKind::Move:
+        return Qt::SizeAllCursor;
+    case CursorKind::SizeNwSe:
+        return Qt::SizeFDiagCursor;
+    case CursorKind::SizeNs:
+        return Qt::SizeVerCursor;
+    case CursorKind::SizeNeSw:
+        return Qt::SizeBDiagCursor;
+    case CursorKind::SizeWe:
+        return Qt::SizeHorCursor;
+    case CursorKind::Arrow:
+        break;
+    }
+    return Qt::ArrowCursor;
+}
+
+} // namespace
+
+void CTesseraView::applyCursor()
+{
+    setCursor(CursorShape(m_drag.cursor()));
+}
+
+void CTesseraView::applySelection(const Selection& selection, SelectionText text)
+{
+    if (text == SelectionText::Nothing)
+        return;
+    setSelection(selection.list(), selection.primary());
+    UpdateArrangeCommands();
+    if (text == SelectionText::SelectedWindows)
+        ShowSelectedWindows();
+    else
+        ShowWindowInfo();
+    update();
+}
+
+void CTesseraView::finishDrag()
+{
+    if (!m_document) {
+        m_drag.reset();
+        return;
+    }
+    if (const std::optional<LayoutBlock> before = m_drag.finish(m_document->block()))
+        PushUndoSnapshot(*before);
+}
+
+void CTesseraView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_document) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    // A press while a drag is still under way (its release went elsewhere) ends that drag first.
+    if (m_drag.isButtonDown())
+        finishDrag();
+    const QPoint p = event->position().toPoint();
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    Selection selection(m_selection, m_primary);
+    const SelectionText text = m_drag.press(m_hitCache, p.x(), p.y(), mods.testFlag(Qt::ShiftModifier),
+                                            mods.testFlag(Qt::ControlModifier), selection, m_document->block());
+    applySelection(selection, text);
+    applyCursor();
+}
+
+void CTesseraView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_document)
+        return;
+    const QPoint p = event->position().toPoint();
+    if (!rect().contains(p)) {
+        // Qt keeps delivering moves outside the widget while the button is held; for the canvas that is the
+        // pointer leaving it, which ends a drag.
+        if (m_drag.isButtonDown()) {
+            finishDrag();
+            applyCursor();
+        }
+        return;
+    }
+    if (!m_drag.isButtonDown()) {
+        if (m_drag.hover(m_hitCache, p.x(), p.y()))
+            applyCursor();
+        return;
+    }
+    if (m_drag.step(p.x(), p.y(), canvasArea(), m_document->block())) {
+        m_document->setModified(true);
+        ShowWindowInfo();
+        update();
+    }
+}
+
+void CTesseraView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    finishDrag();
+    applyCursor();
+}
+
+void CTesseraView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_document) {
+        QWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    const QPoint p = event->position().toPoint();
+    const HitResult hit = m_hitCache.HitTest(p.x(), p.y());
+    Selection selection(m_selection, m_primary);
+    const bool droppedPrimary = selection.doubleClick(hit.index);
+    setSelection(selection.list(), selection.primary());
+    if (hit.index >= 0) {
+        update();
+        OnWindowInfo(hit.index);
+    } else if (droppedPrimary) {
+        update();
+    }
+    UpdateArrangeCommands();
+    ShowWindowInfo();
+}
+
+void CTesseraView::leaveEvent(QEvent* event)
+{
+    if (m_drag.isButtonDown()) {
+        finishDrag();
+        applyCursor();
+    }
+    QWidget::leaveEvent(event);
+}
+
+void CTesseraView::focusOutEvent(QFocusEvent* event)
+{
+    if (m_drag.isButtonDown()) {
+        finishDrag();
+        applyCursor();
+    }
+    QWidget::focusOutEvent(event);
+}
+
+void CTesseraView::keyPressEvent(QKeyEvent* event)
+{
+    ArrowKey key;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        key = ArrowKey::Left;
+        break;
+    case Qt::Key_Up:
+        key = ArrowKey::Up;
+        break;
+    case Qt::Key_Right:
+        key = ArrowKey::Right;
+        break;
+    case Qt::Key_Down:
+        key = ArrowKey::Down;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // Alt+arrow is a system key, not an edit; Ctrl is not consulted. Key repeats step like single presses.
+    if (event->modifiers().testFlag(Qt::AltModifier) || !m_document || m_selection.empty())
+        return;
+
+    finishDrag();
+    applyCursor();
+
+    // Shift is what the key is doing now, not what the event recorded.
+    const bool shift = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+    const LayoutBlock before = m_document->block();
+    if (!ApplyKeyStep(m_document->block(), m_hitCache, m_selection, key, shift, canvasArea()))
+        return;
+    PushUndoSnapshot(before);
+    ShowWindowInfo();
+    m_document->setModified(true);
+    // Painted at once, so the hit cache the next step starts from (a held key repeats quickly) is this result.
+    repaint();
 }
 
 void CTesseraView::OnDraw(QPainter& painter, const PixelRect& area)

@@ -3,6 +3,8 @@
 #include "core/editor/EditHistory.h"
 #include "core/editor/Geometry.h"
 #include "core/editor/HitCache.h"
+#include "core/editor/MouseDrag.h"
+#include "core/editor/Selection.h"
 #include "core/layout/LayoutBlock.h"
 
 #include <QWidget>
@@ -38,6 +40,8 @@ public:
     void setSelection(std::vector<int32_t> selection, int32_t primary);
     const HitCache& hitCache() const { return m_hitCache; }
     const EditHistory& history() const { return m_history; }
+    // The pointer state of the canvas (hover, drag flags, cursor kind).
+    const MouseDrag& mouseDrag() const { return m_drag; }
     // True when the view holds a selection or history that a new layout must not inherit.
     bool hasEditState() const;
 
@@ -84,9 +88,22 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Mouse and keyboard editing: the events are turned into the core's selection, drag and key-step calls.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void setModifiedAndRepaint();
+    // Ends a mouse drag however it ends (release, pointer leaving the canvas, arrow key, focus lost): a move or
+    // resize that changed the layout becomes one history step before anything else happens.
+    void finishDrag();
+    void applyCursor();
+    void applySelection(const Selection& selection, SelectionText text);
 
     CMainFrame& m_frame;
     CTesseraDoc* m_document;
@@ -94,6 +111,7 @@ private:
     int32_t m_primary = -1;
     HitCache m_hitCache;
     EditHistory m_history;
+    MouseDrag m_drag;
 };
 
 } // namespace tessera
