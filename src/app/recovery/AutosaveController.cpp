@@ -1,0 +1,132 @@
+#include "app/recovery/AutosaveController.h"
+
+#include "app/AppTexts.h"
+#include "app/CMainFrame.h"
+#include "app/CTesseraApp.h"
+#include "app/Prompts.h"
+#include "app/editor/CTesseraView.h"
+#include "app/layout/CTesseraDoc.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace tessera {
+
+namespace {
+
+const QString kIntervalKey = QStringLiteral("Settings/AutosaveSeconds");
+
+} // namespace
+
+AutosaveController::AutosaveController(CTesseraApp& app, CTesseraDoc& document, const QString& folder,
+                                       int intervalSeconds)
+    : m_app(app), m_document(document), m_store(folder), m_intervalSeconds(intervalSeconds)
+{
+    m_timer.setTimerType(Qt::VeryCoarseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &AutosaveController::AutosaveNow);
+}
+
+AutosaveController::~AutosaveController() = default;
+
+int AutosaveController::IntervalFromSettings(QSettings& settings)
+{
+    bool ok = false;
+    const int seconds = settings.value(kIntervalKey, kDefaultIntervalSeconds).toInt(&ok);
+    return ok && seconds >= 0 ? seconds : kDefaultIntervalSeconds;
+}
+
+QString AutosaveController::DefaultFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+        .filePath(QStringLiteral("recovery"));
+}
+
+bool AutosaveController::Start()
+{
+    if (!m_store.start())
+        return false;
+    if (m_intervalSeconds > 0) {
+        m_timer.setInterval(std::chrono::seconds(m_intervalSeconds));
+        m_timer.start();
+    }
+    return true;
+}
+
+void AutosaveController::AutosaveNow()
+{
+    if (!m_store.isStarted())
+        return;
+    if (!m_document.isModified()) {
+        m_store.discard();
+        return;
+    }
+    const CMainFrame* frame = m_app.mainFrame();
+    m_store.save(m_document.block(), {m_document.pathName(), QDateTime::currentDateTimeUtc(),
+                                      frame ? frame->windowTitle() : m_document.title()});
+    // A failed write leaves the previous copy whole; the next tick tries again. Nothing interrupts the user.
+}
+
+void AutosaveController::OnDocumentClean()
+{
+    m_store.discard();
+}
+
+void AutosaveController::Shutdown()
+{
+    m_timer.stop();
+    m_store.shutdown();
+}
+
+void AutosaveController::OfferRecovery()
+{
+    if (!m_store.isStarted())
+        return;
+    QWidget* parent = m_app.mainFrame();
+    const OrphanScan scan = m_store.claimOrphans();
+    for (const QString& id : scan.setAside)
+        m_app.prompts().error(parent, QStringLiteral("自动保存的分屏已损坏，无法恢复，已将其移至：\n%1")
+                                          .arg(QDir::toNativeSeparators(QDir(m_store.folder()).filePath(
+                                              QStringLiteral("damaged/") + id + QStringLiteral(".layout")))));
+
+    bool restored = false;
+    for (const RecoveryCopy& copy : scan.copies) {
+        if (restored)
+            break; // the rest stay for a later start
+        const QString when = QLocale::system().toString(copy.info.savedAt.toLocalTime(), QLocale::LongFormat);
+        const QString text = QStringLiteral("Tessera 上次没有正常退出。找到自动保存的分屏：\n\n%1\n保存于 %2\n\n是否恢复？")
+                                 .arg(copy.info.title, when);
+        const auto answer = m_app.prompts().message(parent, QMessageBox::Question, QStringLiteral("提示"), text,
+                                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        if (answer == QMessageBox::Yes)
+            restored = Restore(copy);
+        else
+            m_store.release(copy.id);
+    }
+}
+
+bool AutosaveController::Restore(const RecoveryCopy& copy)
+{
+    m_document.block() = copy.block;
+    if (copy.info.originalPath.isEmpty()) {
+        m_document.setPathName(QString(), false);
+        m_document.setDefaultTitle();
+    } else {
+        m_document.setPathName(copy.info.originalPath, false);
+    }
+    if (CMainFrame* frame = m_app.mainFrame())
+        if (CTesseraView* view = frame->activeView())
+            view->ResetEditState();
+    m_document.UpdateWindowItems(m_document.block().count());
+    m_document.setModified(true);
+    // Our own copy first, then the crashed one goes: a second crash now still leaves the layout behind.
+    AutosaveNow();
+    m_store.release(copy.id);
+    if (CMainFrame* frame = m_app.mainFrame())
+        if (CTesseraView* view = frame->activeView())
+            view->update();
+    return true;
+}
+
+} // namespace tessera

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/recovery/RecoveryStore.h"
+
+#include <QObject>
+#include <QTimer>
+
+class QSettings;
+
+namespace tessera {
+
+class CTesseraApp;
+class CTesseraDoc;
+
+// Keeps a recovery copy of the layout while it has unsaved changes, and offers the copies of crashed instances
+// at start-up. The copy is written on a timer (Settings/AutosaveSeconds, default 300, 0 for never) only while
+// the document is modified, and removed as soon as the document is clean again (save, new, open) and at a
+// clean exit.
+class AutosaveController : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kDefaultIntervalSeconds = 300;
+
+    AutosaveController(CTesseraApp& app, CTesseraDoc& document, const QString& folder, int intervalSeconds);
+    ~AutosaveController() override;
+
+    // The interval from the settings store: key Settings/AutosaveSeconds; negative or unreadable values give
+    // the default.
+    static int IntervalFromSettings(QSettings& settings);
+    // Where the copies live: the per-user application data folder.
+    static QString DefaultFolder();
+
+    // Takes this instance's lock and starts the timer (unless the interval is 0). False when the folder cannot
+    // be used; the editor then runs without autosave.
+    bool Start();
+    // Asks about each copy a crashed instance left, newest first, until one is restored. Damaged copies are
+    // reported and set aside.
+    void OfferRecovery();
+    // One timer tick: writes the copy when the document is modified.
+    void AutosaveNow();
+    // The document became clean: its copy is no longer needed.
+    void OnDocumentClean();
+    // Clean exit.
+    void Shutdown();
+
+    QTimer& timer() { return m_timer; }
+    RecoveryStore& store() { return m_store; }
+
+private:
+    bool Restore(const RecoveryCopy& copy);
+
+    CTesseraApp& m_app;
+    CTesseraDoc& m_document;
+    RecoveryStore m_store;
+    QTimer m_timer;
+    int m_intervalSeconds;
+};
+
+} // namespace tessera

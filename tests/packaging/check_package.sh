@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build folder into a scratch folder and checks what it would install.
+# Installs nothing.  Usage: check_package.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build="$1"
+src="$2"
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+
+desktop-file-validate "$src/resources/tessera.desktop"
+echo "desktop-file-validate: ok"
+xmllint --noout "$src/resources/tessera-mime.xml" 2>/dev/null || python3 -c "import sys,xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])" "$src/resources/tessera-mime.xml"
+
+(cd "$out" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null)
+deb=$(ls "$out"/tessera_*.deb)
+echo "package: $(basename "$deb")"
+contents=$(dpkg-deb -c "$deb")
+missing=0
+for path in ./usr/bin/tessera ./usr/bin/tessera-cli \
+            ./usr/share/applications/tessera.desktop \
+            ./usr/share/mime/packages/tessera.xml \
+            ./usr/share/icons/hicolor/scalable/apps/tessera.svg \
+            ./usr/share/icons/hicolor/scalable/mimetypes/application-x-tessera-split.svg; do
+  if ! grep -q " $path\$" <<<"$contents"; then
+    echo "missing from the package: $path"
+    missing=1
+  fi
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Depends: $depends"
+echo "Recommends: $recommends"
+grep -q 'libqt6widgets6' <<<"$depends" || { echo "Depends lacks the Qt Widgets library"; missing=1; }
+grep -q 'qt6-qpa-plugins' <<<"$depends" || { echo "Depends lacks the Qt platform plugins"; missing=1; }
+grep -q 'fonts-' <<<"$recommends" || { echo "Recommends lacks a CJK font"; missing=1; }
+exit $missing
