@@ -97,6 +97,7 @@ private Q_SLOTS:
     void distributeButtons_data();
     void distributeButtons();
     void distributeOneWindowRefreshesItsStatusText();
+    void selectionByMouseEnablesAndAligns();
 
 private:
     QToolButton* button(uint32_t id) const;
@@ -357,6 +358,32 @@ void TestArrange::distributeOneWindowRefreshesItsStatusText()
     QVERIFY(after.contains(QStringLiteral("宽：100.00%[相对值]")));
 
     againThenUndo(ID_DISTRIBUTE_HORIZONTAL, loaded);
+}
+
+// The whole path as the user takes it: clicks select, the buttons follow, a press aligns and undo puts it back.
+void TestArrange::selectionByMouseEnablesAndAligns()
+{
+    const LayoutBlock loaded = m_f->doc().block();
+    CTesseraView& view = m_f->view();
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(200, 120)); // window 1
+    QVERIFY(!button(ID_ALIGN_LEFT)->isEnabled());
+    QVERIFY(button(ID_DISTRIBUTE_VERTICAL)->isEnabled());
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::ShiftModifier, QPoint(900, 340)); // window 2 joins
+    QCOMPARE(view.selection(), (std::vector<int32_t>{0, 1}));
+    QCOMPARE(view.primaryWindow(), 0);
+    QVERIFY(button(ID_ALIGN_LEFT)->isEnabled());
+    QVERIFY(m_f->doc().block() == loaded);
+
+    press(ID_ALIGN_LEFT);
+    QCOMPARE(drawn(1), (PixelRect{100, 300, 220, 380}));
+    QCOMPARE(m_f->doc().block().record(1).entry(Axis::X).pixels(), 780);
+
+    m_f->trigger(ID_EDIT_UNDO);
+    QVERIFY(m_f->doc().block() == loaded);
+
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(20, 20)); // empty canvas
+    for (uint32_t id : kArrangeCommands)
+        QVERIFY(!button(id)->isEnabled());
 }
 
 QTEST_MAIN(TestArrange)
