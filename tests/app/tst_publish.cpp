@@ -239,6 +239,8 @@ void TestPublish::unsavedDocumentPublishesAs()
     QCOMPARE(f.prompts.fileAsks.size(), size_t(1));
     const auto& ask = f.prompts.fileAsks[0];
     QVERIFY(ask.save);
+    // An existing package of the chosen name is replaced without a question.
+    QVERIFY(ask.noOverwriteQuestion);
     QVERIFY2(ask.proposedPath == DefaultPackageFileName(before) || ask.proposedPath == DefaultPackageFileName(after),
              qPrintable(ask.proposedPath));
     QCOMPARE(ask.filter, QStringLiteral("升级包文件 (*.img);;All Files (*.*)"));
