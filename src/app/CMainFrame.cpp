@@ -253,13 +253,16 @@ void CMainFrame::UpdateRecentFileMenu()
 
 void CMainFrame::CenterAndShow()
 {
+    show();
+}
+
+void CMainFrame::CenterOnScreen()
+{
     if (const QScreen* s = screen()) {
-        const QRect avail = s->availableGeometry();
         QRect g = frameGeometry();
-        g.moveCenter(avail.center());
+        g.moveCenter(s->availableGeometry().center());
         move(g.topLeft());
     }
-    show();
 }
 
 void CMainFrame::showEvent(QShowEvent* event)
@@ -274,6 +277,7 @@ void CMainFrame::showEvent(QShowEvent* event)
         setMinimumSize(kMinimumSize - decoration);
         resize(kInitialSize - decoration);
     }
+    CenterOnScreen();
 }
 
 void CMainFrame::OnPublish() { Publisher(m_app.prompts(), this).OnPublish(m_document); }

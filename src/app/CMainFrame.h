@@ -85,6 +85,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void CenterOnScreen();
     void CreateActions();
     void CreateMenus();
     QToolBar* CreateToolBar(const QString& name, const std::vector<uint32_t>& ids);

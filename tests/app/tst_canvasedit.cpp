@@ -110,6 +110,8 @@ private Q_SLOTS:
     void undoRestoresNameBytes();
     void undoStatusText();
     void saveClearsHistory();
+    void undoRedoKeys_data();
+    void undoRedoKeys();
 
 private:
     // Puts a layout into the document, repaints (which rebuilds the hit cache) and clears selection and history.
@@ -687,6 +689,36 @@ void TestCanvasEdit::saveClearsHistory()
     QVERIFY(m_doc->OnSaveDocument(dir.filePath(QStringLiteral("a.split"))));
     QVERIFY(!canUndo());
     QVERIFY(!canRedo());
+}
+
+void TestCanvasEdit::undoRedoKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("undone"); // 1 undo, -1 redo, 0 nothing
+
+    QTest::newRow("Ctrl+Z undoes") << int(Qt::Key_Z) << int(Qt::ControlModifier) << 1;
+    QTest::newRow("Alt+Backspace undoes") << int(Qt::Key_Backspace) << int(Qt::AltModifier) << 1;
+    QTest::newRow("Ctrl+Enter redoes") << int(Qt::Key_Return) << int(Qt::ControlModifier) << -1;
+    QTest::newRow("Alt+Enter redoes") << int(Qt::Key_Return) << int(Qt::AltModifier) << -1;
+    QTest::newRow("Ctrl+Y does nothing") << int(Qt::Key_Y) << int(Qt::ControlModifier) << 0;
+}
+
+void TestCanvasEdit::undoRedoKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, undone);
+
+    QVERIFY(QTest::qWaitForWindowActive(m_frame));
+    load(layoutOf({{100, 100, 200, 200}}));
+    drag({150, 150}, {160, 150});
+    drag({160, 150}, {170, 150});
+    m_frame->action(ID_EDIT_UNDO)->trigger(); // one step on each stack
+    QCOMPARE(rectOf(0), (PixelRect{110, 100, 210, 200}));
+
+    QTest::keyClick(m_view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(rectOf(0).left, 110 - 10 * undone);
 }
 
 int main(int argc, char** argv)

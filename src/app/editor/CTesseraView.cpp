@@ -7,8 +7,10 @@
 #include "app/editor/CanvasPainter.h"
 #include "app/layout/CDlgNewSplit.h"
 #include "app/layout/CTesseraDoc.h"
+#include "app/properties/CDlgSplitInfo.h"
 #include "core/arrange/Align.h"
 #include "core/arrange/Distribute.h"
+#include "core/editor/Compare.h"
 #include "core/editor/KeyStep.h"
 #include "core/editor/StatusText.h"
 #include "core/layout/LayoutName.h"
@@ -151,11 +153,24 @@ void CTesseraView::OnRename()
     StoreLayoutName(m_document->block(), dialog.name());
 }
 
-// The window properties dialog opens here for window `index` (0-based). Filled in by the window properties
-// feature; until then the command does nothing.
+// The window properties dialog for window `index` (0-based), from its Edit menu item or a double click. The
+// index is not compared with the window count: the menu enables only the layout's windows.
 void CTesseraView::OnWindowInfo(int32_t index)
 {
-    Q_UNUSED(index);
+    if (!m_document || index < 0 || index >= kMaxWindows)
+        return;
+    LayoutBlock& block = m_document->block();
+    CDlgSplitInfo dialog(m_frame.app().prompts(), index, WindowRecord(block.record(index)), &m_frame);
+    if (m_frame.app().prompts().execDialog(dialog) != QDialog::Accepted)
+        return;
+    // Only a real change is an edit: the copy read back from rounded texts may differ in the last places.
+    if (SameWindowRecord(dialog.workingCopy().view(), block.record(index)))
+        return;
+    PushUndoSnapshot(block);
+    std::ranges::copy(dialog.workingCopy().bytes(), block.record(index).mutableBytes().begin());
+    if (m_primary == index && m_selection.size() == 1)
+        ShowWindowInfo();
+    setModifiedAndRepaint();
 }
 
 namespace {

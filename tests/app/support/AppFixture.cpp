@@ -1,0 +1,159 @@
+#include "app/support/AppFixture.h"
+
+#include "app/AppTexts.h"
+#include "app/CMainFrame.h"
+#include "app/editor/CTesseraView.h"
+#include "app/layout/CDlgNewSplit.h"
+#include "app/layout/CTesseraDoc.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <cstdlib>
+
+namespace tessera::test {
+
+namespace {
+
+// Runs before main: the settings path is fixed the first time any QSettings is made.
+struct PrivateHomeSetup {
+    QString home;
+    PrivateHomeSetup()
+    {
+        QByteArray tmpl = QDir::tempPath().toLocal8Bit() + "/tessera-app-test-XXXXXX";
+        if (char* dir = mkdtemp(tmpl.data()))
+            home = QString::fromLocal8Bit(dir);
+        const QByteArray h = home.toLocal8Bit();
+        qputenv("HOME", h);
+        qputenv("XDG_CONFIG_HOME", h + "/config");
+        qputenv("XDG_DATA_HOME", h + "/data");
+        qputenv("XDG_CACHE_HOME", h + "/cache");
+        qputenv("XDG_RUNTIME_DIR", h + "/runtime");
+        QDir().mkpath(home + QStringLiteral("/runtime"));
+        QFile::setPermissions(home + QStringLiteral("/runtime"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QStandardPaths::setTestModeEnabled(true);
+    }
+    ~PrivateHomeSetup()
+    {
+        if (!home.isEmpty())
+            QDir(home).removeRecursively();
+    }
+};
+
+PrivateHomeSetup& Setup()
+{
+    static PrivateHomeSetup setup;
+    return setup;
+}
+
+const bool kSetUpEarly = (Setup(), true);
+
+} // namespace
+
+QString PrivateHome()
+{
+    (void)kSetUpEarly;
+    return Setup().home;
+}
+
+void ClearSettings()
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, AppTexts::settingsKey(), AppTexts::appTitle());
+    settings.clear();
+    settings.sync();
+}
+
+AppFixture::AppFixture(const QStringList& arguments)
+{
+    app = std::make_unique<CTesseraApp>(&prompts);
+    started = app->InitInstance(arguments);
+    // Accelerators reach only the active window.
+    if (started) {
+        app->mainFrame()->activateWindow();
+        activeAtStart = QTest::qWaitForWindowActive(app->mainFrame());
+    }
+}
+
+AppFixture::~AppFixture()
+{
+    app.reset();
+}
+
+CMainFrame& AppFixture::frame() const { return *app->mainFrame(); }
+CTesseraDoc& AppFixture::doc() const { return *app->document(); }
+CTesseraView& AppFixture::view() const { return *app->mainFrame()->activeView(); }
+
+void AppFixture::trigger(uint32_t id) const
+{
+    QAction* a = frame().action(id);
+    QVERIFY2(a, qPrintable(QStringLiteral("no action for command %1").arg(id)));
+    a->trigger();
+}
+
+void TypeText(QWidget* widget, const QString& text)
+{
+    // keyClicks only knows ASCII; send each character as the text of a key press of its own.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size();
+        const QString ch = text.mid(i, pair ? 2 : 1);
+        if (pair)
+            ++i;
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, ch, Qt::NoModifier);
+    }
+}
+
+std::function<int(QDialog&)> FillNewLayout(int windowChoice, bool fillScreen, const QString& name)
+{
+    return [=](QDialog& d) {
+        auto& dlg = dynamic_cast<CDlgNewSplit&>(d);
+        TypeText(dlg.nameEdit(), name);
+        dlg.windowList()->setCurrentIndex(windowChoice - 1);
+        dlg.fillCheck()->setChecked(fillScreen);
+        dlg.okButton()->click();
+        return dlg.result();
+    };
+}
+
+std::function<int(QDialog&)> CancelDialog()
+{
+    return [](QDialog& d) {
+        d.reject();
+        return d.result();
+    };
+}
+
+std::function<int(QDialog&)> FillRename(const QString& name)
+{
+    return [=](QDialog& d) {
+        auto& dlg = dynamic_cast<CDlgNewSplit&>(d);
+        dlg.nameEdit()->clear();
+        TypeText(dlg.nameEdit(), name);
+        dlg.okButton()->click();
+        return dlg.result();
+    };
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+} // namespace tessera::test

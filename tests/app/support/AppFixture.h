@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/CTesseraApp.h"
+#include "app/support/ScriptedPrompts.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+#include <functional>
+#include <memory>
+
+namespace tessera {
+class CDlgNewSplit;
+class CMainFrame;
+class CTesseraDoc;
+class CTesseraView;
+}
+
+namespace tessera::test {
+
+// The settings store and home of a test process are private: set up before main, so that no QSettings ever
+// sees the user's real configuration.
+QString PrivateHome();
+// Removes the stored recent-file list, so each test starts from an empty one.
+void ClearSettings();
+
+// A started editor with scripted prompts.
+struct AppFixture {
+    ScriptedPrompts prompts;
+    std::unique_ptr<CTesseraApp> app;
+    bool started = false;
+    bool activeAtStart = false;
+
+    explicit AppFixture(const QStringList& arguments = {QStringLiteral("tessera")});
+    ~AppFixture();
+
+    CMainFrame& frame() const;
+    CTesseraDoc& doc() const;
+    CTesseraView& view() const;
+    // Triggers a command as its menu item, key or button would (nothing happens while it is disabled).
+    void trigger(uint32_t id) const;
+};
+
+// A dialog script that fills in the real new-layout dialog and presses OK (or Cancel).
+std::function<int(QDialog&)> FillNewLayout(int windowChoice, bool fillScreen, const QString& name = {});
+std::function<int(QDialog&)> CancelDialog();
+// A dialog script that types `name` into the rename dialog's cleared field and presses OK.
+std::function<int(QDialog&)> FillRename(const QString& name);
+
+// Types text into a widget as key presses, any characters.
+void TypeText(QWidget* widget, const QString& text);
+
+QByteArray ReadAll(const QString& path);
+bool WriteAll(const QString& path, const QByteArray& bytes);
+
+} // namespace tessera::test

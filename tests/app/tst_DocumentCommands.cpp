@@ -1,0 +1,462 @@
+// New, Open, Save, Save As, recent files, ask-to-save, rename and the command line, through the real file code
+// with scripted prompts.
+#include "app/CMainFrame.h"
+#include "app/CommandIds.h"
+#include "app/editor/CTesseraView.h"
+#include "app/layout/CDlgNewSplit.h"
+#include "app/layout/CTesseraDoc.h"
+#include "core/layout/LayoutName.h"
+#include "core/layout/Presets.h"
+#include "core/layout/SplitFile.h"
+#include "app/support/AppFixture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tessera;
+using namespace tessera::test;
+
+namespace {
+
+// A layout of `n` windows made the way the new-layout dialog makes it.
+LayoutBlock Preset(int n, bool fill = true, const QString& name = {})
+{
+    LayoutBlock b;
+    FillNewLayout(b, NewLayoutChoice{name, n, fill});
+    return b;
+}
+
+QByteArray FileBytes(const LayoutBlock& b) { return SplitFileBytes(b); }
+
+QList<bool> WindowItemStates(const CMainFrame& frame)
+{
+    QList<bool> states;
+    for (uint32_t id = ID_WINDOW_INFO_FIRST; id <= ID_WINDOW_INFO_LAST; ++id)
+        states << frame.action(id)->isEnabled();
+    return states;
+}
+
+QList<bool> FirstEnabled(int n)
+{
+    QList<bool> states;
+    for (int i = 0; i < 36; ++i)
+        states << (i < n);
+    return states;
+}
+
+} // namespace
+
+class TestDocumentCommands : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+private Q_SLOTS:
+    void init() { ClearSettings(); }
+
+    void newLayoutThroughDialog_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<bool>("fill");
+        QTest::addColumn<int>("count");
+        QTest::newRow("1 quarter") << 1 << false << 1;
+        QTest::newRow("5") << 5 << true << 5;
+        QTest::newRow("17 quarter") << 17 << false << 17;
+        QTest::newRow("36") << 36 << true << 36;
+        QTest::newRow("picture-in-picture") << 37 << false << 2;
+    }
+
+    void newLayoutThroughDialog()
+    {
+        QFETCH(int, choice);
+        QFETCH(bool, fill);
+        QFETCH(int, count);
+        AppFixture f;
+        // Some history and a selection, which the new layout must not inherit.
+        f.view().setSelection({0}, 0);
+        f.view().PushUndoSnapshot(f.doc().block());
+        f.prompts.dialogs.push_back(FillNewLayout(choice, fill, QStringLiteral("大厅")));
+        f.trigger(ID_FILE_NEW);
+
+        QCOMPARE(f.prompts.dialogTitles, QStringList{QStringLiteral("新的分屏")});
+        QCOMPARE(f.prompts.unscripted, 0);
+        QCOMPARE(f.doc().block(), Preset(choice, fill, QStringLiteral("大厅")));
+        QCOMPARE(f.doc().block().count(), count);
+        QVERIFY(f.doc().isModified());
+        QCOMPARE(f.frame().windowTitle(), QStringLiteral("无标题 - Tessera"));
+        QCOMPARE(WindowItemStates(f.frame()), FirstEnabled(count));
+        QVERIFY(f.view().selection().empty());
+        QCOMPARE(f.view().primaryWindow(), -1);
+        QVERIFY(!f.frame().action(ID_EDIT_UNDO)->isEnabled());
+        QCOMPARE(f.frame().messageText(), QStringLiteral("选中窗口：无"));
+    }
+
+    void newLayoutDialogDefaultsAndLimit()
+    {
+        CDlgNewSplit dlg(CDlgNewSplit::Mode::NewLayout);
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("新的分屏"));
+        QCOMPARE(dlg.windowList()->count(), 37);
+        QCOMPARE(dlg.windowList()->itemText(36), QStringLiteral("画中画"));
+        QCOMPARE(dlg.windowList()->currentIndex(), 0);
+        QVERIFY(dlg.nameEdit()->text().isEmpty());
+        TypeText(dlg.nameEdit(), QStringLiteral("一二三四五六七八九十一二三四五六七八九十多"));
+        QCOMPARE(dlg.nameEdit()->text().size(), 20);
+    }
+
+    void cancelLeavesTheBlock()
+    {
+        AppFixture f;
+        f.prompts.dialogs.push_back(FillNewLayout(20, true));
+        f.trigger(ID_FILE_NEW);
+        const LayoutBlock twenty = f.doc().block();
+        f.prompts.answers.push_back(QMessageBox::No); // discard the 20 windows' changes
+        f.prompts.dialogs.push_back(CancelDialog());
+        f.trigger(ID_FILE_NEW);
+        QCOMPARE(f.doc().block(), twenty);
+        QVERIFY(!f.doc().isModified());
+        QVERIFY(f.doc().pathName().isEmpty());
+    }
+
+    void saveAndReopenByteExact_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<int>("fileSize");
+        QTest::newRow("1 window") << 1 << 1160;
+        QTest::newRow("16 windows") << 16 << 1160;
+        QTest::newRow("17 windows") << 17 << 2600;
+    }
+
+    void saveAndReopenByteExact()
+    {
+        QFETCH(int, choice);
+        QFETCH(int, fileSize);
+        const QString file = path(QStringLiteral("round-%1.split").arg(choice));
+        {
+            AppFixture f;
+            f.prompts.dialogs.push_back(FillNewLayout(choice, true, QStringLiteral("name")));
+            f.trigger(ID_FILE_NEW);
+            // Bytes the program does not interpret must survive: the reserved word and a reserved entry byte.
+            f.doc().block().setReservedWord(0xA1B2C3D4u);
+            f.doc().block().mutableBytes()[LayoutBlock::recordOffset(0) + 8 + 2] = 0x5A;
+            f.prompts.savePaths.push_back(file);
+            f.trigger(ID_FILE_SAVE);
+
+            QCOMPARE(f.prompts.fileAsks.size(), size_t(1));
+            QVERIFY(f.prompts.fileAsks[0].save);
+            QCOMPARE(f.prompts.fileAsks[0].title, QStringLiteral("另存为"));
+            QCOMPARE(f.prompts.fileAsks[0].proposedPath, QStringLiteral("无标题.split"));
+            QCOMPARE(f.prompts.fileAsks[0].defaultSuffix, QStringLiteral("split"));
+            QVERIFY(f.prompts.fileAsks[0].filter.startsWith(QStringLiteral("Tessera Files (*.split)")));
+            const QByteArray bytes = ReadAll(file);
+            QCOMPARE(bytes.size(), fileSize);
+            QCOMPARE(bytes, FileBytes(f.doc().block()));
+            QVERIFY(!f.doc().isModified());
+            QCOMPARE(f.frame().windowTitle(), QStringLiteral("round-%1.split - Tessera").arg(choice));
+        }
+        AppFixture g;
+        g.prompts.openPaths.push_back(file);
+        g.trigger(ID_FILE_OPEN);
+        QCOMPARE(g.prompts.fileAsks[0].title, QStringLiteral("打开"));
+        QCOMPARE(g.prompts.messages.size(), size_t(0));
+        QCOMPARE(FileBytes(g.doc().block()), ReadAll(file));
+        QCOMPARE(g.doc().block().reservedWord(), 0xA1B2C3D4u);
+        QCOMPARE(g.doc().pathName(), QFileInfo(file).absoluteFilePath());
+        QVERIFY(!g.doc().isModified());
+        QCOMPARE(WindowItemStates(g.frame()), FirstEnabled(choice));
+        // Save in place goes to the same path without a dialog.
+        g.doc().setModified(true);
+        g.trigger(ID_FILE_SAVE);
+        QCOMPARE(g.prompts.fileAsks.size(), size_t(1));
+        QCOMPARE(ReadAll(file), FileBytes(g.doc().block()));
+    }
+
+    void saveEmptiesHistory()
+    {
+        AppFixture f;
+        f.view().PushUndoSnapshot(f.doc().block());
+        QVERIFY(f.frame().action(ID_EDIT_UNDO)->isEnabled());
+        f.prompts.savePaths.push_back(path(QStringLiteral("history.split")));
+        f.trigger(ID_FILE_SAVE_AS);
+        QVERIFY(!f.frame().action(ID_EDIT_UNDO)->isEnabled());
+        QVERIFY(!f.frame().action(ID_EDIT_REDO)->isEnabled());
+    }
+
+    void failedSaveKeepsModifiedAndOldFile()
+    {
+        AppFixture f;
+        f.doc().setModified(true);
+        f.prompts.savePaths.push_back(path(QStringLiteral("no-such-dir/x.split")));
+        f.trigger(ID_FILE_SAVE);
+        QCOMPARE(f.prompts.messages.size(), size_t(1));
+        QCOMPARE(f.prompts.messages[0].title, QStringLiteral("Tessera"));
+        QCOMPARE(f.prompts.messages[0].icon, QMessageBox::Warning);
+        QVERIFY(f.doc().isModified());
+        QVERIFY(f.doc().pathName().isEmpty());
+    }
+
+    void askToSave_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("newLayoutMade");
+        QTest::newRow("yes") << int(QMessageBox::Yes) << true << true;
+        QTest::newRow("no") << int(QMessageBox::No) << false << true;
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << false;
+    }
+
+    void askToSave()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, saved);
+        QFETCH(bool, newLayoutMade);
+        const QString file = path(QStringLiteral("ask-%1.split").arg(answer));
+        QFile::remove(file);
+        AppFixture f;
+        f.prompts.dialogs.push_back(FillNewLayout(4, true));
+        f.trigger(ID_FILE_NEW);
+        const LayoutBlock four = f.doc().block();
+        f.prompts.answers.push_back(QMessageBox::StandardButton(answer));
+        f.prompts.savePaths.push_back(file);
+        f.prompts.dialogs.push_back(FillNewLayout(9, true));
+        f.trigger(ID_FILE_NEW);
+
+        QCOMPARE(f.prompts.messages.size(), size_t(1));
+        QCOMPARE(f.prompts.messages[0].text, QStringLiteral("是否保存对 无标题 的更改?"));
+        QCOMPARE(f.prompts.messages[0].title, QStringLiteral("Tessera"));
+        QCOMPARE(f.prompts.messages[0].icon, QMessageBox::Question);
+        QCOMPARE(f.prompts.messages[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(QFile::exists(file), saved);
+        if (saved)
+            QCOMPARE(ReadAll(file), FileBytes(four));
+        QCOMPARE(f.doc().block().count(), newLayoutMade ? 9 : 4);
+    }
+
+    void askToSaveBeforeOpenNamesThePath()
+    {
+        const QString first = path(QStringLiteral("first.split"));
+        const QString second = path(QStringLiteral("second.split"));
+        QVERIFY(WriteAll(first, FileBytes(Preset(2))));
+        QVERIFY(WriteAll(second, FileBytes(Preset(3))));
+        AppFixture f({QStringLiteral("tessera"), first});
+        QVERIFY(f.started);
+        f.doc().setModified(true);
+        f.prompts.answers.push_back(QMessageBox::Cancel);
+        f.prompts.openPaths.push_back(second);
+        f.trigger(ID_FILE_OPEN);
+        QCOMPARE(f.prompts.messages.size(), size_t(1));
+        QCOMPARE(f.prompts.messages[0].text,
+                 QStringLiteral("是否保存对 %1 的更改?").arg(QFileInfo(first).absoluteFilePath()));
+        QCOMPARE(f.doc().block().count(), 2);
+        // Reopening the file the document holds reloads nothing and asks nothing.
+        f.prompts.clearRecords();
+        QVERIFY(f.app->OpenDocumentFile(first));
+        QVERIFY(f.prompts.messages.empty());
+        QVERIFY(f.doc().isModified());
+    }
+
+    void closeAsksToSave()
+    {
+        AppFixture f;
+        f.doc().setModified(true);
+        f.prompts.answers.push_back(QMessageBox::Cancel);
+        QVERIFY(!f.frame().close());
+        QVERIFY(f.frame().isVisible());
+        f.prompts.answers.push_back(QMessageBox::No);
+        f.trigger(ID_APP_EXIT);
+        QVERIFY(!f.frame().isVisible());
+        QCOMPARE(f.prompts.messages.size(), size_t(2));
+    }
+
+    void failedOpens_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QString>("message");
+        const QByteArray whole = FileBytes(Preset(3));
+        QTest::newRow("cut inside a record") << whole.left(8 + 72 * 2 + 30) << true << QStringLiteral("意外的文件格式。");
+        QTest::newRow("cut inside the header") << whole.left(5) << true << QStringLiteral("意外的文件格式。");
+        QTest::newRow("missing") << QByteArray() << false << QStringLiteral("%1\n无法找到此文件。\n请确认提供了正确的路径和文件名。");
+    }
+
+    void failedOpens()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, exists);
+        QFETCH(QString, message);
+        const QString file = path(QStringLiteral("bad-%1.split").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
+        if (exists)
+            QVERIFY(WriteAll(file, content));
+        AppFixture f;
+        f.prompts.dialogs.push_back(FillNewLayout(6, true));
+        f.trigger(ID_FILE_NEW);
+        const LayoutBlock six = f.doc().block();
+        f.prompts.answers.push_back(QMessageBox::No);
+        f.prompts.openPaths.push_back(file);
+        f.prompts.dialogs.push_back(CancelDialog()); // the new-layout dialog after a bad format
+        f.trigger(ID_FILE_OPEN);
+
+        QCOMPARE(f.prompts.messages.size(), size_t(2));
+        QCOMPARE(f.prompts.messages[1].text, message.contains(u'%') ? message.arg(QFileInfo(file).absoluteFilePath()) : message);
+        QCOMPARE(f.prompts.messages[1].title, QStringLiteral("Tessera"));
+        QCOMPARE(f.prompts.messages[1].icon, QMessageBox::Warning);
+        // The user never sees a half-read layout; a bad format leaves an untitled document without a path.
+        QCOMPARE(f.doc().block(), six);
+        QCOMPARE(f.doc().pathName(), QString());
+        QCOMPARE(f.prompts.dialogTitles.size(), exists ? 2 : 1);
+        QVERIFY(f.app->recentFiles().files().isEmpty());
+    }
+
+    void emptyFileKeepsLayoutTakesName()
+    {
+        const QString file = path(QStringLiteral("empty.split"));
+        QVERIFY(WriteAll(file, QByteArray()));
+        AppFixture f;
+        const LayoutBlock before = f.doc().block();
+        f.prompts.openPaths.push_back(file);
+        f.trigger(ID_FILE_OPEN);
+        QVERIFY(f.prompts.messages.empty());
+        QCOMPARE(f.doc().block(), before);
+        QCOMPARE(f.frame().windowTitle(), QStringLiteral("empty.split - Tessera"));
+    }
+
+    void openResetsEditState()
+    {
+        const QString file = path(QStringLiteral("reset.split"));
+        QVERIFY(WriteAll(file, FileBytes(Preset(3))));
+        AppFixture f;
+        f.view().setSelection({0}, 0);
+        f.view().PushUndoSnapshot(f.doc().block());
+        f.prompts.openPaths.push_back(file);
+        f.trigger(ID_FILE_OPEN);
+        QVERIFY(f.view().selection().empty());
+        QVERIFY(!f.frame().action(ID_EDIT_UNDO)->isEnabled());
+        QCOMPARE(f.frame().messageText(), QStringLiteral("选中窗口：无"));
+    }
+
+    void recentFilesOrderLimitAndPersistence()
+    {
+        QStringList files;
+        for (int i = 1; i <= 5; ++i) {
+            files << path(QStringLiteral("recent%1.split").arg(i));
+            QVERIFY(WriteAll(files.last(), FileBytes(Preset(i))));
+        }
+        {
+            AppFixture f;
+            for (const QString& file : files)
+                QVERIFY(f.app->OpenDocumentFile(file));
+            QVERIFY(f.app->OpenDocumentFile(files[2])); // back to the top, not twice
+            const QStringList expected{files[2], files[4], files[3], files[1]};
+            QCOMPARE(f.app->recentFiles().files(), expected);
+            QCOMPARE(f.frame().recentFileActions().size(), size_t(4));
+            QCOMPARE(f.frame().recentFileActions()[0]->text(), QStringLiteral("&1 ") + files[2]);
+            QVERIFY(!f.frame().action(ID_FILE_MRU_FIRST)->isVisible());
+        }
+        AppFixture g;
+        QCOMPARE(g.app->recentFiles().files(), (QStringList{files[2], files[4], files[3], files[1]}));
+        // Choosing an entry opens it; an entry that fails is removed.
+        g.frame().recentFileActions()[1]->trigger();
+        QCOMPARE(g.doc().block().count(), 5);
+        QVERIFY(QFile::remove(files[3]));
+        g.frame().recentFileActions()[2]->trigger();
+        QCOMPARE(g.app->recentFiles().files(), (QStringList{files[4], files[2], files[1]}));
+        QCOMPARE(g.frame().recentFileActions().size(), size_t(3));
+    }
+
+    void renameKeepsModifiedFlagAndTail()
+    {
+        AppFixture f;
+        f.prompts.dialogs.push_back(FillNewLayout(3, true, QStringLiteral("abcdefghij")));
+        f.trigger(ID_FILE_NEW);
+        f.doc().setModified(false);
+        const LayoutBlock before = f.doc().block();
+        QString shown;
+        bool listHidden = false;
+        f.prompts.dialogs.push_back([&](QDialog& d) {
+            auto& dlg = dynamic_cast<CDlgNewSplit&>(d);
+            shown = dlg.nameEdit()->text();
+            listHidden = dlg.windowList()->isHidden();
+            return FillRename(QStringLiteral("xy"))(d);
+        });
+        QVERIFY(f.activeAtStart);
+        QTest::keyClick(&f.frame(), Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(f.prompts.dialogTitles.last(), QStringLiteral("分屏重命名"));
+        QCOMPARE(shown, QStringLiteral("abcdefghij"));
+        QVERIFY(listHidden);
+        QCOMPARE(ReadLayoutName(f.doc().block()), QStringLiteral("xy"));
+        QVERIFY(!f.doc().isModified());
+        QVERIFY(!f.frame().action(ID_EDIT_UNDO)->isEnabled());
+        // "xy\0" over "abcd": name byte 3 of record 0 and records 1.. keep the old tail.
+        const auto after = f.doc().block().bytes();
+        const auto old = before.bytes();
+        const int name0 = LayoutBlock::recordOffset(0) + 4;
+        QCOMPARE(after[name0 + 2], uint8_t(0));
+        QCOMPARE(after[name0 + 3], old[name0 + 3]);
+        QCOMPARE(after[LayoutBlock::recordOffset(1) + 4], uint8_t('e'));
+        // Cancel changes nothing.
+        f.prompts.dialogs.push_back(CancelDialog());
+        f.trigger(ID_RENAME);
+        QCOMPARE(ReadLayoutName(f.doc().block()), QStringLiteral("xy"));
+    }
+
+    void undoRedoKeysFollowHistory()
+    {
+        AppFixture f;
+        const LayoutBlock original = f.doc().block();
+        LayoutBlock edited = original;
+        edited.record(0).entry(Axis::W).setFraction(0.5);
+        f.view().PushUndoSnapshot(f.doc().block());
+        f.doc().block() = edited;
+        f.doc().setModified(false);
+
+        QTest::keyClick(&f.frame(), Qt::Key_Y, Qt::ControlModifier); // bound to nothing
+        QCOMPARE(f.doc().block(), edited);
+        QTest::keyClick(&f.frame(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.doc().block(), original);
+        QVERIFY(f.doc().isModified());
+        QVERIFY(!f.frame().action(ID_EDIT_UNDO)->isEnabled());
+        QVERIFY(f.frame().action(ID_EDIT_REDO)->isEnabled());
+        QTest::keyClick(&f.frame(), Qt::Key_Z, Qt::ControlModifier); // nothing to undo
+        QCOMPARE(f.doc().block(), original);
+        QTest::keyClick(&f.frame(), Qt::Key_Return, Qt::AltModifier);
+        QCOMPARE(f.doc().block(), edited);
+        QTest::keyClick(&f.frame(), Qt::Key_Backspace, Qt::AltModifier);
+        QTest::keyClick(&f.frame(), Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(f.doc().block(), edited);
+    }
+
+    void commandLine()
+    {
+        const QString good = path(QStringLiteral("cmdline.split"));
+        QVERIFY(WriteAll(good, FileBytes(Preset(7))));
+        {
+            AppFixture f({QStringLiteral("tessera"), good});
+            QVERIFY(f.started);
+            QCOMPARE(f.doc().block().count(), 7);
+            QCOMPARE(f.frame().windowTitle(), QStringLiteral("cmdline.split - Tessera"));
+            // The first-layout flag is still set: the first New makes one window silently, keeping the bytes
+            // it does not write. History and selection of the opened file do not carry over.
+            f.view().setSelection({5}, 5);
+            f.trigger(ID_FILE_NEW);
+            QVERIFY(f.prompts.dialogTitles.isEmpty());
+            QCOMPARE(f.doc().block().count(), 1);
+            QCOMPARE(f.doc().block().record(4).bytes()[8], Preset(7).record(4).bytes()[8]);
+            QVERIFY(f.view().selection().empty());
+        }
+        const QString cut = path(QStringLiteral("cut.split"));
+        QVERIFY(WriteAll(cut, FileBytes(Preset(7)).left(100)));
+        AppFixture bad({QStringLiteral("tessera"), cut});
+        QVERIFY(!bad.started);
+        QCOMPARE(bad.app->exitCode(), 1);
+        QCOMPARE(bad.prompts.messages.size(), size_t(1));
+        QCOMPARE(bad.prompts.messages[0].text, QStringLiteral("意外的文件格式。"));
+        QVERIFY(bad.prompts.dialogTitles.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestDocumentCommands)
+#include "tst_DocumentCommands.moc"

@@ -1,0 +1,344 @@
+#include "app/CMainFrame.h"
+#include "app/CommandIds.h"
+#include "app/editor/CTesseraView.h"
+#include "app/layout/CTesseraDoc.h"
+#include "app/properties/CDlgSplitInfo.h"
+#include "app/properties/CFloatEdit.h"
+#include "app/support/AppFixture.h"
+#include "core/editor/Compare.h"
+#include "core/editor/StatusText.h"
+#include "core/layout/Presets.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace tessera;
+using namespace tessera::test;
+
+namespace {
+
+// A top-left window at absolute (100, 50), 640 × 360, Z 3, no crop.
+WindowRecord plainRecord()
+{
+    WindowRecord rec;
+    WindowRecordView r = rec.view();
+    r.setAspectMode(kAspectNotSet);
+    r.setZOrder(3);
+    const int32_t values[4] = {100, 50, 640, 360};
+    for (int i = 0; i < 4; ++i)
+        r.entry(Axis(i)).setPixels(values[i]);
+    return rec;
+}
+
+template <typename T>
+T* child(QWidget& dialog, const char16_t* name)
+{
+    T* w = dialog.findChild<T*>(QString::fromUtf16(name));
+    if (!w)
+        qFatal("no control %s", qPrintable(QString::fromUtf16(name)));
+    return w;
+}
+
+CFloatEdit* edit(QWidget& d, const char16_t* name) { return child<CFloatEdit>(d, name); }
+QComboBox* list(QWidget& d, const char16_t* name) { return child<QComboBox>(d, name); }
+QLabel* label(QWidget& d, const char16_t* name) { return child<QLabel>(d, name); }
+
+// Replaces a field's text by typing, as the user would after selecting it.
+void retype(CFloatEdit* field, const QString& text)
+{
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
+void clickOk(QDialog& d) { child<QPushButton>(d, u"okButton")->click(); }
+
+} // namespace
+
+class TestPropertiesDialog : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // ---- The dialog on its own ----
+
+    void showsTheRecord()
+    {
+        WindowRecord rec = plainRecord();
+        WindowRecordView r = rec.view();
+        r.setCorner(1);
+        r.entry(Axis::X).setMode(1);
+        r.entry(Axis::X).setFraction(1.0 / 3.0);
+        r.setCropType(uint8_t(CropType::Region));
+        for (int i = 0; i < 4; ++i) {
+            r.entry(Axis(i)).setCropMode(i == 2 ? 0 : 1);
+            r.entry(Axis(i)).setCropPercent(12.5f);
+        }
+        r.entry(Axis::W).setCropPixels(320);
+        ScriptedPrompts prompts;
+        CDlgSplitInfo d(prompts, 16, rec);
+        d.show();
+
+        QCOMPARE(d.windowTitle(), u"窗口17-分割窗口信息"_qs);
+        QCOMPARE(list(d, u"zOrderList")->count(), 256);
+        QCOMPARE(list(d, u"zOrderList")->currentText(), u"3"_qs);
+        QCOMPARE(list(d, u"cornerList")->currentText(), u"右上角"_qs);
+        QCOMPARE(list(d, u"xModeList")->currentText(), u"相对值"_qs);
+        QCOMPARE(edit(d, u"xValueEdit")->text(), u"33.33"_qs);
+        QVERIFY(label(d, u"xPercentLabel")->isVisible());
+        QCOMPARE(list(d, u"wModeList")->currentText(), u"绝对值"_qs);
+        QCOMPARE(edit(d, u"wValueEdit")->text(), u"640"_qs);
+        QVERIFY(!label(d, u"wPercentLabel")->isVisible());
+        QCOMPARE(list(d, u"aspectList")->currentText(), u"不设置"_qs);
+        QCOMPARE(list(d, u"cropTypeList")->currentText(), u"区域裁剪"_qs);
+        QCOMPARE(label(d, u"cropXLabel")->text(), u"裁剪区域X坐标"_qs);
+        QCOMPARE(edit(d, u"cropXValueEdit")->text(), u"12.50"_qs);
+        QCOMPARE(edit(d, u"cropWValueEdit")->text(), u"320"_qs);
+        QVERIFY(label(d, u"cropXPercentLabel")->isVisible());
+        QVERIFY(!label(d, u"cropWPercentLabel")->isVisible());
+        QVERIFY(!d.collapsed());
+        QCOMPARE(edit(d, u"hValueEdit")->typedLimit(), 6);
+    }
+
+    void cropTypeSwitchShortensAndRestores()
+    {
+        ScriptedPrompts prompts;
+        CDlgSplitInfo d(prompts, 0, plainRecord());
+        d.show();
+        QVERIFY(d.collapsed());
+        QVERIFY(!edit(d, u"cropXValueEdit")->isVisible());
+        const int collapsedHeight = d.height();
+        const int collapsedOkY = child<QPushButton>(d, u"okButton")->y();
+
+        list(d, u"cropTypeList")->setCurrentIndex(int(CropType::Region));
+        QVERIFY(!d.collapsed());
+        QCOMPARE(d.height(), collapsedHeight + CDlgSplitInfo::kCropRowsHeight);
+        QCOMPARE(child<QPushButton>(d, u"okButton")->y(), collapsedOkY + CDlgSplitInfo::kCropRowsHeight);
+        QCOMPARE(child<QPushButton>(d, u"cancelButton")->y(), collapsedOkY + CDlgSplitInfo::kCropRowsHeight);
+        const QStringList region{edit(d, u"cropXValueEdit")->text(), edit(d, u"cropYValueEdit")->text(),
+                                 edit(d, u"cropWValueEdit")->text(), edit(d, u"cropHValueEdit")->text()};
+        QCOMPARE(region, (QStringList{u"0.00"_qs, u"0.00"_qs, u"100.00"_qs, u"100.00"_qs}));
+        QCOMPARE(list(d, u"cropHModeList")->currentText(), u"相对值"_qs);
+        QVERIFY(label(d, u"cropHPercentLabel")->isVisible());
+        QVERIFY(edit(d, u"cropXValueEdit")->isVisible());
+
+        list(d, u"cropTypeList")->setCurrentIndex(int(CropType::Edge));
+        QCOMPARE(d.height(), collapsedHeight + CDlgSplitInfo::kCropRowsHeight);
+        QCOMPARE(label(d, u"cropWLabel")->text(), u"右边界偏移量"_qs);
+        QCOMPARE(edit(d, u"cropWValueEdit")->text(), u"0"_qs);
+        QCOMPARE(list(d, u"cropWModeList")->currentText(), u"绝对值"_qs);
+        QVERIFY(!label(d, u"cropWPercentLabel")->isVisible());
+
+        list(d, u"cropTypeList")->setCurrentIndex(int(CropType::None));
+        QVERIFY(d.collapsed());
+        QCOMPARE(d.height(), collapsedHeight);
+        QCOMPARE(child<QPushButton>(d, u"okButton")->y(), collapsedOkY);
+        QVERIFY(!edit(d, u"cropWValueEdit")->isVisible());
+    }
+
+    void modeListShowsPercentWithoutConverting()
+    {
+        WindowRecord rec = plainRecord();
+        rec.view().entry(Axis::X).setPixels(960);
+        ScriptedPrompts prompts;
+        CDlgSplitInfo d(prompts, 0, rec);
+        d.show();
+        QVERIFY(!label(d, u"xPercentLabel")->isVisible());
+        list(d, u"xModeList")->setCurrentIndex(1);
+        QVERIFY(label(d, u"xPercentLabel")->isVisible());
+        QCOMPARE(edit(d, u"xValueEdit")->text(), u"960"_qs);
+
+        prompts.answers = {QMessageBox::Yes};
+        clickOk(d);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(d.workingCopy().view().entry(Axis::X).fraction(), 9.6);
+        QCOMPARE(prompts.messages.size(), size_t(1));
+        QCOMPARE(prompts.messages[0].text, u"右边超过范围，是否继续？"_qs);
+    }
+
+    void refusalKeepsTheDialogOpen()
+    {
+        ScriptedPrompts prompts;
+        CDlgSplitInfo d(prompts, 0, plainRecord());
+        d.show();
+        retype(edit(d, u"wValueEdit"), u"63"_qs);
+        clickOk(d);
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QCOMPARE(prompts.messages.size(), size_t(1));
+        const ScriptedPrompts::Message& m = prompts.messages[0];
+        QCOMPARE(m.icon, QMessageBox::Critical);
+        QCOMPARE(m.title, u"参数错误"_qs);
+        QCOMPARE(m.text, u"窗口宽绝对值不能小于64！"_qs);
+        QCOMPARE(m.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(edit(d, u"wValueEdit")->text(), u"63"_qs); // the entry is left as typed
+
+        retype(edit(d, u"wValueEdit"), u"64"_qs);
+        clickOk(d);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(prompts.messages.size(), size_t(1));
+        QCOMPARE(d.workingCopy().view().entry(Axis::W).pixels(), 64);
+    }
+
+    void screenQuestionNoKeepsTheDialogOpen()
+    {
+        ScriptedPrompts prompts;
+        CDlgSplitInfo d(prompts, 0, plainRecord());
+        d.show();
+        retype(edit(d, u"xValueEdit"), u"1800"_qs);
+        retype(edit(d, u"yValueEdit"), u"0"_qs);
+        retype(edit(d, u"wValueEdit"), u"200"_qs);
+        retype(edit(d, u"hValueEdit"), u"100"_qs);
+
+        prompts.answers = {QMessageBox::No};
+        clickOk(d);
+        QVERIFY(d.isVisible());
+        QCOMPARE(prompts.messages.size(), size_t(1));
+        const ScriptedPrompts::Message& m = prompts.messages[0];
+        QCOMPARE(m.icon, QMessageBox::Warning);
+        QCOMPARE(m.title, u"提示"_qs);
+        QCOMPARE(m.text, u"右边超过范围，是否继续？"_qs);
+        QCOMPARE(m.buttons, QMessageBox::Yes | QMessageBox::No);
+
+        prompts.answers = {QMessageBox::Yes};
+        clickOk(d);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(prompts.messages.size(), size_t(2));
+    }
+
+    void escapeCancels()
+    {
+        ScriptedPrompts prompts;
+        CDlgSplitInfo d(prompts, 0, plainRecord());
+        d.show();
+        retype(edit(d, u"wValueEdit"), u"10"_qs);
+        QTest::keyClick(edit(d, u"wValueEdit"), Qt::Key_Escape);
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QVERIFY(prompts.messages.empty());
+        QVERIFY(!d.isVisible());
+    }
+
+    // ---- Opening from the editor and applying ----
+
+    void menuItemAppliesOneUndoStep()
+    {
+        AppFixture fx;
+        QVERIFY(fx.started);
+        const LayoutBlock before = fx.doc().block();
+        fx.prompts.dialogs.push_back([](QDialog& dlg) {
+            list(dlg, u"zOrderList")->setCurrentIndex(9);
+            list(dlg, u"wModeList")->setCurrentIndex(0);
+            retype(edit(dlg, u"wValueEdit"), u"800"_qs);
+            list(dlg, u"cropTypeList")->setCurrentIndex(int(CropType::Edge));
+            retype(edit(dlg, u"cropXValueEdit"), u"16"_qs);
+            clickOk(dlg);
+            return dlg.result();
+        });
+        fx.trigger(ID_WINDOW_INFO_FIRST);
+        QCOMPARE(fx.prompts.dialogTitles, QStringList{u"窗口1-分割窗口信息"_qs});
+
+        const ConstWindowRecordView r = fx.doc().block().record(0);
+        QCOMPARE(r.zOrder(), uint8_t(9));
+        QCOMPARE(r.entry(Axis::W).mode(), uint8_t(0));
+        QCOMPARE(r.entry(Axis::W).pixels(), 800);
+        QCOMPARE(r.cropType(), uint8_t(CropType::Edge));
+        QCOMPARE(r.entry(Axis::X).cropPixels(), 16);
+        QVERIFY(fx.doc().isModified());
+        QCOMPARE(fx.view().history().undoDepth(), size_t(1));
+        QVERIFY(fx.frame().commandStates().isEnabled(ID_EDIT_UNDO));
+
+        fx.view().Undo();
+        QVERIFY(fx.doc().block() == before);
+    }
+
+    void cancelChangesNothing()
+    {
+        AppFixture fx;
+        QVERIFY(fx.started);
+        const LayoutBlock before = fx.doc().block();
+        fx.prompts.dialogs.push_back([](QDialog& dlg) {
+            list(dlg, u"zOrderList")->setCurrentIndex(9);
+            retype(edit(dlg, u"wValueEdit"), u"5"_qs);
+            child<QPushButton>(dlg, u"cancelButton")->click();
+            return dlg.result();
+        });
+        fx.trigger(ID_WINDOW_INFO_FIRST);
+        QCOMPARE(fx.prompts.dialogTitles.size(), 1);
+        QVERIFY(fx.prompts.messages.empty());
+        QVERIFY(fx.doc().block() == before);
+        QVERIFY(!fx.doc().isModified());
+        QVERIFY(!fx.view().history().canUndo());
+    }
+
+    void confirmingAsOpened_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<bool>("recorded");
+        QTest::newRow("a quarter is no change") << 0.25 << false;
+        QTest::newRow("two thirds reads back as 0.6667") << 2.0 / 3.0 << true;
+    }
+
+    void confirmingAsOpened()
+    {
+        QFETCH(double, x);
+        QFETCH(bool, recorded);
+        AppFixture fx;
+        QVERIFY(fx.started);
+        // The first layout's window made relative throughout, at a quarter of the screen.
+        WindowRecordView r = fx.doc().block().record(0);
+        const double values[4] = {x, 0.25, 0.25, 0.25};
+        for (int i = 0; i < 4; ++i) {
+            r.entry(Axis(i)).setMode(1);
+            r.entry(Axis(i)).setFraction(values[i]);
+        }
+        const LayoutBlock before = fx.doc().block();
+        fx.prompts.dialogs.push_back([](QDialog& dlg) {
+            clickOk(dlg);
+            return dlg.result();
+        });
+        fx.trigger(ID_WINDOW_INFO_FIRST);
+        QVERIFY(fx.prompts.messages.empty());
+        QCOMPARE(fx.view().history().canUndo(), recorded);
+        QCOMPARE(fx.doc().isModified(), recorded);
+        QCOMPARE(SameLayout(fx.doc().block(), before), !recorded);
+        if (recorded)
+            QCOMPARE(fx.doc().block().record(0).entry(Axis::X).fraction(), 66.67 / 100.0);
+    }
+
+    // The window item and the double click open the same dialog for the same window; the double click selects
+    // it first, so the status bar then shows the confirmed values.
+    void doubleClickAndMenuItemOpenTheSameWindow()
+    {
+        AppFixture fx;
+        QVERIFY(fx.started);
+        NewLayoutChoice choice;
+        choice.windowChoice = 36;
+        QVERIFY(FillNewLayout(fx.doc().block(), choice));
+        fx.doc().UpdateWindowItems(fx.doc().block().count());
+        fx.view().repaint();
+        const std::optional<PixelRect> r17 = fx.view().hitCache().rectOf(16);
+        QVERIFY(r17);
+        const QPoint centre((r17->left + r17->right) / 2, (r17->top + r17->bottom) / 2);
+
+        fx.prompts.dialogs.push_back(CancelDialog());
+        fx.trigger(ID_WINDOW_INFO_FIRST + 16);
+
+        fx.prompts.dialogs.push_back([](QDialog& dlg) {
+            list(dlg, u"zOrderList")->setCurrentIndex(42);
+            clickOk(dlg);
+            return dlg.result();
+        });
+        QTest::mouseDClick(&fx.view(), Qt::LeftButton, {}, centre);
+        QCOMPARE(fx.prompts.dialogTitles, (QStringList{u"窗口17-分割窗口信息"_qs, u"窗口17-分割窗口信息"_qs}));
+        QCOMPARE(fx.view().selection(), std::vector<int32_t>{16});
+        QCOMPARE(fx.view().primaryWindow(), 16);
+        QCOMPARE(fx.doc().block().record(16).zOrder(), uint8_t(42));
+        QCOMPARE(fx.view().history().undoDepth(), size_t(1));
+        QCOMPARE(fx.frame().messageText(), WindowInfoText(fx.doc().block(), 16));
+        QVERIFY(fx.frame().messageText().contains(u"42"_qs));
+    }
+};
+
+QTEST_MAIN(TestPropertiesDialog)
+#include "tst_propertiesdialog.moc"
