@@ -13,9 +13,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tessera developers <tessera@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
-# Libraries come from dpkg-shlibdeps; Qt's platform and image plugins are loaded at run time, so they are named.
+# Libraries come from dpkg-shlibdeps; the Qt platform plugins and the SVG icon engine are loaded at run time,
+# so their packages are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-image-formats-plugins | libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
 # The canvas labels want a CJK face; without one they fall back to whatever the system has.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk")
 include(CPack)
