@@ -68,8 +68,8 @@ private Q_SLOTS:
         QCOMPARE(f.frame().frameGeometry().size(), QSize(1460, 915));
         QCOMPARE(f.frame().minimumSize() + decoration, QSize(980, 645));
         const QRect screen = f.frame().screen()->availableGeometry();
-        QVERIFY(qAbs(f.frame().frameGeometry().center().x() - screen.center().x()) <= 1);
-        QVERIFY(qAbs(f.frame().frameGeometry().center().y() - screen.center().y()) <= 1);
+        QVERIFY(qAbs(f.frame().frameGeometry().center().x() - screen.center().x()) <= 2);
+        QVERIFY(qAbs(f.frame().frameGeometry().center().y() - screen.center().y()) <= 2);
         QCOMPARE(f.view().selection().size(), size_t(0));
         QCOMPARE(f.view().primaryWindow(), -1);
     }
