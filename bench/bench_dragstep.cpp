@@ -15,7 +15,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 #include <string>
 
 using namespace tessera;
@@ -107,28 +109,38 @@ void BM_PlainRectangles(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_PlainRectangles)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// On a shared machine other work only ever adds time, so the fastest repetition is the steadiest figure.
+double Fastest(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
 
-// Prints the usual table and keeps each benchmark's median CPU time for the ratio (steadier than wall time on a
-// shared machine).
+BENCHMARK(BM_PlainRectangles)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ComputeStatistics("min", Fastest)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_DragStep)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ComputeStatistics("min", Fastest)
+    ->ReportAggregatesOnly(true);
+
+// Prints the usual table and keeps each benchmark's fastest repetition (CPU time) for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_median[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
+                m_fastest[run.run_name.function_name] = run.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
-    double median(const std::string& name) const
+    double fastest(const std::string& name) const
     {
-        const auto it = m_median.find(name);
-        return it == m_median.end() ? 0.0 : it->second;
+        const auto it = m_fastest.find(name);
+        return it == m_fastest.end() ? 0.0 : it->second;
     }
 
 private:
-    std::map<std::string, double> m_median;
+    std::map<std::string, double> m_fastest;
 };
 
 } // namespace
@@ -138,13 +150,18 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    // Repetitions of the two benchmarks take turns, so a change in the machine's load falls on both alike.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double floor = reporter.median("BM_PlainRectangles");
-    const double step = reporter.median("BM_DragStep");
+    const double floor = reporter.fastest("BM_PlainRectangles");
+    const double step = reporter.fastest("BM_DragStep");
     if (floor > 0 && step > 0)
-        std::printf("drag step / plain rectangles (median CPU time): %.2f\n", step / floor);
+        std::printf("drag step / plain rectangles (fastest repetition, CPU time): %.2f\n", step / floor);
     benchmark::Shutdown();
     return 0;
 }
