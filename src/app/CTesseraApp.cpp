@@ -7,6 +7,7 @@
 #include "app/Prompts.h"
 #include "app/editor/CTesseraView.h"
 #include "app/layout/CTesseraDoc.h"
+#include "app/recovery/AutosaveController.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -54,13 +55,18 @@ CTesseraApp::CTesseraApp(Prompts* prompts)
     }
     QCoreApplication::setApplicationName(AppTexts::appTitle());
     QCoreApplication::setApplicationVersion(AppTexts::version());
-    QGuiApplication::setApplicationDisplayName(AppTexts::appTitle());
+    // No application display name: Qt would append it to every window title on X11, and the captions of the
+    // dialogs and message boxes are the program's own texts as they stand.
     QGuiApplication::setDesktopFileName(QStringLiteral("tessera"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tessera.svg")));
 }
 
 CTesseraApp::~CTesseraApp()
 {
+    // Reaching here is a clean exit: the recovery copy is no longer wanted.
+    if (m_autosave)
+        m_autosave->Shutdown();
+    m_autosave.reset();
     // The frame refers to the document: it goes first.
     m_frame.reset();
     m_document.reset();
@@ -151,7 +157,27 @@ bool CTesseraApp::InitInstance(const QStringList& arguments)
     }
 
     m_frame->CenterAndShow();
+    StartAutosave();
     return true;
+}
+
+void CTesseraApp::StartAutosave()
+{
+    int interval = AutosaveController::kDefaultIntervalSeconds;
+    {
+        auto settings = OpenSettings();
+        interval = AutosaveController::IntervalFromSettings(*settings);
+    }
+    auto autosave =
+        std::make_unique<AutosaveController>(*this, *m_document, AutosaveController::DefaultFolder(), interval);
+    if (!autosave->Start())
+        return; // no usable recovery folder: the editor runs without autosave
+    m_autosave = std::move(autosave);
+    connect(m_document.get(), &CTesseraDoc::modifiedChanged, m_autosave.get(), [this](bool modified) {
+        if (!modified)
+            m_autosave->OnDocumentClean();
+    });
+    m_autosave->OfferRecovery();
 }
 
 QPrinter& CTesseraApp::printer()

@@ -12,6 +12,7 @@ class QSettings;
 
 namespace tessera {
 
+class AutosaveController;
 class CMainFrame;
 class CTesseraDoc;
 class Prompts;
@@ -39,6 +40,8 @@ public:
     CTesseraDoc* document() const { return m_document.get(); }
     Prompts& prompts() const { return *m_prompts; }
     RecentFiles& recentFiles() { return m_recent; }
+    // Null until start-up has made the first document, and when the recovery folder cannot be used.
+    AutosaveController* autosave() const { return m_autosave.get(); }
     // The printer shared by print, print preview, print setup and the shell's print verb.
     QPrinter& printer();
 
@@ -62,6 +65,7 @@ private:
     enum class OpenFailure { None, Reported, BadFormat };
     OpenFailure OpenDocumentFileImpl(const QString& path);
     std::unique_ptr<QSettings> OpenSettings() const;
+    void StartAutosave();
 
     std::unique_ptr<Prompts> m_ownedPrompts;
     Prompts* m_prompts;
@@ -69,6 +73,7 @@ private:
     std::unique_ptr<CTesseraDoc> m_document;
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<AutosaveController> m_autosave;
     bool m_firstLayout = true;
     int m_exitCode = 0;
 };

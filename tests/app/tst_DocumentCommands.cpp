@@ -88,9 +88,7 @@ private Q_SLOTS:
         QCOMPARE(f.doc().block(), Preset(choice, fill, QStringLiteral("大厅")));
         QCOMPARE(f.doc().block().count(), count);
         QVERIFY(f.doc().isModified());
-        // The untitled name and the application title (a modified mark between them is the frame's business).
-        QVERIFY(f.frame().windowTitle().startsWith(QStringLiteral("无标题")));
-        QVERIFY(f.frame().windowTitle().endsWith(QStringLiteral(" - Tessera")));
+        QCOMPARE(f.frame().windowTitle(), QStringLiteral("无标题 - Tessera"));
         QCOMPARE(WindowItemStates(f.frame()), FirstEnabled(count));
         QVERIFY(f.view().selection().empty());
         QCOMPARE(f.view().primaryWindow(), -1);

@@ -21,13 +21,21 @@ CTesseraDoc::CTesseraDoc(CTesseraApp& app) : m_app(app), m_title(AppTexts::untit
 
 void CTesseraDoc::setModified(bool modified)
 {
+    if (m_modified == modified)
+        return;
     m_modified = modified;
+    Q_EMIT modifiedChanged(modified);
 }
 
 void CTesseraDoc::setTitle(const QString& title)
 {
     m_title = title;
     Q_EMIT titleChanged();
+}
+
+void CTesseraDoc::clearPathName()
+{
+    m_path.clear();
 }
 
 void CTesseraDoc::setDefaultTitle()
@@ -48,7 +56,7 @@ bool CTesseraDoc::OnNewDocument()
 {
     // The framework's own step: the document forgets its file and is not modified.
     m_path.clear();
-    m_modified = false;
+    setModified(false);
 
     CMainFrame* frame = m_app.mainFrame();
     CTesseraView* view = frame ? frame->activeView() : nullptr;
@@ -119,7 +127,7 @@ CTesseraDoc::OpenResult CTesseraDoc::OnOpenDocument(const QString& path)
         m_app.prompts().frameworkWarning(parent, QString::fromUtf16(kUnexpectedFileFormat));
         return OpenResult::BadFormat;
     }
-    m_modified = false;
+    setModified(false);
     setPathName(path);
     return OpenResult::Opened;
 }
@@ -191,7 +199,7 @@ bool CTesseraDoc::OnSaveDocument(const QString& path)
         if (CTesseraView* view = frame->activeView())
             view->ClearHistory();
     }
-    m_modified = false;
+    setModified(false);
     return true;
 }
 

@@ -30,6 +30,8 @@ public:
     void setDefaultTitle();
     // Takes a file's path and name; `addToRecent` also puts it at the top of the recent-file list.
     void setPathName(const QString& path, bool addToRecent = true);
+    // The document forgets its file (its title is left as it is).
+    void clearPathName();
 
     // The new-document operation: the first layout of the run silently, every later one through the new-layout
     // dialog. Returns false when the dialog was cancelled; the block is then left as it was.
@@ -57,6 +59,7 @@ public:
 
 Q_SIGNALS:
     void titleChanged();
+    void modifiedChanged(bool modified);
 
 private:
     CTesseraApp& m_app;

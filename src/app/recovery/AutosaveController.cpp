@@ -110,7 +110,7 @@ bool AutosaveController::Restore(const RecoveryCopy& copy)
 {
     m_document.block() = copy.block;
     if (copy.info.originalPath.isEmpty()) {
-        m_document.setPathName(QString(), false);
+        m_document.clearPathName();
         m_document.setDefaultTitle();
     } else {
         m_document.setPathName(copy.info.originalPath, false);

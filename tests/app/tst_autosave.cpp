@@ -1,0 +1,300 @@
+#include "app/CMainFrame.h"
+#include "app/CommandIds.h"
+#include "app/editor/CTesseraView.h"
+#include "app/layout/CTesseraDoc.h"
+#include "app/recovery/AutosaveController.h"
+#include "app/support/AppFixture.h"
+#include "core/layout/Presets.h"
+#include "core/layout/SplitFile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace tessera;
+using namespace tessera::test;
+
+namespace {
+
+QString recoveryFolder() { return AutosaveController::DefaultFolder(); }
+
+// The copies in the recovery folder, by id (a copy exists once its sidecar does).
+QStringList copyIds()
+{
+    QStringList ids;
+    for (const QString& name : QDir(recoveryFolder()).entryList({QStringLiteral("*.json")}, QDir::Files))
+        ids << name.chopped(5);
+    return ids;
+}
+
+// One tick of the autosave timer, as its timeout would give it.
+void tick(AutosaveController& autosave)
+{
+    QVERIFY(QMetaObject::invokeMethod(&autosave.timer(), "timeout", Qt::DirectConnection));
+}
+
+void removeAllCopies()
+{
+    QDir(recoveryFolder()).removeRecursively();
+}
+
+QByteArray blockBytes(const LayoutBlock& b)
+{
+    return QByteArray(reinterpret_cast<const char*>(b.bytes().data()), kLayoutBlockSize);
+}
+
+// An edit that reaches past the first 1160 bytes, so a copy of only what a .split holds would lose it.
+void editDocument(CTesseraDoc& doc)
+{
+    doc.block().record(0).entry(Axis::X).setFraction(0.125);
+    doc.block().record(30).setZOrder(77);
+    doc.setModified(true);
+}
+
+void setAutosaveSeconds(const QVariant& value)
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("应用程序向导生成的本地应用程序"),
+                       QStringLiteral("Tessera"));
+    if (value.isValid())
+        settings.setValue(QStringLiteral("Settings/AutosaveSeconds"), value);
+    else
+        settings.remove(QStringLiteral("Settings/AutosaveSeconds"));
+    settings.sync();
+}
+
+// The child of crashAndRecover: starts the editor in the parent's home, edits, autosaves, reports the block and
+// waits to be killed.
+int runCrashingChild(int argc, char** argv)
+{
+    const QByteArray ownHome = PrivateHome().toLocal8Bit();
+    const QByteArray home = qgetenv("TESSERA_PARENT_HOME");
+    qputenv("HOME", home);
+    qputenv("XDG_CONFIG_HOME", home + "/config");
+    qputenv("XDG_DATA_HOME", home + "/data");
+    qputenv("XDG_CACHE_HOME", home + "/cache");
+    qputenv("XDG_RUNTIME_DIR", home + "/runtime");
+    QDir(QString::fromLocal8Bit(ownHome)).removeRecursively(); // a killed process cannot clean up after itself
+
+    QApplication qapp(argc, argv);
+    ScriptedPrompts prompts;
+    CTesseraApp app(&prompts);
+    if (!app.InitInstance({QStringLiteral("tessera")}) || !app.autosave())
+        return 3;
+    editDocument(*app.document());
+    app.autosave()->AutosaveNow();
+    std::printf("%s\n%s\nready\n", blockBytes(app.document()->block()).toHex().constData(),
+                qPrintable(app.autosave()->store().folder()));
+    std::fflush(stdout);
+    return QApplication::exec();
+}
+
+} // namespace
+
+class TestAutosave : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void intervalFromSettings_data();
+    void intervalFromSettings();
+    void writesOnlyWhileModified();
+    void crashAndRecover_data();
+    void crashAndRecover();
+    void liveInstanceCopyIsNotOffered();
+    void damagedCopyIsReportedAndSetAside();
+    void cleanExitLeavesNothing();
+};
+
+void TestAutosave::init()
+{
+    ClearSettings();
+    removeAllCopies();
+}
+
+void TestAutosave::intervalFromSettings_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("intervalMs"); // 0: timer off
+    QTest::newRow("default 5 minutes") << QVariant() << 300000;
+    QTest::newRow("7 seconds") << QVariant(7) << 7000;
+    QTest::newRow("0 turns it off") << QVariant(0) << 0;
+    QTest::newRow("negative gives the default") << QVariant(-5) << 300000;
+    QTest::newRow("not a number gives the default") << QVariant(QStringLiteral("soon")) << 300000;
+}
+
+void TestAutosave::intervalFromSettings()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(int, intervalMs);
+    setAutosaveSeconds(stored);
+    AppFixture f;
+    QVERIFY(f.started);
+    QVERIFY(f.app->autosave());
+    QCOMPARE(f.app->autosave()->timer().isActive(), intervalMs != 0);
+    if (intervalMs)
+        QCOMPARE(f.app->autosave()->timer().interval(), intervalMs);
+}
+
+void TestAutosave::writesOnlyWhileModified()
+{
+    AppFixture f;
+    AutosaveController& autosave = *f.app->autosave();
+    RecoveryStore& store = autosave.store();
+
+    tick(autosave); // a tick with nothing unsaved writes nothing
+    QVERIFY(!store.hasCopy());
+
+    editDocument(f.doc());
+    tick(autosave);
+    QVERIFY(store.hasCopy());
+    RecoveryCopy copy;
+    QVERIFY(RecoveryStore::readCopy(store.folder(), store.instanceId(), copy));
+    QCOMPARE(blockBytes(copy.block), blockBytes(f.doc().block()));
+    QCOMPARE(copy.info.title, QStringLiteral("无标题 - Tessera"));
+
+    // Saving removes the copy, and later ticks write nothing until the next change.
+    const QString path = QDir(PrivateHome()).filePath(QStringLiteral("saved.split"));
+    QVERIFY(f.doc().DoSave(path));
+    QVERIFY(!store.hasCopy());
+    tick(autosave);
+    QVERIFY(!store.hasCopy());
+
+    // A new layout and an open of another file remove it too.
+    editDocument(f.doc());
+    tick(autosave);
+    QVERIFY(store.hasCopy());
+    f.prompts.answers.push_back(QMessageBox::No); // do not save the changes
+    f.prompts.dialogs.push_back(FillNewLayout(4, true));
+    f.trigger(ID_FILE_NEW);
+    QVERIFY(!store.hasCopy());
+    tick(autosave); // the new layout is unsaved work of its own
+    QVERIFY(store.hasCopy());
+    f.prompts.answers.push_back(QMessageBox::No);
+    QVERIFY(f.app->OpenDocumentFile(path));
+    QVERIFY(!store.hasCopy());
+}
+
+void TestAutosave::crashAndRecover_data()
+{
+    QTest::addColumn<bool>("restore");
+    QTest::newRow("Yes restores") << true;
+    QTest::newRow("No discards") << false;
+}
+
+void TestAutosave::crashAndRecover()
+{
+    QFETCH(bool, restore);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TESSERA_AUTOSAVE_CHILD"), QStringLiteral("1"));
+    env.insert(QStringLiteral("TESSERA_PARENT_HOME"), PrivateHome());
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QByteArray out;
+    while (!out.contains("ready\n") && child.waitForReadyRead(60000))
+        out += child.readAllStandardOutput();
+    QVERIFY2(out.contains("ready\n"), child.readAllStandardError().constData());
+    const QByteArray edited = QByteArray::fromHex(out.left(out.indexOf('\n')));
+    QCOMPARE(edited.size(), kLayoutBlockSize);
+    child.kill(); // a crash: nothing of the clean exit runs
+    child.waitForFinished();
+    QCOMPARE(out.split('\n').value(1), recoveryFolder().toLocal8Bit());
+    QCOMPARE(copyIds().size(), 1);
+    const QString crashedId = copyIds().front();
+
+    // The question comes during start-up: the answer is scripted before the editor starts.
+    ScriptedPrompts prompts;
+    prompts.answers.push_back(restore ? QMessageBox::Yes : QMessageBox::No);
+    CTesseraApp app(&prompts);
+    QVERIFY(app.InitInstance({QStringLiteral("tessera")}));
+    CTesseraDoc& doc = *app.document();
+
+    QCOMPARE(int(prompts.messages.size()), 1);
+    const auto& asked = prompts.messages.front();
+    QCOMPARE(asked.title, QStringLiteral("提示"));
+    QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::No);
+    QVERIFY(asked.text.contains(QStringLiteral("无标题 - Tessera")));
+    QVERIFY(!copyIds().contains(crashedId)); // answered either way, the crashed copy is gone
+
+    if (restore) {
+        QCOMPARE(blockBytes(doc.block()), edited);
+        QVERIFY(doc.isModified());
+        QCOMPARE(app.mainFrame()->windowTitle(), QStringLiteral("无标题 - Tessera"));
+        QVERIFY(doc.pathName().isEmpty());
+        QVERIFY(!app.mainFrame()->activeView()->history().canUndo());
+        QVERIFY(!app.mainFrame()->action(ID_EDIT_UNDO)->isEnabled());
+        QCOMPARE(copyIds(), QStringList{app.autosave()->store().instanceId()}); // kept safe under our own id
+        // Closing now asks whether to save the restored layout.
+        prompts.answers.push_back(QMessageBox::Cancel);
+        QVERIFY(!doc.SaveModified());
+        QCOMPARE(prompts.messages.back().text, QStringLiteral("是否保存对 无标题 的更改?"));
+    } else {
+        QVERIFY(blockBytes(doc.block()) != edited);
+        QVERIFY(!doc.isModified());
+        QVERIFY(copyIds().isEmpty());
+    }
+}
+
+void TestAutosave::liveInstanceCopyIsNotOffered()
+{
+    AppFixture running;
+    editDocument(running.doc());
+    running.app->autosave()->AutosaveNow();
+    QVERIFY(running.app->autosave()->store().hasCopy());
+
+    ScriptedPrompts prompts;
+    CTesseraApp second(&prompts);
+    QVERIFY(second.InitInstance({QStringLiteral("tessera")}));
+    QVERIFY(prompts.messages.empty());
+    QVERIFY(running.app->autosave()->store().hasCopy());
+}
+
+void TestAutosave::damagedCopyIsReportedAndSetAside()
+{
+    // A crashed instance's copy whose layout was cut short, with a lock naming a process that is gone.
+    QDir().mkpath(recoveryFolder());
+    const QDir dir(recoveryFolder());
+    QVERIFY(WriteAll(dir.filePath(QStringLiteral("gone.layout")), QByteArray(100, '\x01')));
+    QVERIFY(WriteAll(dir.filePath(QStringLiteral("gone.json")),
+                     QByteArray(R"({"version":1,"path":"","time":"2026-12-01T10:00:00.000Z","title":"t"})")));
+    QVERIFY(WriteAll(dir.filePath(QStringLiteral("gone.lock")), QByteArray("2147480000\ntessera\n\n")));
+
+    AppFixture f;
+    QVERIFY(f.started);
+    QCOMPARE(int(f.prompts.messages.size()), 1);
+    QCOMPARE(f.prompts.messages.front().title, QStringLiteral("错误"));
+    QCOMPARE(f.prompts.messages.front().icon, QMessageBox::Critical);
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("damaged/gone.layout"))));
+    QVERIFY(!copyIds().contains(QStringLiteral("gone")));
+    QCOMPARE(f.doc().block().count(), 1); // the first layout, untouched
+}
+
+void TestAutosave::cleanExitLeavesNothing()
+{
+    {
+        AppFixture f;
+        editDocument(f.doc());
+        f.app->autosave()->AutosaveNow();
+        QVERIFY(f.app->autosave()->store().hasCopy());
+    }
+    QCOMPARE(QDir(recoveryFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet("TESSERA_AUTOSAVE_CHILD"))
+        return runCrashingChild(argc, argv);
+    QApplication app(argc, argv);
+    // The recovery folder is named after the application, as the editor names itself.
+    QCoreApplication::setApplicationName(QStringLiteral("Tessera"));
+    TestAutosave test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_autosave.moc"
