@@ -17,6 +17,7 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QSettings>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -177,7 +178,8 @@ void CTesseraApp::StartAutosave()
         if (!modified)
             m_autosave->OnDocumentClean();
     });
-    m_autosave->OfferRecovery();
+    // Asked once the event loop runs, so the question stands over a drawn main window.
+    QTimer::singleShot(0, m_autosave.get(), &AutosaveController::OfferRecovery);
 }
 
 QPrinter& CTesseraApp::printer()

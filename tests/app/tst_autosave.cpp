@@ -215,7 +215,7 @@ void TestAutosave::crashAndRecover()
     QVERIFY(app.InitInstance({QStringLiteral("tessera")}));
     CTesseraDoc& doc = *app.document();
 
-    QCOMPARE(int(prompts.messages.size()), 1);
+    QTRY_COMPARE(int(prompts.messages.size()), 1);
     const auto& asked = prompts.messages.front();
     QCOMPARE(asked.title, QStringLiteral("提示"));
     QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::No);
@@ -251,6 +251,7 @@ void TestAutosave::liveInstanceCopyIsNotOffered()
     ScriptedPrompts prompts;
     CTesseraApp second(&prompts);
     QVERIFY(second.InitInstance({QStringLiteral("tessera")}));
+    QCoreApplication::processEvents(); // the start-up question would come now
     QVERIFY(prompts.messages.empty());
     QVERIFY(running.app->autosave()->store().hasCopy());
 }
@@ -267,7 +268,7 @@ void TestAutosave::damagedCopyIsReportedAndSetAside()
 
     AppFixture f;
     QVERIFY(f.started);
-    QCOMPARE(int(f.prompts.messages.size()), 1);
+    QTRY_COMPARE(int(f.prompts.messages.size()), 1);
     QCOMPARE(f.prompts.messages.front().title, QStringLiteral("错误"));
     QCOMPARE(f.prompts.messages.front().icon, QMessageBox::Critical);
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("damaged/gone.layout"))));

@@ -108,6 +108,14 @@ void TestRecoveryStore::crashedCopyIsClaimedOnceNewestFirst()
     QVERIFY(second.start());
     QVERIFY(second.claimOrphans().copies.empty());
 
+    // A lock left by an instance that crashed with nothing unsaved is cleared on the way.
+    QFile stale(QDir(folder).filePath(QStringLiteral("nothing-unsaved.lock")));
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.write("2147480000\ntessera\n\n");
+    stale.close();
+    QVERIFY(second.claimOrphans().copies.empty());
+    QVERIFY(!stale.exists());
+
     first.release(QStringLiteral("crashed-b"));
     QVERIFY(!QFile::exists(QDir(folder).filePath(QStringLiteral("crashed-b.json"))));
     first.shutdown(); // crashed-a was claimed but not released: it stays for a later start

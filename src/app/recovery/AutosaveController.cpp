@@ -8,7 +8,6 @@
 #include "app/layout/CTesseraDoc.h"
 
 #include <QDir>
-#include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -94,7 +93,7 @@ void AutosaveController::OfferRecovery()
     for (const RecoveryCopy& copy : scan.copies) {
         if (restored)
             break; // the rest stay for a later start
-        const QString when = QLocale::system().toString(copy.info.savedAt.toLocalTime(), QLocale::LongFormat);
+        const QString when = copy.info.savedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         const QString text = QStringLiteral("Tessera 上次没有正常退出。找到自动保存的分屏：\n\n%1\n保存于 %2\n\n是否恢复？")
                                  .arg(copy.info.title, when);
         const auto answer = m_app.prompts().message(parent, QMessageBox::Question, QStringLiteral("提示"), text,

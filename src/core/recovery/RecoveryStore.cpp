@@ -161,6 +161,15 @@ OrphanScan RecoveryStore::claimOrphans()
         m_claimed.emplace(id, std::move(lock));
         scan.copies.push_back(std::move(copy));
     }
+    // Locks of instances that ended without leaving a copy (a crash with nothing unsaved) are cleared away.
+    for (const QString& name : dir.entryList({QStringLiteral("*") + QLatin1String(kLock)}, QDir::Files)) {
+        const QString id = name.chopped(int(qstrlen(kLock)));
+        if (id == m_id || m_claimed.count(id) || QFile::exists(pathFor(id, kSidecar)))
+            continue;
+        auto lock = makeLock(pathFor(id, kLock));
+        if (lock->tryLock(0))
+            lock->unlock(); // removes the file
+    }
     std::sort(scan.copies.begin(), scan.copies.end(),
               [](const RecoveryCopy& a, const RecoveryCopy& b) { return a.info.savedAt > b.info.savedAt; });
     return scan;
