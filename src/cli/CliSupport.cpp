@@ -3,6 +3,7 @@
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/SplitFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cstdio>
@@ -40,8 +41,11 @@ std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringLis
         return fail(kExitUsage, command + QStringLiteral(": ") + parser.errorText() +
                                     QStringLiteral(" (see 'tessera-cli ") + command + QStringLiteral(" --help')"));
     if (parser.isSet(help)) {
+        // Qt names the program as it was invoked; the usage line names the subcommand as it is typed.
         QString text = parser.helpText();
-        text.replace(QStringLiteral("Usage: ") + command, QStringLiteral("Usage: tessera-cli ") + command);
+        const QString invoked = QStringLiteral("Usage: ") + QCoreApplication::arguments().value(0);
+        if (text.startsWith(invoked))
+            text.replace(0, invoked.size(), QStringLiteral("Usage: tessera-cli ") + command);
         printOut(text);
         return kExitOk;
     }
