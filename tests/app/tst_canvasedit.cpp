@@ -7,6 +7,7 @@
 #include "core/editor/Geometry.h"
 #include "core/editor/StatusText.h"
 #include "core/layout/LayoutName.h"
+#include "core/support/RectFixtures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,15 +18,9 @@
 #include <memory>
 
 using namespace tessera;
+using namespace tessera::test;
 
-Q_DECLARE_METATYPE(tessera::PixelRect)
 
-namespace tessera {
-char* toString(const PixelRect& r)
-{
-    return QTest::toString(QStringLiteral("(%1, %2, %3, %4)").arg(r.left).arg(r.top).arg(r.right).arg(r.bottom));
-}
-} // namespace tessera
 
 namespace {
 
@@ -56,28 +51,6 @@ public:
     QStringList messages;
     QStringList dialogs;
 };
-
-void setAbsolute(WindowRecordView rec, const PixelRect& r, uint8_t z = 0)
-{
-    rec.setCorner(0);
-    rec.setZOrder(z);
-    for (Axis a : {Axis::X, Axis::Y, Axis::W, Axis::H})
-        rec.entry(a).setMode(0);
-    rec.entry(Axis::X).setPixels(r.left);
-    rec.entry(Axis::Y).setPixels(r.top);
-    rec.entry(Axis::W).setPixels(r.width());
-    rec.entry(Axis::H).setPixels(r.height());
-}
-
-LayoutBlock layoutOf(std::initializer_list<PixelRect> rects)
-{
-    LayoutBlock b;
-    int i = 0;
-    for (const PixelRect& r : rects)
-        setAbsolute(b.record(i++), r);
-    b.setCount(i);
-    return b;
-}
 
 QPoint centre(const PixelRect& r) { return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
 

@@ -3,53 +3,21 @@
 #include "core/editor/HitCache.h"
 #include "core/editor/MouseDrag.h"
 
+#include "support/RectFixtures.h"
+
 #include <QTest>
 
 using namespace tessera;
+using namespace tessera::test;
 
-Q_DECLARE_METATYPE(tessera::PixelRect)
 Q_DECLARE_METATYPE(tessera::CursorKind)
 
-namespace tessera {
-char* toString(const PixelRect& r)
-{
-    return QTest::toString(QStringLiteral("(%1, %2, %3, %4)").arg(r.left).arg(r.top).arg(r.right).arg(r.bottom));
-}
-} // namespace tessera
 
 namespace {
 
 const PixelRect kCanvas{0, 0, 1000, 600};
 
-// Corner 0, all four entries absolute.
-void setAbsolute(WindowRecordView rec, const PixelRect& r, uint8_t z = 0)
-{
-    rec.setCorner(0);
-    rec.setZOrder(z);
-    for (Axis a : {Axis::X, Axis::Y, Axis::W, Axis::H})
-        rec.entry(a).setMode(0);
-    rec.entry(Axis::X).setPixels(r.left);
-    rec.entry(Axis::Y).setPixels(r.top);
-    rec.entry(Axis::W).setPixels(r.width());
-    rec.entry(Axis::H).setPixels(r.height());
-}
-
-LayoutBlock layoutOf(std::initializer_list<PixelRect> rects)
-{
-    LayoutBlock b;
-    int i = 0;
-    for (const PixelRect& r : rects)
-        setAbsolute(b.record(i++), r);
-    b.setCount(i);
-    return b;
-}
-
-HitCache cacheOf(const LayoutBlock& b)
-{
-    HitCache c;
-    c.RebuildHitCache(BuildDrawList(b, kCanvas));
-    return c;
-}
+HitCache cacheOf(const LayoutBlock& b) { return test::cacheOf(b, kCanvas); }
 
 } // namespace
 

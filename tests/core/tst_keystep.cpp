@@ -2,43 +2,23 @@
 #include "core/editor/HitCache.h"
 #include "core/editor/KeyStep.h"
 
+#include "support/RectFixtures.h"
+
 #include <QTest>
 
 #include <cstring>
 
 using namespace tessera;
+using namespace tessera::test;
 
-Q_DECLARE_METATYPE(tessera::PixelRect)
 Q_DECLARE_METATYPE(tessera::ArrowKey)
 
-namespace tessera {
-char* toString(const PixelRect& r)
-{
-    return QTest::toString(QStringLiteral("(%1, %2, %3, %4)").arg(r.left).arg(r.top).arg(r.right).arg(r.bottom));
-}
-} // namespace tessera
 
 namespace {
 
 const PixelRect kCanvas{0, 0, 1000, 600};
 
-void setAbsolute(WindowRecordView rec, const PixelRect& r)
-{
-    rec.setCorner(0);
-    for (Axis a : {Axis::X, Axis::Y, Axis::W, Axis::H})
-        rec.entry(a).setMode(0);
-    rec.entry(Axis::X).setPixels(r.left);
-    rec.entry(Axis::Y).setPixels(r.top);
-    rec.entry(Axis::W).setPixels(r.width());
-    rec.entry(Axis::H).setPixels(r.height());
-}
-
-HitCache cacheOf(const LayoutBlock& b)
-{
-    HitCache c;
-    c.RebuildHitCache(BuildDrawList(b, kCanvas));
-    return c;
-}
+HitCache cacheOf(const LayoutBlock& b) { return test::cacheOf(b, kCanvas); }
 
 } // namespace
 
