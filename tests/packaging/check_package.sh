@@ -9,7 +9,8 @@ trap 'rm -rf "$out"' EXIT
 
 desktop-file-validate "$src/resources/tessera.desktop"
 echo "desktop-file-validate: ok"
-xmllint --noout "$src/resources/tessera-mime.xml" 2>/dev/null || python3 -c "import sys,xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])" "$src/resources/tessera-mime.xml"
+xmllint --noout "$src/resources/tessera-mime.xml"
+echo "MIME XML: well-formed"
 
 (cd "$out" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null)
 deb=$(ls "$out"/tessera_*.deb)
