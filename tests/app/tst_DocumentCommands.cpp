@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -401,6 +402,35 @@ private Q_SLOTS:
         f.prompts.dialogs.push_back(CancelDialog());
         f.trigger(ID_RENAME);
         QCOMPARE(ReadLayoutName(f.doc().block()), QStringLiteral("xy"));
+    }
+
+    void renameShowsAndKeepsAStoredName_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("20 characters") << QStringLiteral("一二三四五六七八九十一二三四五六七八九十");
+        QTest::newRow("26 characters from a file") << QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    }
+
+    void renameShowsAndKeepsAStoredName()
+    {
+        QFETCH(QString, stored);
+        AppFixture f;
+        StoreLayoutName(f.doc().block(), stored);
+        QString shown;
+        QString afterTyping;
+        f.prompts.dialogs.push_back([&](QDialog& d) {
+            auto& dlg = dynamic_cast<CDlgNewSplit&>(d);
+            shown = dlg.nameEdit()->text();
+            dlg.nameEdit()->end(false);
+            TypeText(dlg.nameEdit(), QStringLiteral("X")); // the field is full: nothing more goes in
+            afterTyping = dlg.nameEdit()->text();
+            dlg.okButton()->click();
+            return dlg.result();
+        });
+        f.trigger(ID_RENAME);
+        QCOMPARE(shown, stored);
+        QCOMPARE(afterTyping, stored);
+        QCOMPARE(ReadLayoutName(f.doc().block()), stored);
     }
 
     void undoRedoKeysFollowHistory()

@@ -87,7 +87,9 @@ CDlgNewSplit::CDlgNewSplit(Mode mode, QWidget* parent) : QDialog(parent), m_mode
 void CDlgNewSplit::setName(const QString& name)
 {
     m_name = name;
-    // setText is not bound by the field's limit: a longer name from a file is shown whole.
+    // The limit is on typing only: a longer name from a file is shown whole and comes back whole on OK. Qt's
+    // field cuts any text to its maximum length, so the maximum grows to the name's length; no more can be typed.
+    m_nameEdit->setMaxLength(std::max(kMaxNameChars, int(name.size())));
     m_nameEdit->setText(name);
 }
 
