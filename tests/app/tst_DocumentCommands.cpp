@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -277,21 +278,36 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("exists");
+        QTest::addColumn<QString>("kind"); // "file", "unreadable" or "folder"
         QTest::addColumn<QString>("message");
         const QByteArray whole = FileBytes(Preset(3));
-        QTest::newRow("cut inside a record") << whole.left(8 + 72 * 2 + 30) << true << QStringLiteral("意外的文件格式。");
-        QTest::newRow("cut inside the header") << whole.left(5) << true << QStringLiteral("意外的文件格式。");
-        QTest::newRow("missing") << QByteArray() << false << QStringLiteral("%1\n无法找到此文件。\n请确认提供了正确的路径和文件名。");
+        const QString file = QStringLiteral("file");
+        QTest::newRow("cut inside a record") << whole.left(8 + 72 * 2 + 30) << true << file << QStringLiteral("意外的文件格式。");
+        QTest::newRow("cut inside the header") << whole.left(5) << true << file << QStringLiteral("意外的文件格式。");
+        QTest::newRow("missing") << QByteArray() << false << file << QStringLiteral("%1\n无法找到此文件。\n请确认提供了正确的路径和文件名。");
+        QTest::newRow("not readable") << whole << true << QStringLiteral("unreadable")
+                                      << QStringLiteral("无法读取 %1，已有其他用户打开了它。");
+        QTest::newRow("a folder") << QByteArray() << true << QStringLiteral("folder") << QStringLiteral("打开文档失败。");
     }
 
     void failedOpens()
     {
         QFETCH(QByteArray, content);
         QFETCH(bool, exists);
+        QFETCH(QString, kind);
         QFETCH(QString, message);
         const QString file = path(QStringLiteral("bad-%1.split").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
-        if (exists)
+        if (kind == QStringLiteral("folder")) {
+            QVERIFY(QDir().mkpath(file));
+        } else if (exists) {
             QVERIFY(WriteAll(file, content));
+        }
+        if (kind == QStringLiteral("unreadable")) {
+            QVERIFY(QFile::setPermissions(file, QFileDevice::WriteOwner));
+            if (QFileInfo(file).isReadable())
+                QSKIP("this user reads files whatever their permissions (root)");
+        }
+        const bool badFormat = message == QStringLiteral("意外的文件格式。");
         AppFixture f;
         f.prompts.dialogs.push_back(FillNewLayout(6, true));
         f.trigger(ID_FILE_NEW);
@@ -308,7 +324,7 @@ private Q_SLOTS:
         // The user never sees a half-read layout; a bad format leaves an untitled document without a path.
         QCOMPARE(f.doc().block(), six);
         QCOMPARE(f.doc().pathName(), QString());
-        QCOMPARE(f.prompts.dialogTitles.size(), exists ? 2 : 1);
+        QCOMPARE(f.prompts.dialogTitles.size(), badFormat ? 2 : 1);
         QVERIFY(f.app->recentFiles().files().isEmpty());
     }
 

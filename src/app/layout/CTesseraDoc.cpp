@@ -104,7 +104,10 @@ CTesseraDoc::OpenResult CTesseraDoc::OnOpenDocument(const QString& path)
     }
     QFile probe(path);
     if (!probe.open(QIODevice::ReadOnly)) {
-        m_app.prompts().frameworkWarning(parent, QStringLiteral("打开文档失败。"));
+        // A file the user may not read is the access-denied case, reported as the file held by someone else.
+        m_app.prompts().frameworkWarning(parent, info.isReadable()
+                                                     ? QStringLiteral("打开文档失败。")
+                                                     : QStringLiteral("无法读取 %1，已有其他用户打开了它。").arg(path));
         return OpenResult::NotOpened;
     }
     probe.close();
