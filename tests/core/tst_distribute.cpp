@@ -49,7 +49,7 @@ private Q_SLOTS:
     void columnsAndRowsByIndex();
     void writesOnlyItsTwoEntries();
     void secondRunChangesNothing();
-    void subToleranceDifferenceIsNotKept();
+    void subToleranceDifferenceIsNoEdit();
     void emptySelection();
 };
 
@@ -147,9 +147,9 @@ void TestDistribute::secondRunChangesNothing()
     QVERIFY(Distribute(b, sel, DistributeDirection::Horizontal));
 }
 
-// A layout that differs from the result only below one hundredth of a percent counts as unchanged, and then the
-// block keeps its own values instead of silently taking the computed ones.
-void TestDistribute::subToleranceDifferenceIsNotKept()
+// A layout that differs from the result only below one hundredth of a percent counts as unchanged: nothing to
+// record, yet the block holds the computed fractions, as any edit leaves what it wrote.
+void TestDistribute::subToleranceDifferenceIsNoEdit()
 {
     LayoutBlock b = makeLayout(4);
     const std::vector<int32_t> sel{1, 2, 3};
@@ -160,9 +160,12 @@ void TestDistribute::subToleranceDifferenceIsNotKept()
         r.entry(Axis::W).setMode(1);
         r.entry(Axis::W).setFraction(0.33339);
     }
-    const LayoutBlock before = b;
     QVERIFY(!Distribute(b, sel, DistributeDirection::Horizontal));
-    QVERIFY(b == before);
+    for (int k = 0; k < 3; ++k) {
+        const ConstWindowRecordView r = std::as_const(b).record(sel[size_t(k)]);
+        QCOMPARE(r.entry(Axis::X).fraction(), double(k) / 3.0);
+        QCOMPARE(r.entry(Axis::W).fraction(), 1.0 / 3.0);
+    }
 
     b.record(3).entry(Axis::W).setFraction(0.3335); // one hundredth of a percent off: a real change
     QVERIFY(Distribute(b, sel, DistributeDirection::Horizontal));

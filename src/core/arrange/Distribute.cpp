@@ -44,11 +44,9 @@ bool Distribute(LayoutBlock& block, std::span<const int32_t> selection, Distribu
         setRelative(r.entry(horizontal ? Axis::W : Axis::H), 1.0 / n);
     }
 
-    if (SameLayout(block, before)) {
-        block = before;
-        return false;
-    }
-    return true;
+    // A layout that differs from the old one only below what SameLayout tells apart keeps the new values but
+    // is no edit: no history step, no modified flag.
+    return !SameLayout(block, before);
 }
 
 } // namespace tessera
