@@ -17,6 +17,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 # so their packages are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
-# The canvas labels want a CJK face; without one they fall back to whatever the system has.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk")
+# The canvas labels want a CJK face, and Qt's own dialogs its Chinese catalogue; without them the labels fall
+# back to whatever face the system has and Qt's dialogs stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk, qt6-translations-l10n")
 include(CPack)

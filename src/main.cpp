@@ -1,4 +1,5 @@
 #include "app/CTesseraApp.h"
+#include "app/QtTranslations.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
         return tessera::CTesseraApp::PrintTextOnly(QCoreApplication::arguments());
     }
     QApplication qapp(argc, argv);
+    tessera::InstallQtTranslations(qapp);
     tessera::CTesseraApp app;
     if (!app.InitInstance(QApplication::arguments()))
         return app.exitCode();
