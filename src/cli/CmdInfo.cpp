@@ -3,6 +3,7 @@
 
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/LayoutName.h"
+#include "core/text/FixedDecimal.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -63,7 +64,7 @@ QString entryText(ConstCoordinateEntryView e)
 {
     QString value = e.isRelative()
                         ? QStringLiteral("relative %1 (%2%)")
-                              .arg(QString::number(e.fraction(), 'g', 17), QString::asprintf("%.2f", e.fraction() * 100.0))
+                              .arg(QString::number(e.fraction(), 'g', 17), FormatFixed(e.fraction() * 100.0, 2))
                         : QStringLiteral("absolute %1 px").arg(e.pixels());
     QString crop = e.isCropRelative() ? QStringLiteral("crop relative %1%").arg(double(e.cropPercent()))
                                       : QStringLiteral("crop absolute %1 px").arg(e.cropPixels());

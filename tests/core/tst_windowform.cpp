@@ -81,6 +81,9 @@ private Q_SLOTS:
         rec = withCrop(rec, CropType::Edge, false, {12, 0, 7, 1000});
         rec.view().entry(Axis::Y).setCropMode(1);
         rec.view().entry(Axis::Y).setCropPercent(12.5f);
+        // An exact binary tie: shown as the C library writes "%0.2f", rounded to even.
+        rec.view().entry(Axis::W).setCropMode(1);
+        rec.view().entry(Axis::W).setCropPercent(0.125f);
 
         WindowForm form(16, rec);
         QCOMPARE(form.title(), QStringLiteral("窗口17-分割窗口信息"));
@@ -92,8 +95,8 @@ private Q_SLOTS:
         QCOMPARE(f.mode, (std::array<int, 4>{1, 0, 0, 1}));
         QCOMPARE(f.value, (std::array<QString, 4>{u"33.33"_qs, u"50"_qs, u"640"_qs, u"66.67"_qs}));
         // The record's own crop values, not the edge crop's defaults.
-        QCOMPARE(f.cropMode, (std::array<int, 4>{0, 1, 0, 0}));
-        QCOMPARE(f.cropValue, (std::array<QString, 4>{u"12"_qs, u"12.50"_qs, u"7"_qs, u"1000"_qs}));
+        QCOMPARE(f.cropMode, (std::array<int, 4>{0, 1, 1, 0}));
+        QCOMPARE(f.cropValue, (std::array<QString, 4>{u"12"_qs, u"12.50"_qs, u"0.12"_qs, u"1000"_qs}));
         QCOMPARE(form.cropLabels(), WindowForm::edgeCropLabels());
         QVERIFY(!form.collapsed());
         QVERIFY(form.cropRowsVisible());
@@ -101,6 +104,7 @@ private Q_SLOTS:
         QVERIFY(!form.valuePercentShown(Axis::Y));
         QVERIFY(form.cropPercentShown(Axis::Y));
         QVERIFY(!form.cropPercentShown(Axis::X));
+        QVERIFY(form.cropPercentShown(Axis::W));
     }
 
     void startWithoutCropCollapses()

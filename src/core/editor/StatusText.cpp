@@ -1,8 +1,8 @@
 #include "core/editor/StatusText.h"
 
+#include "core/text/FixedDecimal.h"
+
 #include <algorithm>
-#include <array>
-#include <charconv>
 
 namespace tessera {
 
@@ -29,14 +29,8 @@ QString cornerText(uint8_t corner)
 
 QString coordinateText(const QString& label, ConstCoordinateEntryView e)
 {
-    if (e.isRelative()) {
-        // "%.02f" as the C library defines it, independent of the locale: an exact binary tie such as 0.125
-        // rounds to even (0.12), and negative zero keeps its sign. QString::asprintf rounds ties away from zero.
-        std::array<char, 512> digits{};
-        const auto r = std::to_chars(digits.data(), digits.data() + digits.size(), e.fraction() * 100.0,
-                                     std::chars_format::fixed, 2);
-        return label + QLatin1String(digits.data(), r.ptr) + QStringLiteral("%[相对值]");
-    }
+    if (e.isRelative())
+        return label + FormatFixed(e.fraction() * 100.0, 2) + QStringLiteral("%[相对值]");
     return label + QString::number(e.pixels()) + QStringLiteral("[绝对值]");
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/editor/Geometry.h"
 #include "core/properties/NumberReading.h"
+#include "core/text/FixedDecimal.h"
 
 #include <cmath>
 #include <limits>
@@ -20,7 +21,7 @@ constexpr int kCropTypeCount = 3;
 
 int listIndex(uint8_t code, int itemCount) { return code < itemCount ? int(code) : -1; }
 
-QString percentText(double percent) { return QString::asprintf("%0.2f", percent); }
+QString percentText(double percent) { return FormatFixed(percent, 2); }
 
 // double to float as the processor converts, without the undefined behaviour of an out-of-range cast.
 float toFloat(double v)
