@@ -9,6 +9,7 @@
 #include "core/publish/DevicePath.h"
 #include "core/publish/PackageName.h"
 #include "core/publish/UpgradePackage.h"
+#include "core/support/FileSizeLimit.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -19,9 +20,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace tessera;
 using namespace tessera::test;
@@ -61,30 +59,6 @@ QByteArray expectedPackage(const QString& number, int slot, const LayoutBlock& b
     const auto package = BuildUpgradePackage(number, DevicePathForSlot(slot), block);
     return package ? package->bytes() : QByteArray();
 }
-
-// Sets RLIMIT_FSIZE while alive: a write past `bytes` fails with EFBIG, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "core/publish/PackageName.h"
 #include "core/publish/UpgradePackage.h"
 #include "support/BlockFixtures.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,9 +10,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace tessera;
 using namespace tessera::test;
@@ -58,32 +56,6 @@ LayoutBlock blockWithCount(int32_t count)
     b.setCount(count);
     return b;
 }
-
-// Sets RLIMIT_FSIZE for this process while alive: a write past `bytes` fails with EFBIG as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        m_ok = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_ok = false;
-};
 
 } // namespace
 
@@ -349,13 +321,13 @@ void TestPackage::packagePath_data()
 {
     QTest::addColumn<QString>("document");
     QTest::addColumn<QString>("package");
-    QTest::newRow("extension") << QStringLiteral("/work/hall.split") << QStringLiteral("/work/hall_upgrade.img");
-    QTest::newRow("two dots") << QStringLiteral("/work/my.hall.split") << QStringLiteral("/work/my.hall_upgrade.img");
-    QTest::newRow("no extension") << QStringLiteral("/work/hall") << QStringLiteral("/work/hall_upgrade.img");
+    QTest::newRow("extension") << QStringLiteral("/layouts/hall.split") << QStringLiteral("/layouts/hall_upgrade.img");
+    QTest::newRow("two dots") << QStringLiteral("/layouts/my.hall.split") << QStringLiteral("/layouts/my.hall_upgrade.img");
+    QTest::newRow("no extension") << QStringLiteral("/layouts/hall") << QStringLiteral("/layouts/hall_upgrade.img");
     // A "." in a folder name is not an extension.
-    QTest::newRow("dot in folder") << QStringLiteral("/work/v1.2/hall") << QStringLiteral("/work/v1.2/hall_upgrade.img");
-    QTest::newRow("name is only an extension") << QStringLiteral("/work/.split") << QStringLiteral("/work/_upgrade.img");
-    QTest::newRow("drive path") << QStringLiteral("C:/work/hall.split") << QStringLiteral("C:/work/hall_upgrade.img");
+    QTest::newRow("dot in folder") << QStringLiteral("/layouts/v1.2/hall") << QStringLiteral("/layouts/v1.2/hall_upgrade.img");
+    QTest::newRow("name is only an extension") << QStringLiteral("/layouts/.split") << QStringLiteral("/layouts/_upgrade.img");
+    QTest::newRow("drive path") << QStringLiteral("C:/layouts/hall.split") << QStringLiteral("C:/layouts/hall_upgrade.img");
     QTest::newRow("never saved") << QString() << QString();
 }
 
