@@ -84,7 +84,10 @@ int runCrashingChild(int argc, char** argv)
     QApplication qapp(argc, argv);
     ScriptedPrompts prompts;
     CTesseraApp app(&prompts);
-    if (!app.InitInstance({QStringLiteral("tessera")}) || !app.autosave())
+    QStringList arguments{QStringLiteral("tessera")};
+    if (qEnvironmentVariableIsSet("TESSERA_CHILD_FILE"))
+        arguments << qEnvironmentVariable("TESSERA_CHILD_FILE");
+    if (!app.InitInstance(arguments) || !app.autosave())
         return 3;
     editDocument(*app.document());
     app.autosave()->AutosaveNow();
@@ -183,15 +186,26 @@ void TestAutosave::writesOnlyWhileModified()
 void TestAutosave::crashAndRecover_data()
 {
     QTest::addColumn<bool>("restore");
-    QTest::newRow("Yes restores") << true;
-    QTest::newRow("No discards") << false;
+    QTest::addColumn<bool>("fromFile"); // the crashed instance had a saved file open
+    QTest::newRow("Yes restores") << true << false;
+    QTest::newRow("Yes restores a saved file's changes") << true << true;
+    QTest::newRow("No discards") << false << false;
 }
 
 void TestAutosave::crashAndRecover()
 {
     QFETCH(bool, restore);
+    QFETCH(bool, fromFile);
+    const QString file = QDir(PrivateHome()).filePath(QStringLiteral("hall.split"));
+    if (fromFile) {
+        LayoutBlock saved;
+        FillNewLayout(saved, {QStringLiteral("大厅"), 6, true});
+        QVERIFY(SaveSplitFile(file, saved).ok());
+    }
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (fromFile)
+        env.insert(QStringLiteral("TESSERA_CHILD_FILE"), file);
     env.insert(QStringLiteral("TESSERA_AUTOSAVE_CHILD"), QStringLiteral("1"));
     env.insert(QStringLiteral("TESSERA_PARENT_HOME"), PrivateHome());
     child.setProcessEnvironment(env);
@@ -219,21 +233,33 @@ void TestAutosave::crashAndRecover()
     const auto& asked = prompts.messages.front();
     QCOMPARE(asked.title, QStringLiteral("提示"));
     QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::No);
-    QVERIFY(asked.text.contains(QStringLiteral("无标题 - Tessera")));
+    QVERIFY(asked.text.contains(fromFile ? QStringLiteral("hall.split - Tessera") : QStringLiteral("无标题 - Tessera")));
     QVERIFY(!copyIds().contains(crashedId)); // answered either way, the crashed copy is gone
 
     if (restore) {
         QCOMPARE(blockBytes(doc.block()), edited);
         QVERIFY(doc.isModified());
-        QCOMPARE(app.mainFrame()->windowTitle(), QStringLiteral("无标题 - Tessera"));
-        QVERIFY(doc.pathName().isEmpty());
+        if (fromFile) {
+            // Tied to its file again: Save writes there without asking for a name.
+            QCOMPARE(app.mainFrame()->windowTitle(), QStringLiteral("hall.split - Tessera"));
+            QCOMPARE(doc.pathName(), file);
+        } else {
+            QCOMPARE(app.mainFrame()->windowTitle(), QStringLiteral("无标题 - Tessera"));
+            QVERIFY(doc.pathName().isEmpty());
+        }
         QVERIFY(!app.mainFrame()->activeView()->history().canUndo());
         QVERIFY(!app.mainFrame()->action(ID_EDIT_UNDO)->isEnabled());
         QCOMPARE(copyIds(), QStringList{app.autosave()->store().instanceId()}); // kept safe under our own id
         // Closing now asks whether to save the restored layout.
         prompts.answers.push_back(QMessageBox::Cancel);
         QVERIFY(!doc.SaveModified());
-        QCOMPARE(prompts.messages.back().text, QStringLiteral("是否保存对 无标题 的更改?"));
+        QCOMPARE(prompts.messages.back().text,
+                 QStringLiteral("是否保存对 %1 的更改?").arg(fromFile ? file : QStringLiteral("无标题")));
+        if (fromFile) {
+            QVERIFY(doc.DoFileSave());
+            QCOMPARE(ReadAll(file), SplitFileBytes(doc.block()));
+            QVERIFY(copyIds().isEmpty()); // saved: no copy is needed any more
+        }
     } else {
         QVERIFY(blockBytes(doc.block()) != edited);
         QVERIFY(!doc.isModified());
