@@ -49,7 +49,8 @@ int runPublish(const QStringList& args)
     const PackageWriteResult written = WriteUpgradePackage(path, projectNumber, DevicePathForSlot(slotNumber - 1), block);
     if (!written.ok())
         return fail(kExitFailure, QStringLiteral("%1: %2 (%3)").arg(path, PackageWriteMessage(written), written.detail));
-    printOut(PackageWriteMessage(written) + u'\n');
+    // Only the digest on stdout, so a script can take it as it is: md5=$(tessera-cli publish …).
+    printOut(DigestHex(written.digest) + u'\n');
     return kExitOk;
 }
 

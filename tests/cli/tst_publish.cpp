@@ -58,7 +58,6 @@ QString md5sumHex(const QByteArray& bytes)
     return QString::fromLatin1(p.readAllStandardOutput().left(32));
 }
 
-const QString kSuccess = QStringLiteral("发布升级包文件成功！MD5校验码：");
 
 } // namespace
 
@@ -143,7 +142,7 @@ void TestPublishCli::publishAndVerify()
     QCOMPARE(bytes.mid(140, size - 156), readAll(split));
     const QString hex = md5sumHex(bytes.chopped(16));
     QCOMPARE(QString::fromLatin1(bytes.right(16).toHex()), hex);
-    QCOMPARE(published.out, kSuccess + hex + u'\n');
+    QCOMPARE(published.out, hex + u'\n');
 
     const Run verified = cli({QStringLiteral("verify"), img});
     QCOMPARE(verified.exitCode, 0);
