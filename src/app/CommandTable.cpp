@@ -1,6 +1,7 @@
 #include "app/CommandTable.h"
 
 #include "app/CommandIds.h"
+#include "core/layout/LayoutBlock.h"
 
 #include <algorithm>
 
@@ -59,7 +60,7 @@ std::vector<CommandInfo> BuildCommands()
         {ID_NEXT_PANE, {}, S(u"切换到下一个窗格"), S(u"下一窗格"), {K(Qt::Key_F6)}, {}, false},
         {ID_PREV_PANE, {}, S(u"切换回上一个窗格"), S(u"上一窗格"), {K(Qt::SHIFT | Qt::Key_F6)}, {}, false},
     };
-    for (int n = 1; n <= 36; ++n) {
+    for (int n = 1; n <= kMaxWindows; ++n) {
         CommandInfo item;
         item.id = ID_WINDOW_INFO_FIRST + uint32_t(n - 1);
         item.menuText = QStringLiteral("窗口%1信息").arg(n);
