@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 
 #ifdef TESSERA_HAVE_RENDER
-#include "app/editor/CanvasPainter.h"
+#include "render/CanvasPainter.h"
 
 #include <QGuiApplication>
 #include <QImage>
