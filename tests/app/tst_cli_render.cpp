@@ -23,10 +23,13 @@ struct Run {
     QString err;
 };
 
-// Runs tessera-cli (or `program`); `inChild` runs in the child just before the program starts.
-Run runCliFull(const QStringList& args, const std::function<void()>& inChild = {}, QString program = {})
+// Runs tessera-cli (or `program`) in `workDir`; `inChild` runs in the child just before the program starts.
+Run runCliFull(const QStringList& args, const std::function<void()>& inChild = {}, const QString& program = {},
+               const QString& workDir = {})
 {
     QProcess p;
+    if (!workDir.isEmpty())
+        p.setWorkingDirectory(workDir);
     if (inChild)
         p.setChildProcessModifier(inChild);
     p.start(program.isEmpty() ? QString::fromLocal8Bit(qgetenv("TESSERA_CLI")) : program, args);
@@ -154,12 +157,14 @@ void TestCliRender::standardOutput()
     QCOMPARE(runCli({QStringLiteral("render"), split, QStringLiteral("-o"), png, QStringLiteral("--size"),
                      QStringLiteral("120x80")}),
              0);
+    QTemporaryDir workDir;
     const Run r = runCliFull({QStringLiteral("render"), split, QStringLiteral("-o"), QStringLiteral("-"),
-                              QStringLiteral("--size"), QStringLiteral("120x80")});
+                              QStringLiteral("--size"), QStringLiteral("120x80")},
+                             {}, {}, workDir.path());
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.out, readAll(png));
     QCOMPARE(QImage::fromData(r.out, "PNG").size(), QSize(120, 80));
-    QVERIFY(!QFile::exists(QStringLiteral("-")));
+    QVERIFY(QDir(workDir.path()).isEmpty());
 }
 
 void TestCliRender::fullDiskKeepsEarlierImage_data()
