@@ -17,7 +17,10 @@ deb=$(ls "$out"/tessera_*.deb)
 echo "package: $(basename "$deb")"
 contents=$(dpkg-deb -c "$deb")
 missing=0
-for path in ./usr/bin/tessera ./usr/bin/tessera-cli \
+for path in ./usr/bin/tessera ./usr/bin/tessera-cli ./usr/bin/tessera-render \
+            ./usr/share/man/man1/tessera.1.gz ./usr/share/man/man1/tessera-cli.1.gz \
+            ./usr/share/man/man1/tessera-render.1.gz \
+            ./usr/share/doc/tessera/copyright ./usr/share/doc/tessera/changelog.gz \
             ./usr/share/applications/tessera.desktop \
             ./usr/share/mime/packages/tessera.xml \
             ./usr/share/icons/hicolor/scalable/apps/tessera.svg \
@@ -34,4 +37,19 @@ echo "Recommends: $recommends"
 grep -q 'libqt6widgets6' <<<"$depends" || { echo "Depends lacks the Qt Widgets library"; missing=1; }
 grep -q 'qt6-qpa-plugins' <<<"$depends" || { echo "Depends lacks the Qt platform plugins"; missing=1; }
 grep -q 'fonts-' <<<"$recommends" || { echo "Recommends lacks a CJK font"; missing=1; }
+# Lintian's errors and warnings fail the test; its informational notes do not.
+if command -v lintian >/dev/null; then
+  findings=$(lintian --fail-on none "$deb" 2>/dev/null | grep -E '^[EW]: ' || true)
+  if [ -n "$findings" ]; then
+    echo "lintian:"
+    echo "$findings"
+    missing=1
+  else
+    echo "lintian: no errors or warnings"
+  fi
+elif [ $missing -eq 0 ]; then
+  # Reported to CTest as skipped (SKIP_RETURN_CODE), not as passed.
+  echo "lintian is not installed (scripts/deps installs it): the package was not checked by lintian"
+  exit 77
+fi
 exit $missing
