@@ -61,19 +61,22 @@ void BM_CoreFloor(benchmark::State& state)
             state.SkipWithError("the floor program failed");
 }
 
-// On a shared machine other work only ever adds time, so the fastest repetition is the steadiest figure.
+// On a shared machine other work only ever adds time, so the fastest repetition is the steadiest figure; many
+// short repetitions give the load many chances to stay out of one.
 double Fastest(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
 
 BENCHMARK(BM_CoreFloor)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Repetitions(10)
+    ->MinTime(0.05)
+    ->Repetitions(40)
     ->ComputeStatistics("min", Fastest)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CliInfo)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Repetitions(10)
+    ->MinTime(0.05)
+    ->Repetitions(40)
     ->ComputeStatistics("min", Fastest)
     ->ReportAggregatesOnly(true);
 
