@@ -150,6 +150,9 @@ void TestLayoutCheck::badLayouts_data()
     QTest::newRow("covered by the union of three, one of them lower in number")
         << windows({{{0, 0, 200, 400}, 4}, {{0, 0, 400, 400}, 2}, {{200, 0, 400, 200}, 3}, {{200, 200, 400, 400}, 3}})
         << QStringLiteral("W102") << QList<int>{2} << json(R"({"coveredBy":[1,3,4]})") << codes("W102");
+    QTest::newRow("a window hidden itself is not named")
+        << windows({{kMiddle, 0}, {{0, 0, 600, 600}, 2}, {{200, 200, 300, 300}, 1}}) << QStringLiteral("W102")
+        << QList<int>{1} << json(R"({"coveredBy":[2]})") << codes("W102 W102");
     QTest::newRow("equal Z: the later index is on top")
         << windows({{kMiddle, 5}, {kMiddle, 5}}) << QStringLiteral("W102") << QList<int>{1} << json(R"({"coveredBy":[2]})")
         << codes("W102 W103 W104");

@@ -8,6 +8,8 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdlib>
 #include <cmath>
 
 namespace tessera {
@@ -49,6 +51,18 @@ const char16_t* axisKey(Axis a)
     case Axis::H: return u"height";
     }
     return u"";
+}
+
+// The shortest decimal that reads back as the same float32, as a double: a typed 33.33 % stays 33.33 in the
+// detail and in sums instead of 33.330001831054688.
+double shortestDouble(float v)
+{
+    if (!std::isfinite(v))
+        return double(v);
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer - 1, v);
+    *written.ptr = '\0';
+    return std::strtod(buffer, nullptr);
 }
 
 constexpr Axis kAxes[] = {Axis::X, Axis::Y, Axis::W, Axis::H};
@@ -149,12 +163,14 @@ private:
         }
 
         const PixelRect r = item.rect;
-        const QJsonObject sizeDetail{{QStringLiteral("rect"), rectJson(r)},
-                                     {QStringLiteral("width"), r.width()},
-                                     {QStringLiteral("height"), r.height()}};
+        const auto sizeDetail = [&r] {
+            return QJsonObject{{QStringLiteral("rect"), rectJson(r)},
+                               {QStringLiteral("width"), r.width()},
+                               {QStringLiteral("height"), r.height()}};
+        };
         if (r.width() <= 0 || r.height() <= 0) {
             add(CheckCode::EmptySize, {number},
-                QStringLiteral("窗口在设备屏幕上宽%1、高%2，宽或高不大于0").arg(r.width()).arg(r.height()), sizeDetail);
+                QStringLiteral("窗口在设备屏幕上宽%1、高%2，宽或高不大于0").arg(r.width()).arg(r.height()), sizeDetail());
             return;
         }
         if (RectRegion::isEmptyRect(RectRegion::intersected(r, kScreen))) {
@@ -194,7 +210,7 @@ private:
                  {QStringLiteral("beyond"), beyond}});
 
         if (r.width() < kMinimumWindowPixels || r.height() < kMinimumWindowPixels) {
-            QJsonObject detail = sizeDetail;
+            QJsonObject detail = sizeDetail();
             detail.insert(QStringLiteral("minimum"), kMinimumWindowPixels);
             add(CheckCode::SmallSize, {number},
                 QStringLiteral("窗口在设备屏幕上宽%1、高%2，小于%3像素").arg(r.width()).arg(r.height()).arg(kMinimumWindowPixels),
@@ -202,30 +218,40 @@ private:
         }
     }
 
+    // The code bytes of a record and their documented values 0 .. maximum. Names are built only for a finding,
+    // as this runs for every window after every edit.
     void checkBytes(int number, ConstWindowRecordView rec)
     {
         struct Field {
-            QString key;
-            QString name;
-            int value;
+            const char16_t* key;
+            const char16_t* name;
+            int offset;
             int maximum;
         };
-        std::vector<Field> fields = {{QStringLiteral("corner"), QStringLiteral("参考角"), rec.corner(), 3},
-                                     {QStringLiteral("cropType"), QStringLiteral("视频裁剪类型"), rec.cropType(), 2},
-                                     {QStringLiteral("aspectMode"), QStringLiteral("宽高比"), rec.aspectMode(), 6}};
-        for (Axis a : kAxes) {
-            const auto e = rec.entry(a);
-            const QString axis = QString::fromUtf16(axisName(a));
-            const QString key = QString::fromUtf16(axisKey(a));
-            fields.push_back({key + QStringLiteral("Mode"), axis + QStringLiteral("值模式"), e.mode(), 1});
-            fields.push_back({key + QStringLiteral("CropMode"), axis + QStringLiteral("裁剪值模式"), e.cropMode(), 1});
-        }
-        for (const Field& f : fields) {
-            if (f.value <= f.maximum)
+        static const Field kFields[] = {
+            {u"corner", u"参考角", 0, 3},
+            {u"cropType", u"视频裁剪类型", 2, 2},
+            {u"aspectMode", u"宽高比", 3, 6},
+            {u"xMode", u"X值模式", ConstWindowRecordView::entryOffset(Axis::X), 1},
+            {u"xCropMode", u"X裁剪值模式", ConstWindowRecordView::entryOffset(Axis::X) + 1, 1},
+            {u"yMode", u"Y值模式", ConstWindowRecordView::entryOffset(Axis::Y), 1},
+            {u"yCropMode", u"Y裁剪值模式", ConstWindowRecordView::entryOffset(Axis::Y) + 1, 1},
+            {u"widthMode", u"宽值模式", ConstWindowRecordView::entryOffset(Axis::W), 1},
+            {u"widthCropMode", u"宽裁剪值模式", ConstWindowRecordView::entryOffset(Axis::W) + 1, 1},
+            {u"heightMode", u"高值模式", ConstWindowRecordView::entryOffset(Axis::H), 1},
+            {u"heightCropMode", u"高裁剪值模式", ConstWindowRecordView::entryOffset(Axis::H) + 1, 1},
+        };
+        const auto bytes = rec.bytes();
+        for (const Field& f : kFields) {
+            const int value = bytes[size_t(f.offset)];
+            if (value <= f.maximum)
                 continue;
             add(CheckCode::ByteOutOfRange, {number},
-                QStringLiteral("%1的值为%2，不在0到%3之间，设备可能无法识别").arg(f.name).arg(f.value).arg(f.maximum),
-                {{QStringLiteral("field"), f.key}, {QStringLiteral("value"), f.value},
+                QStringLiteral("%1的值为%2，不在0到%3之间，设备可能无法识别")
+                    .arg(QString::fromUtf16(f.name))
+                    .arg(value)
+                    .arg(f.maximum),
+                {{QStringLiteral("field"), QString::fromUtf16(f.key)}, {QStringLiteral("value"), value},
                  {QStringLiteral("range"), QJsonArray{0, f.maximum}}});
         }
     }
@@ -235,14 +261,14 @@ private:
     static double cropPercent(ConstCoordinateEntryView e, Axis a)
     {
         if (e.isCropRelative())
-            return double(e.cropPercent());
+            return shortestDouble(e.cropPercent());
         const double full = (a == Axis::X || a == Axis::W) ? kScreen.width() : kScreen.height();
         return double(e.cropPixels()) * 100.0 / full;
     }
 
     static QString cropValueText(ConstCoordinateEntryView e)
     {
-        return e.isCropRelative() ? valueText(double(e.cropPercent())) + u'%'
+        return e.isCropRelative() ? valueText(shortestDouble(e.cropPercent())) + u'%'
                                   : QStringLiteral("%1像素").arg(e.cropPixels());
     }
 
@@ -361,16 +387,17 @@ private:
             QStringLiteral("裁剪区域部分超出视频画面（%1）").arg(parts.join(u'，')), detail);
     }
 
-    // A window whose visible part the windows drawn after it cover completely.
+    // A window whose visible part the windows drawn after it cover completely. The windows named are those
+    // that show in its place: taken from the topmost down, each one that hides some part still visible.
     void checkCoverage(const std::vector<const DrawItem*>& placed)
     {
         for (size_t i = 0; i < placed.size(); ++i) {
             const PixelRect visible = RectRegion::intersected(placed[i]->rect, kScreen);
             RectRegion rest(visible);
             QList<int> above;
-            for (size_t j = i + 1; j < placed.size() && !rest.isEmpty(); ++j) {
+            for (size_t j = placed.size() - 1; j > i && !rest.isEmpty(); --j) {
                 const PixelRect& r = placed[j]->rect;
-                if (RectRegion::isEmptyRect(RectRegion::intersected(r, visible)))
+                if (!rest.intersects(r))
                     continue;
                 above << placed[j]->index + 1;
                 rest.subtract(r);

@@ -40,6 +40,12 @@ void RectRegion::subtract(const PixelRect& cut)
     m_rects.swap(kept);
 }
 
+bool RectRegion::intersects(const PixelRect& r) const
+{
+    return std::any_of(m_rects.begin(), m_rects.end(),
+                       [&r](const PixelRect& piece) { return !isEmptyRect(intersected(piece, r)); });
+}
+
 int64_t RectRegion::area() const
 {
     int64_t sum = 0;

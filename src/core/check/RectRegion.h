@@ -17,6 +17,8 @@ public:
 
     void subtract(const PixelRect& cut);
     bool isEmpty() const { return m_rects.empty(); }
+    // Whether the rectangle shares at least one pixel with the region.
+    bool intersects(const PixelRect& r) const;
     // The number of pixels in the region, without 32-bit overflow.
     int64_t area() const;
     // The smallest rectangle holding the region; all zero when the region is empty.
