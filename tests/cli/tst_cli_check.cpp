@@ -80,7 +80,7 @@ void TestCliCheck::initTestCase()
     FillNewLayout(clean, {QString(), 2, true});
     m_clean = save(QStringLiteral("clean.split"), clean);
 
-    // Window 2 lies 20 pixels beyond the left edge; window 3 is hidden under window 1.
+    // Window 2 lies 20 pixels beyond the left edge; window 3 is hidden under windows 2 and 1 together.
     LayoutBlock warning;
     warning.setCount(3);
     place(warning.record(0), 0, 0, 1920, 1080, 9);
@@ -132,7 +132,7 @@ void TestCliCheck::linesAndExitCodes_data()
 
     const QString warningLines[] = {
         QStringLiteral("FILE: window 2: warning W101 窗口部分超出设备屏幕：左边超出20像素"),
-        QStringLiteral("FILE: window 3: warning W102 窗口被上层的窗口1完全遮挡，在屏幕上看不到"),
+        QStringLiteral("FILE: window 3: warning W102 窗口被上层的窗口1、窗口2完全遮挡，在屏幕上看不到"),
     };
     const QString errorLines[] = {
         QStringLiteral("FILE: window 1: error E104 边缘裁剪的左右偏移量合计100.00%，裁剪后没有剩余画面"),
@@ -196,9 +196,9 @@ void TestCliCheck::json()
     QCOMPARE(covered.value(QStringLiteral("code")).toString(), QStringLiteral("W102"));
     QCOMPARE(covered.value(QStringLiteral("severity")).toString(), QStringLiteral("warning"));
     QCOMPARE(covered.value(QStringLiteral("windows")).toArray(), QJsonArray{3});
-    QCOMPARE(covered.value(QStringLiteral("text")).toString(), QStringLiteral("窗口被上层的窗口1完全遮挡，在屏幕上看不到"));
+    QCOMPARE(covered.value(QStringLiteral("text")).toString(), QStringLiteral("窗口被上层的窗口1、窗口2完全遮挡，在屏幕上看不到"));
     const QJsonObject detail = covered.value(QStringLiteral("detail")).toObject();
-    QCOMPARE(detail.value(QStringLiteral("coveredBy")).toArray(), QJsonArray{1});
+    QCOMPARE(detail.value(QStringLiteral("coveredBy")).toArray(), (QJsonArray{1, 2}));
     QCOMPARE(detail.value(QStringLiteral("rect")).toArray(), (QJsonArray{100, 100, 500, 500}));
 
     const QJsonObject second = QJsonDocument::fromJson(lines[1].toUtf8()).object();
