@@ -45,12 +45,12 @@ struct Finding {
     QString codeText() const; // "E101", "W102", "N101"
 };
 
-// The device screen's size in pixels is also taken as the video's size when a crop value is given in pixels:
-// the program knows no other resolution.
+// A window narrower or lower than this on the device screen is too small to watch (W105).
 inline constexpr int kMinimumWindowPixels = 64;
 
 // Checks a layout on the device screen of 1920 × 1080 and in the canvas's drawing order (Z ascending, equal Z
-// by index; the window drawn later is on top). A pure function of the block: it reads nothing else, so a caller
+// by index; the window drawn later is on top). Crop values in pixels are taken against a video of the device
+// screen's size, the only resolution the program knows. A pure function of the block: it reads nothing else, so a caller
 // may run it after every edit. Findings come errors first, then warnings, then notes; within a severity by
 // their first window and then by code.
 std::vector<Finding> CheckLayout(const LayoutBlock& block);
