@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <limits>
+#include <random>
 
 using namespace tessera;
 using namespace tessera::test;
@@ -108,6 +109,7 @@ private Q_SLOTS:
     void uncoveredShare();
     void layoutWords();
     void order();
+    void damagedBlocks();
 };
 
 void TestLayoutCheck::rectRegionSubtraction()
@@ -399,6 +401,37 @@ void TestLayoutCheck::order()
     for (const Finding& f : findings)
         seen << f.codeText() + u'/' + QString::number(f.windows.value(0));
     QCOMPARE(seen, (codes("E101/1 E102/3 W101/2 N101/0")));
+}
+
+void TestLayoutCheck::damagedBlocks()
+{
+    // Random bytes, as a damaged file holds them: every finding stays well-formed (run under the sanitizers, this
+    // also shows that no value makes the arithmetic overflow).
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<int> byte(0, 255);
+    qsizetype between = 0;
+    for (int round = 0; round < 300; ++round) {
+        LayoutBlock b;
+        for (uint8_t& v : b.mutableBytes())
+            v = uint8_t(byte(random));
+        // Plausible values half of the time, so the checks between windows are reached as well as the others.
+        std::uniform_real_distribution<double> fraction(-0.3, 1.2);
+        std::uniform_int_distribution<int32_t> pixels(-300, 2200);
+        for (int i = 0; i < kMaxWindows && round % 2 == 0; ++i)
+            for (Axis a : {Axis::X, Axis::Y, Axis::W, Axis::H})
+                setEntry(b.record(i), a, byte(random) % 2, byte(random) % 2 ? fraction(random) : pixels(random));
+        const int32_t count = 1 + round % kMaxWindows;
+        b.setCount(count);
+        const std::vector<Finding> findings = CheckLayout(b);
+        between += std::count_if(findings.begin(), findings.end(), [](const Finding& f) { return f.windows.size() == 2; });
+        for (const Finding& f : findings) {
+            QVERIFY(!f.text.isEmpty());
+            QCOMPARE(f.severity, SeverityOf(f.code));
+            for (int w : f.windows)
+                QVERIFY(w >= 1 && w <= count);
+        }
+    }
+    QVERIFY(between > 0);
 }
 
 QTEST_APPLESS_MAIN(TestLayoutCheck)
