@@ -47,21 +47,9 @@ QString projectCodeText(const QByteArray& code)
     return QString::fromLatin1(code);
 }
 
-} // namespace
-
-int runVerify(const QStringList& args)
+// Checks one package and prints its result; returns its exit status.
+int verifyOne(const QString& path, bool json, bool many)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Reads an upgrade package back and checks its length, content magic, device path, layout "
-                       "length and MD5. Exit 0 for a sound package, 1 with the first fault named otherwise."));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The .img package to check."));
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print one JSON object instead of text."));
-    parser.addOption(json);
-    if (auto done = parseCommandLine(parser, args, 1))
-        return *done;
-
-    const QString path = parser.positionalArguments().front();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(kExitFailure, QStringLiteral("%1: cannot read the file: %2").arg(path, file.errorString()));
@@ -72,7 +60,7 @@ int runVerify(const QStringList& args)
 
     const PackageContents c = ReadUpgradePackage(bytes);
     const FaultText fault = faultText(c.fault);
-    if (parser.isSet(json)) {
+    if (json) {
         QJsonObject root;
         root.insert(QStringLiteral("file"), path);
         root.insert(QStringLiteral("ok"), c.ok());
@@ -88,11 +76,12 @@ int runVerify(const QStringList& args)
             root.insert(QStringLiteral("name"), ReadLayoutName(c.block));
             root.insert(QStringLiteral("md5"), DigestHex(c.storedDigest));
         }
-        printOut(QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented)));
+        printOut(QString::fromUtf8(many ? QJsonDocument(root).toJson(QJsonDocument::Compact) + '\n'
+                                         : QJsonDocument(root).toJson(QJsonDocument::Indented)));
     }
     if (!c.ok())
         return fail(kExitFailure, QStringLiteral("%1: not a sound upgrade package: %2").arg(path, QString::fromUtf16(fault.text)));
-    if (parser.isSet(json))
+    if (json)
         return kExitOk;
 
     QString text;
@@ -105,6 +94,35 @@ int runVerify(const QStringList& args)
     text += QStringLiteral("md5:       %1\n").arg(DigestHex(c.storedDigest));
     printOut(text);
     return kExitOk;
+}
+
+} // namespace
+
+int runVerify(const QStringList& args)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Reads upgrade packages back and checks each one's length, content magic, device path, "
+                       "layout length and MD5. Exit 0 when every package is sound, 1 with the first fault of "
+                       "each faulty package named otherwise; every file is checked."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The .img packages to check."),
+                                 QStringLiteral("FILE..."));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("Print JSON instead of text: for one file one object, for several "
+                                                 "one object per line."));
+    parser.addOption(json);
+    if (auto done = parseCommandLineFiles(parser, args, 1))
+        return *done;
+
+    const QStringList paths = parser.positionalArguments();
+    int status = kExitOk;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (i > 0 && !parser.isSet(json))
+            printOut(QStringLiteral("\n"));
+        if (verifyOne(paths[i], parser.isSet(json), paths.size() > 1) != kExitOk)
+            status = kExitFailure;
+    }
+    return status;
 }
 
 } // namespace tessera::cli
