@@ -81,6 +81,7 @@ void TestCliLayout::newWritesTheDialogsLayout()
     QFETCH(bool, quarter);
     QFETCH(QString, name);
     const QString path = m_dir.filePath(QStringLiteral("new.split"));
+    QFile::remove(path); // new keeps an existing file
     QStringList args{QStringLiteral("new"), QStringLiteral("--windows"), windows, QStringLiteral("-o"), path};
     if (quarter)
         args << QStringLiteral("--quarter");
