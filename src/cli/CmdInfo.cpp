@@ -4,8 +4,11 @@
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/LayoutJson.h"
 #include "core/layout/LayoutName.h"
+#include "core/layout/SplitFile.h"
 #include "core/text/FixedDecimal.h"
 
+#include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -73,6 +76,28 @@ QString layoutText(const LayoutBlock& block, const QString& path, bool withFile)
     return text;
 }
 
+// A file that is not a layout, for a textual diff: its size and its bytes, 16 to a line.
+QByteArray hexText(const QByteArray& bytes)
+{
+    QByteArray text = "not a layout: " + QByteArray::number(bytes.size()) + " bytes\n";
+    for (qsizetype i = 0; i < bytes.size(); i += 16)
+        text += QByteArray::number(i, 16).rightJustified(4, '0') + ": " + bytes.mid(i, 16).toHex(' ') + '\n';
+    return text;
+}
+
+// The bytes no field shows, one run a line: "other bytes at 1234: 00 f0 3f".
+QByteArray otherBytesText(const LayoutBlock& block)
+{
+    QByteArray text;
+    const QJsonArray runs = LayoutToJson(block).value(QStringLiteral("otherBytes")).toArray();
+    for (const QJsonValue& run : runs)
+        text += "other bytes at " + QByteArray::number(run[QStringLiteral("offset")].toInt()) + ": " +
+                QByteArray::fromHex(run[QStringLiteral("hex")].toString().toLatin1()).toHex(' ') + '\n';
+    if (!text.isEmpty())
+        text.prepend('\n');
+    return text;
+}
+
 } // namespace
 
 int runInfo(const QStringList& args)
@@ -89,10 +114,11 @@ int runInfo(const QStringList& args)
     const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("Write to FILE instead of standard output ('-' is standard output)."),
                                     QStringLiteral("FILE"));
-    const QCommandLineOption noFile(QStringLiteral("no-file"),
-                                    QStringLiteral("Leave out the file line of the table (for git's textconv, which "
-                                                   "hands over a temporary copy)."));
-    parser.addOptions({json, output, noFile});
+    const QCommandLineOption textconv(QStringLiteral("textconv"),
+                                      QStringLiteral("For git's textconv: no file line (git hands over a temporary "
+                                                     "copy), and a file that is not a layout is shown as its bytes "
+                                                     "in hexadecimal instead of refused."));
+    parser.addOptions({json, output, textconv});
     if (auto done = parseCommandLineFiles(parser, args, 1))
         return *done;
 
@@ -102,6 +128,13 @@ int runInfo(const QStringList& args)
     QByteArray out;
     for (const QString& path : paths) {
         LayoutBlock block;
+        if (parser.isSet(textconv) && LoadSplitFile(path, block) != SplitLoadError::None) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly)) {
+                out += hexText(file.readAll());
+                continue;
+            }
+        }
         if (auto failed = loadLayout(path, block)) {
             status = *failed;
             if (parser.isSet(json) && many) {
@@ -123,7 +156,10 @@ int runInfo(const QStringList& args)
         } else {
             if (!out.isEmpty())
                 out += '\n';
-            out += layoutText(block, path, !parser.isSet(noFile)).toUtf8();
+            out += layoutText(block, path, !parser.isSet(textconv)).toUtf8();
+            // A diff must not come out empty when only bytes the table does not show have changed.
+            if (parser.isSet(textconv))
+                out += otherBytesText(block);
         }
     }
     if (auto failed = writeOutput(parser.isSet(output) ? parser.value(output) : QStringLiteral("-"), out))

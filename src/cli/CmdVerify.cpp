@@ -51,12 +51,17 @@ QString projectCodeText(const QByteArray& code)
 int verifyOne(const QString& path, bool json, bool many)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(kExitFailure, QStringLiteral("%1: cannot read the file: %2").arg(path, file.errorString()));
     // One byte more than the largest package tells an over-long file from a sound one.
-    const QByteArray bytes = file.read(kFullPackageSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return fail(kExitFailure, QStringLiteral("%1: cannot read the file: %2").arg(path, file.errorString()));
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(kFullPackageSize + 1) : QByteArray();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        const QString message = QStringLiteral("cannot read the file: %1").arg(file.errorString());
+        if (json && many) {
+            QJsonObject line{{QStringLiteral("file"), path}, {QStringLiteral("ok"), false},
+                             {QStringLiteral("fault"), QStringLiteral("unreadable")}, {QStringLiteral("message"), message}};
+            printOut(QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n'));
+        }
+        return fail(kExitFailure, path + QStringLiteral(": ") + message);
+    }
 
     const PackageContents c = ReadUpgradePackage(bytes);
     const FaultText fault = faultText(c.fault);

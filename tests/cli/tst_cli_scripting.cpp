@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -67,6 +68,7 @@ private Q_SLOTS:
     void diffExitCodes();
     void dashIsStandardOutput();
     void pathsThatAreNotTextAreRefused();
+    void gitDiffShowsTheChangedField();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -233,12 +235,17 @@ void TestCliScripting::manyFilesWithABadOneInTheMiddle()
     QByteArray damaged = readAll(packages[0]);
     damaged[damaged.size() - 1] = char(damaged.back() ^ 1);
     QVERIFY(writeAll(broken, damaged));
-    const Run verified = runCli({QStringLiteral("verify"), QStringLiteral("--json"), packages[0], broken, packages[1]});
+    const Run verified = runCli({QStringLiteral("verify"), QStringLiteral("--json"), packages[0], broken,
+                                 path(QStringLiteral("missing.img")), packages[1]});
     QCOMPARE(verified.exitCode, 1);
     const QList<QByteArray> results = verified.out.trimmed().split('\n');
-    QCOMPARE(results.size(), 3);
-    for (int i = 0; i < 3; ++i)
-        QCOMPARE(QJsonDocument::fromJson(results[i]).object().value(QStringLiteral("ok")).toBool(), i != 1);
+    QCOMPARE(results.size(), 4);
+    const char* faults[] = {"", "md5", "unreadable", ""};
+    for (int i = 0; i < 4; ++i) {
+        const QJsonObject o = QJsonDocument::fromJson(results[i]).object();
+        QCOMPARE(o.value(QStringLiteral("ok")).toBool(), i == 0 || i == 3);
+        QCOMPARE(o.value(QStringLiteral("fault")).toString(), QString::fromLatin1(faults[i]));
+    }
     QCOMPARE(runCli({QStringLiteral("verify"), packages[0], packages[1]}).exitCode, 0);
 }
 
@@ -325,6 +332,50 @@ void TestCliScripting::pathsThatAreNotTextAreRefused()
     // Only the two files made above; the name QDir cannot decode is counted by the shell, and removed by it.
     QCOMPARE(sh(QStringLiteral("ls -A | wc -l")).out.trimmed(), QByteArray("2"));
     QCOMPARE(sh(QStringLiteral(R"sh(rm -- "$(printf 'hall\377.split')")sh")).exitCode, 0);
+}
+
+void TestCliScripting::gitDiffShowsTheChangedField()
+{
+    const QString git = QStandardPaths::findExecutable(QStringLiteral("git"));
+    if (git.isEmpty())
+        QSKIP("git is not installed");
+    auto run = [&](const QStringList& args) {
+        QProcess p;
+        p.setWorkingDirectory(m_dir->path());
+        QStringList env = QProcess::systemEnvironment();
+        env << QStringLiteral("HOME=") + m_dir->path() << QStringLiteral("GIT_CONFIG_NOSYSTEM=1");
+        p.setEnvironment(env);
+        p.start(git, args);
+        p.waitForFinished(60000);
+        if (p.exitCode() != 0)
+            qWarning("git %s: %s", qPrintable(args.join(u' ')), p.readAllStandardError().constData());
+        return p.exitCode() == 0 ? p.readAllStandardOutput() : QByteArray("(failed)");
+    };
+    QVERIFY(run({QStringLiteral("init"), QStringLiteral("-q")}) != "(failed)");
+    // The repository's own attributes file (TESSERA_TEST_DATA is tests/data in the source tree).
+    QVERIFY(QFile::copy(QDir::cleanPath(qEnvironmentVariable("TESSERA_TEST_DATA") + QStringLiteral("/../../.gitattributes")),
+                        path(QStringLiteral(".gitattributes"))));
+    QVERIFY(run({QStringLiteral("config"), QStringLiteral("diff.tessera-split.textconv"),
+                 QString::fromLocal8Bit(qgetenv("TESSERA_CLI")) + QStringLiteral(" info --textconv")}) != "(failed)");
+
+    LayoutBlock block;
+    FillNewLayout(block, {QStringLiteral("大厅"), 4, true});
+    save(QStringLiteral("hall.split"), block);
+    QVERIFY(writeAll(path(QStringLiteral("cut.split")), QByteArray("\x01\x00\x00\x00\x00", 5)));
+    QVERIFY(run({QStringLiteral("add"), QStringLiteral(".")}) != "(failed)");
+    QVERIFY(run({QStringLiteral("-c"), QStringLiteral("user.name=t"), QStringLiteral("-c"), QStringLiteral("user.email=t@example.org"),
+                 QStringLiteral("commit"), QStringLiteral("-qm"), QStringLiteral("fixtures")}) != "(failed)");
+
+    block.record(2).setCorner(1);
+    block.record(0).mutableBytes()[8 + 2] = 0x7f; // padding no field shows
+    save(QStringLiteral("hall.split"), block);
+    QVERIFY(writeAll(path(QStringLiteral("cut.split")), QByteArray("\x01\x00\x00\x00\x09", 5)));
+    const QByteArray diff = run({QStringLiteral("diff")});
+    QVERIFY2(diff.contains("-window 3  corner 0 (左上角)"), diff.constData());
+    QVERIFY2(diff.contains("+window 3  corner 1 (右上角)"), diff.constData());
+    QVERIFY2(diff.contains("+other bytes at 18: 7f"), diff.constData());
+    QVERIFY2(diff.contains("+0000: 01 00 00 00 09"), diff.constData());
+    QVERIFY(!diff.contains("file:"));
 }
 
 QTEST_GUILESS_MAIN(TestCliScripting)
