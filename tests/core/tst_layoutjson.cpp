@@ -131,6 +131,14 @@ void TestLayoutJson::editedLayoutsRoundTrip_data()
     thirtySix.setReservedWord(0xdeadbeef);
     QTest::newRow("36 windows, reserved word") << thirtySix;
 
+    // The narrowest window a drag leaves on a canvas 1460 pixels wide: 64 / 1460 of the screen, under the 5 % the
+    // properties form takes.
+    LayoutBlock dragged = preset(2);
+    dragged.record(1).entry(Axis::W).setFraction(64.0 / 1460.0);
+    dragged.record(1).entry(Axis::H).setMode(0);
+    dragged.record(1).entry(Axis::H).setPixels(64);
+    QTest::newRow("narrower than the form takes") << dragged;
+
     // Bytes no field describes: padding of an entry, a mode written as 2, records beyond the count.
     LayoutBlock dirty = preset(2);
     dirty.record(0).mutableBytes()[8 + 2] = 0x5a;
@@ -274,6 +282,8 @@ void TestLayoutJson::refusals_data()
                                                    << QStringLiteral("windows[0].x.value: a percentage with mode \"absolute\"");
     // What the window properties form refuses, in its own words.
     QTest::newRow("width 63 pixels") << windowWith(R"("x":0,"y":0,"w":63,"h":"50%")") << QStringLiteral("windows[0].w: 窗口宽绝对值不能小于64！");
+    QTest::newRow("width under 5% in an entry object") << windowWith(R"("x":0,"y":0,"w":{"mode":"relative","value":0.0438},"h":64)")
+                                                      << QStringLiteral("windows[0].w: 窗口宽相对值不能小于5%！");
     QTest::newRow("height 4.99%") << windowWith(R"("x":0,"y":0,"w":64,"h":"4.99%")") << QStringLiteral("windows[0].h: 窗口高相对值不能小于5%！");
     QTest::newRow("region crop 63 pixels wide")
         << windowWith(R"("cropType":2,"x":0,"y":0,"w":{"value":"50%","crop":63},"h":"50%")")

@@ -231,6 +231,21 @@ private:
             readCrop(QJsonValue(0), 1, e, member(path, cropKey));
     }
 
+    // Every key present, as LayoutToJson writes them: entries as objects whose value and crop are numbers.
+    static bool isPrintedWindow(const QJsonObject& o)
+    {
+        for (const char16_t* key : {u"window", u"corner", u"z", u"aspect", u"cropType"})
+            if (!o.contains(QString::fromUtf16(key)))
+                return false;
+        for (const char16_t* axis : kAxisKeys) {
+            const QJsonObject e = o.value(QString::fromUtf16(axis)).toObject();
+            if (!e.value(QStringLiteral("mode")).isString() || !e.value(QStringLiteral("value")).isDouble() ||
+                !e.value(QStringLiteral("cropMode")).isString() || !e.value(QStringLiteral("crop")).isDouble())
+                return false;
+        }
+        return true;
+    }
+
     static void readWindow(const QJsonValue& v, int index, WindowRecordView r, const QString& path)
     {
         if (!v.isObject())
@@ -252,6 +267,10 @@ private:
                 refuse(member(path, key), QStringLiteral("missing"));
             readEntry(o.value(key), r.entry(Axis(a)), member(path, key));
         }
+        // A window written out in full is a copy of a stored one and is taken as the open command takes it: a
+        // drag in the editor may leave a window narrower than the properties dialog lets anyone type.
+        if (isPrintedWindow(o))
+            return;
         if (const auto refusal = RecordRefusal(r)) {
             const bool crop = *refusal != FormRefusal::WidthAbsoluteBelow64 && *refusal != FormRefusal::WidthRelativeBelow5 &&
                               *refusal != FormRefusal::HeightAbsoluteBelow64 && *refusal != FormRefusal::HeightRelativeBelow5;

@@ -46,8 +46,11 @@ struct LayoutJsonResult {
 // the same way sets its mode; omitted "count" is the number of windows, "reserved" 0, "name" empty, "window" the
 // position, "corner" top left, "z" the window's index, "aspect" not set, "cropType" none, a crop absolute 0. A
 // key "file" (as many-file runs print it) is ignored. Anything else is refused with its path: unknown keys,
-// wrong types, codes outside their ranges, no window or more than 36, a name over 20 characters, and the values
-// the window properties form refuses, with the form's own text.
+// wrong types, codes outside their ranges, no window or more than 36, a name over 20 characters, and, in a
+// window with any short form or omitted key, the values the window properties form refuses, with the form's own
+// text. A window written out in full, as LayoutToJson writes it, is taken as a stored one, the way a file is
+// opened: the editor's drag can leave a window narrower than the form lets anyone type, and such a layout must
+// come back byte for byte.
 LayoutJsonResult LayoutFromJson(const QByteArray& text);
 LayoutJsonResult LayoutFromJson(const QJsonObject& object);
 
