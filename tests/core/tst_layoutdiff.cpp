@@ -70,17 +70,16 @@ void TestLayoutDiff::differences_data()
                                      << QString();
 
     QStringList counts{QStringLiteral("count: 4 → 5")};
-    const LayoutBlock five = hall(5);
+    const LayoutBlock four = hall(), five = hall(5);
     for (int i = 0; i < 4; ++i)
-        for (const char* axis : {"x", "y", "w", "h"}) {
-            const auto a = hall().record(i).entry(Axis(QByteArray("xywh").indexOf(axis[0])));
-            const auto b = five.record(i).entry(Axis(QByteArray("xywh").indexOf(axis[0])));
-            if (a.fraction() != b.fraction())
+        for (int k = 0; k < 4; ++k) {
+            const double a = four.record(i).entry(Axis(k)).fraction(), b = five.record(i).entry(Axis(k)).fraction();
+            if (a != b)
                 counts.append(QStringLiteral("window %1 %2: relative %3% → relative %4%")
                                   .arg(i + 1)
-                                  .arg(QLatin1String(axis))
-                                  .arg(a.fraction() * 100, 0, 'f', 2)
-                                  .arg(b.fraction() * 100, 0, 'f', 2));
+                                  .arg(QChar(u"xywh"[k]))
+                                  .arg(a * 100, 0, 'f', 2)
+                                  .arg(b * 100, 0, 'f', 2));
         }
     counts.append(QStringLiteral("window 5: only in B"));
     QTest::newRow("different counts") << five << counts << QString();

@@ -204,6 +204,14 @@ void TestLayoutJson::shortForms_data()
                       R"({"window":2,"z":1,"x":480,"y":{"mode":"relative","value":0.125},"w":"25%","h":540}]})")
         << two;
 
+    LayoutBlock signs = two;
+    signs.setCount(1);
+    std::ranges::fill(signs.record(1).mutableBytes(), 0);
+    setEntry(signs.record(0), Axis::X, true, 0.5);
+    setEntry(signs.record(0), Axis::Y, true, -0.5 / 100.0);
+    QTest::newRow("signed and bare-point percentages")
+        << QByteArray(R"({"windows":[{"x":"+50%","y":"-.5%","w":"25.%","h":540}]})") << signs;
+
     LayoutBlock cropped = two;
     cropped.setCount(1);
     std::ranges::fill(cropped.record(1).mutableBytes(), 0);

@@ -10,7 +10,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 namespace tessera {
@@ -24,9 +23,9 @@ const char16_t* const kAxisKeys[4] = {u"x", u"y", u"w", u"h"};
 QJsonValue floatJson(float v)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer - 1, v);
-    *result.ptr = '\0';
-    return QJsonValue(std::strtod(buffer, nullptr));
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    // QByteArray reads in the C locale whatever the user's locale is; strtod would not.
+    return QJsonValue(QByteArray(buffer, result.ptr - buffer).toDouble());
 }
 
 QJsonObject entryJson(ConstCoordinateEntryView e)
@@ -147,7 +146,7 @@ private:
         }
         if (i != digits.size() || before + after == 0)
             bad();
-        return std::strtod(digits.toLatin1().constData(), nullptr);
+        return digits.toLatin1().toDouble(); // the C locale's point, whatever the user's locale
     }
 
     static int32_t pixels(const QJsonValue& v, const QString& path)
