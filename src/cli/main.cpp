@@ -37,7 +37,7 @@ QString usage()
         text += QStringLiteral("  ") + QString::fromUtf16(c.synopsis) + u'\n';
     text += QStringLiteral("\n'tessera-cli COMMAND --help' describes a command's options.\n"
                            "Exit status: 0 success, 1 failure (unreadable or unwritable file, damaged input, "
-                           "refused value), 2 usage error.\n");
+                           "refused value), 2 usage error; for diff, as for diff(1): 0 same, 1 different, 2 trouble.\n");
     return text;
 }
 
