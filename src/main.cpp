@@ -1,10 +1,18 @@
 #include "app/CTesseraApp.h"
 #include "app/QtTranslations.h"
+#include "core/io/ArgumentBytes.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
+    // A file name that text cannot carry would open or save another file than the one named: refuse it.
+    if (const int bad = tessera::FirstUndecodableArgument(argc, argv); bad >= 0) {
+        std::fprintf(stderr, "tessera: argument %d is not valid text in the system's encoding\n", bad);
+        return 1;
+    }
     // --help and --version answer without a display.
     if (tessera::CTesseraApp::WantsTextOnly(argc, argv)) {
         QCoreApplication core(argc, argv);

@@ -1,5 +1,6 @@
 #include "cli/CliSupport.h"
 
+#include "core/io/AtomicFile.h"
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/SplitFile.h"
 
@@ -7,6 +8,7 @@
 #include <QFile>
 
 #include <cstdio>
+#include <limits>
 
 namespace tessera::cli {
 
@@ -30,7 +32,9 @@ int fail(int code, const QString& message)
     return code;
 }
 
-std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringList& args, int positionals)
+namespace {
+
+std::optional<int> parseArguments(QCommandLineParser& parser, const QStringList& args, int minimum, int maximum)
 {
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help."));
@@ -49,11 +53,39 @@ std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringLis
         printOut(text);
         return kExitOk;
     }
-    if (parser.positionalArguments().size() != positionals)
+    const qsizetype given = parser.positionalArguments().size();
+    if (given < minimum || given > maximum)
         return fail(kExitUsage, command + QStringLiteral(": expected %1 file argument(s), got %2 (see 'tessera-cli ")
-                                              .arg(positionals)
-                                              .arg(parser.positionalArguments().size()) +
+                                              .arg(minimum == maximum ? QString::number(minimum)
+                                                                      : QStringLiteral("%1 or more").arg(minimum))
+                                              .arg(given) +
                                     command + QStringLiteral(" --help')"));
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringList& args, int positionals)
+{
+    return parseArguments(parser, args, positionals, positionals);
+}
+
+std::optional<int> parseCommandLineFiles(QCommandLineParser& parser, const QStringList& args, int minimum)
+{
+    return parseArguments(parser, args, minimum, std::numeric_limits<int>::max());
+}
+
+std::optional<int> writeOutput(const QString& path, const QByteArray& bytes)
+{
+    if (path == u"-") {
+        if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) ||
+            std::fflush(stdout) != 0)
+            return fail(kExitFailure, QStringLiteral("cannot write to standard output"));
+        return std::nullopt;
+    }
+    const WriteResult written = WriteFileAtomically(path, bytes);
+    if (!written.ok())
+        return fail(kExitFailure, QStringLiteral("%1: cannot write the file: %2").arg(path, written.detail));
     return std::nullopt;
 }
 

@@ -30,6 +30,13 @@ int fail(int code, const QString& message);
 // positional arguments. `positionals` is the exact number of positional arguments the command takes.
 std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringList& args, int positionals);
 
+// As parseCommandLine, for commands that take `minimum` or more file arguments.
+std::optional<int> parseCommandLineFiles(QCommandLineParser& parser, const QStringList& args, int minimum);
+
+// Writes a command's output whole: "-" is standard output, any other path is written atomically. On failure
+// prints why and returns kExitFailure.
+std::optional<int> writeOutput(const QString& path, const QByteArray& bytes);
+
 // Loads a .split file for a command; on failure prints why and returns kExitFailure.
 std::optional<int> loadLayout(const QString& path, LayoutBlock& block);
 

@@ -2,15 +2,15 @@
 #include "cli/Commands.h"
 
 #include "core/layout/LayoutBlock.h"
+#include "core/layout/LayoutJson.h"
 #include "core/layout/LayoutName.h"
+#include "core/layout/SplitFile.h"
 #include "core/text/FixedDecimal.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-
-#include <charconv>
-#include <cstdlib>
 
 namespace tessera::cli {
 
@@ -39,27 +39,6 @@ QString cropTypeName(uint8_t type)
     return type < 3 ? QString::fromUtf16(names[type]) : QStringLiteral("?");
 }
 
-// The shortest decimal that reads back as the same float32, as a JSON number: 12.34f is written 12.34 rather
-// than the 12.340000152587891 its double widening would print.
-QJsonValue floatJson(float v)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    *result.ptr = '\0';
-    return QJsonValue(std::strtod(buffer, nullptr));
-}
-
-QJsonObject entryJson(ConstCoordinateEntryView e)
-{
-    QJsonObject o;
-    o.insert(QStringLiteral("mode"), e.isRelative() ? QStringLiteral("relative") : QStringLiteral("absolute"));
-    o.insert(QStringLiteral("value"), e.isRelative() ? QJsonValue(e.fraction()) : QJsonValue(e.pixels()));
-    o.insert(QStringLiteral("cropMode"),
-             e.isCropRelative() ? QStringLiteral("relative") : QStringLiteral("absolute"));
-    o.insert(QStringLiteral("crop"), e.isCropRelative() ? floatJson(e.cropPercent()) : QJsonValue(e.cropPixels()));
-    return o;
-}
-
 QString entryText(ConstCoordinateEntryView e)
 {
     QString value = e.isRelative()
@@ -71,53 +50,15 @@ QString entryText(ConstCoordinateEntryView e)
     return value.leftJustified(40) + crop;
 }
 
-} // namespace
-
-int runInfo(const QStringList& args)
+QString layoutText(const LayoutBlock& block, const QString& path, bool withFile)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Shows a layout's window count, name and windows."));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The .split file to read."));
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print one JSON object instead of a table."));
-    parser.addOption(json);
-    if (auto done = parseCommandLine(parser, args, 1))
-        return *done;
-
-    LayoutBlock block;
-    const QString path = parser.positionalArguments().front();
-    if (auto failed = loadLayout(path, block))
-        return *failed;
-
-    const int n = block.windowCount();
-    if (parser.isSet(json)) {
-        QJsonArray windows;
-        for (int i = 0; i < n; ++i) {
-            const ConstWindowRecordView r = block.record(i);
-            QJsonObject w;
-            w.insert(QStringLiteral("window"), i + 1);
-            w.insert(QStringLiteral("corner"), r.corner());
-            w.insert(QStringLiteral("z"), r.zOrder());
-            w.insert(QStringLiteral("aspect"), r.aspectMode());
-            w.insert(QStringLiteral("cropType"), r.cropType());
-            for (int a = 0; a < 4; ++a)
-                w.insert(QString::fromLatin1(kAxisNames[a]), entryJson(r.entry(Axis(a))));
-            windows.append(w);
-        }
-        QJsonObject root;
-        root.insert(QStringLiteral("count"), block.count());
-        root.insert(QStringLiteral("reserved"), qint64(block.reservedWord()));
-        root.insert(QStringLiteral("name"), ReadLayoutName(block));
-        root.insert(QStringLiteral("windows"), windows);
-        printOut(QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented)));
-        return kExitOk;
-    }
-
     QString text;
-    text += QStringLiteral("file:      %1\n").arg(path);
+    if (withFile)
+        text += QStringLiteral("file:      %1\n").arg(path);
     text += QStringLiteral("count:     %1\n").arg(block.count());
     text += QStringLiteral("reserved:  %1\n").arg(block.reservedWord());
     text += QStringLiteral("name:      %1\n").arg(ReadLayoutName(block));
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < block.windowCount(); ++i) {
         const ConstWindowRecordView r = block.record(i);
         text += QStringLiteral("\nwindow %1  corner %2 (%3)  z %4  aspect %5 (%6)  crop type %7 (%8)\n")
                     .arg(i + 1)
@@ -132,8 +73,98 @@ int runInfo(const QStringList& args)
             text += QStringLiteral("  %1  ").arg(QString::fromLatin1(kAxisNames[a]).toUpper()) +
                     entryText(r.entry(Axis(a))) + u'\n';
     }
-    printOut(text);
-    return kExitOk;
+    return text;
+}
+
+// A file that is not a layout, for a textual diff: its size and its bytes, 16 to a line.
+QByteArray hexText(const QByteArray& bytes)
+{
+    QByteArray text = "not a layout: " + QByteArray::number(bytes.size()) + " bytes\n";
+    for (qsizetype i = 0; i < bytes.size(); i += 16)
+        text += QByteArray::number(i, 16).rightJustified(4, '0') + ": " + bytes.mid(i, 16).toHex(' ') + '\n';
+    return text;
+}
+
+// The bytes no field shows, one run a line: "other bytes at 1234: 00 f0 3f".
+QByteArray otherBytesText(const LayoutBlock& block)
+{
+    QByteArray text;
+    const QJsonArray runs = LayoutToJson(block).value(QStringLiteral("otherBytes")).toArray();
+    for (const QJsonValue& run : runs)
+        text += "other bytes at " + QByteArray::number(run[QStringLiteral("offset")].toInt()) + ": " +
+                QByteArray::fromHex(run[QStringLiteral("hex")].toString().toLatin1()).toHex(' ') + '\n';
+    if (!text.isEmpty())
+        text.prepend('\n');
+    return text;
+}
+
+} // namespace
+
+int runInfo(const QStringList& args)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Shows the window count, name and windows of one or more layouts. A file that cannot be "
+                       "read is reported and the others are still shown; the exit status is then 1."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The .split files to read."),
+                                 QStringLiteral("FILE..."));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("Print JSON instead of a table: for one file one object, for "
+                                                 "several one object per line, each with its \"file\"."));
+    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("Write to FILE instead of standard output ('-' is standard output)."),
+                                    QStringLiteral("FILE"));
+    const QCommandLineOption textconv(QStringLiteral("textconv"),
+                                      QStringLiteral("For git's textconv: no file line (git hands over a temporary "
+                                                     "copy), and a file that is not a layout is shown as its bytes "
+                                                     "in hexadecimal instead of refused."));
+    parser.addOptions({json, output, textconv});
+    if (auto done = parseCommandLineFiles(parser, args, 1))
+        return *done;
+
+    const QStringList paths = parser.positionalArguments();
+    const bool many = paths.size() > 1;
+    int status = kExitOk;
+    QByteArray out;
+    for (const QString& path : paths) {
+        LayoutBlock block;
+        if (parser.isSet(textconv) && LoadSplitFile(path, block) != SplitLoadError::None) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly)) {
+                out += hexText(file.readAll());
+                continue;
+            }
+        }
+        if (auto failed = loadLayout(path, block)) {
+            status = *failed;
+            if (parser.isSet(json) && many) {
+                QJsonObject line;
+                line.insert(QStringLiteral("file"), path);
+                line.insert(QStringLiteral("error"), QStringLiteral("cannot be read as a layout"));
+                out += QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
+            }
+            continue;
+        }
+        if (parser.isSet(json)) {
+            QJsonObject object = LayoutToJson(block);
+            if (many) {
+                object.insert(QStringLiteral("file"), path);
+                out += QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+            } else {
+                out += QJsonDocument(object).toJson(QJsonDocument::Indented);
+            }
+        } else {
+            if (!out.isEmpty())
+                out += '\n';
+            out += layoutText(block, path, !parser.isSet(textconv)).toUtf8();
+            // A diff must not come out empty when only bytes the table does not show have changed.
+            if (parser.isSet(textconv))
+                out += otherBytesText(block);
+        }
+    }
+    if (auto failed = writeOutput(parser.isSet(output) ? parser.value(output) : QStringLiteral("-"), out))
+        return *failed;
+    return status;
 }
 
 } // namespace tessera::cli

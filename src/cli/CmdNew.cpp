@@ -2,17 +2,37 @@
 #include "cli/Commands.h"
 
 #include "core/layout/LayoutBlock.h"
+#include "core/layout/LayoutJson.h"
 #include "core/layout/LayoutName.h"
 #include "core/layout/Presets.h"
 #include "core/layout/SplitFile.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+
 namespace tessera::cli {
+
+namespace {
+
+int save(const QString& path, const LayoutBlock& block)
+{
+    const WriteResult written = SaveSplitFile(path, block);
+    if (!written.ok())
+        return fail(kExitFailure, QStringLiteral("%1: cannot write the file: %2").arg(path, written.detail));
+    return kExitOk;
+}
+
+} // namespace
 
 int runNew(const QStringList& args)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Makes a new layout as the new-layout dialog does and writes it as a .split file."));
+        QStringLiteral("Makes a new layout as the new-layout dialog does, or from a JSON description (the object "
+                       "'info --json' prints), and writes it as a .split file. An existing file is replaced only "
+                       "with --force."));
     const QCommandLineOption windows(QStringLiteral("windows"),
                                      QStringLiteral("Number of windows, 1 to 36, or 'pip' for picture-in-picture."),
                                      QStringLiteral("N|pip"));
@@ -24,14 +44,41 @@ int runNew(const QStringList& args)
                                   QStringLiteral("TEXT"));
     const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("The .split file to write."), QStringLiteral("FILE"));
-    parser.addOptions({windows, quarter, name, output});
+    const QCommandLineOption fromJson(QStringLiteral("from-json"),
+                                      QStringLiteral("Make the layout a JSON description gives ('-' reads standard "
+                                                     "input); instead of --windows, --quarter and --name."),
+                                      QStringLiteral("FILE|-"));
+    const QCommandLineOption force(QStringLiteral("force"), QStringLiteral("Replace an existing file."));
+    parser.addOptions({windows, quarter, name, output, fromJson, force});
     if (auto done = parseCommandLine(parser, args, 0))
         return *done;
 
-    if (!parser.isSet(windows))
+    if (parser.isSet(fromJson) && (parser.isSet(windows) || parser.isSet(quarter) || parser.isSet(name)))
+        return fail(kExitUsage, QStringLiteral("new: --from-json does not go with --windows, --quarter or --name"));
+    if (!parser.isSet(windows) && !parser.isSet(fromJson))
         return fail(kExitUsage, QStringLiteral("new: --windows is required (1 to 36, or pip)"));
     if (!parser.isSet(output))
         return fail(kExitUsage, QStringLiteral("new: -o FILE is required"));
+    const QString path = parser.value(output);
+    if (!parser.isSet(force) && (QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
+        return fail(kExitFailure, QStringLiteral("%1: the file exists already (--force replaces it)").arg(path));
+
+    LayoutBlock block;
+    if (parser.isSet(fromJson)) {
+        const QString source = parser.value(fromJson);
+        QFile file;
+        const bool opened = source == u"-" ? file.open(stdin, QIODevice::ReadOnly)
+                                           : (file.setFileName(source), file.open(QIODevice::ReadOnly));
+        if (!opened)
+            return fail(kExitFailure, QStringLiteral("%1: cannot read the file: %2").arg(source, file.errorString()));
+        const QByteArray text = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return fail(kExitFailure, QStringLiteral("%1: cannot read the file: %2").arg(source, file.errorString()));
+        const LayoutJsonResult described = LayoutFromJson(text);
+        if (!described.ok())
+            return fail(kExitFailure, QStringLiteral("%1: %2").arg(source, described.error->message()));
+        return save(path, described.block);
+    }
 
     NewLayoutChoice choice;
     const QString count = parser.value(windows);
@@ -53,13 +100,8 @@ int runNew(const QStringList& args)
                                       .arg(choice.name.size())
                                       .arg(kMaxNameChars));
 
-    LayoutBlock block;
     FillNewLayout(block, choice);
-    const QString path = parser.value(output);
-    const WriteResult written = SaveSplitFile(path, block);
-    if (!written.ok())
-        return fail(kExitFailure, QStringLiteral("%1: cannot write the file: %2").arg(path, written.detail));
-    return kExitOk;
+    return save(path, block);
 }
 
 } // namespace tessera::cli

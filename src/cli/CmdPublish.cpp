@@ -5,21 +5,64 @@
 #include "core/check/LayoutCheck.h"
 #include "core/layout/LayoutBlock.h"
 #include "core/publish/DevicePath.h"
+#include "core/publish/PackageName.h"
 #include "core/publish/ProjectNumber.h"
 #include "core/publish/UpgradePackage.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+#include <optional>
+
 namespace tessera::cli {
+
+namespace {
+
+// One package: written to `path`, or to standard output for "-". Returns the digest's text, or nothing after
+// reporting the failure.
+std::optional<QString> publishOne(const QString& source, const QString& path, const QString& projectNumber,
+                                  const QString& devicePath, bool force)
+{
+    LayoutBlock block;
+    if (loadLayout(source, block))
+        return std::nullopt;
+    // A layout the checks find errors in is not published silently.
+    if (refuseLayoutErrors(source, CheckLayout(block), force))
+        return std::nullopt;
+    if (path == u"-") {
+        const std::optional<UpgradePackage> package = BuildUpgradePackage(projectNumber, devicePath, block);
+        if (!package || writeOutput(path, package->bytes()))
+            return std::nullopt;
+        return DigestHex(package->digest);
+    }
+    const PackageWriteResult written = WriteUpgradePackage(path, projectNumber, devicePath, block);
+    if (!written.ok()) {
+        fail(kExitFailure, QStringLiteral("%1: %2 (%3)").arg(path, PackageWriteMessage(written), written.detail));
+        return std::nullopt;
+    }
+    return DigestHex(written.digest);
+}
+
+} // namespace
 
 int runPublish(const QStringList& args)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Writes a layout as an upgrade package (.img) for the device, as the editor's Publish "
-                       "does, and prints the package's MD5."));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The .split file to publish."));
+                       "does, and prints the package's MD5. With --out-dir, publishes each FILE as "
+                       "DIR/<name>_upgrade.img and prints one line \"MD5  PACKAGE\" per package; a file that "
+                       "fails is reported and the others are still published, the exit status then being 1."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The .split files to publish."),
+                                 QStringLiteral("FILE..."));
     const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The package to write; an existing file is replaced."),
+                                    QStringLiteral("The package to write for a single FILE; an existing file is "
+                                                   "replaced. '-' writes the package to standard output."),
                                     QStringLiteral("OUT.img"));
+    const QCommandLineOption outDir(QStringLiteral("out-dir"),
+                                    QStringLiteral("The folder to write the packages of all FILEs in."),
+                                    QStringLiteral("DIR"));
     const QCommandLineOption project(QStringLiteral("project"),
                                      QStringLiteral("Project number: four digits, not all zero (default %1).")
                                          .arg(QString::fromUtf16(kDefaultProjectNumber)),
@@ -31,12 +74,15 @@ int runPublish(const QStringList& args)
                                   QStringLiteral("1-4"), QStringLiteral("1"));
     const QCommandLineOption force(QStringLiteral("force"),
                                    QStringLiteral("Publish a layout even when 'tessera-cli check' finds errors in it."));
-    parser.addOptions({output, project, slot, force});
-    if (auto done = parseCommandLine(parser, args, 1))
+    parser.addOptions({output, outDir, project, slot, force});
+    if (auto done = parseCommandLineFiles(parser, args, 1))
         return *done;
 
-    if (!parser.isSet(output))
-        return fail(kExitUsage, QStringLiteral("publish: -o OUT.img is required"));
+    const QStringList sources = parser.positionalArguments();
+    if (parser.isSet(output) == parser.isSet(outDir))
+        return fail(kExitUsage, QStringLiteral("publish: give either -o OUT.img or --out-dir DIR"));
+    if (parser.isSet(output) && sources.size() > 1)
+        return fail(kExitUsage, QStringLiteral("publish: -o takes one FILE; use --out-dir DIR for several"));
     bool slotOk = false;
     const int slotNumber = parser.value(slot).toInt(&slotOk);
     if (!slotOk || slotNumber < 1 || slotNumber > kSlotCount)
@@ -45,19 +91,39 @@ int runPublish(const QStringList& args)
     if (!IsValidProjectNumber(projectNumber))
         return fail(kExitFailure, QStringLiteral("publish: '%1': %2").arg(projectNumber, QString::fromUtf16(kIllegalProjectNumber)));
 
-    LayoutBlock block;
-    if (auto failed = loadLayout(parser.positionalArguments().front(), block))
-        return *failed;
-    if (refuseLayoutErrors(parser.positionalArguments().front(), CheckLayout(block), parser.isSet(force)))
-        return kExitFailure;
+    const QString devicePath = DevicePathForSlot(slotNumber - 1);
+    if (parser.isSet(output)) {
+        const std::optional<QString> digest = publishOne(sources.front(), parser.value(output), projectNumber, devicePath,
+                                                                parser.isSet(force));
+        if (!digest)
+            return kExitFailure;
+        // Only the digest on stdout, so a script can take it as it is: md5=$(tessera-cli publish …).
+        if (parser.value(output) != u"-")
+            printOut(*digest + u'\n');
+        return kExitOk;
+    }
 
-    const QString path = parser.value(output);
-    const PackageWriteResult written = WriteUpgradePackage(path, projectNumber, DevicePathForSlot(slotNumber - 1), block);
-    if (!written.ok())
-        return fail(kExitFailure, QStringLiteral("%1: %2 (%3)").arg(path, PackageWriteMessage(written), written.detail));
-    // Only the digest on stdout, so a script can take it as it is: md5=$(tessera-cli publish …).
-    printOut(DigestHex(written.digest) + u'\n');
-    return kExitOk;
+    const QDir dir(parser.value(outDir));
+    if (!dir.exists())
+        return fail(kExitFailure, QStringLiteral("%1: no such folder").arg(parser.value(outDir)));
+    int status = kExitOk;
+    QSet<QString> written;
+    for (const QString& source : sources) {
+        const QString path = dir.filePath(QFileInfo(PackagePathBesideDocument(source)).fileName());
+        if (written.contains(path)) {
+            status = fail(kExitFailure, QStringLiteral("%1: its package %2 was written for an earlier file of this "
+                                                       "run; not replaced").arg(source, path));
+            continue;
+        }
+        const std::optional<QString> digest = publishOne(source, path, projectNumber, devicePath, parser.isSet(force));
+        if (!digest) {
+            status = kExitFailure;
+            continue;
+        }
+        written.insert(path);
+        printOut(*digest + QStringLiteral("  ") + path + u'\n');
+    }
+    return status;
 }
 
 } // namespace tessera::cli

@@ -49,32 +49,25 @@ QString projectCodeText(const QByteArray& code)
     return QString::fromLatin1(code);
 }
 
-} // namespace
-
-int runVerify(const QStringList& args)
+// Checks one package and prints its result; returns its exit status.
+int verifyOne(const QString& path, bool json, bool many)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Reads an upgrade package back and checks its length, content magic, device path, layout "
-                       "length, MD5 and window count. Exit 0 for a sound package, 1 with the first fault named otherwise."));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The .img package to check."));
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print one JSON object instead of text."));
-    parser.addOption(json);
-    if (auto done = parseCommandLine(parser, args, 1))
-        return *done;
-
-    const QString path = parser.positionalArguments().front();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(kExitFailure, QStringLiteral("%1: cannot read the file: %2").arg(path, file.errorString()));
     // One byte more than the largest package tells an over-long file from a sound one.
-    const QByteArray bytes = file.read(kFullPackageSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return fail(kExitFailure, QStringLiteral("%1: cannot read the file: %2").arg(path, file.errorString()));
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(kFullPackageSize + 1) : QByteArray();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        const QString message = QStringLiteral("cannot read the file: %1").arg(file.errorString());
+        if (json && many) {
+            QJsonObject line{{QStringLiteral("file"), path}, {QStringLiteral("ok"), false},
+                             {QStringLiteral("fault"), QStringLiteral("unreadable")}, {QStringLiteral("message"), message}};
+            printOut(QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n'));
+        }
+        return fail(kExitFailure, path + QStringLiteral(": ") + message);
+    }
 
     const PackageContents c = ReadUpgradePackage(bytes);
     const FaultText fault = faultText(c.fault);
-    if (parser.isSet(json)) {
+    if (json) {
         QJsonObject root;
         root.insert(QStringLiteral("file"), path);
         root.insert(QStringLiteral("ok"), c.ok());
@@ -90,11 +83,12 @@ int runVerify(const QStringList& args)
             root.insert(QStringLiteral("name"), ReadLayoutName(c.block));
             root.insert(QStringLiteral("md5"), DigestHex(c.storedDigest));
         }
-        printOut(QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented)));
+        printOut(QString::fromUtf8(many ? QJsonDocument(root).toJson(QJsonDocument::Compact) + '\n'
+                                         : QJsonDocument(root).toJson(QJsonDocument::Indented)));
     }
     if (!c.ok())
         return fail(kExitFailure, QStringLiteral("%1: not a sound upgrade package: %2").arg(path, QString::fromUtf16(fault.text)));
-    if (parser.isSet(json))
+    if (json)
         return kExitOk;
 
     QString text;
@@ -107,6 +101,35 @@ int runVerify(const QStringList& args)
     text += QStringLiteral("md5:       %1\n").arg(DigestHex(c.storedDigest));
     printOut(text);
     return kExitOk;
+}
+
+} // namespace
+
+int runVerify(const QStringList& args)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Reads upgrade packages back and checks each one's length, content magic, device path, "
+                       "layout length, MD5 and window count. Exit 0 when every package is sound, 1 with the first fault of "
+                       "each faulty package named otherwise; every file is checked."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The .img packages to check."),
+                                 QStringLiteral("FILE..."));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("Print JSON instead of text: for one file one object, for several "
+                                                 "one object per line."));
+    parser.addOption(json);
+    if (auto done = parseCommandLineFiles(parser, args, 1))
+        return *done;
+
+    const QStringList paths = parser.positionalArguments();
+    int status = kExitOk;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (i > 0 && !parser.isSet(json))
+            printOut(QStringLiteral("\n"));
+        if (verifyOne(paths[i], parser.isSet(json), paths.size() > 1) != kExitOk)
+            status = kExitFailure;
+    }
+    return status;
 }
 
 } // namespace tessera::cli

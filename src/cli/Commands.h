@@ -11,5 +11,6 @@ int runPublish(const QStringList& args);
 int runVerify(const QStringList& args);
 int runRender(const QStringList& args);
 int runCheck(const QStringList& args);
+int runDiff(const QStringList& args);
 
 } // namespace tessera::cli

@@ -81,6 +81,7 @@ void TestCliLayout::newWritesTheDialogsLayout()
     QFETCH(bool, quarter);
     QFETCH(QString, name);
     const QString path = m_dir.filePath(QStringLiteral("new.split"));
+    QFile::remove(path); // new keeps an existing file
     QStringList args{QStringLiteral("new"), QStringLiteral("--windows"), windows, QStringLiteral("-o"), path};
     if (quarter)
         args << QStringLiteral("--quarter");
@@ -123,7 +124,8 @@ void TestCliLayout::usageAndFailures_data()
     QTest::newRow("no --windows") << QStringList{QStringLiteral("new"), QStringLiteral("-o"), out} << 2 << QStringLiteral("--windows");
     QTest::newRow("no -o") << QStringList{QStringLiteral("new"), QStringLiteral("--windows"), QStringLiteral("3")} << 2 << QStringLiteral("-o");
     QTest::newRow("unknown option") << QStringList{QStringLiteral("info"), QStringLiteral("--bogus"), out} << 2 << QStringLiteral("bogus");
-    QTest::newRow("two files") << QStringList{QStringLiteral("info"), out, out} << 2 << QStringLiteral("expected 1");
+    QTest::newRow("diff of one file") << QStringList{QStringLiteral("diff"), out} << 2 << QStringLiteral("expected 2");
+    QTest::newRow("info of no file") << QStringList{QStringLiteral("info"), QStringLiteral("--json")} << 2 << QStringLiteral("expected 1 or more");
     QTest::newRow("21-character name") << QStringList{QStringLiteral("new"), QStringLiteral("--windows"), QStringLiteral("2"), QStringLiteral("--name"), QString(21, QLatin1Char('n')), QStringLiteral("-o"), out} << 1 << QStringLiteral("at most 20");
     QTest::newRow("unwritable output") << QStringList{QStringLiteral("new"), QStringLiteral("--windows"), QStringLiteral("2"), QStringLiteral("-o"), m_dir.filePath(QStringLiteral("no/such/dir.split"))} << 1 << QStringLiteral("cannot write");
     QTest::newRow("missing input") << QStringList{QStringLiteral("info"), m_dir.filePath(QStringLiteral("missing.split"))} << 1 << QStringLiteral("cannot read");

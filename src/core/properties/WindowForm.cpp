@@ -79,6 +79,59 @@ QString RefusalText(FormRefusal refusal)
     return {};
 }
 
+std::optional<FormRefusal> RecordRefusal(ConstWindowRecordView record)
+{
+    for (Axis a : {Axis::W, Axis::H}) {
+        const auto e = record.entry(a);
+        if (e.isRelative() ? TruncToInt(e.fraction() * 100.0) < kMinRelativeSize : e.pixels() < kMinAbsoluteSize) {
+            if (a == Axis::W)
+                return e.isRelative() ? FormRefusal::WidthRelativeBelow5 : FormRefusal::WidthAbsoluteBelow64;
+            return e.isRelative() ? FormRefusal::HeightRelativeBelow5 : FormRefusal::HeightAbsoluteBelow64;
+        }
+    }
+    if (record.cropType() == uint8_t(CropType::None))
+        return std::nullopt;
+    const bool edge = record.cropType() == uint8_t(CropType::Edge);
+    for (Axis a : kAxes) {
+        const auto e = record.entry(a);
+        const CropRefusals refusals = cropRefusals(a);
+        const bool isSize = a == Axis::W || a == Axis::H;
+        if (e.isCropRelative()) {
+            const int32_t t = TruncToInt(double(e.cropPercent()));
+            if (!((edge || !isSize) ? inRange(t, 0, 99) : inRange(t, 1, 100)))
+                return edge ? refusals.edge : refusals.region;
+        } else if (!edge && refusals.regionAbsolute && e.cropPixels() < kMinAbsoluteSize) {
+            return refusals.regionAbsolute;
+        }
+    }
+    return std::nullopt;
+}
+
+Axis RefusalAxis(FormRefusal refusal)
+{
+    switch (refusal) {
+    case FormRefusal::WidthAbsoluteBelow64:
+    case FormRefusal::WidthRelativeBelow5:
+    case FormRefusal::RegionCropWidthAbsoluteBelow64:
+    case FormRefusal::EdgeCropRightOutOfRange:
+    case FormRefusal::RegionCropWidthOutOfRange:
+        return Axis::W;
+    case FormRefusal::HeightAbsoluteBelow64:
+    case FormRefusal::HeightRelativeBelow5:
+    case FormRefusal::RegionCropHeightAbsoluteBelow64:
+    case FormRefusal::EdgeCropBottomOutOfRange:
+    case FormRefusal::RegionCropHeightOutOfRange:
+        return Axis::H;
+    case FormRefusal::EdgeCropLeftOutOfRange:
+    case FormRefusal::RegionCropXOutOfRange:
+        return Axis::X;
+    case FormRefusal::EdgeCropTopOutOfRange:
+    case FormRefusal::RegionCropYOutOfRange:
+        break;
+    }
+    return Axis::Y;
+}
+
 QString QuestionText(ScreenQuestion question)
 {
     switch (question) {

@@ -41,6 +41,14 @@ inline const char16_t* const kQuestionCaption = u"提示";
 QString RefusalText(FormRefusal refusal);
 QString QuestionText(ScreenQuestion question);
 
+// The first value of a finished record that the form refuses on confirmation, in the form's order: width and
+// height, then the four crop entries when the record has a crop. For records that reach the layout without the
+// dialog (a layout described in JSON), so that they meet the same rules and the same texts.
+std::optional<FormRefusal> RecordRefusal(ConstWindowRecordView record);
+
+// The coordinate entry a refusal is about: W or H for the window size, the crop's own axis otherwise.
+Axis RefusalAxis(FormRefusal refusal);
+
 // The contents of the dialog's controls. A list entry is the index of the selected item, −1 for none; the item
 // index is the code it stands for in the record. Arrays are indexed by Axis (X, Y, W, H).
 struct WindowFormFields {

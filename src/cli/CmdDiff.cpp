@@ -1,0 +1,64 @@
+#include "cli/CliSupport.h"
+#include "cli/Commands.h"
+
+#include "core/layout/LayoutBlock.h"
+#include "core/layout/LayoutDiff.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace tessera::cli {
+
+int runDiff(const QStringList& args)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Compares two layouts field by field, in the words of 'info', and names the bytes 'info' "
+                       "does not show when they differ. Exit 0 when the layouts are the same, 1 when they differ, "
+                       "2 when a file cannot be read or the arguments are wrong."));
+    parser.addPositionalArgument(QStringLiteral("A"), QStringLiteral("The first .split file."));
+    parser.addPositionalArgument(QStringLiteral("B"), QStringLiteral("The second .split file."));
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print one JSON object instead of lines."));
+    parser.addOption(json);
+    if (auto done = parseCommandLine(parser, args, 2))
+        return *done;
+
+    const QStringList paths = parser.positionalArguments();
+    LayoutBlock a, b;
+    // Trouble is 2 here, as for diff(1), so that 1 keeps meaning "they differ".
+    if (loadLayout(paths[0], a) || loadLayout(paths[1], b))
+        return kExitUsage;
+
+    const LayoutComparison comparison = CompareLayouts(a, b);
+    if (parser.isSet(json)) {
+        QJsonArray fields;
+        for (const LayoutDifference& d : comparison.fields) {
+            QJsonObject o;
+            o.insert(QStringLiteral("field"), d.field);
+            o.insert(QStringLiteral("a"), d.before.isEmpty() ? QJsonValue() : QJsonValue(d.before));
+            o.insert(QStringLiteral("b"), d.after.isEmpty() ? QJsonValue() : QJsonValue(d.after));
+            fields.append(o);
+        }
+        QJsonArray offsets;
+        for (int offset : comparison.otherBytes)
+            offsets.append(offset);
+        QJsonObject root;
+        root.insert(QStringLiteral("a"), paths[0]);
+        root.insert(QStringLiteral("b"), paths[1]);
+        root.insert(QStringLiteral("same"), comparison.same());
+        root.insert(QStringLiteral("differences"), fields);
+        root.insert(QStringLiteral("otherBytes"), offsets);
+        printOut(QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented)));
+    } else {
+        QString text;
+        for (const LayoutDifference& d : comparison.fields)
+            text += d.text() + u'\n';
+        if (!comparison.otherBytes.isEmpty())
+            text += comparison.otherBytesText() + u'\n';
+        printOut(text);
+    }
+    return comparison.same() ? kExitOk : kExitFailure;
+}
+
+} // namespace tessera::cli

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/layout/LayoutBlock.h"
+
+#include <QList>
+#include <QString>
+
+namespace tessera {
+
+// One field that differs between two layouts, in the words `tessera-cli info` uses: field "window 3 x", before
+// "relative 25.00%", after "absolute 480". A window that only one layout has is field "window 5" with the other
+// side empty.
+struct LayoutDifference {
+    QString field;
+    QString before;
+    QString after;
+    QString text() const;
+};
+
+struct LayoutComparison {
+    QList<LayoutDifference> fields;
+    // Offsets of the differing bytes that no field shows (reserved bytes, bytes beyond the count, the tail of an
+    // earlier name), in increasing order.
+    QList<int> otherBytes;
+    bool same() const { return fields.isEmpty() && otherBytes.isEmpty(); }
+    // "other bytes: 3 differ (offsets 1234-1235, 1300)"; empty when none differ.
+    QString otherBytesText() const;
+};
+
+// Compares two layouts field by field; the layouts are the same exactly when their 2600 bytes are.
+LayoutComparison CompareLayouts(const LayoutBlock& a, const LayoutBlock& b);
+
+} // namespace tessera
