@@ -10,5 +10,6 @@ int runInfo(const QStringList& args);
 int runPublish(const QStringList& args);
 int runVerify(const QStringList& args);
 int runRender(const QStringList& args);
+int runSheet(const QStringList& args);
 
 } // namespace tessera::cli

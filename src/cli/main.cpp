@@ -23,6 +23,7 @@ const Command kCommands[] = {
     {u"publish", u"publish FILE.split -o OUT.img [--project NNNN] [--slot 1-4]  write an upgrade package", runPublish},
     {u"verify", u"verify FILE.img [--json]                                     check an upgrade package", runVerify},
     {u"render", u"render FILE.split -o OUT.png|- [--size WxH]                  draw a layout as a PNG image", runRender},
+    {u"sheet", u"sheet FILE.split -o OUT.pdf|.svg|.png|- [--project NNNN] [--slot 1-4]  installer sheet", runSheet},
 };
 
 QString usage()
