@@ -29,7 +29,7 @@ QString cropValuesText(ConstWindowRecordView record)
     QStringList values;
     for (Axis a : {Axis::X, Axis::Y, Axis::W, Axis::H})
         values << SheetContents::CropValueText(record.entry(a));
-    return values.join(QStringLiteral(" / "));
+    return values.join(u'/');
 }
 
 QString joinLabels(const std::array<QString, 4>& labels) { return QStringList(labels.begin(), labels.end()).join(u'、'); }
