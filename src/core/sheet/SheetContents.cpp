@@ -82,9 +82,10 @@ SheetContents SheetContents::Build(const LayoutBlock& block, const SheetFacts& f
         const ConstWindowRecordView r = block.record(i);
         Row row;
         row.device = RecordToRect(kDeviceScreen, r);
-        // 64-bit differences: a damaged record can put its edges anywhere in the 32-bit range.
-        const int64_t width = int64_t(row.device.right) - row.device.left;
-        const int64_t height = int64_t(row.device.bottom) - row.device.top;
+        // The size as RecordToRect added it: its edges wrap in 32 bits, so the difference is taken wrapping too.
+        const auto wrappedDifference = [](int32_t far, int32_t near) { return int32_t(uint32_t(far) - uint32_t(near)); };
+        const int32_t width = wrappedDifference(row.device.right, row.device.left);
+        const int32_t height = wrappedDifference(row.device.bottom, row.device.top);
         row.cells = {QStringLiteral("窗口%1").arg(i + 1),
                      QString::number(r.zOrder()),
                      cornerText(r.corner()),
