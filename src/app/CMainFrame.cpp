@@ -8,6 +8,7 @@
 #include "render/CanvasPainter.h"
 #include "app/layout/CTesseraDoc.h"
 #include "app/publish/Publisher.h"
+#include "app/sheet/SheetExporter.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -176,6 +177,7 @@ void CMainFrame::RouteCommands()
     // Frame.
     on(ID_PUBLISH, [this] { OnPublish(); });
     on(ID_PUBLISH_AS, [this] { OnPublishAs(); });
+    on(ID_EXPORT_SHEET, [this] { SheetExporter(m_app.prompts(), this).OnExportSheet(m_document, m_published); });
     on(ID_VIEW_TOOLBAR, [this] { OnViewToolbar(); });
     on(ID_VIEW_STATUS_BAR, [this](bool checked) { statusBar()->setVisible(checked); });
     on(ID_RENAME, [this] { OnRename(); });
@@ -280,8 +282,21 @@ void CMainFrame::showEvent(QShowEvent* event)
     CenterOnScreen();
 }
 
-void CMainFrame::OnPublish() { Publisher(m_app.prompts(), this).OnPublish(m_document); }
-void CMainFrame::OnPublishAs() { Publisher(m_app.prompts(), this).OnPublishAs(m_document); }
+void CMainFrame::OnPublish()
+{
+    Publisher publisher(m_app.prompts(), this);
+    publisher.OnPublish(m_document);
+    if (publisher.published())
+        m_published = publisher.published();
+}
+
+void CMainFrame::OnPublishAs()
+{
+    Publisher publisher(m_app.prompts(), this);
+    publisher.OnPublishAs(m_document);
+    if (publisher.published())
+        m_published = publisher.published();
+}
 
 void CMainFrame::OnViewToolbar()
 {

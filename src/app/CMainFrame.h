@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/CommandStateTable.h"
+#include "app/publish/PublishedPackage.h"
 
 #include <QHash>
 #include <QMainWindow>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -105,6 +107,8 @@ private:
     std::vector<QAction*> m_recentActions;
     CommandStateTable m_states;
     bool m_sizedOnce = false;
+    // The last package published in this session; the installer sheet carries its facts.
+    std::optional<PublishedPackage> m_published;
 };
 
 } // namespace tessera

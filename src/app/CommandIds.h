@@ -21,6 +21,7 @@ enum CommandId : uint32_t {
     ID_RENAME = 32799,
     ID_WINDOW_INFO_FIRST = 32801, // window N (1..36) is ID_WINDOW_INFO_FIRST + N − 1
     ID_WINDOW_INFO_LAST = 32836,
+    ID_EXPORT_SHEET = 32840,
 
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,

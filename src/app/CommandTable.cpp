@@ -26,6 +26,7 @@ std::vector<CommandInfo> BuildCommands()
         {ID_PUBLISH, S(u"发布(&R)\tCtrl+R"), S(u"发布活动文档为升级包"), S(u"发布"), {ctrl(Qt::Key_R)},
          S(u":/icons/publish.svg")},
         {ID_PUBLISH_AS, S(u"另外发布为..."), S(u"用新名称发布活动文档为升级包"), S(u"发布为"), {}, {}},
+        {ID_EXPORT_SHEET, S(u"导出安装说明…"), S(u"导出安装说明（PDF、SVG 或 PNG）"), S(u"导出安装说明"), {}, {}},
         {ID_FILE_PRINT, S(u"打印(&P)...\tCtrl+P"), S(u"打印活动文档"), S(u"打印"), {ctrl(Qt::Key_P)},
          S(u":/icons/print.svg")},
         {ID_FILE_PRINT_PREVIEW, S(u"打印预览(&V)"), S(u"显示整页"), S(u"打印预览"), {}, {}},
@@ -95,7 +96,7 @@ const std::vector<MenuLayout>& CommandTable::menus()
             edit.push_back(id);
         return std::vector<MenuLayout>{
             {S(u"文件(&F)"),
-             {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_PUBLISH, ID_PUBLISH_AS, 0, ID_FILE_PRINT,
+             {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_PUBLISH, ID_PUBLISH_AS, ID_EXPORT_SHEET, 0, ID_FILE_PRINT,
               ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, 0, ID_FILE_MRU_FIRST, 0, ID_APP_EXIT}},
             {S(u"编辑(&E)"), edit},
             {S(u"视图(&V)"), {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}},

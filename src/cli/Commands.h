@@ -12,5 +12,6 @@ int runVerify(const QStringList& args);
 int runRender(const QStringList& args);
 int runCheck(const QStringList& args);
 int runDiff(const QStringList& args);
+int runSheet(const QStringList& args);
 
 } // namespace tessera::cli

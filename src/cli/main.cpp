@@ -28,6 +28,7 @@ const Command kCommands[] = {
     {u"verify", u"verify FILE.img... [--json]                                  check upgrade packages", runVerify},
     {u"render", u"render FILE.split -o OUT.png|- [--size WxH]                  draw a layout as a PNG image", runRender},
     {u"check", u"check FILE.split... [--json] [--strict] [--notes]             find what would go wrong on the wall", runCheck},
+    {u"sheet", u"sheet FILE.split -o OUT.pdf|.svg|.png|- [--project NNNN] [--slot 1-4]  installer sheet", runSheet},
 };
 
 QString usage()

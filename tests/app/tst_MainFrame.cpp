@@ -92,7 +92,7 @@ private Q_SLOTS:
         QCOMPARE(file, (QStringList{QStringLiteral("新建(&N)\tCtrl+N"), QStringLiteral("打开(&O)...\tCtrl+O"),
                                     QStringLiteral("保存(&S)\tCtrl+S"), QStringLiteral("另存为(&A)..."),
                                     QStringLiteral("发布(&R)\tCtrl+R"), QStringLiteral("另外发布为..."),
-                                    QStringLiteral("-"), QStringLiteral("打印(&P)...\tCtrl+P"),
+                                    QStringLiteral("导出安装说明…"), QStringLiteral("-"), QStringLiteral("打印(&P)...\tCtrl+P"),
                                     QStringLiteral("打印预览(&V)"), QStringLiteral("打印设置(&R)..."),
                                     QStringLiteral("-"), QStringLiteral("最近的文件"), QStringLiteral("-"),
                                     QStringLiteral("退出(&X)")}));

@@ -3,6 +3,7 @@
 #include "app/Prompts.h"
 #include "app/layout/CTesseraDoc.h"
 #include "app/publish/CDlgProjNum.h"
+#include "core/publish/DevicePath.h"
 #include "core/publish/PackageName.h"
 #include "core/publish/UpgradePackage.h"
 
@@ -59,8 +60,10 @@ void Publisher::WriteUpgradePackage(const QString& path, const QString& projectN
                                     const LayoutBlock& block)
 {
     const PackageWriteResult result = tessera::WriteUpgradePackage(path, projectNumber, devicePath, block);
-    if (result.ok())
+    if (result.ok()) {
+        m_published = PublishedPackage{block, {DigestHex(result.digest), projectNumber, SlotOfDevicePath(devicePath)}};
         m_prompts.notice(m_owner, PackageWriteMessage(result));
+    }
     else
         m_prompts.error(m_owner, PackageWriteMessage(result));
 }

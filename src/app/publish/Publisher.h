@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/publish/PublishedPackage.h"
+
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -27,6 +31,9 @@ public:
     void WriteUpgradePackage(const QString& path, const QString& projectNumber, const QString& devicePath,
                              const LayoutBlock& block);
 
+    // The package the last successful write of this Publisher put on disk, if any.
+    const std::optional<PublishedPackage>& published() const { return m_published; }
+
     // The save dialog's filter: upgrade package files, then all files.
     static QString packageFilter();
 
@@ -36,6 +43,7 @@ private:
 
     Prompts& m_prompts;
     QWidget* m_owner;
+    std::optional<PublishedPackage> m_published;
 };
 
 } // namespace tessera

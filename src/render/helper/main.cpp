@@ -2,12 +2,18 @@
 // nothing start without the graphics libraries; the commands that draw run this program, installed next to it.
 //
 // Contract with the caller:
-//   tessera-render DRAWING [OPTIONS]    reads a .split image on standard input, writes a PNG on standard output
+//   tessera-render DRAWING [OPTIONS]    reads a .split image on standard input, writes the drawing (a PNG image,
+//                                       or the installer sheet as PDF, SVG or PNG) on standard output
 //   exit 0: the whole image was written; 1: the input or the drawing failed; 2: unknown drawing or bad option.
 // Messages go to standard error, one line each.
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/SplitFile.h"
+#include "core/publish/DevicePath.h"
+#include "core/publish/ProjectNumber.h"
+#include "core/sheet/SheetContents.h"
+#include "core/sheet/SheetFormat.h"
 #include "render/CanvasPainter.h"
+#include "render/SheetRenderer.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -38,11 +44,15 @@ int fail(int code, const QString& message)
 
 QString usage()
 {
-    return QStringLiteral("Usage: tessera-render DRAWING [OPTIONS] < LAYOUT.split > OUT.png\n"
-                          "Draws for tessera-cli: reads a layout on standard input and writes a PNG image on "
+    return QStringLiteral("Usage: tessera-render DRAWING [OPTIONS] < LAYOUT.split > OUT\n"
+                          "Draws for tessera-cli: reads a layout on standard input and writes the drawing on "
                           "standard output.\n\n"
                           "Drawings:\n"
-                          "  canvas --size WxH   the layout as the editor's canvas shows it, with no selection\n\n"
+                          "  canvas --size WxH   the layout as the editor's canvas shows it, with no selection (PNG)\n"
+                          "  sheet --format pdf|svg|png --date YYYY-MM-DD [--file NAME]\n"
+                          "        [--md5 HEX --project NNNN --slot 1-4] [--finding TEXT]...\n"
+                          "                      the installer sheet: header facts, the layout on the device "
+                          "screen, the window table\n\n"
                           "Exit status: 0 success, 1 failure, 2 usage error.\n");
 }
 
@@ -108,6 +118,66 @@ int drawCanvas(const QStringList& args)
     return kOk;
 }
 
+std::optional<LayoutBlock> readLayout(const QString& drawing)
+{
+    const std::optional<QByteArray> input = readStandardInput();
+    if (!input) {
+        fail(kFailure, drawing + QStringLiteral(": cannot read the layout from standard input"));
+        return std::nullopt;
+    }
+    LayoutBlock block;
+    if (LoadSplitBytes(*input, block) != SplitLoadError::None) {
+        fail(kFailure, drawing + QStringLiteral(": the layout on standard input is damaged"));
+        return std::nullopt;
+    }
+    return block;
+}
+
+int drawSheet(const QStringList& args)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("pdf|svg|png"));
+    const QCommandLineOption date(QStringLiteral("date"), QString(), QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption file(QStringLiteral("file"), QString(), QStringLiteral("NAME"));
+    const QCommandLineOption md5(QStringLiteral("md5"), QString(), QStringLiteral("HEX"));
+    const QCommandLineOption project(QStringLiteral("project"), QString(), QStringLiteral("NNNN"));
+    const QCommandLineOption slot(QStringLiteral("slot"), QString(), QStringLiteral("1-4"));
+    const QCommandLineOption finding(QStringLiteral("finding"), QString(), QStringLiteral("TEXT"));
+    parser.addOptions({format, date, file, md5, project, slot, finding});
+    if (!parser.parse(args))
+        return fail(kUsage, QStringLiteral("sheet: ") + parser.errorText());
+    const std::optional<SheetFormat> sheetFormat = SheetFormatFromName(parser.value(format));
+    if (!sheetFormat || !parser.positionalArguments().isEmpty())
+        return fail(kUsage, QStringLiteral("sheet: expected --format pdf, svg or png"));
+
+    SheetFacts facts;
+    facts.fileName = parser.value(file);
+    facts.date = parser.value(date);
+    facts.findings = parser.values(finding);
+    const bool anyPackage = parser.isSet(md5) || parser.isSet(project) || parser.isSet(slot);
+    if (anyPackage) {
+        static const QRegularExpression digest(QStringLiteral("^[0-9a-f]{32}$"));
+        bool slotOk = false;
+        const int slotNumber = parser.value(slot).toInt(&slotOk);
+        if (!digest.match(parser.value(md5)).hasMatch() || !IsValidProjectNumber(parser.value(project)) || !slotOk ||
+            slotNumber < 1 || slotNumber > kSlotCount)
+            return fail(kUsage, QStringLiteral("sheet: --md5, --project and --slot go together: 32 lowercase "
+                                               "hexadecimal digits, a project number, a slot from 1 to 4"));
+        facts.package = SheetPackage{parser.value(md5), parser.value(project), slotNumber - 1};
+    }
+
+    const std::optional<LayoutBlock> block = readLayout(QStringLiteral("sheet"));
+    if (!block)
+        return kFailure;
+    const std::optional<QByteArray> bytes =
+        SheetRenderer(*block, SheetContents::Build(*block, facts)).render(*sheetFormat);
+    if (!bytes)
+        return fail(kFailure, QStringLiteral("sheet: the sheet could not be drawn as %1").arg(parser.value(format)));
+    if (!writeStandardOutput(*bytes))
+        return fail(kFailure, QStringLiteral("sheet: cannot write the sheet to standard output"));
+    return kOk;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -129,6 +199,8 @@ int main(int argc, char** argv)
     }
     if (drawing == u"canvas")
         return drawCanvas(args);
+    if (drawing == u"sheet")
+        return drawSheet(args);
     return fail(kUsage, drawing.isEmpty() ? QStringLiteral("no drawing named (see 'tessera-render --help')")
                                           : QStringLiteral("unknown drawing '%1' (see 'tessera-render --help')")
                                                 .arg(drawing));

@@ -1,0 +1,71 @@
+#include "app/sheet/SheetExporter.h"
+
+#include "app/Prompts.h"
+#include "app/layout/CTesseraDoc.h"
+#include "core/io/AtomicFile.h"
+#include "core/sheet/SheetContents.h"
+#include "core/sheet/SheetFormat.h"
+#include "render/SheetRenderer.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tessera {
+
+namespace {
+
+const char16_t* const kDialogTitle = u"导出安装说明";
+const char16_t* const kUnsupportedFormat = u"安装说明只能导出为 PDF、SVG 或 PNG 文件。";
+const char16_t* const kDrawFailed = u"生成安装说明失败！";
+const char16_t* const kWriteFailed = u"写入安装说明文件失败！";
+
+} // namespace
+
+SheetExporter::SheetExporter(Prompts& prompts, QWidget* owner) : m_prompts(prompts), m_owner(owner) {}
+
+QString SheetExporter::ProposedPath(const QString& documentPath, QDate today)
+{
+    if (documentPath.isEmpty())
+        return QStringLiteral("split_sheet_%1.pdf").arg(today.toString(Qt::ISODate));
+    const QFileInfo document(documentPath);
+    return document.dir().filePath(document.completeBaseName() + QStringLiteral("_sheet.pdf"));
+}
+
+QString SheetExporter::sheetFilter()
+{
+    return QStringLiteral("PDF 文件 (*.pdf);;SVG 文件 (*.svg);;PNG 图像 (*.png)");
+}
+
+void SheetExporter::OnExportSheet(const CTesseraDoc& document, const std::optional<PublishedPackage>& published)
+{
+    const QDate today = QDate::currentDate();
+    const QString path = m_prompts.saveFileName(m_owner, QString::fromUtf16(kDialogTitle),
+                                                ProposedPath(document.pathName(), today), sheetFilter(),
+                                                QStringLiteral("pdf"));
+    if (path.isEmpty())
+        return;
+    const std::optional<SheetFormat> format = SheetFormatForPath(path);
+    if (!format) {
+        m_prompts.error(m_owner, QString::fromUtf16(kUnsupportedFormat));
+        return;
+    }
+
+    SheetFacts facts;
+    facts.fileName = document.pathName().isEmpty() ? QString() : QFileInfo(document.pathName()).fileName();
+    facts.date = today.toString(Qt::ISODate);
+    // A package published from another state of the layout does not describe this one.
+    if (published && published->block == document.block())
+        facts.package = published->package;
+    // facts.findings: the layout check's findings, listed under the table, go here once the editor has them.
+
+    const std::optional<QByteArray> bytes =
+        SheetRenderer(document.block(), SheetContents::Build(document.block(), facts)).render(*format);
+    if (!bytes) {
+        m_prompts.error(m_owner, QString::fromUtf16(kDrawFailed));
+        return;
+    }
+    if (!WriteFileAtomically(path, *bytes).ok())
+        m_prompts.error(m_owner, QString::fromUtf16(kWriteFailed));
+}
+
+} // namespace tessera

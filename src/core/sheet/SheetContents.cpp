@@ -1,0 +1,117 @@
+#include "core/sheet/SheetContents.h"
+
+#include "core/layout/LayoutName.h"
+#include "core/properties/WindowForm.h"
+#include "core/publish/DevicePath.h"
+#include "core/text/FixedDecimal.h"
+
+namespace tessera {
+
+namespace {
+
+// An item of one of the properties dialog's lists, or the raw code when the byte names no item.
+QString listText(const QStringList& items, uint8_t code)
+{
+    return code < items.size() ? items.at(code) : QString::number(code);
+}
+
+QString cornerText(uint8_t corner)
+{
+    // Any corner byte other than 1..3 is measured from the top-left, as the geometry and the status bar read it.
+    const QStringList items = WindowForm::cornerItems();
+    return corner < items.size() ? items.at(corner) : items.at(0);
+}
+
+QString cropValuesText(ConstWindowRecordView record)
+{
+    if (record.cropType() == uint8_t(CropType::None))
+        return QStringLiteral("—");
+    QStringList values;
+    for (Axis a : {Axis::X, Axis::Y, Axis::W, Axis::H})
+        values << SheetContents::CropValueText(record.entry(a));
+    return values.join(u'/');
+}
+
+QString joinLabels(const std::array<QString, 4>& labels) { return QStringList(labels.begin(), labels.end()).join(u'、'); }
+
+} // namespace
+
+QString SheetContents::StoredValueText(ConstCoordinateEntryView entry)
+{
+    if (entry.isRelative())
+        return FormatFixed(entry.fraction() * 100.0, 2) + u'%';
+    return QString::number(entry.pixels());
+}
+
+QString SheetContents::CropValueText(ConstCoordinateEntryView entry)
+{
+    if (entry.isCropRelative())
+        return FormatFixed(double(entry.cropPercent()), 2) + u'%';
+    return QString::number(entry.cropPixels());
+}
+
+SheetContents SheetContents::Build(const LayoutBlock& block, const SheetFacts& facts)
+{
+    SheetContents sheet;
+    const QString name = ReadLayoutName(block);
+    sheet.title = name.isEmpty() ? QStringLiteral("安装说明") : QStringLiteral("安装说明：") + name;
+
+    sheet.facts.push_back({QStringLiteral("布局名称"), name.isEmpty() ? QStringLiteral("（无）") : name});
+    sheet.facts.push_back({QStringLiteral("文件"), facts.fileName.isEmpty() ? QStringLiteral("（未保存）") : facts.fileName});
+    sheet.facts.push_back({QStringLiteral("日期"), facts.date});
+    sheet.facts.push_back({QStringLiteral("窗口数"), QString::number(block.windowCount())});
+    if (facts.package) {
+        sheet.facts.push_back({QStringLiteral("升级包项目号"), facts.package->projectNumber});
+        sheet.facts.push_back({QStringLiteral("对应的分屏"), QStringLiteral("%1（%2）")
+                                                                 .arg(SlotName(facts.package->slot),
+                                                                      DevicePathForSlot(facts.package->slot))});
+        sheet.facts.push_back({QStringLiteral("升级包MD5"), facts.package->md5Hex});
+    }
+
+    sheet.headers = {QStringLiteral("窗口"), QStringLiteral("Z顺序"), QStringLiteral("参考点"),
+                     QStringLiteral("X"),    QStringLiteral("Y"),     QStringLiteral("宽"),
+                     QStringLiteral("高"),   QStringLiteral("X"),     QStringLiteral("Y"),
+                     QStringLiteral("宽"),   QStringLiteral("高"),    QStringLiteral("宽高比"),
+                     QStringLiteral("裁剪类型"), QStringLiteral("裁剪值")};
+    sheet.deviceGroupHeader = QStringLiteral("设备像素（%1 × %2）").arg(kDeviceScreen.width()).arg(kDeviceScreen.height());
+    sheet.storedGroupHeader = QStringLiteral("存储值（像素或%）");
+
+    const QStringList aspects = WindowForm::aspectItems();
+    const QStringList cropTypes = WindowForm::cropTypeItems();
+    for (int i = 0; i < block.windowCount(); ++i) {
+        const ConstWindowRecordView r = block.record(i);
+        Row row;
+        row.device = RecordToRect(kDeviceScreen, r);
+        // The size as RecordToRect added it: its edges wrap in 32 bits, so the difference is taken wrapping too.
+        const auto wrappedDifference = [](int32_t far, int32_t near) { return int32_t(uint32_t(far) - uint32_t(near)); };
+        const int32_t width = wrappedDifference(row.device.right, row.device.left);
+        const int32_t height = wrappedDifference(row.device.bottom, row.device.top);
+        row.cells = {QStringLiteral("窗口%1").arg(i + 1),
+                     QString::number(r.zOrder()),
+                     cornerText(r.corner()),
+                     QString::number(row.device.left),
+                     QString::number(row.device.top),
+                     QString::number(width),
+                     QString::number(height),
+                     StoredValueText(r.entry(Axis::X)),
+                     StoredValueText(r.entry(Axis::Y)),
+                     StoredValueText(r.entry(Axis::W)),
+                     StoredValueText(r.entry(Axis::H)),
+                     listText(aspects, r.aspectMode()),
+                     listText(cropTypes, r.cropType()),
+                     cropValuesText(r)};
+        sheet.rows.push_back(std::move(row));
+    }
+
+    sheet.legend << QStringLiteral("设备像素：窗口在 %1 × %2 屏幕上的左边缘 X、上边缘 Y、宽和高。")
+                        .arg(kDeviceScreen.width())
+                        .arg(kDeviceScreen.height())
+                 << QStringLiteral("存储值：从参考点量起，绝对值为像素，相对值为屏幕宽或高的百分比。")
+                 << QStringLiteral("裁剪值：%1为%2；%3为%4。")
+                        .arg(cropTypes.at(int(CropType::Edge)), joinLabels(WindowForm::edgeCropLabels()),
+                             cropTypes.at(int(CropType::Region)), joinLabels(WindowForm::regionCropLabels()));
+    sheet.findings = facts.findings;
+    return sheet;
+}
+
+} // namespace tessera

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace tessera {
+
+// The files an installer sheet is written as: every page as PDF, every page as SVG (one under the other), or
+// page 1 as a PNG image.
+enum class SheetFormat { Pdf, Svg, Png };
+
+// The format a file name asks for by its extension, in any letter case; nothing for any other extension.
+std::optional<SheetFormat> SheetFormatForPath(const QString& path);
+
+// "pdf", "svg", "png": the format's name on command lines, and its extension.
+QString SheetFormatName(SheetFormat format);
+std::optional<SheetFormat> SheetFormatFromName(const QString& name);
+
+} // namespace tessera
