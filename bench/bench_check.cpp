@@ -3,7 +3,7 @@
 // floor). Checking after every edit must cost a small part of one repaint; the ratio printed at the end is the
 // figure that matters.
 
-#include "app/editor/CanvasPainter.h"
+#include "render/CanvasPainter.h"
 #include "core/check/LayoutCheck.h"
 #include "core/editor/Geometry.h"
 
