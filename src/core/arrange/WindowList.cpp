@@ -1,0 +1,148 @@
+#include "core/arrange/WindowList.h"
+
+#include "core/editor/Geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessera {
+
+namespace {
+
+constexpr int kNameBytes = 4;
+constexpr int kNameOffset = 4;
+
+bool measuresFromRight(uint8_t corner) { return corner == 1 || corner == 3; }
+bool measuresFromBottom(uint8_t corner) { return corner == 2 || corner == 3; }
+
+int32_t windowCount(const LayoutBlock& block)
+{
+    const int32_t n = block.count();
+    return n >= 0 && n <= kMaxWindows ? n : -1;
+}
+
+// Copies a window's bytes into record `to`, leaving that record's name bytes as they are.
+void copyWindowBytes(LayoutBlock& block, int to, std::span<const uint8_t> from)
+{
+    auto dest = block.record(to).mutableBytes();
+    for (int i = 0; i < kWindowRecordSize; ++i) {
+        if (i >= kNameOffset && i < kNameOffset + kNameBytes)
+            continue;
+        dest[size_t(i)] = from[size_t(i)];
+    }
+}
+
+void clearWindowBytes(LayoutBlock& block, int index)
+{
+    const WindowRecord empty;
+    copyWindowBytes(block, index, empty.bytes());
+}
+
+int highestZ(const LayoutBlock& block, int32_t count)
+{
+    int z = -1;
+    for (int i = 0; i < count; ++i)
+        z = std::max(z, int(block.record(i).zOrder()));
+    return z;
+}
+
+void offsetEntry(CoordinateEntryView e, bool towardsOrigin, double fraction, int32_t pixels)
+{
+    const double sign = towardsOrigin ? -1.0 : 1.0;
+    if (e.isRelative())
+        e.setFraction(e.fraction() + sign * fraction);
+    else
+        e.setPixels(int32_t(uint32_t(uint64_t(int64_t(e.pixels()) + int64_t(sign) * pixels))));
+}
+
+} // namespace
+
+std::vector<int32_t> AppendWindows(LayoutBlock& block, std::span<const WindowRecord> records)
+{
+    const int32_t count = windowCount(block);
+    if (count < 0 || records.empty() || count + int64_t(records.size()) > kMaxWindows)
+        return {};
+    int z = highestZ(block, count);
+    std::vector<int32_t> added;
+    for (const WindowRecord& r : records) {
+        const int32_t index = count + int32_t(added.size());
+        copyWindowBytes(block, index, r.bytes());
+        z = std::min(z + 1, 255);
+        block.record(index).setZOrder(uint8_t(z));
+        added.push_back(index);
+    }
+    block.setCount(count + int32_t(added.size()));
+    return added;
+}
+
+std::optional<int32_t> AddWindow(LayoutBlock& block)
+{
+    WindowRecord r;
+    WindowRecordView v = r.view();
+    v.setCorner(0);
+    v.setCropType(0);
+    v.setAspectMode(6);
+    const double values[] = {0.25, 0.25, 0.5, 0.5};
+    int i = 0;
+    for (Axis a : {Axis::X, Axis::Y, Axis::W, Axis::H}) {
+        v.entry(a).setMode(1);
+        v.entry(a).setFraction(values[i++]);
+    }
+    const std::vector<int32_t> added = AppendWindows(block, std::span<const WindowRecord>(&r, 1));
+    if (added.empty())
+        return std::nullopt;
+    return added.front();
+}
+
+bool DeleteWindows(LayoutBlock& block, std::span<const int32_t> selection)
+{
+    const int32_t count = windowCount(block);
+    if (count < 0)
+        return false;
+    std::vector<bool> remove(size_t(count), false);
+    int removed = 0;
+    for (int32_t i : selection) {
+        if (i >= 0 && i < count && !remove[size_t(i)]) {
+            remove[size_t(i)] = true;
+            ++removed;
+        }
+    }
+    if (removed == 0 || removed >= count)
+        return false;
+    int to = 0;
+    for (int from = 0; from < count; ++from) {
+        if (remove[size_t(from)])
+            continue;
+        if (to != from) {
+            const WindowRecord moving(block.record(from));
+            copyWindowBytes(block, to, moving.bytes());
+        }
+        ++to;
+    }
+    for (int i = to; i < count; ++i)
+        clearWindowBytes(block, i);
+    block.setCount(to);
+    return true;
+}
+
+std::vector<int32_t> DuplicateWindows(LayoutBlock& block, std::span<const int32_t> selection)
+{
+    const int32_t count = windowCount(block);
+    if (count < 0)
+        return {};
+    const int32_t dx = int32_t(std::lround(kDuplicateOffset * kDeviceScreen.width()));
+    const int32_t dy = int32_t(std::lround(kDuplicateOffset * kDeviceScreen.height()));
+    std::vector<WindowRecord> copies;
+    for (int32_t i : selection) {
+        if (i < 0 || i >= count)
+            continue;
+        WindowRecord copy(block.record(i));
+        WindowRecordView v = copy.view();
+        offsetEntry(v.entry(Axis::X), measuresFromRight(v.corner()), kDuplicateOffset, dx);
+        offsetEntry(v.entry(Axis::Y), measuresFromBottom(v.corner()), kDuplicateOffset, dy);
+        copies.push_back(copy);
+    }
+    return AppendWindows(block, copies);
+}
+
+} // namespace tessera
