@@ -2,7 +2,7 @@
 // framed rectangles with labels. The figure that matters is the ratio printed at the end, not the absolute
 // times, which depend on the machine.
 
-#include "app/editor/CanvasPainter.h"
+#include "render/CanvasPainter.h"
 #include "core/editor/HitCache.h"
 #include "core/editor/MouseDrag.h"
 #include "core/editor/Selection.h"

@@ -1,6 +1,6 @@
 // Package reader fuzz target. Any bytes: the reader names a fault or accepts, and what it accepts is exactly what
 // the writer makes of the values it read back. The input is also taken as a layout block to publish, and that
-// package must read back sound with the same layout bytes.
+// package must read back with the same layout bytes, sound unless its window count is outside 1..36.
 #include "core/layout/LayoutBlock.h"
 #include "core/publish/DevicePath.h"
 #include "core/publish/ProjectNumber.h"
@@ -22,7 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool rightSize = size == size_t(kSmallPackageSize) || size == size_t(kFullPackageSize);
     if ((read.fault == PackageFault::Length) == rightSize)
         std::abort();
+    const bool countShown = read.block.count() >= 1 && read.block.count() <= kMaxWindows;
+    if (read.fault == PackageFault::WindowCount && countShown)
+        std::abort();
     if (read.ok()) {
+        if (!countShown)
+            std::abort();
         if (read.slot < 0 || read.slot >= kSlotCount || read.storedDigest != read.computedDigest)
             std::abort();
         if (int(read.layoutLength) != PackageLayoutLength(read.block.count()))
@@ -44,7 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes = package->bytes();
     const PackageContents back = ReadUpgradePackage(bytes);
     const int length = PackageLayoutLength(block.count());
-    if (!back.ok() || back.slot != slot || bytes.size() != kPackagePrefixSize + length + kPackageDigestSize)
+    const bool shown = block.count() >= 1 && block.count() <= kMaxWindows;
+    if (back.fault != (shown ? PackageFault::None : PackageFault::WindowCount))
+        std::abort();
+    if (back.slot != slot || bytes.size() != kPackagePrefixSize + length + kPackageDigestSize)
         std::abort();
     if (std::memcmp(back.block.bytes().data(), block.bytes().data(), size_t(length)) != 0)
         std::abort();

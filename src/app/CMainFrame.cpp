@@ -5,7 +5,7 @@
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/editor/CTesseraView.h"
-#include "app/editor/CanvasPainter.h"
+#include "render/CanvasPainter.h"
 #include "app/layout/CTesseraDoc.h"
 #include "app/publish/Publisher.h"
 

@@ -1,20 +1,10 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "cli/DrawingHelper.h"
 
 #include "core/layout/LayoutBlock.h"
 
-#include <QCoreApplication>
 #include <QRegularExpression>
-
-#ifdef TESSERA_HAVE_RENDER
-#include "app/editor/CanvasPainter.h"
-
-#include <QGuiApplication>
-#include <QImage>
-#include <QImageWriter>
-#endif
-
-#include <cstring>
 
 namespace tessera::cli {
 
@@ -23,19 +13,6 @@ namespace {
 constexpr int kMaxSide = 16384;
 } // namespace
 
-QCoreApplication* createApplication(int& argc, char** argv)
-{
-#ifdef TESSERA_HAVE_RENDER
-    // Drawing the labels needs fonts, which need a GUI application; headless through the offscreen platform.
-    if (argc > 1 && std::strcmp(argv[1], "render") == 0) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }
-#endif
-    return new QCoreApplication(argc, argv);
-}
-
 int runRender(const QStringList& args)
 {
     QCommandLineParser parser;
@@ -43,7 +20,8 @@ int runRender(const QStringList& args)
         QStringLiteral("Draws a layout as the editor's canvas shows it (no selection) and writes a PNG image."));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The .split file to draw."));
     const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The PNG file to write."), QStringLiteral("OUT.png"));
+                                    QStringLiteral("The PNG file to write, or - for standard output."),
+                                    QStringLiteral("OUT.png"));
     const QCommandLineOption size(QStringLiteral("size"),
                                   QStringLiteral("Canvas size in pixels (default 1920x1080)."),
                                   QStringLiteral("WxH"), QStringLiteral("1920x1080"));
@@ -67,16 +45,13 @@ int runRender(const QStringList& args)
     if (auto failed = loadLayout(parser.positionalArguments().constFirst(), block))
         return *failed;
 
-#ifdef TESSERA_HAVE_RENDER
-    const QImage image = CanvasPainter().RenderImage(block, QSize(width, height));
-    QImageWriter writer(parser.value(output), "png");
-    if (!writer.write(image))
-        return fail(kExitFailure, QStringLiteral("render: cannot write %1: %2")
-                                      .arg(parser.value(output), writer.errorString()));
+    const std::optional<QByteArray> image =
+        runDrawingHelper(QStringLiteral("render"), {QStringLiteral("canvas"), QStringLiteral("--size"),
+                                                    QStringLiteral("%1x%2").arg(width).arg(height)},
+                         block);
+    if (!image || !writeDrawing(QStringLiteral("render"), parser.value(output), *image))
+        return kExitFailure;
     return kExitOk;
-#else
-    return fail(kExitFailure, QStringLiteral("render: this tessera-cli was built without the desktop editor"));
-#endif
 }
 
 } // namespace tessera::cli

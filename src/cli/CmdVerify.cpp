@@ -34,6 +34,8 @@ FaultText faultText(PackageFault fault)
         return {u"layout-length", u"the layout length does not match the file's length or the window count it carries"};
     case PackageFault::Digest:
         return {u"md5", u"the MD5 digest does not match the bytes before it"};
+    case PackageFault::WindowCount:
+        return {u"window-count", u"the layout's window count is outside 1 to 36"};
     }
     return {u"unknown", u"unknown fault"};
 }
@@ -54,7 +56,7 @@ int runVerify(const QStringList& args)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Reads an upgrade package back and checks its length, content magic, device path, layout "
-                       "length and MD5. Exit 0 for a sound package, 1 with the first fault named otherwise."));
+                       "length, MD5 and window count. Exit 0 for a sound package, 1 with the first fault named otherwise."));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The .img package to check."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print one JSON object instead of text."));
     parser.addOption(json);

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 
 #include <array>
-#include <memory>
 
 using namespace tessera::cli;
 
@@ -23,7 +22,7 @@ const Command kCommands[] = {
     {u"info", u"info FILE.split [--json]                                     show a layout's windows", runInfo},
     {u"publish", u"publish FILE.split -o OUT.img [--project NNNN] [--slot 1-4]  write an upgrade package", runPublish},
     {u"verify", u"verify FILE.img [--json]                                     check an upgrade package", runVerify},
-    {u"render", u"render FILE.split -o OUT.png [--size WxH]                    draw a layout as a PNG image", runRender},
+    {u"render", u"render FILE.split -o OUT.png|- [--size WxH]                  draw a layout as a PNG image", runRender},
 };
 
 QString usage()
@@ -41,7 +40,8 @@ QString usage()
 
 int main(int argc, char** argv)
 {
-    const std::unique_ptr<QCoreApplication> app(createApplication(argc, argv));
+    // Qt Core only: whatever draws runs in the helper program (cli/DrawingHelper.h).
+    const QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessera-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSERA_VERSION));
 

@@ -2,7 +2,7 @@
 // the status texts, and the printout.
 #include "app/CMainFrame.h"
 #include "app/editor/CTesseraView.h"
-#include "app/editor/CanvasPainter.h"
+#include "render/CanvasPainter.h"
 #include "app/layout/CTesseraDoc.h"
 #include "core/editor/Geometry.h"
 #include "app/support/AppFixture.h"

@@ -2,21 +2,48 @@
 #include "core/layout/Presets.h"
 #include "core/layout/SplitFile.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+
 using namespace tessera;
 
 namespace {
 
-int runCli(const QStringList& args)
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+// Runs tessera-cli (or `program`) in `workDir`; `inChild` runs in the child just before the program starts.
+Run runCliFull(const QStringList& args, const std::function<void()>& inChild = {}, const QString& program = {},
+               const QString& workDir = {})
 {
     QProcess p;
-    p.start(QString::fromLocal8Bit(qgetenv("TESSERA_CLI")), args);
-    p.waitForFinished(60000);
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    if (!workDir.isEmpty())
+        p.setWorkingDirectory(workDir);
+    if (inChild)
+        p.setChildProcessModifier(inChild);
+    p.start(program.isEmpty() ? QString::fromLocal8Bit(qgetenv("TESSERA_CLI")) : program, args);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+int runCli(const QStringList& args) { return runCliFull(args).exitCode; }
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 const QColor kFill(56, 71, 94);
@@ -41,12 +68,27 @@ class TestCliRender : public QObject {
 
 private Q_SLOTS:
     void drawsTheLayout();
+    void standardOutput();
+    void fullDiskKeepsEarlierImage_data();
+    void fullDiskKeepsEarlierImage();
     void refusals_data();
     void refusals();
+    void missingHelper();
+    void linksNoGraphics();
 
 private:
+    QString fourWindows();
+
     QTemporaryDir m_dir;
 };
+
+QString TestCliRender::fourWindows()
+{
+    LayoutBlock block;
+    FillNewLayout(block, {QString(), 4, true});
+    const QString split = m_dir.filePath(QStringLiteral("four.split"));
+    return SaveSplitFile(split, block).ok() ? split : QString();
+}
 
 void TestCliRender::drawsTheLayout()
 {
@@ -105,6 +147,97 @@ void TestCliRender::refusals()
     QVERIFY(SaveSplitFile(m_dir.filePath(QStringLiteral("four.split")), block).ok());
     QCOMPARE(runCli(args), exitCode);
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("x.png"))));
+}
+
+void TestCliRender::standardOutput()
+{
+    const QString split = fourWindows();
+    QVERIFY(!split.isEmpty());
+    const QString png = m_dir.filePath(QStringLiteral("file.png"));
+    QCOMPARE(runCli({QStringLiteral("render"), split, QStringLiteral("-o"), png, QStringLiteral("--size"),
+                     QStringLiteral("120x80")}),
+             0);
+    QTemporaryDir workDir;
+    const Run r = runCliFull({QStringLiteral("render"), split, QStringLiteral("-o"), QStringLiteral("-"),
+                              QStringLiteral("--size"), QStringLiteral("120x80")},
+                             {}, {}, workDir.path());
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, readAll(png));
+    QCOMPARE(QImage::fromData(r.out, "PNG").size(), QSize(120, 80));
+    QVERIFY(QDir(workDir.path()).isEmpty());
+}
+
+void TestCliRender::fullDiskKeepsEarlierImage_data()
+{
+    QTest::addColumn<double>("fitting");
+    QTest::newRow("nothing fits") << 0.0;
+    QTest::newRow("half the image fits") << 0.5;
+}
+
+// A file-size limit in the child stands in for a full disk: writes past it fail with EFBIG.
+void TestCliRender::fullDiskKeepsEarlierImage()
+{
+    QFETCH(double, fitting);
+    const QString split = fourWindows();
+    QVERIFY(!split.isEmpty());
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("four.png"));
+    QCOMPARE(runCli({QStringLiteral("render"), split, QStringLiteral("-o"), png, QStringLiteral("--size"),
+                     QStringLiteral("300x200")}),
+             0);
+    const QByteArray before = readAll(png);
+    QVERIFY(!QImage::fromData(before, "PNG").isNull());
+
+    const QString larger = m_dir.filePath(QStringLiteral("larger.png"));
+    QCOMPARE(runCli({QStringLiteral("render"), split, QStringLiteral("-o"), larger, QStringLiteral("--size"),
+                     QStringLiteral("900x600")}),
+             0);
+    const QByteArray after = readAll(larger);
+    QVERIFY(after.size() > before.size());
+
+    const auto limit = rlim_t(fitting * double(after.size()));
+    const Run r = runCliFull({QStringLiteral("render"), split, QStringLiteral("-o"), png, QStringLiteral("--size"),
+                              QStringLiteral("900x600")},
+                             [limit] {
+                                 std::signal(SIGXFSZ, SIG_IGN);
+                                 rlimit l{};
+                                 getrlimit(RLIMIT_FSIZE, &l);
+                                 l.rlim_cur = limit;
+                                 setrlimit(RLIMIT_FSIZE, &l);
+                             });
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("render: cannot write ") + png), qPrintable(r.err));
+    QCOMPARE(readAll(png), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("four.png")});
+}
+
+// Without its drawing helper beside it, tessera-cli says so and writes nothing.
+void TestCliRender::missingHelper()
+{
+    const QString split = fourWindows();
+    QVERIFY(!split.isEmpty());
+    QTemporaryDir dir;
+    const QString lonely = dir.filePath(QStringLiteral("tessera-cli"));
+    QVERIFY(QFile::copy(QString::fromLocal8Bit(qgetenv("TESSERA_CLI")), lonely));
+    const QString png = dir.filePath(QStringLiteral("x.png"));
+    const Run r = runCliFull({QStringLiteral("render"), split, QStringLiteral("-o"), png}, {}, lonely);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("render: cannot start the drawing helper")), qPrintable(r.err));
+    QVERIFY(!QFile::exists(png));
+}
+
+// Commands that draw nothing must start without the graphics stack: tessera-cli itself needs Qt Core only.
+void TestCliRender::linksNoGraphics()
+{
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {QString::fromLocal8Bit(qgetenv("TESSERA_CLI"))});
+    QVERIFY(ldd.waitForFinished(30000));
+    QCOMPARE(ldd.exitCode(), 0);
+    const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+    QVERIFY2(libraries.contains(QStringLiteral("libQt6Core")), qPrintable(libraries));
+    for (const QString& graphics : {QStringLiteral("libQt6Gui"), QStringLiteral("libGL"), QStringLiteral("libX11"),
+                                    QStringLiteral("libxcb"), QStringLiteral("libfontconfig")})
+        QVERIFY2(!libraries.contains(graphics), qPrintable(graphics + QStringLiteral(" in\n") + libraries));
 }
 
 QTEST_GUILESS_MAIN(TestCliRender)

@@ -263,19 +263,27 @@ void TestPackage::readBack_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("slot");
-    QTest::newRow("small") << 16 << 1;
-    QTest::newRow("large") << 17 << 3;
-    QTest::newRow("count 0") << 0 << 0;
+    QTest::addColumn<int>("fault");
+    QTest::newRow("small") << 16 << 1 << int(PackageFault::None);
+    QTest::newRow("large") << 17 << 3 << int(PackageFault::None);
+    QTest::newRow("one window") << 1 << 2 << int(PackageFault::None);
+    QTest::newRow("36 windows") << 36 << 0 << int(PackageFault::None);
+    // Sound bytes around a count the device cannot show: read whole, and the count named.
+    QTest::newRow("count 0") << 0 << 0 << int(PackageFault::WindowCount);
+    QTest::newRow("count 37") << 37 << 1 << int(PackageFault::WindowCount);
+    QTest::newRow("count 99") << 99 << 2 << int(PackageFault::WindowCount);
+    QTest::newRow("negative count") << -1 << 3 << int(PackageFault::WindowCount);
 }
 
 void TestPackage::readBack()
 {
     QFETCH(int, count);
     QFETCH(int, slot);
+    QFETCH(int, fault);
     const LayoutBlock block = blockWithCount(count);
     const UpgradePackage package = *BuildUpgradePackage(QStringLiteral("0042"), DevicePathForSlot(slot), block);
     const PackageContents c = ReadUpgradePackage(package.bytes());
-    QCOMPARE(c.fault, PackageFault::None);
+    QCOMPARE(int(c.fault), fault);
     QCOMPARE(c.projectCode, QByteArray("0042"));
     QCOMPARE(c.devicePath, DevicePathForSlot(slot));
     QCOMPARE(c.slot, slot);
@@ -308,6 +316,8 @@ void TestPackage::readFaults_data()
     QTest::newRow("project code") << patched(good, 0, "8") << int(PackageFault::Digest);
     QTest::newRow("digest byte") << patched(good, good.size() - 1, QByteArray(1, char(good.back() ^ 1)))
                                  << int(PackageFault::Digest);
+    // A digest fault is named before an impossible count.
+    QTest::newRow("count 99 with a wrong digest") << patched(large, 140, le32(99)) << int(PackageFault::Digest);
 }
 
 void TestPackage::readFaults()

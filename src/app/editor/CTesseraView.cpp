@@ -4,7 +4,7 @@
 #include "app/CTesseraApp.h"
 #include "app/CommandIds.h"
 #include "app/Prompts.h"
-#include "app/editor/CanvasPainter.h"
+#include "render/CanvasPainter.h"
 #include "app/layout/CDlgNewSplit.h"
 #include "app/layout/CTesseraDoc.h"
 #include "app/properties/CDlgSplitInfo.h"

@@ -164,6 +164,9 @@ PackageContents ReadUpgradePackage(const QByteArray& bytes)
     c.computedDigest = QCryptographicHash::hash(bytes.first(kPackagePrefixSize + carried), QCryptographicHash::Md5);
     if (c.storedDigest != c.computedDigest)
         c.fault = PackageFault::Digest;
+    // A count of 17..36 in a 1160-byte layout is already a length fault; what is left is the range itself.
+    else if (count < 1 || count > kMaxWindows)
+        c.fault = PackageFault::WindowCount;
     return c;
 }
 

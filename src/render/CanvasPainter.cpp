@@ -1,4 +1,4 @@
-#include "app/editor/CanvasPainter.h"
+#include "render/CanvasPainter.h"
 
 #include <QFontMetrics>
 #include <QPainter>

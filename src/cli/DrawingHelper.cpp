@@ -1,0 +1,81 @@
+#include "cli/DrawingHelper.h"
+
+#include "cli/CliSupport.h"
+
+#include "core/io/AtomicFile.h"
+#include "core/layout/LayoutBlock.h"
+#include "core/layout/SplitFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <cstdio>
+
+namespace tessera::cli {
+
+namespace {
+
+QString helperPath()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tessera-render"));
+}
+
+} // namespace
+
+std::optional<QByteArray> runDrawingHelper(const QString& command, const QStringList& arguments,
+                                           const LayoutBlock& block)
+{
+    const QString program = helperPath();
+    QProcess helper;
+    helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    helper.start(program, arguments);
+    if (!helper.waitForStarted(-1)) {
+        fail(kExitFailure, QStringLiteral("%1: cannot start the drawing helper %2: %3")
+                               .arg(command, QDir::toNativeSeparators(program), helper.errorString()));
+        return std::nullopt;
+    }
+    const QByteArray layout = SplitFileBytes(block);
+    // A helper that dies early closes the pipe; its exit status below tells that apart from a short write.
+    helper.write(layout);
+    helper.closeWriteChannel();
+    helper.waitForFinished(-1);
+    if (helper.exitStatus() != QProcess::NormalExit) {
+        fail(kExitFailure, QStringLiteral("%1: the drawing helper %2 stopped abnormally")
+                               .arg(command, QDir::toNativeSeparators(program)));
+        return std::nullopt;
+    }
+    if (helper.exitCode() != 0) {
+        fail(kExitFailure, QStringLiteral("%1: the drawing helper failed (exit status %2)")
+                               .arg(command)
+                               .arg(helper.exitCode()));
+        return std::nullopt;
+    }
+    QByteArray image = helper.readAllStandardOutput();
+    if (image.isEmpty()) {
+        fail(kExitFailure, QStringLiteral("%1: the drawing helper produced no image").arg(command));
+        return std::nullopt;
+    }
+    return image;
+}
+
+bool writeDrawing(const QString& command, const QString& path, const QByteArray& image)
+{
+    if (path == u"-") {
+        const bool written = std::fwrite(image.constData(), 1, size_t(image.size()), stdout) == size_t(image.size());
+        if (!written || std::fflush(stdout) != 0) {
+            fail(kExitFailure, QStringLiteral("%1: cannot write the image to standard output").arg(command));
+            return false;
+        }
+        return true;
+    }
+    const WriteResult result = WriteFileAtomically(path, image);
+    if (!result.ok()) {
+        fail(kExitFailure, QStringLiteral("%1: cannot write %2: %3").arg(command, path, result.detail));
+        return false;
+    }
+    return true;
+}
+
+} // namespace tessera::cli

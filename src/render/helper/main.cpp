@@ -1,0 +1,135 @@
+// tessera-render: the drawing half of tessera-cli. tessera-cli links Qt Core only, so that commands which draw
+// nothing start without the graphics libraries; the commands that draw run this program, installed next to it.
+//
+// Contract with the caller:
+//   tessera-render DRAWING [OPTIONS]    reads a .split image on standard input, writes a PNG on standard output
+//   exit 0: the whole image was written; 1: the input or the drawing failed; 2: unknown drawing or bad option.
+// Messages go to standard error, one line each.
+#include "core/layout/LayoutBlock.h"
+#include "core/layout/SplitFile.h"
+#include "render/CanvasPainter.h"
+
+#include <QBuffer>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <optional>
+
+using namespace tessera;
+
+namespace {
+
+enum : int { kOk = 0, kFailure = 1, kUsage = 2 };
+
+// The largest image side drawn: a layout canvas, not a poster.
+constexpr int kMaxSide = 16384;
+
+int fail(int code, const QString& message)
+{
+    const QByteArray bytes = (QStringLiteral("tessera-render: ") + message + u'\n').toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+    return code;
+}
+
+QString usage()
+{
+    return QStringLiteral("Usage: tessera-render DRAWING [OPTIONS] < LAYOUT.split > OUT.png\n"
+                          "Draws for tessera-cli: reads a layout on standard input and writes a PNG image on "
+                          "standard output.\n\n"
+                          "Drawings:\n"
+                          "  canvas --size WxH   the layout as the editor's canvas shows it, with no selection\n\n"
+                          "Exit status: 0 success, 1 failure, 2 usage error.\n");
+}
+
+std::optional<QSize> parseSize(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$"));
+    const QRegularExpressionMatch m = pattern.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const int width = m.captured(1).toInt();
+    const int height = m.captured(2).toInt();
+    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
+        return std::nullopt;
+    return QSize(width, height);
+}
+
+std::optional<QByteArray> readStandardInput()
+{
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray data = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return data;
+}
+
+bool writeStandardOutput(const QByteArray& data)
+{
+    return std::fwrite(data.constData(), 1, size_t(data.size()), stdout) == size_t(data.size()) &&
+           std::fflush(stdout) == 0;
+}
+
+int drawCanvas(const QStringList& args)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption size(QStringLiteral("size"), QString(), QStringLiteral("WxH"));
+    parser.addOption(size);
+    if (!parser.parse(args))
+        return fail(kUsage, QStringLiteral("canvas: ") + parser.errorText());
+    const std::optional<QSize> canvas = parseSize(parser.value(size));
+    if (!canvas || !parser.positionalArguments().isEmpty())
+        return fail(kUsage, QStringLiteral("canvas: expected --size WxH with sides from 1 to %1").arg(kMaxSide));
+
+    const std::optional<QByteArray> input = readStandardInput();
+    if (!input)
+        return fail(kFailure, QStringLiteral("canvas: cannot read the layout from standard input"));
+    LayoutBlock block;
+    if (LoadSplitBytes(*input, block) != SplitLoadError::None)
+        return fail(kFailure, QStringLiteral("canvas: the layout on standard input is damaged"));
+
+    const QImage image = CanvasPainter().RenderImage(block, *canvas);
+    if (image.isNull())
+        return fail(kFailure, QStringLiteral("canvas: not enough memory for a %1 × %2 image")
+                                  .arg(canvas->width())
+                                  .arg(canvas->height()));
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return fail(kFailure, QStringLiteral("canvas: the image could not be encoded as PNG"));
+    if (!writeStandardOutput(png))
+        return fail(kFailure, QStringLiteral("canvas: cannot write the image to standard output"));
+    return kOk;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Labels need fonts, and fonts a GUI application: headless through the offscreen platform unless the
+    // caller chose one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    const QString drawing = args.value(0);
+    if (drawing == u"--help" || drawing == u"-h") {
+        std::fputs(usage().toUtf8().constData(), stdout);
+        return kOk;
+    }
+    if (drawing == u"--version") {
+        std::fputs("tessera-render " TESSERA_VERSION "\n", stdout);
+        return kOk;
+    }
+    if (drawing == u"canvas")
+        return drawCanvas(args);
+    return fail(kUsage, drawing.isEmpty() ? QStringLiteral("no drawing named (see 'tessera-render --help')")
+                                          : QStringLiteral("unknown drawing '%1' (see 'tessera-render --help')")
+                                                .arg(drawing));
+}

@@ -1,0 +1,108 @@
+// tessera-cli verify on packages whose bytes are all sound (length, path, layout length, MD5) but whose window
+// count the device cannot show.
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdint>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+Run cli(const QStringList& args)
+{
+    QProcess p;
+    p.start(qEnvironmentVariable("TESSERA_CLI"), args);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// The package with its layout's count replaced and its MD5 made right again.
+QByteArray withCount(QByteArray package, int32_t count)
+{
+    const auto u = uint32_t(count);
+    const char le[4] = {char(u & 0xff), char((u >> 8) & 0xff), char((u >> 16) & 0xff), char(u >> 24)};
+    package.replace(140, 4, QByteArray(le, 4));
+    package.chop(16);
+    return package + QCryptographicHash::hash(package, QCryptographicHash::Md5);
+}
+
+} // namespace
+
+class TestVerifyCount : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void countOutsideTheRange_data();
+    void countOutsideTheRange();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestVerifyCount::countOutsideTheRange_data()
+{
+    QTest::addColumn<int>("windows");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("36 in a large package") << 20 << 36 << 0;
+    QTest::newRow("1 in a small package") << 4 << 1 << 0;
+    QTest::newRow("99 in a large package") << 20 << 99 << 1;
+    QTest::newRow("37 in a large package") << 20 << 37 << 1;
+    QTest::newRow("negative in a large package") << 20 << -5 << 1;
+    QTest::newRow("0 in a small package") << 4 << 0 << 1;
+}
+
+void TestVerifyCount::countOutsideTheRange()
+{
+    QFETCH(int, windows);
+    QFETCH(int, count);
+    QFETCH(int, exitCode);
+    const QString split = m_dir.filePath(QStringLiteral("w%1.split").arg(windows));
+    const QString img = m_dir.filePath(QStringLiteral("w%1.img").arg(windows));
+    QCOMPARE(cli({QStringLiteral("new"), QStringLiteral("--windows"), QString::number(windows), QStringLiteral("-o"),
+                  split})
+                 .exitCode,
+             0);
+    QCOMPARE(cli({QStringLiteral("publish"), split, QStringLiteral("-o"), img}).exitCode, 0);
+    QVERIFY(writeAll(img, withCount(readAll(img), count)));
+
+    const Run text = cli({QStringLiteral("verify"), img});
+    QCOMPARE(text.exitCode, exitCode);
+    const Run json = cli({QStringLiteral("verify"), QStringLiteral("--json"), img});
+    QCOMPARE(json.exitCode, exitCode);
+    const QJsonObject o = QJsonDocument::fromJson(json.out).object();
+    if (exitCode == 0) {
+        QVERIFY2(text.out.contains("count:     " + QByteArray::number(count) + '\n'), text.out.constData());
+        QCOMPARE(o.value(QStringLiteral("count")).toInt(), count);
+    } else {
+        QVERIFY(text.out.isEmpty());
+        QVERIFY2(text.err.contains(QStringLiteral("window count is outside 1 to 36")), qPrintable(text.err));
+        QCOMPARE(o.value(QStringLiteral("fault")).toString(), QStringLiteral("window-count"));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestVerifyCount)
+#include "tst_verifycount.moc"
