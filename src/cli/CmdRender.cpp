@@ -25,8 +25,14 @@ int runRender(const QStringList& args)
     const QCommandLineOption size(QStringLiteral("size"),
                                   QStringLiteral("Canvas size in pixels (default 1920x1080)."),
                                   QStringLiteral("WxH"), QStringLiteral("1920x1080"));
+    const QCommandLineOption preview(
+        QStringLiteral("preview"),
+        QStringLiteral("Show in each window a test picture of this aspect ratio (16:9, 4:3, 21:9 or 9:16) placed "
+                       "as the device would place it under the window's aspect mode and crop."),
+        QStringLiteral("ASPECT"));
     parser.addOption(output);
     parser.addOption(size);
+    parser.addOption(preview);
     if (auto done = parseCommandLine(parser, args, 1))
         return *done;
     if (!parser.isSet(output))
@@ -41,14 +47,21 @@ int runRender(const QStringList& args)
                                     .arg(kMaxSide)
                                     .arg(parser.value(size)));
 
+    static const QStringList kAspects{QStringLiteral("16:9"), QStringLiteral("4:3"), QStringLiteral("21:9"),
+                                      QStringLiteral("9:16")};
+    if (parser.isSet(preview) && !kAspects.contains(parser.value(preview)))
+        return fail(kExitUsage, QStringLiteral("render: --preview must be one of %1, got '%2'")
+                                    .arg(kAspects.join(QStringLiteral(", ")), parser.value(preview)));
+
     LayoutBlock block;
     if (auto failed = loadLayout(parser.positionalArguments().constFirst(), block))
         return *failed;
 
-    const std::optional<QByteArray> image =
-        runDrawingHelper(QStringLiteral("render"), {QStringLiteral("canvas"), QStringLiteral("--size"),
-                                                    QStringLiteral("%1x%2").arg(width).arg(height)},
-                         block);
+    QStringList drawing{QStringLiteral("canvas"), QStringLiteral("--size"),
+                        QStringLiteral("%1x%2").arg(width).arg(height)};
+    if (parser.isSet(preview))
+        drawing << QStringLiteral("--preview") << parser.value(preview);
+    const std::optional<QByteArray> image = runDrawingHelper(QStringLiteral("render"), drawing, block);
     if (!image || !writeDrawing(QStringLiteral("render"), parser.value(output), *image))
         return kExitFailure;
     return kExitOk;

@@ -1,5 +1,7 @@
 #include "render/CanvasPainter.h"
 
+#include "render/PreviewPicture.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
@@ -64,7 +66,14 @@ std::vector<DrawItem> CanvasPainter::Paint(QPainter& painter, const LayoutBlock&
     for (const DrawItem& item : items) {
         const PixelRect& r = item.rect;
         painter.setPen(outline);
-        painter.setBrush(fill);
+        if (m_preview) {
+            const QRectF window(QPointF(r.left, r.top), QPointF(r.right, r.bottom));
+            m_preview->draw(painter, window, QRect(area.left, area.top, area.width(), area.height()),
+                            block.record(item.index), item.index + 1);
+            painter.setBrush(Qt::NoBrush);
+        } else {
+            painter.setBrush(fill);
+        }
         painter.drawRect(OutlineRect(r));
 
         if (std::find(selection.begin(), selection.end(), item.index) != selection.end()) {

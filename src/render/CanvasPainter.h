@@ -16,6 +16,8 @@ class QPainter;
 
 namespace tessera {
 
+class PreviewPicture;
+
 // Draws the canvas: background, one framed and labelled rectangle per window in Z order, and the inner marks of
 // the selected windows. The view, the printout and `tessera-cli render` all draw through here, so what the user
 // sees, what prints and what the CLI writes cannot drift apart.
@@ -39,6 +41,10 @@ public:
     std::vector<DrawItem> Paint(QPainter& painter, const LayoutBlock& block, const PixelRect& area,
                                 const std::vector<int32_t>& selection, int32_t primary) const;
 
+    // With a preview, each window shows its test picture as the device would place it (under the outline,
+    // marks and label); without one (the default) the windows are filled as always.
+    void setPreview(const PreviewPicture* preview) { m_preview = preview; }
+
     // The layout drawn on an image of `size`, with no selection.
     QImage RenderImage(const LayoutBlock& block, QSize size) const;
 
@@ -50,6 +56,7 @@ public:
 
 private:
     int m_labelPixelSize;
+    const PreviewPicture* m_preview = nullptr;
 };
 
 } // namespace tessera

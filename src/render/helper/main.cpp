@@ -14,6 +14,7 @@
 #include "core/sheet/SheetFormat.h"
 #include "render/CanvasPainter.h"
 #include "render/SheetRenderer.h"
+#include "render/PreviewPicture.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -48,7 +49,10 @@ QString usage()
                           "Draws for tessera-cli: reads a layout on standard input and writes the drawing on "
                           "standard output.\n\n"
                           "Drawings:\n"
-                          "  canvas --size WxH   the layout as the editor's canvas shows it, with no selection (PNG)\n"
+                          "  canvas --size WxH [--preview ASPECT]\n"
+                          "                      the layout as the editor's canvas shows it, with no selection;\n"
+                          "                      with --preview (16:9, 4:3, 21:9, 9:16) each window shows a test\n"
+                          "                      picture of that aspect as the device would place it\n\n"
                           "  sheet --format pdf|svg|png --date YYYY-MM-DD [--file NAME]\n"
                           "        [--md5 HEX --project NNNN --slot 1-4] [--finding TEXT]...\n"
                           "                      the installer sheet: header facts, the layout on the device "
@@ -90,12 +94,23 @@ int drawCanvas(const QStringList& args)
 {
     QCommandLineParser parser;
     const QCommandLineOption size(QStringLiteral("size"), QString(), QStringLiteral("WxH"));
+    const QCommandLineOption preview(QStringLiteral("preview"), QString(), QStringLiteral("ASPECT"));
     parser.addOption(size);
+    parser.addOption(preview);
     if (!parser.parse(args))
         return fail(kUsage, QStringLiteral("canvas: ") + parser.errorText());
     const std::optional<QSize> canvas = parseSize(parser.value(size));
     if (!canvas || !parser.positionalArguments().isEmpty())
         return fail(kUsage, QStringLiteral("canvas: expected --size WxH with sides from 1 to %1").arg(kMaxSide));
+
+    std::optional<PreviewPicture> picture;
+    if (parser.isSet(preview)) {
+        const std::optional<double> aspect = PreviewPicture::aspectOf(parser.value(preview));
+        if (!aspect)
+            return fail(kUsage, QStringLiteral("canvas: --preview must be one of %1")
+                                    .arg(PreviewPicture::aspectChoices().join(QStringLiteral(", "))));
+        picture.emplace(*aspect);
+    }
 
     const std::optional<QByteArray> input = readStandardInput();
     if (!input)
@@ -104,7 +119,10 @@ int drawCanvas(const QStringList& args)
     if (LoadSplitBytes(*input, block) != SplitLoadError::None)
         return fail(kFailure, QStringLiteral("canvas: the layout on standard input is damaged"));
 
-    const QImage image = CanvasPainter().RenderImage(block, *canvas);
+    CanvasPainter painter;
+    if (picture)
+        painter.setPreview(&*picture);
+    const QImage image = painter.RenderImage(block, *canvas);
     if (image.isNull())
         return fail(kFailure, QStringLiteral("canvas: not enough memory for a %1 × %2 image")
                                   .arg(canvas->width())
