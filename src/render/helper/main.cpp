@@ -52,7 +52,7 @@ QString usage()
                           "  canvas --size WxH [--preview ASPECT]\n"
                           "                      the layout as the editor's canvas shows it, with no selection;\n"
                           "                      with --preview (16:9, 4:3, 21:9, 9:16) each window shows a test\n"
-                          "                      picture of that aspect as the device would place it\n\n"
+                          "                      picture of that aspect as the device would place it\n"
                           "  sheet --format pdf|svg|png --date YYYY-MM-DD [--file NAME]\n"
                           "        [--md5 HEX --project NNNN --slot 1-4] [--finding TEXT]...\n"
                           "                      the installer sheet: header facts, the layout on the device "
