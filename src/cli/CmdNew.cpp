@@ -1,6 +1,7 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 
+#include "core/io/IoMessages.h"
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/LayoutName.h"
 #include "core/layout/Presets.h"
@@ -58,7 +59,7 @@ int runNew(const QStringList& args)
     const QString path = parser.value(output);
     const WriteResult written = SaveSplitFile(path, block);
     if (!written.ok())
-        return fail(kExitFailure, QStringLiteral("%1: cannot write the file: %2").arg(path, written.detail));
+        return fail(kExitFailure, CliIoMessage(FileAction::SaveLayout, written, path));
     return kExitOk;
 }
 
