@@ -8,6 +8,7 @@
 #include "app/editor/CanvasPainter.h"
 #include "app/layout/CTesseraDoc.h"
 #include "app/publish/Publisher.h"
+#include "core/layout/LayoutBlock.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -48,7 +49,9 @@ CMainFrame::CMainFrame(CTesseraApp& app, CTesseraDoc& document) : m_app(app), m_
         SetCommandState(id, false);
 
     RouteCommands();
+    m_document.setDialogParent(this);
     connect(&m_document, &CTesseraDoc::titleChanged, this, &CMainFrame::UpdateTitle);
+    connect(&m_document, &CTesseraDoc::windowCountChanged, this, &CMainFrame::UpdateWindowItems);
     UpdateTitle();
     UpdateRecentFileMenu();
 
@@ -209,6 +212,14 @@ void CMainFrame::SetCommandState(uint32_t id, bool enabled)
     m_states.set(id, enabled);
     if (QAction* a = action(id))
         a->setEnabled(m_states.isEnabled(id));
+}
+
+void CMainFrame::UpdateWindowItems(int32_t count)
+{
+    for (int i = 0; i < kMaxWindows; ++i) {
+        if (QAction* item = action(ID_WINDOW_INFO_FIRST + uint32_t(i)))
+            item->setEnabled(i < count);
+    }
 }
 
 void CMainFrame::SetMessageText(const QString& text)

@@ -52,6 +52,8 @@ public:
 
     void UpdateTitle();
     void UpdateRecentFileMenu();
+    // Enables the Edit menu's window items 1 .. count and grays the rest.
+    void UpdateWindowItems(int32_t count);
 
     // Centres the window on its screen, shows it and sizes it (outer size where the platform reports it).
     void CenterAndShow();

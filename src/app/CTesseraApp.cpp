@@ -135,7 +135,11 @@ bool CTesseraApp::InitInstance(const QStringList& arguments)
         m_recent.load(*settings);
     }
 
-    m_document = std::make_unique<CTesseraDoc>(*this);
+    m_document = std::make_unique<CTesseraDoc>(*m_prompts);
+    connect(m_document.get(), &CTesseraDoc::pathChanged, this, [this](const QString& path, bool addToRecent) {
+        if (addToRecent)
+            AddToRecentFileList(path);
+    });
     m_frame = std::make_unique<CMainFrame>(*this, *m_document);
 
     if (files.isEmpty()) {
@@ -191,9 +195,7 @@ QPrinter& CTesseraApp::printer()
 
 bool CTesseraApp::takeFirstLayoutFlag()
 {
-    const bool was = m_firstLayout;
-    m_firstLayout = false;
-    return was;
+    return m_document && m_document->takeFirstLayoutFlag();
 }
 
 void CTesseraApp::AddToRecentFileList(const QString& path)
@@ -254,11 +256,6 @@ CTesseraApp::OpenFailure CTesseraApp::OpenDocumentFileImpl(const QString& path)
         return OpenFailure::Reported;
     case CTesseraDoc::OpenResult::BadFormat:
         return OpenFailure::BadFormat;
-    }
-    // A layout of another document must never come back by undo, nor keep a selection of other windows.
-    if (CTesseraView* view = m_frame->activeView()) {
-        view->ResetEditState();
-        view->update();
     }
     return OpenFailure::None;
 }

@@ -45,7 +45,7 @@ public:
     // The printer shared by print, print preview, print setup and the shell's print verb.
     QPrinter& printer();
 
-    // The first-layout flag: true until the new-document operation first asks for it.
+    // The document's first-layout flag: true until the new-document operation first asks for it.
     bool takeFirstLayoutFlag();
 
     void AddToRecentFileList(const QString& path);
@@ -74,7 +74,6 @@ private:
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<AutosaveController> m_autosave;
-    bool m_firstLayout = true;
     int m_exitCode = 0;
 };
 

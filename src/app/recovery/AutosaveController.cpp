@@ -4,7 +4,6 @@
 #include "app/CMainFrame.h"
 #include "app/CTesseraApp.h"
 #include "app/Prompts.h"
-#include "app/editor/CTesseraView.h"
 #include "app/layout/CTesseraDoc.h"
 
 #include <QDir>
@@ -107,24 +106,17 @@ void AutosaveController::OfferRecovery()
 
 bool AutosaveController::Restore(const RecoveryCopy& copy)
 {
-    m_document.block() = copy.block;
     if (copy.info.originalPath.isEmpty()) {
         m_document.clearPathName();
         m_document.setDefaultTitle();
     } else {
         m_document.setPathName(copy.info.originalPath, false);
     }
-    if (CMainFrame* frame = m_app.mainFrame())
-        if (CTesseraView* view = frame->activeView())
-            view->ResetEditState();
-    m_document.UpdateWindowItems(m_document.block().count());
     m_document.setModified(true);
+    m_document.replaceLayout(copy.block, LayoutOrigin::Recovered);
     // Our own copy first, then the crashed one goes: a second crash now still leaves the layout behind.
     AutosaveNow();
     m_store.release(copy.id);
-    if (CMainFrame* frame = m_app.mainFrame())
-        if (CTesseraView* view = frame->activeView())
-            view->update();
     return true;
 }
 
