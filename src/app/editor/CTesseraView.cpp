@@ -42,6 +42,24 @@ CTesseraView::CTesseraView(CMainFrame& frame, CTesseraDoc* document, QWidget* pa
         update();
     });
     connect(m_document, &CTesseraDoc::saved, this, &CTesseraView::UpdateUndoRedoCommands);
+
+    m_frame.bindCommand(ID_FILE_PRINT, this, [this] { OnFilePrint(); });
+    m_frame.bindCommand(ID_FILE_PRINT_PREVIEW, this, [this] { OnFilePrintPreview(); });
+    m_frame.bindCommand(ID_FILE_PRINT_DIRECT, this, [this] { OnFilePrintDirect(); });
+    for (uint32_t id = ID_WINDOW_INFO_FIRST; id <= ID_WINDOW_INFO_LAST; ++id)
+        m_frame.bindCommand(id, this, [this, id] { OnWindowInfo(int32_t(id - ID_WINDOW_INFO_FIRST)); });
+    m_frame.bindCommand(ID_RENAME, this, [this] { OnRename(); });
+    m_frame.bindCommand(ID_EDIT_UNDO, this, [this] { Undo(); });
+    m_frame.bindCommand(ID_EDIT_REDO, this, [this] { Redo(); });
+    m_frame.bindCommand(ID_ALIGN_LEFT, this, [this] { OnAlignLeft(); });
+    m_frame.bindCommand(ID_ALIGN_RIGHT, this, [this] { OnAlignRight(); });
+    m_frame.bindCommand(ID_ALIGN_TOP, this, [this] { OnAlignTop(); });
+    m_frame.bindCommand(ID_ALIGN_BOTTOM, this, [this] { OnAlignBottom(); });
+    m_frame.bindCommand(ID_SAME_WIDTH, this, [this] { OnSameWidth(); });
+    m_frame.bindCommand(ID_SAME_HEIGHT, this, [this] { OnSameHeight(); });
+    m_frame.bindCommand(ID_SAME_SIZE, this, [this] { OnSameSize(); });
+    m_frame.bindCommand(ID_DISTRIBUTE_HORIZONTAL, this, [this] { OnDistributeHorizontally(); });
+    m_frame.bindCommand(ID_DISTRIBUTE_VERTICAL, this, [this] { OnDistributeVertically(); });
 }
 
 const LayoutEditor& CTesseraView::editor() const
@@ -83,8 +101,8 @@ void CTesseraView::ClearHistory()
 void CTesseraView::UpdateUndoRedoCommands()
 {
     // One action serves the Edit menu item and the toolbar button, so this sets both at once.
-    m_frame.SetCommandState(ID_EDIT_UNDO, history().canUndo());
-    m_frame.SetCommandState(ID_EDIT_REDO, history().canRedo());
+    m_frame.setCommandState(ID_EDIT_UNDO, history().canUndo());
+    m_frame.setCommandState(ID_EDIT_REDO, history().canRedo());
 }
 
 void CTesseraView::Undo()
@@ -113,23 +131,23 @@ void CTesseraView::ResetEditState()
     m_drag.reset();
     applyCursor();
     m_document->editor().clearSelection();
-    m_frame.SetMessageText(QString::fromUtf16(kNoSelectionText));
+    m_frame.setMessageText(QString::fromUtf16(kNoSelectionText));
     UpdateArrangeCommands();
     ClearHistory();
 }
 
-void CTesseraView::ShowWindowInfo() { m_frame.SetMessageText(WindowInfoText(m_document->block(), primaryWindow())); }
+void CTesseraView::ShowWindowInfo() { m_frame.setMessageText(WindowInfoText(m_document->block(), primaryWindow())); }
 
-void CTesseraView::ShowSelectedWindows() { m_frame.SetMessageText(SelectedWindowsText(selection())); }
+void CTesseraView::ShowSelectedWindows() { m_frame.setMessageText(SelectedWindowsText(selection())); }
 
 void CTesseraView::UpdateArrangeCommands()
 {
     const size_t n = selection().size();
     for (uint32_t id :
          {ID_ALIGN_LEFT, ID_ALIGN_RIGHT, ID_ALIGN_TOP, ID_ALIGN_BOTTOM, ID_SAME_WIDTH, ID_SAME_HEIGHT, ID_SAME_SIZE})
-        m_frame.SetCommandState(id, n >= 2);
-    m_frame.SetCommandState(ID_DISTRIBUTE_HORIZONTAL, n >= 1);
-    m_frame.SetCommandState(ID_DISTRIBUTE_VERTICAL, n >= 1);
+        m_frame.setCommandState(id, n >= 2);
+    m_frame.setCommandState(ID_DISTRIBUTE_HORIZONTAL, n >= 1);
+    m_frame.setCommandState(ID_DISTRIBUTE_VERTICAL, n >= 1);
 }
 
 void CTesseraView::OnRename()

@@ -30,7 +30,7 @@ class CTesseraView : public QWidget {
 public:
     CTesseraView(CMainFrame& frame, CTesseraDoc* document, QWidget* parent = nullptr);
 
-    CTesseraDoc* GetDocument() const { return m_document; }
+    CTesseraDoc* document() const { return m_document; }
     CMainFrame& frame() const { return m_frame; }
 
     // ---- Editor state ----

@@ -28,7 +28,7 @@ AutosaveController::AutosaveController(CTesseraApp& app, CTesseraDoc& document, 
 
 AutosaveController::~AutosaveController() = default;
 
-int AutosaveController::IntervalFromSettings(QSettings& settings)
+int AutosaveController::intervalFromSettings(QSettings& settings)
 {
     bool ok = false;
     const int seconds = settings.value(kIntervalKey, kDefaultIntervalSeconds).toInt(&ok);
@@ -66,7 +66,7 @@ void AutosaveController::AutosaveNow()
     // A failed write leaves the previous copy whole; the next tick tries again. Nothing interrupts the user.
 }
 
-void AutosaveController::OnDocumentClean()
+void AutosaveController::onDocumentClean()
 {
     m_store.discard();
 }
@@ -77,7 +77,7 @@ void AutosaveController::Shutdown()
     m_store.shutdown();
 }
 
-void AutosaveController::OfferRecovery()
+void AutosaveController::offerRecovery()
 {
     if (!m_store.isStarted())
         return;
@@ -98,13 +98,13 @@ void AutosaveController::OfferRecovery()
         const auto answer = m_app.prompts().message(parent, QMessageBox::Question, QStringLiteral("提示"), text,
                                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
         if (answer == QMessageBox::Yes)
-            restored = Restore(copy);
+            restored = restore(copy);
         else
             m_store.release(copy.id);
     }
 }
 
-bool AutosaveController::Restore(const RecoveryCopy& copy)
+bool AutosaveController::restore(const RecoveryCopy& copy)
 {
     if (copy.info.originalPath.isEmpty()) {
         m_document.clearPathName();
