@@ -38,9 +38,9 @@ struct EditReport {
 
 // The editing model of one layout: the block, its undo history, the selection with its primary window, and the
 // draw list with the hit geometry for the current canvas. The geometry is a function of the block and the canvas
-// alone and is never stale: it is computed again whenever either differs from what it was computed from, at the
-// moment it is read, so hit-testing, the arrow keys and the align commands see the layout as it is now, whether
-// or not anything was painted in between.
+// (the marks, of the selection) and is never stale: it is computed again whenever one of them differs from what
+// it was computed from, at the moment it is read, so hit-testing, the arrow keys and the align commands see the
+// layout as it is now, whether or not anything was painted in between.
 class LayoutEditor {
 public:
     const LayoutBlock& block() const { return m_block; }
