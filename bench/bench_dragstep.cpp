@@ -4,6 +4,7 @@
 
 #include "render/CanvasPainter.h"
 #include "core/editor/HitCache.h"
+#include "core/editor/LayoutEditor.h"
 #include "core/editor/MouseDrag.h"
 #include "core/editor/Selection.h"
 #include "core/layout/Presets.h"
@@ -38,35 +39,36 @@ LayoutBlock layout36()
     return block;
 }
 
-// The record update of one drag step (a move of one window by one pixel, alternating direction so the window
-// stays put on average) followed by the full repaint the view makes: background, every window in Z order with
-// the selection marks, and the hit cache rebuilt from what was drawn.
+// One drag step as the canvas makes it: the step applied to the editing model (a move of one window by one
+// pixel, alternating direction so the window stays put on average), the draw list and hit geometry computed
+// again from the changed block, and the full repaint from that draw list: background, every window in Z order
+// with the selection marks.
 void BM_DragStep(benchmark::State& state)
 {
-    LayoutBlock block = layout36();
+    LayoutEditor editor;
+    editor.replace(layout36());
+    editor.setCanvas(kCanvas);
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     const CanvasPainter painter;
-    HitCache cache;
-    {
-        QPainter p(&image);
-        cache.RebuildHitCache(painter.Paint(p, block, kCanvas, {}, -1));
-    }
     Selection selection;
     MouseDrag drag;
-    const PixelRect start = *cache.rectOf(14);
+    const PixelRect start = *editor.hitCache().rectOf(14);
     const int32_t x0 = (start.left + start.right) / 2;
     const int32_t y0 = (start.top + start.bottom) / 2;
-    drag.press(cache, x0, y0, false, false, selection, block);
-
+    drag.press(editor.hitCache(), x0, y0, false, false, selection, editor.block());
+    editor.setSelection(selection.list(), selection.primary());
     int direction = 1;
     int32_t x = x0;
+    Edit step;
+    step.rule = EditRule::Live;
+    step.change = [&](LayoutBlock& block) { return drag.step(x, y0, kCanvas, block); };
     for (auto _ : state) {
         x += direction;
         direction = -direction;
-        if (!drag.step(x, y0, kCanvas, block))
+        if (!editor.apply(step).changed)
             state.SkipWithError("drag step changed nothing");
         QPainter p(&image);
-        cache.RebuildHitCache(painter.Paint(p, block, kCanvas, selection.list(), selection.primary()));
+        painter.Paint(p, editor.drawList(), kCanvas);
         p.end();
         benchmark::DoNotOptimize(image.constBits());
         benchmark::ClobberMemory();

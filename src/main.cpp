@@ -14,9 +14,9 @@ int main(int argc, char* argv[])
         return 1;
     }
     // --help and --version answer without a display.
-    if (tessera::CTesseraApp::WantsTextOnly(argc, argv)) {
+    if (tessera::CTesseraApp::wantsTextOnly(argc, argv)) {
         QCoreApplication core(argc, argv);
-        return tessera::CTesseraApp::PrintTextOnly(QCoreApplication::arguments());
+        return tessera::CTesseraApp::printTextOnly(QCoreApplication::arguments());
     }
     QApplication qapp(argc, argv);
     tessera::InstallQtTranslations(qapp);

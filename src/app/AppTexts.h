@@ -10,7 +10,8 @@ inline QString untitled() { return QStringLiteral("无标题"); }
 inline QString idleText() { return QStringLiteral("就绪"); }
 inline QString fileFilter() { return QStringLiteral("Tessera Files (*.split);;所有文件(*.*) (*)"); }
 inline QString defaultSuffix() { return QStringLiteral("split"); }
-inline QString version() { return QStringLiteral("1.0.0.5"); }
+// The version set in CMakeLists.txt, the one place it is written.
+inline QString version() { return QStringLiteral(TESSERA_VERSION); }
 
 // The settings store: organisation key, application key, recent-file section and value names.
 inline QString settingsKey() { return QStringLiteral("应用程序向导生成的本地应用程序"); }

@@ -9,6 +9,7 @@
 #include "app/layout/CTesseraDoc.h"
 #include "app/publish/Publisher.h"
 #include "app/sheet/SheetExporter.h"
+#include "core/layout/LayoutBlock.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -35,23 +36,25 @@ CMainFrame::CMainFrame(CTesseraApp& app, CTesseraDoc& document) : m_app(app), m_
     setAcceptDrops(true);
     setWindowIcon(QIcon(QStringLiteral(":/icons/tessera.svg")));
 
-    CreateActions();
-    CreateMenus();
-    m_mainToolBar = CreateToolBar(QStringLiteral("mainToolBar"), CommandTable::mainToolbar());
-    m_arrangeToolBar = CreateToolBar(QStringLiteral("arrangeToolBar"), CommandTable::arrangeToolbar());
-    CreateStatusBar();
+    createActions();
+    createMenus();
+    m_mainToolBar = createToolBar(QStringLiteral("mainToolBar"), CommandTable::mainToolbar());
+    m_arrangeToolBar = createToolBar(QStringLiteral("arrangeToolBar"), CommandTable::arrangeToolbar());
+    createStatusBar();
 
     m_view = new CTesseraView(*this, &m_document, this);
     setCentralWidget(m_view);
 
     // The arrangement commands start disabled, entered in this order; undo and redo have no entry yet.
     for (uint32_t id : kArrangeCommands)
-        SetCommandState(id, false);
+        setCommandState(id, false);
 
-    RouteCommands();
-    connect(&m_document, &CTesseraDoc::titleChanged, this, &CMainFrame::UpdateTitle);
-    UpdateTitle();
-    UpdateRecentFileMenu();
+    routeCommands();
+    m_document.setDialogParent(this);
+    connect(&m_document, &CTesseraDoc::titleChanged, this, &CMainFrame::updateTitle);
+    connect(&m_document, &CTesseraDoc::windowCountChanged, this, &CMainFrame::updateWindowItems);
+    updateTitle();
+    updateRecentFileMenu();
 
     setMinimumSize(kMinimumSize);
     resize(kInitialSize);
@@ -67,7 +70,7 @@ QMenu* CMainFrame::menu(int position) const
     return position >= 0 && size_t(position) < m_menus.size() ? m_menus[size_t(position)] : nullptr;
 }
 
-void CMainFrame::CreateActions()
+void CMainFrame::createActions()
 {
     for (const CommandInfo& info : CommandTable::commands()) {
         auto* act = new QAction(this);
@@ -90,7 +93,7 @@ void CMainFrame::CreateActions()
     }
 }
 
-void CMainFrame::CreateMenus()
+void CMainFrame::createMenus()
 {
     for (const MenuLayout& layout : CommandTable::menus()) {
         QMenu* m = menuBar()->addMenu(layout.title);
@@ -108,7 +111,7 @@ void CMainFrame::CreateMenus()
     }
 }
 
-QToolBar* CMainFrame::CreateToolBar(const QString& name, const std::vector<uint32_t>& ids)
+QToolBar* CMainFrame::createToolBar(const QString& name, const std::vector<uint32_t>& ids)
 {
     auto* bar = new QToolBar(this);
     bar->setObjectName(name);
@@ -127,7 +130,7 @@ QToolBar* CMainFrame::CreateToolBar(const QString& name, const std::vector<uint3
     return bar;
 }
 
-void CMainFrame::CreateStatusBar()
+void CMainFrame::createStatusBar()
 {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("statusBar"));
@@ -146,52 +149,15 @@ void CMainFrame::CreateStatusBar()
     }
 }
 
-void CMainFrame::RouteCommands()
+void CMainFrame::routeCommands()
 {
-    const auto on = [this](uint32_t id, auto&& handler) {
-        if (QAction* a = action(id))
-            connect(a, &QAction::triggered, this, handler);
-    };
-    // Application.
-    on(ID_FILE_NEW, [this] { m_app.OnFileNew(); });
-    on(ID_FILE_OPEN, [this] { m_app.OnFileOpen(); });
-    on(ID_FILE_PRINT_SETUP, [this] { m_app.OnFilePrintSetup(); });
-    on(ID_APP_ABOUT, [this] { m_app.OnAppAbout(); });
-    on(ID_APP_EXIT, [this] { m_app.OnAppExit(); });
-    // Document.
-    on(ID_FILE_SAVE, [this] { m_document.DoFileSave(); });
-    on(ID_FILE_SAVE_AS, [this] { m_document.DoSave(QString()); });
-    // View.
-    on(ID_FILE_PRINT, [this] { forward(&CTesseraView::OnFilePrint); });
-    on(ID_FILE_PRINT_PREVIEW, [this] { forward(&CTesseraView::OnFilePrintPreview); });
-    on(ID_FILE_PRINT_DIRECT, [this] {
-        if (CTesseraView* v = activeView())
-            v->OnFilePrintDirect();
-    });
-    for (uint32_t id = ID_WINDOW_INFO_FIRST; id <= ID_WINDOW_INFO_LAST; ++id) {
-        on(id, [this, id] {
-            if (CTesseraView* v = activeView())
-                v->OnWindowInfo(int32_t(id - ID_WINDOW_INFO_FIRST));
-        });
-    }
-    // Frame.
-    on(ID_PUBLISH, [this] { OnPublish(); });
-    on(ID_PUBLISH_AS, [this] { OnPublishAs(); });
-    on(ID_EXPORT_SHEET, [this] { SheetExporter(m_app.prompts(), this).OnExportSheet(m_document, m_published); });
-    on(ID_VIEW_TOOLBAR, [this] { OnViewToolbar(); });
-    on(ID_VIEW_STATUS_BAR, [this](bool checked) { statusBar()->setVisible(checked); });
-    on(ID_RENAME, [this] { OnRename(); });
-    on(ID_EDIT_UNDO, [this] { OnEditUndo(); });
-    on(ID_EDIT_REDO, [this] { OnEditRedo(); });
-    on(ID_ALIGN_LEFT, [this] { OnAlignLeft(); });
-    on(ID_ALIGN_RIGHT, [this] { OnAlignRight(); });
-    on(ID_ALIGN_TOP, [this] { OnAlignTop(); });
-    on(ID_ALIGN_BOTTOM, [this] { OnAlignBottom(); });
-    on(ID_SAME_WIDTH, [this] { OnSameWidth(); });
-    on(ID_SAME_HEIGHT, [this] { OnSameHeight(); });
-    on(ID_SAME_SIZE, [this] { OnSameSize(); });
-    on(ID_DISTRIBUTE_HORIZONTAL, [this] { OnDistributeHorizontally(); });
-    on(ID_DISTRIBUTE_VERTICAL, [this] { OnDistributeVertically(); });
+    // The frame's own commands; the application, the document and the view bind theirs.
+    bindCommand(ID_PUBLISH, this, [this] { OnPublish(); });
+    bindCommand(ID_PUBLISH_AS, this, [this] { OnPublishAs(); });
+    bindCommand(ID_EXPORT_SHEET, this,
+                [this] { SheetExporter(m_app.prompts(), this).OnExportSheet(m_document, m_published); });
+    bindCommand(ID_VIEW_TOOLBAR, this, [this] { OnViewToolbar(); });
+    bindCommand(ID_VIEW_STATUS_BAR, this, [this](bool checked) { statusBar()->setVisible(checked); });
 
     // The check mark of the toolbar item follows the main toolbar.
     connect(m_mainToolBar, &QToolBar::visibilityChanged, this, [this](bool visible) {
@@ -200,20 +166,22 @@ void CMainFrame::RouteCommands()
     });
 }
 
-void CMainFrame::forward(void (CTesseraView::*operation)())
-{
-    if (CTesseraView* v = activeView())
-        (v->*operation)();
-}
-
-void CMainFrame::SetCommandState(uint32_t id, bool enabled)
+void CMainFrame::setCommandState(uint32_t id, bool enabled)
 {
     m_states.set(id, enabled);
     if (QAction* a = action(id))
         a->setEnabled(m_states.isEnabled(id));
 }
 
-void CMainFrame::SetMessageText(const QString& text)
+void CMainFrame::updateWindowItems(int32_t count)
+{
+    for (int i = 0; i < kMaxWindows; ++i) {
+        if (QAction* item = action(ID_WINDOW_INFO_FIRST + uint32_t(i)))
+            item->setEnabled(i < count);
+    }
+}
+
+void CMainFrame::setMessageText(const QString& text)
 {
     m_messagePane->setText(text);
 }
@@ -223,12 +191,12 @@ QString CMainFrame::messageText() const
     return m_messagePane->text();
 }
 
-void CMainFrame::UpdateTitle()
+void CMainFrame::updateTitle()
 {
     setWindowTitle(m_document.title() + QStringLiteral(" - ") + AppTexts::appTitle());
 }
 
-void CMainFrame::UpdateRecentFileMenu()
+void CMainFrame::updateRecentFileMenu()
 {
     QMenu* file = menu(0);
     for (QAction* a : m_recentActions) {
@@ -253,12 +221,12 @@ void CMainFrame::UpdateRecentFileMenu()
     }
 }
 
-void CMainFrame::CenterAndShow()
+void CMainFrame::centerAndShow()
 {
     show();
 }
 
-void CMainFrame::CenterOnScreen()
+void CMainFrame::centerOnScreen()
 {
     if (const QScreen* s = screen()) {
         QRect g = frameGeometry();
@@ -279,7 +247,7 @@ void CMainFrame::showEvent(QShowEvent* event)
         setMinimumSize(kMinimumSize - decoration);
         resize(kInitialSize - decoration);
     }
-    CenterOnScreen();
+    centerOnScreen();
 }
 
 void CMainFrame::OnPublish()
@@ -306,25 +274,13 @@ void CMainFrame::OnViewToolbar()
     action(ID_VIEW_TOOLBAR)->setChecked(m_mainToolBar->isVisible());
 }
 
-void CMainFrame::OnRename() { forward(&CTesseraView::OnRename); }
-void CMainFrame::OnEditUndo() { forward(&CTesseraView::Undo); }
-void CMainFrame::OnEditRedo() { forward(&CTesseraView::Redo); }
-void CMainFrame::OnAlignLeft() { forward(&CTesseraView::OnAlignLeft); }
-void CMainFrame::OnAlignRight() { forward(&CTesseraView::OnAlignRight); }
-void CMainFrame::OnAlignTop() { forward(&CTesseraView::OnAlignTop); }
-void CMainFrame::OnAlignBottom() { forward(&CTesseraView::OnAlignBottom); }
-void CMainFrame::OnSameWidth() { forward(&CTesseraView::OnSameWidth); }
-void CMainFrame::OnSameHeight() { forward(&CTesseraView::OnSameHeight); }
-void CMainFrame::OnSameSize() { forward(&CTesseraView::OnSameSize); }
-void CMainFrame::OnDistributeHorizontally() { forward(&CTesseraView::OnDistributeHorizontally); }
-void CMainFrame::OnDistributeVertically() { forward(&CTesseraView::OnDistributeVertically); }
 
 bool CMainFrame::event(QEvent* event)
 {
     if (event->type() == QEvent::StatusTip) {
         // A command's prompt while it is pointed at, the idle text when the pointer leaves it.
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-        SetMessageText(tip.isEmpty() ? AppTexts::idleText() : tip);
+        setMessageText(tip.isEmpty() ? AppTexts::idleText() : tip);
         return true;
     }
     return QMainWindow::event(event);

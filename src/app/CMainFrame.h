@@ -3,11 +3,13 @@
 #include "app/CommandStateTable.h"
 #include "app/publish/PublishedPackage.h"
 
+#include <QAction>
 #include <QHash>
 #include <QMainWindow>
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -46,17 +48,28 @@ public:
 
     // The command state table and its update handlers: writing an entry enables or disables the command.
     const CommandStateTable& commandStates() const { return m_states; }
-    void SetCommandState(uint32_t id, bool enabled);
+    void setCommandState(uint32_t id, bool enabled);
 
     // Pane 0 of the status bar.
-    void SetMessageText(const QString& text);
+    void setMessageText(const QString& text);
     QString messageText() const;
 
-    void UpdateTitle();
-    void UpdateRecentFileMenu();
+    void updateTitle();
+    void updateRecentFileMenu();
+    // Enables the Edit menu's window items 1 .. count and grays the rest.
+    void updateWindowItems(int32_t count);
 
     // Centres the window on its screen, shows it and sizes it (outer size where the platform reports it).
-    void CenterAndShow();
+    void centerAndShow();
+
+    // Binds a command to its owner's handler: the command's menu item, keys and button call it while `owner`
+    // lives. Each owner (application, document, view, frame) binds its own commands.
+    template <typename Handler>
+    void bindCommand(uint32_t id, const QObject* owner, Handler handler)
+    {
+        if (QAction* a = action(id))
+            connect(a, &QAction::triggered, owner, std::move(handler));
+    }
 
     // ---- Handlers of the frame ----
     // Publish the layout as an upgrade package beside the document (Publisher).
@@ -64,19 +77,6 @@ public:
     // Publish the layout as an upgrade package under a name chosen in the save dialog (Publisher).
     void OnPublishAs();
     void OnViewToolbar();
-    // Forwarded to the canvas view when it is the active view.
-    void OnRename();
-    void OnEditUndo();
-    void OnEditRedo();
-    void OnAlignLeft();
-    void OnAlignRight();
-    void OnAlignTop();
-    void OnAlignBottom();
-    void OnSameWidth();
-    void OnSameHeight();
-    void OnSameSize();
-    void OnDistributeHorizontally();
-    void OnDistributeVertically();
 
 protected:
     bool event(QEvent* event) override;
@@ -87,13 +87,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void CenterOnScreen();
-    void CreateActions();
-    void CreateMenus();
-    QToolBar* CreateToolBar(const QString& name, const std::vector<uint32_t>& ids);
-    void CreateStatusBar();
-    void RouteCommands();
-    void forward(void (CTesseraView::*operation)());
+    void centerOnScreen();
+    void createActions();
+    void createMenus();
+    QToolBar* createToolBar(const QString& name, const std::vector<uint32_t>& ids);
+    void createStatusBar();
+    void routeCommands();
 
     CTesseraApp& m_app;
     CTesseraDoc& m_document;

@@ -73,7 +73,7 @@ CTesseraApp::~CTesseraApp()
     m_document.reset();
 }
 
-bool CTesseraApp::WantsTextOnly(int argc, char** argv)
+bool CTesseraApp::wantsTextOnly(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
         for (const char* o : {"-h", "--help", "-?", "-v", "--version", "--help-all"}) {
@@ -84,7 +84,7 @@ bool CTesseraApp::WantsTextOnly(int argc, char** argv)
     return false;
 }
 
-int CTesseraApp::PrintTextOnly(const QStringList& arguments)
+int CTesseraApp::printTextOnly(const QStringList& arguments)
 {
     QCoreApplication::setApplicationName(AppTexts::appTitle());
     QCoreApplication::setApplicationVersion(AppTexts::version());
@@ -103,7 +103,7 @@ int CTesseraApp::PrintTextOnly(const QStringList& arguments)
     return 0;
 }
 
-std::unique_ptr<QSettings> CTesseraApp::OpenSettings() const
+std::unique_ptr<QSettings> CTesseraApp::openSettings() const
 {
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, AppTexts::settingsKey(),
                                        AppTexts::appTitle());
@@ -119,7 +119,7 @@ bool CTesseraApp::InitInstance(const QStringList& arguments)
         return false;
     }
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"))) {
-        m_exitCode = PrintTextOnly(arguments);
+        m_exitCode = printTextOnly(arguments);
         return false;
     }
     const QStringList files = parser.positionalArguments();
@@ -131,12 +131,17 @@ bool CTesseraApp::InitInstance(const QStringList& arguments)
     }
 
     {
-        auto settings = OpenSettings();
+        auto settings = openSettings();
         m_recent.load(*settings);
     }
 
-    m_document = std::make_unique<CTesseraDoc>(*this);
+    m_document = std::make_unique<CTesseraDoc>(*m_prompts);
+    connect(m_document.get(), &CTesseraDoc::pathChanged, this, [this](const QString& path, bool addToRecent) {
+        if (addToRecent)
+            addToRecentFileList(path);
+    });
     m_frame = std::make_unique<CMainFrame>(*this, *m_document);
+    bindCommands();
 
     if (files.isEmpty()) {
         m_document->setDefaultTitle();
@@ -144,7 +149,7 @@ bool CTesseraApp::InitInstance(const QStringList& arguments)
             m_exitCode = 1;
             return false;
         }
-    } else if (OpenDocumentFileImpl(files.constFirst()) != OpenFailure::None) {
+    } else if (openFile(files.constFirst()) != OpenFailure::None) {
         // A file named on the command line that cannot be opened ends the program; the failure was reported.
         m_frame.reset();
         m_exitCode = 1;
@@ -157,17 +162,31 @@ bool CTesseraApp::InitInstance(const QStringList& arguments)
         return false;
     }
 
-    m_frame->CenterAndShow();
-    StartAutosave();
+    m_frame->centerAndShow();
+    startAutosave();
     return true;
 }
 
-void CTesseraApp::StartAutosave()
+void CTesseraApp::bindCommands()
+{
+    CMainFrame& frame = *m_frame;
+    frame.bindCommand(ID_FILE_NEW, this, [this] { OnFileNew(); });
+    frame.bindCommand(ID_FILE_OPEN, this, [this] { OnFileOpen(); });
+    frame.bindCommand(ID_FILE_PRINT_SETUP, this, [this] { OnFilePrintSetup(); });
+    frame.bindCommand(ID_APP_ABOUT, this, [this] { OnAppAbout(); });
+    frame.bindCommand(ID_APP_EXIT, this, [this] { OnAppExit(); });
+    // The document's commands, bound here where the document is made: it knows no frame.
+    CTesseraDoc* document = m_document.get();
+    frame.bindCommand(ID_FILE_SAVE, document, [document] { document->DoFileSave(); });
+    frame.bindCommand(ID_FILE_SAVE_AS, document, [document] { document->DoSave(QString()); });
+}
+
+void CTesseraApp::startAutosave()
 {
     int interval = AutosaveController::kDefaultIntervalSeconds;
     {
-        auto settings = OpenSettings();
-        interval = AutosaveController::IntervalFromSettings(*settings);
+        auto settings = openSettings();
+        interval = AutosaveController::intervalFromSettings(*settings);
     }
     auto autosave =
         std::make_unique<AutosaveController>(*this, *m_document, AutosaveController::DefaultFolder(), interval);
@@ -176,10 +195,10 @@ void CTesseraApp::StartAutosave()
     m_autosave = std::move(autosave);
     connect(m_document.get(), &CTesseraDoc::modifiedChanged, m_autosave.get(), [this](bool modified) {
         if (!modified)
-            m_autosave->OnDocumentClean();
+            m_autosave->onDocumentClean();
     });
     // Asked once the event loop runs, so the question stands over a drawn main window.
-    QTimer::singleShot(0, m_autosave.get(), &AutosaveController::OfferRecovery);
+    QTimer::singleShot(0, m_autosave.get(), &AutosaveController::offerRecovery);
 }
 
 QPrinter& CTesseraApp::printer()
@@ -191,18 +210,16 @@ QPrinter& CTesseraApp::printer()
 
 bool CTesseraApp::takeFirstLayoutFlag()
 {
-    const bool was = m_firstLayout;
-    m_firstLayout = false;
-    return was;
+    return m_document && m_document->takeFirstLayoutFlag();
 }
 
-void CTesseraApp::AddToRecentFileList(const QString& path)
+void CTesseraApp::addToRecentFileList(const QString& path)
 {
     m_recent.add(path);
-    auto settings = OpenSettings();
+    auto settings = openSettings();
     m_recent.save(*settings);
     if (m_frame)
-        m_frame->UpdateRecentFileMenu();
+        m_frame->updateRecentFileMenu();
 }
 
 void CTesseraApp::OnFileNew()
@@ -223,7 +240,7 @@ void CTesseraApp::OnFileOpen()
 
 bool CTesseraApp::OpenDocumentFile(const QString& path)
 {
-    switch (OpenDocumentFileImpl(path)) {
+    switch (openFile(path)) {
     case OpenFailure::None:
         return true;
     case OpenFailure::Reported:
@@ -238,7 +255,7 @@ bool CTesseraApp::OpenDocumentFile(const QString& path)
     return false;
 }
 
-CTesseraApp::OpenFailure CTesseraApp::OpenDocumentFileImpl(const QString& path)
+CTesseraApp::OpenFailure CTesseraApp::openFile(const QString& path)
 {
     const QString full = QFileInfo(path).absoluteFilePath();
     if (!m_document->pathName().isEmpty() && full == m_document->pathName()) {
@@ -255,11 +272,6 @@ CTesseraApp::OpenFailure CTesseraApp::OpenDocumentFileImpl(const QString& path)
     case CTesseraDoc::OpenResult::BadFormat:
         return OpenFailure::BadFormat;
     }
-    // A layout of another document must never come back by undo, nor keep a selection of other windows.
-    if (CTesseraView* view = m_frame->activeView()) {
-        view->ResetEditState();
-        view->update();
-    }
     return OpenFailure::None;
 }
 
@@ -274,9 +286,9 @@ void CTesseraApp::OnFileMruFile(int index)
         const int at = int(m_recent.files().indexOf(path));
         if (at >= 0) {
             m_recent.removeAt(at);
-            auto settings = OpenSettings();
+            auto settings = openSettings();
             m_recent.save(*settings);
-            m_frame->UpdateRecentFileMenu();
+            m_frame->updateRecentFileMenu();
         }
     }
 }

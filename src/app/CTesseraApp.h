@@ -27,9 +27,9 @@ public:
     ~CTesseraApp() override;
 
     // True when the command line only asks for text (--help, --version) and needs no display.
-    static bool WantsTextOnly(int argc, char** argv);
+    static bool wantsTextOnly(int argc, char** argv);
     // Prints the help or version text for such a command line; returns the exit code.
-    static int PrintTextOnly(const QStringList& arguments);
+    static int printTextOnly(const QStringList& arguments);
 
     // Start-up: reads the recent files, builds the frame, opens the file named on the command line or makes the
     // first layout, then shows the centred window. Returns false to end at once, with exitCode().
@@ -45,10 +45,10 @@ public:
     // The printer shared by print, print preview, print setup and the shell's print verb.
     QPrinter& printer();
 
-    // The first-layout flag: true until the new-document operation first asks for it.
+    // The document's first-layout flag: true until the new-document operation first asks for it.
     bool takeFirstLayoutFlag();
 
-    void AddToRecentFileList(const QString& path);
+    void addToRecentFileList(const QString& path);
 
     // ---- Commands of the application ----
     void OnFileNew();
@@ -63,9 +63,10 @@ public:
 
 private:
     enum class OpenFailure { None, Reported, BadFormat };
-    OpenFailure OpenDocumentFileImpl(const QString& path);
-    std::unique_ptr<QSettings> OpenSettings() const;
-    void StartAutosave();
+    OpenFailure openFile(const QString& path);
+    std::unique_ptr<QSettings> openSettings() const;
+    void bindCommands();
+    void startAutosave();
 
     std::unique_ptr<Prompts> m_ownedPrompts;
     Prompts* m_prompts;
@@ -74,7 +75,6 @@ private:
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<AutosaveController> m_autosave;
-    bool m_firstLayout = true;
     int m_exitCode = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/CommandIds.h"
 #include "core/layout/LayoutBlock.h"
+#include "core/layout/LayoutName.h"
 
 #include <algorithm>
 
@@ -64,9 +65,10 @@ std::vector<CommandInfo> BuildCommands()
     for (int n = 1; n <= kMaxWindows; ++n) {
         CommandInfo item;
         item.id = ID_WINDOW_INFO_FIRST + uint32_t(n - 1);
-        item.menuText = QStringLiteral("窗口%1信息").arg(n);
-        item.prompt = QStringLiteral("修改窗口%1的信息").arg(n);
-        item.tooltip = QStringLiteral("窗口%1信息").arg(n);
+        const QString window = windowName(n - 1);
+        item.menuText = window + QStringLiteral("信息");
+        item.prompt = QStringLiteral("修改") + window + QStringLiteral("的信息");
+        item.tooltip = window + QStringLiteral("信息");
         item.enabledAtStart = n == 1;
         c.push_back(item);
     }

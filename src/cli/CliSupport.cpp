@@ -1,11 +1,11 @@
 #include "cli/CliSupport.h"
 
 #include "core/io/AtomicFile.h"
+#include "core/io/IoMessages.h"
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/SplitFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <cstdio>
 #include <limits>
@@ -92,14 +92,12 @@ std::optional<int> writeOutput(const QString& path, const QByteArray& bytes)
 std::optional<int> loadLayout(const QString& path, LayoutBlock& block)
 {
     const QString format = QString::fromUtf16(kUnexpectedFileFormat);
-    switch (LoadSplitFile(path, block)) {
+    IoResult io;
+    switch (LoadSplitFile(path, block, &io)) {
     case SplitLoadError::None:
         return std::nullopt;
-    case SplitLoadError::ReadFailed: {
-        QFile file(path);
-        const QString reason = file.open(QIODevice::ReadOnly) ? QStringLiteral("read error") : file.errorString();
-        return fail(kExitFailure, QStringLiteral("%1: cannot read the file: %2").arg(path, reason));
-    }
+    case SplitLoadError::ReadFailed:
+        return fail(kExitFailure, CliIoMessage(FileAction::OpenLayout, io, path));
     case SplitLoadError::Empty:
         return fail(kExitFailure, QStringLiteral("%1: %2 (the file is empty)").arg(path, format));
     case SplitLoadError::Truncated:

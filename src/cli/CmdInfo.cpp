@@ -18,26 +18,16 @@ namespace {
 
 const char* const kAxisNames[4] = {"x", "y", "w", "h"};
 
-QString cornerName(uint8_t corner)
+// A code without a name (a damaged byte) is shown as "?".
+QString nameOr(const QStringList& names, uint8_t code)
 {
-    static const char16_t* const names[] = {u"左上角", u"右上角", u"左下角", u"右下角"};
-    return corner < 4 ? QString::fromUtf16(names[corner]) : QStringLiteral("?");
+    const QString name = codeName(names, code);
+    return name.isEmpty() ? QStringLiteral("?") : name;
 }
 
-QString aspectName(uint8_t aspect)
-{
-    static const char16_t* const names[] = {u"忽略宽高比-铺满窗口",   u"保持宽高比-加黑边",
-                                            u"保持宽高比-裁剪视频",   u"保持宽高比-加黑边+裁剪",
-                                            u"保持宽高比-水平方向铺满", u"保持宽高比-垂直方向铺满",
-                                            u"不设置"};
-    return aspect < 7 ? QString::fromUtf16(names[aspect]) : QStringLiteral("?");
-}
-
-QString cropTypeName(uint8_t type)
-{
-    static const char16_t* const names[] = {u"不裁剪", u"边缘裁剪", u"区域裁剪"};
-    return type < 3 ? QString::fromUtf16(names[type]) : QStringLiteral("?");
-}
+QString cornerName(uint8_t corner) { return nameOr(cornerNames(), corner); }
+QString aspectName(uint8_t aspect) { return nameOr(aspectModeNames(), aspect); }
+QString cropTypeName(uint8_t type) { return nameOr(cropTypeNames(), type); }
 
 QString entryText(ConstCoordinateEntryView e)
 {

@@ -1,6 +1,7 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 
+#include "core/io/IoMessages.h"
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/LayoutJson.h"
 #include "core/layout/LayoutName.h"
@@ -20,7 +21,7 @@ int save(const QString& path, const LayoutBlock& block)
 {
     const WriteResult written = SaveSplitFile(path, block);
     if (!written.ok())
-        return fail(kExitFailure, QStringLiteral("%1: cannot write the file: %2").arg(path, written.detail));
+        return fail(kExitFailure, CliIoMessage(FileAction::SaveLayout, written, path));
     return kExitOk;
 }
 

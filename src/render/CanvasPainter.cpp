@@ -2,6 +2,8 @@
 
 #include "render/PreviewPicture.h"
 
+#include "core/layout/LayoutName.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
@@ -31,7 +33,7 @@ QFont CanvasPainter::LabelFont(int pixelSize)
 
 QString CanvasPainter::LabelText(int32_t index)
 {
-    return QStringLiteral("窗口%1").arg(index + 1);
+    return windowName(index);
 }
 
 namespace {
@@ -46,6 +48,13 @@ QRectF OutlineRect(const PixelRect& r)
 
 std::vector<DrawItem> CanvasPainter::Paint(QPainter& painter, const LayoutBlock& block, const PixelRect& area,
                                            const std::vector<int32_t>& selection, int32_t primary) const
+{
+    std::vector<DrawItem> items = BuildDrawList(block, area, selection, primary);
+    Paint(painter, items, area);
+    return items;
+}
+
+void CanvasPainter::Paint(QPainter& painter, const std::vector<DrawItem>& drawList, const PixelRect& area) const
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -62,8 +71,7 @@ std::vector<DrawItem> CanvasPainter::Paint(QPainter& painter, const LayoutBlock&
 
     painter.fillRect(QRect(area.left, area.top, area.width(), area.height()), fill);
 
-    std::vector<DrawItem> items = BuildDrawList(block, area);
-    for (const DrawItem& item : items) {
+    for (const DrawItem& item : drawList) {
         const PixelRect& r = item.rect;
         painter.setPen(outline);
         if (m_preview) {
@@ -76,10 +84,10 @@ std::vector<DrawItem> CanvasPainter::Paint(QPainter& painter, const LayoutBlock&
         }
         painter.drawRect(OutlineRect(r));
 
-        if (std::find(selection.begin(), selection.end(), item.index) != selection.end()) {
+        if (item.mark != DrawMark::None) {
             const PixelRect inner{r.left + kMarkInset, r.top + kMarkInset, r.right - kMarkInset,
                                   r.bottom - kMarkInset};
-            painter.setPen(item.index == primary ? primaryPen : selectedPen);
+            painter.setPen(item.mark == DrawMark::Primary ? primaryPen : selectedPen);
             painter.drawRect(OutlineRect(inner));
         }
 
@@ -95,7 +103,6 @@ std::vector<DrawItem> CanvasPainter::Paint(QPainter& painter, const LayoutBlock&
     }
 
     painter.restore();
-    return items;
 }
 
 QImage CanvasPainter::RenderImage(const LayoutBlock& block, QSize size) const

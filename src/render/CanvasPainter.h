@@ -36,8 +36,10 @@ public:
     // drawing goes to a printer.
     explicit CanvasPainter(int labelPixelSize = LabelPixelSizeForDpi(96));
 
-    // Paints `area` on `painter` and returns the windows in drawing order, for the hit cache. Only records
-    // 0 .. count − 1 are drawn, and never past record 35.
+    // Paints `area` on `painter`: the background, then the windows of a draw list in its order, with their marks.
+    void Paint(QPainter& painter, const std::vector<DrawItem>& drawList, const PixelRect& area) const;
+    // Paints the layout with a selection and returns the draw list it painted. Only records 0 .. count − 1 are
+    // drawn, and never past record 35.
     std::vector<DrawItem> Paint(QPainter& painter, const LayoutBlock& block, const PixelRect& area,
                                 const std::vector<int32_t>& selection, int32_t primary) const;
 

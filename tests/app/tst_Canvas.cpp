@@ -134,7 +134,6 @@ private Q_SLOTS:
     {
         AppFixture f;
         f.doc().block() = Overlapping();
-        f.view().repaint();
         QCOMPARE(f.view().hitCache().entries().size(), size_t(3));
         QCOMPARE(f.view().hitCache().entries().front().index, 2);
 

@@ -17,7 +17,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace tessera;
 using namespace tessera::test;
@@ -501,6 +504,58 @@ private Q_SLOTS:
         QCOMPARE(bad.prompts.messages.size(), size_t(1));
         QCOMPARE(bad.prompts.messages[0].text, QStringLiteral("意外的文件格式。"));
         QVERIFY(bad.prompts.dialogTitles.isEmpty());
+    }
+
+    // A 9-window file from the command line, then New: the silent first layout has one window, and so has the
+    // Edit menu. The items of the file's other windows must not open a record that is no window any more.
+    void openThenNewLeavesOneWindowItem()
+    {
+        const QString nine = path(QStringLiteral("nine.split"));
+        QVERIFY(WriteAll(nine, FileBytes(Preset(9))));
+        AppFixture f({QStringLiteral("tessera"), nine});
+        QVERIFY(f.started);
+        QCOMPARE(WindowItemStates(f.frame()), FirstEnabled(9));
+        f.trigger(ID_FILE_NEW);
+        QCOMPARE(f.doc().block().count(), 1);
+        QCOMPARE(WindowItemStates(f.frame()), FirstEnabled(1));
+        f.trigger(ID_WINDOW_INFO_FIRST + 4);
+        QVERIFY(f.prompts.dialogTitles.isEmpty());
+    }
+
+    // A file the user may write is saved even where the folder refuses the temporary file a save normally
+    // writes first. Root writes into any folder, so this runs as an ordinary user only (the test command runs
+    // it once more as one when it runs as root).
+    void writableFileInReadOnlyFolderSaves()
+    {
+        if (geteuid() == 0)
+            QSKIP("root may create files in any folder; the read-only-folder save is tested as an ordinary user");
+        const QString folder = path(QStringLiteral("read-only"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/kept.split");
+        QVERIFY(WriteAll(file, FileBytes(Preset(2))));
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const auto restore = qScopeGuard([&] {
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        });
+        QVERIFY2(!QFile(folder + QStringLiteral("/probe")).open(QIODevice::WriteOnly), "the folder still takes new files");
+
+        AppFixture f({QStringLiteral("tessera"), file});
+        QVERIFY(f.started);
+        f.doc().block().record(1).entry(Axis::X).setFraction(0.125);
+        f.doc().setModified(true);
+        f.trigger(ID_FILE_SAVE);
+        QVERIFY(f.prompts.messages.empty());
+        QVERIFY(f.prompts.fileAsks.empty());
+        QVERIFY(!f.doc().isModified());
+        QCOMPARE(ReadAll(file), FileBytes(f.doc().block()));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.split")});
+
+        // A new file there still cannot be made, and says why.
+        f.prompts.savePaths.push_back(folder + QStringLiteral("/new.split"));
+        f.trigger(ID_FILE_SAVE_AS);
+        QCOMPARE(f.prompts.messages.size(), size_t(1));
+        QCOMPARE(f.prompts.messages[0].text, QStringLiteral("无法写入 %1，它是只读文件，或者已有其他用户打开了它。")
+                                                 .arg(folder + QStringLiteral("/new.split")));
     }
 };
 

@@ -16,8 +16,53 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 using namespace tessera;
 using namespace tessera::test;
+
+namespace {
+
+// One line per item: text (or the tooltip of an item without a menu text), keys, prompt, and the states that
+// differ from enabled and unchecked. Separators are "-"; the recent-file placeholder is listed while visible.
+QString ItemLine(const QAction* a)
+{
+    if (a->isSeparator())
+        return QStringLiteral("  -");
+    QStringList parts{a->text().replace(u'\t', QStringLiteral("<tab>"))};
+    QStringList keys;
+    for (const QKeySequence& k : a->shortcuts())
+        keys << k.toString(QKeySequence::PortableText);
+    if (!keys.isEmpty())
+        parts << QStringLiteral("keys ") + keys.join(QStringLiteral(", "));
+    if (!a->statusTip().isEmpty())
+        parts << QStringLiteral("prompt ") + a->statusTip();
+    if (!a->isEnabled())
+        parts << QStringLiteral("disabled");
+    if (a->isCheckable())
+        parts << (a->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"));
+    if (!a->isVisible())
+        parts << QStringLiteral("hidden");
+    return QStringLiteral("  ") + parts.join(QStringLiteral(" | "));
+}
+
+QString MenuDump(const CMainFrame& frame)
+{
+    QStringList lines;
+    for (QAction* top : frame.menuBar()->actions()) {
+        lines << QStringLiteral("menu ") + top->text();
+        for (const QAction* a : top->menu()->actions())
+            lines << ItemLine(a);
+    }
+    for (const QToolBar* bar : {frame.mainToolBar(), frame.arrangeToolBar()}) {
+        lines << QStringLiteral("toolbar ") + bar->objectName();
+        for (const QAction* a : bar->actions())
+            lines << (a->isSeparator() ? QStringLiteral("  -") : QStringLiteral("  ") + a->toolTip());
+    }
+    return lines.join(u'\n') + u'\n';
+}
+
+} // namespace
 
 class TestMainFrame : public QObject {
     Q_OBJECT
@@ -74,43 +119,23 @@ private Q_SLOTS:
         QCOMPARE(f.view().primaryWindow(), -1);
     }
 
-    void menusInOrder()
+    // Every menu and toolbar item as the user meets it, against one readable file. A changed text, key, prompt,
+    // order or start-up state shows as a line of difference. TESSERA_WRITE_GOLDEN=1 writes the file afresh.
+    void menusAndToolbarsAsDumped()
     {
         AppFixture f;
-        const QList<QAction*> top = f.frame().menuBar()->actions();
-        QCOMPARE(top.size(), 4);
-        QCOMPARE(top[0]->text(), QStringLiteral("文件(&F)"));
-        QCOMPARE(top[1]->text(), QStringLiteral("编辑(&E)"));
-        QCOMPARE(top[2]->text(), QStringLiteral("视图(&V)"));
-        QCOMPARE(top[3]->text(), QStringLiteral("帮助(&H)"));
-
-        QStringList file;
-        for (QAction* a : f.frame().menu(0)->actions()) {
-            if (a->isVisible())
-                file << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QVERIFY(f.started);
+        const QString dump = MenuDump(f.frame());
+        const QString golden = QString::fromLocal8Bit(qgetenv("TESSERA_TEST_DATA")) + QStringLiteral("/menus.txt");
+        if (qEnvironmentVariableIsSet("TESSERA_WRITE_GOLDEN")) {
+            QVERIFY(WriteAll(golden, dump.toUtf8()));
+            QSKIP("golden file written");
         }
-        QCOMPARE(file, (QStringList{QStringLiteral("新建(&N)\tCtrl+N"), QStringLiteral("打开(&O)...\tCtrl+O"),
-                                    QStringLiteral("保存(&S)\tCtrl+S"), QStringLiteral("另存为(&A)..."),
-                                    QStringLiteral("发布(&R)\tCtrl+R"), QStringLiteral("另外发布为..."),
-                                    QStringLiteral("导出安装说明…"), QStringLiteral("-"), QStringLiteral("打印(&P)...\tCtrl+P"),
-                                    QStringLiteral("打印预览(&V)"), QStringLiteral("打印设置(&R)..."),
-                                    QStringLiteral("-"), QStringLiteral("最近的文件"), QStringLiteral("-"),
-                                    QStringLiteral("退出(&X)")}));
-
-        const QList<QAction*> edit = f.frame().menu(1)->actions();
-        QCOMPARE(edit.size(), 4 + 36);
-        QCOMPARE(edit[0]->text(), QStringLiteral("分屏重命名\tCtrl+E"));
-        QCOMPARE(edit[1]->text(), QStringLiteral("撤消(&U)\tCtrl+Z"));
-        QCOMPARE(edit[2]->text(), QStringLiteral("重做(&R)\tCtrl+Y"));
-        QVERIFY(edit[3]->isSeparator());
-        QCOMPARE(edit[4]->text(), QStringLiteral("窗口1信息"));
-        QCOMPARE(edit[39]->text(), QStringLiteral("窗口36信息"));
-        QCOMPARE(edit[39]->statusTip(), QStringLiteral("修改窗口36的信息"));
-
-        QCOMPARE(f.frame().menu(2)->actions().size(), 2);
-        QVERIFY(f.frame().action(ID_VIEW_TOOLBAR)->isChecked());
-        QVERIFY(f.frame().action(ID_VIEW_STATUS_BAR)->isChecked());
-        QCOMPARE(f.frame().menu(3)->actions().constFirst()->text(), QStringLiteral("关于 Tessera(&A)..."));
+        const QStringList expected = QString::fromUtf8(ReadAll(golden)).split(u'\n');
+        const QStringList actual = dump.split(u'\n');
+        for (qsizetype i = 0; i < std::min(expected.size(), actual.size()); ++i)
+            QCOMPARE(actual[i], expected[i]);
+        QCOMPARE(actual.size(), expected.size());
     }
 
     void accelerators_data()
@@ -159,19 +184,7 @@ private Q_SLOTS:
     void toolbars()
     {
         AppFixture f;
-        const auto ids = [](QToolBar* bar) {
-            QList<uint> out;
-            for (QAction* a : bar->actions())
-                out << (a->isSeparator() ? 0u : a->data().toUInt());
-            return out;
-        };
-        QCOMPARE(ids(f.frame().mainToolBar()),
-                 (QList<uint>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_PUBLISH, 0, ID_EDIT_UNDO, ID_EDIT_REDO, 0,
-                              ID_FILE_PRINT, ID_APP_ABOUT}));
-        QCOMPARE(ids(f.frame().arrangeToolBar()),
-                 (QList<uint>{ID_ALIGN_LEFT, ID_ALIGN_RIGHT, ID_ALIGN_TOP, ID_ALIGN_BOTTOM, ID_DISTRIBUTE_HORIZONTAL,
-                              ID_DISTRIBUTE_VERTICAL, ID_SAME_WIDTH, ID_SAME_HEIGHT, ID_SAME_SIZE}));
-        // Same row, main bar first.
+        // The items are in the golden dump; here their place: the same row, main bar first.
         QCOMPARE(f.frame().toolBarArea(f.frame().mainToolBar()), Qt::TopToolBarArea);
         QCOMPARE(f.frame().toolBarArea(f.frame().arrangeToolBar()), Qt::TopToolBarArea);
         QCOMPARE(f.frame().mainToolBar()->y(), f.frame().arrangeToolBar()->y());

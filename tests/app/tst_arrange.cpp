@@ -123,7 +123,6 @@ void TestArrange::init()
     m_f->view().ResetEditState();
     m_f->doc().block() = testLayout();
     m_f->doc().setModified(false);
-    m_f->view().repaint(); // rebuilds the hit cache the align commands read
     QCOMPARE(drawn(1), (PixelRect{850, 300, 970, 380}));
     QCOMPARE(drawn(2), (PixelRect{600, 460, 700, 580}));
 }
@@ -149,7 +148,6 @@ void TestArrange::press(uint32_t id)
     QVERIFY(b);
     QVERIFY(b->isVisible());
     QTest::mouseClick(b, Qt::LeftButton);
-    m_f->view().repaint();
 }
 
 // The mouse sets the selection through the same two calls.

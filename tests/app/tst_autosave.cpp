@@ -223,10 +223,12 @@ void TestAutosave::crashAndRecover()
     const QString crashedId = copyIds().front();
 
     // The question comes during start-up: the answer is scripted before the editor starts.
-    ScriptedPrompts prompts;
-    prompts.answers.push_back(restore ? QMessageBox::Yes : QMessageBox::No);
-    CTesseraApp app(&prompts);
-    QVERIFY(app.InitInstance({QStringLiteral("tessera")}));
+    AppFixture f({QStringLiteral("tessera")}, [restore](ScriptedPrompts& p) {
+        p.answers.push_back(restore ? QMessageBox::Yes : QMessageBox::No);
+    });
+    QVERIFY(f.started);
+    ScriptedPrompts& prompts = f.prompts;
+    CTesseraApp& app = *f.app;
     CTesseraDoc& doc = *app.document();
 
     QTRY_COMPARE(int(prompts.messages.size()), 1);
@@ -274,11 +276,10 @@ void TestAutosave::liveInstanceCopyIsNotOffered()
     running.app->autosave()->AutosaveNow();
     QVERIFY(running.app->autosave()->store().hasCopy());
 
-    ScriptedPrompts prompts;
-    CTesseraApp second(&prompts);
-    QVERIFY(second.InitInstance({QStringLiteral("tessera")}));
+    AppFixture second;
+    QVERIFY(second.started);
     QCoreApplication::processEvents(); // the start-up question would come now
-    QVERIFY(prompts.messages.empty());
+    QVERIFY(second.prompts.messages.empty());
     QVERIFY(running.app->autosave()->store().hasCopy());
 }
 

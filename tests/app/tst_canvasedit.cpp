@@ -4,6 +4,7 @@
 #include "app/Prompts.h"
 #include "app/editor/CTesseraView.h"
 #include "app/layout/CTesseraDoc.h"
+#include "app/support/AppFixture.h"
 #include "core/editor/Geometry.h"
 #include "core/editor/StatusText.h"
 #include "core/layout/LayoutName.h"
@@ -11,7 +12,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,37 +20,11 @@
 using namespace tessera;
 using namespace tessera::test;
 
-
-
 namespace {
 
 constexpr int kCanvasWidth = 1000;
 constexpr int kCanvasHeight = 600;
 const PixelRect kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
-
-// Answers every question with its default and cancels every dialog, recording what was asked.
-class ScriptedPrompts final : public Prompts {
-public:
-    QMessageBox::StandardButton message(QWidget*, QMessageBox::Icon, const QString&, const QString& text,
-                                        QMessageBox::StandardButtons, QMessageBox::StandardButton def) override
-    {
-        messages << text;
-        return def;
-    }
-    QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&) override
-    {
-        return {};
-    }
-    int execDialog(QDialog& dialog) override
-    {
-        dialogs << QString::fromLatin1(dialog.metaObject()->className());
-        return QDialog::Rejected;
-    }
-
-    QStringList messages;
-    QStringList dialogs;
-};
 
 QPoint centre(const PixelRect& r) { return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
 
@@ -87,7 +61,7 @@ private Q_SLOTS:
     void undoRedoKeys();
 
 private:
-    // Puts a layout into the document, repaints (which rebuilds the hit cache) and clears selection and history.
+    // Puts a layout into the document and clears selection and history; the hit geometry follows by itself.
     void load(const LayoutBlock& block);
     // Moves the pointer with no button down. QTest does this through the platform cursor, which reports
     // nothing when the cursor is already there, so it passes a neighbouring point first.
@@ -98,8 +72,7 @@ private:
     bool canUndo() const;
     bool canRedo() const;
 
-    ScriptedPrompts m_prompts;
-    std::unique_ptr<CTesseraApp> m_app;
+    std::unique_ptr<AppFixture> m_fx;
     CMainFrame* m_frame = nullptr;
     CTesseraView* m_view = nullptr;
     CTesseraDoc* m_doc = nullptr;
@@ -107,11 +80,10 @@ private:
 
 void TestCanvasEdit::init()
 {
-    m_prompts = {};
-    m_app = std::make_unique<CTesseraApp>(&m_prompts);
-    QVERIFY(m_app->InitInstance({QStringLiteral("tessera")}));
-    m_frame = m_app->mainFrame();
-    m_doc = m_app->document();
+    m_fx = std::make_unique<AppFixture>();
+    QVERIFY(m_fx->started);
+    m_frame = &m_fx->frame();
+    m_doc = &m_fx->doc();
     m_view = m_frame->activeView();
     QVERIFY(m_view);
     m_view->setFixedSize(kCanvasWidth, kCanvasHeight);
@@ -123,7 +95,7 @@ void TestCanvasEdit::init()
 void TestCanvasEdit::cleanup()
 {
     m_doc->setModified(false); // no save question on the way out
-    m_app.reset();
+    m_fx.reset();
 }
 
 void TestCanvasEdit::load(const LayoutBlock& block)
@@ -131,7 +103,6 @@ void TestCanvasEdit::load(const LayoutBlock& block)
     m_view->ResetEditState();
     m_doc->block() = block;
     m_doc->setModified(false);
-    m_view->repaint();
     QCOMPARE(int(m_view->hitCache().entries().size()), block.windowCount());
 }
 
@@ -146,7 +117,6 @@ void TestCanvasEdit::click(QPoint p, Qt::KeyboardModifiers mods)
     hover(p);
     QTest::mousePress(m_view, Qt::LeftButton, mods, p);
     QTest::mouseRelease(m_view, Qt::LeftButton, mods, p);
-    m_view->repaint();
 }
 
 void TestCanvasEdit::drag(QPoint from, QPoint to, Qt::KeyboardModifiers mods)
@@ -155,7 +125,6 @@ void TestCanvasEdit::drag(QPoint from, QPoint to, Qt::KeyboardModifiers mods)
     QTest::mousePress(m_view, Qt::LeftButton, mods, from);
     QTest::mouseMove(m_view, to);
     QTest::mouseRelease(m_view, Qt::LeftButton, mods, to);
-    m_view->repaint();
 }
 
 bool TestCanvasEdit::canUndo() const
@@ -355,7 +324,6 @@ void TestCanvasEdit::pointerPullsBackFromALimitAtOnce()
     QTest::mouseRelease(m_view, Qt::LeftButton, {}, {15, 150});
 
     // The same from the minimum size: the right edge of window 1 pulled past 64 pixels, then back by 30.
-    m_view->repaint();
     hover({598, 200});
     QTest::mousePress(m_view, Qt::LeftButton, {}, {598, 200});
     QTest::mouseMove(m_view, {300, 200});
@@ -439,7 +407,6 @@ void TestCanvasEdit::dragEndedOtherwiseRecordsItsStep()
         QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
         QApplication::sendEvent(m_view, &out);
     } else {
-        m_view->repaint();
         QTest::keyClick(m_view, Qt::Key_Down);
     }
     QCOMPARE(m_view->cursor().shape(), Qt::ArrowCursor);
@@ -478,7 +445,6 @@ void TestCanvasEdit::doubleClick()
     QCOMPARE(m_frame->commandStates().isEnabled(ID_DISTRIBUTE_VERTICAL), true);
     QVERIFY(!m_view->mouseDrag().isButtonDown());
 
-    m_view->repaint();
     QTest::mouseDClick(m_view, Qt::LeftButton, {}, {700, 400});
     QVERIFY(m_view->selection().empty());
     QCOMPARE(m_view->primaryWindow(), -1);
@@ -608,7 +574,6 @@ void TestCanvasEdit::undoRedoStacks()
     QCOMPARE(m_view->selection(), std::vector<int32_t>{1}); // the drag's press selected only window 1
 
     // A new edit empties the redo stack.
-    m_view->repaint();
     QTest::keyClick(m_view, Qt::Key_Up);
     QVERIFY(!canRedo());
     QVERIFY(m_doc->block() != afterDrag);
@@ -642,7 +607,6 @@ void TestCanvasEdit::undoStatusText()
     QVERIFY(m_frame->messageText().contains(QStringLiteral("X坐标：100[绝对值]")));
     QVERIFY(m_doc->isModified());
 
-    m_view->repaint();
     click({350, 150}, Qt::ShiftModifier);
     const QString several = m_frame->messageText();
     m_frame->action(ID_EDIT_REDO)->trigger();
@@ -694,17 +658,5 @@ void TestCanvasEdit::undoRedoKeys()
     QCOMPARE(rectOf(0).left, 110 - 10 * undone);
 }
 
-int main(int argc, char** argv)
-{
-    // A private home, so the recent-file list of the user running the tests is never touched.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    TestCanvasEdit test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_MAIN(TestCanvasEdit)
 #include "tst_canvasedit.moc"

@@ -316,7 +316,6 @@ private Q_SLOTS:
         choice.windowChoice = 36;
         QVERIFY(FillNewLayout(fx.doc().block(), choice));
         fx.doc().UpdateWindowItems(fx.doc().block().count());
-        fx.view().repaint();
         const std::optional<PixelRect> r17 = fx.view().hitCache().rectOf(16);
         QVERIFY(r17);
         const QPoint centre((r17->left + r17->right) / 2, (r17->top + r17->bottom) / 2);

@@ -8,10 +8,7 @@
 #include "app/layout/CDlgNewSplit.h"
 #include "app/layout/CTesseraDoc.h"
 #include "app/properties/CDlgSplitInfo.h"
-#include "core/arrange/Align.h"
-#include "core/arrange/Distribute.h"
-#include "core/editor/Compare.h"
-#include "core/editor/KeyStep.h"
+#include "core/editor/Edits.h"
 #include "core/editor/StatusText.h"
 #include "core/layout/LayoutName.h"
 
@@ -32,119 +29,129 @@ namespace tessera {
 CTesseraView::CTesseraView(CMainFrame& frame, CTesseraDoc* document, QWidget* parent)
     : QWidget(parent), m_frame(frame), m_document(document)
 {
+    Q_ASSERT(m_document);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(1, 1);
     // Hovering over the handle zones changes the cursor with no button down.
     setMouseTracking(true);
+
+    connect(m_document, &CTesseraDoc::layoutReplaced, this, &CTesseraView::onLayoutReplaced);
+    connect(m_document, &CTesseraDoc::layoutEdited, this, [this] {
+        UpdateUndoRedoCommands();
+        update();
+    });
+    connect(m_document, &CTesseraDoc::saved, this, &CTesseraView::UpdateUndoRedoCommands);
+
+    m_frame.bindCommand(ID_FILE_PRINT, this, [this] { OnFilePrint(); });
+    m_frame.bindCommand(ID_FILE_PRINT_PREVIEW, this, [this] { OnFilePrintPreview(); });
+    m_frame.bindCommand(ID_FILE_PRINT_DIRECT, this, [this] { OnFilePrintDirect(); });
+    for (uint32_t id = ID_WINDOW_INFO_FIRST; id <= ID_WINDOW_INFO_LAST; ++id)
+        m_frame.bindCommand(id, this, [this, id] { OnWindowInfo(int32_t(id - ID_WINDOW_INFO_FIRST)); });
+    m_frame.bindCommand(ID_RENAME, this, [this] { OnRename(); });
+    m_frame.bindCommand(ID_EDIT_UNDO, this, [this] { Undo(); });
+    m_frame.bindCommand(ID_EDIT_REDO, this, [this] { Redo(); });
+    m_frame.bindCommand(ID_ALIGN_LEFT, this, [this] { OnAlignLeft(); });
+    m_frame.bindCommand(ID_ALIGN_RIGHT, this, [this] { OnAlignRight(); });
+    m_frame.bindCommand(ID_ALIGN_TOP, this, [this] { OnAlignTop(); });
+    m_frame.bindCommand(ID_ALIGN_BOTTOM, this, [this] { OnAlignBottom(); });
+    m_frame.bindCommand(ID_SAME_WIDTH, this, [this] { OnSameWidth(); });
+    m_frame.bindCommand(ID_SAME_HEIGHT, this, [this] { OnSameHeight(); });
+    m_frame.bindCommand(ID_SAME_SIZE, this, [this] { OnSameSize(); });
+    m_frame.bindCommand(ID_DISTRIBUTE_HORIZONTAL, this, [this] { OnDistributeHorizontally(); });
+    m_frame.bindCommand(ID_DISTRIBUTE_VERTICAL, this, [this] { OnDistributeVertically(); });
 }
+
+const LayoutEditor& CTesseraView::editor() const
+{
+    // The widget's size can change before its resize event arrives; the geometry follows the size itself.
+    m_document->editor().setCanvas(canvasArea());
+    return m_document->editor();
+}
+
+const std::vector<int32_t>& CTesseraView::selection() const { return m_document->editor().selection(); }
+
+int32_t CTesseraView::primaryWindow() const { return m_document->editor().primaryWindow(); }
 
 void CTesseraView::setSelection(std::vector<int32_t> selection, int32_t primary)
 {
-    m_selection = std::move(selection);
-    if (m_selection.empty())
-        m_primary = -1;
-    else if (std::find(m_selection.begin(), m_selection.end(), primary) == m_selection.end())
-        m_primary = m_selection.front();
-    else
-        m_primary = primary;
+    m_document->editor().setSelection(std::move(selection), primary);
 }
 
-bool CTesseraView::hasEditState() const
-{
-    return !m_selection.empty() || m_history.canUndo() || m_history.canRedo();
-}
+const HitCache& CTesseraView::hitCache() const { return editor().hitCache(); }
 
-PixelRect CTesseraView::canvasArea() const
-{
-    return PixelRect{0, 0, width(), height()};
-}
+const EditHistory& CTesseraView::history() const { return m_document->editor().history(); }
+
+bool CTesseraView::hasEditState() const { return !selection().empty() || history().canUndo() || history().canRedo(); }
+
+PixelRect CTesseraView::canvasArea() const { return PixelRect{0, 0, width(), height()}; }
 
 void CTesseraView::PushUndoSnapshot(const LayoutBlock& before)
 {
-    m_history.PushUndoSnapshot(before);
+    m_document->editor().PushUndoSnapshot(before);
     UpdateUndoRedoCommands();
 }
 
 void CTesseraView::ClearHistory()
 {
-    m_history.ClearHistory();
+    m_document->editor().ClearHistory();
     UpdateUndoRedoCommands();
 }
 
 void CTesseraView::UpdateUndoRedoCommands()
 {
     // One action serves the Edit menu item and the toolbar button, so this sets both at once.
-    m_frame.SetCommandState(ID_EDIT_UNDO, m_history.canUndo());
-    m_frame.SetCommandState(ID_EDIT_REDO, m_history.canRedo());
-}
-
-void CTesseraView::setModifiedAndRepaint()
-{
-    if (m_document)
-        m_document->setModified(true);
-    update();
+    m_frame.setCommandState(ID_EDIT_UNDO, history().canUndo());
+    m_frame.setCommandState(ID_EDIT_REDO, history().canRedo());
 }
 
 void CTesseraView::Undo()
 {
-    if (!m_document || !m_history.Undo(m_document->block()))
-        return;
-    UpdateUndoRedoCommands();
-    if (m_selection.size() == 1)
+    if (m_document->undo() && selection().size() == 1)
         ShowWindowInfo();
-    setModifiedAndRepaint();
 }
 
 void CTesseraView::Redo()
 {
-    if (!m_document || !m_history.Redo(m_document->block()))
-        return;
-    UpdateUndoRedoCommands();
-    if (m_selection.size() == 1)
+    if (m_document->redo() && selection().size() == 1)
         ShowWindowInfo();
-    setModifiedAndRepaint();
+}
+
+void CTesseraView::onLayoutReplaced(LayoutOrigin origin, bool hadEditState)
+{
+    // At start the view is fresh and keeps its idle text. Any other new layout starts with no selection, no
+    // history and no drag: undo never puts back a layout of another document.
+    if (origin != LayoutOrigin::FirstLayout || hadEditState)
+        ResetEditState();
+    update();
 }
 
 void CTesseraView::ResetEditState()
 {
     m_drag.reset();
     applyCursor();
-    m_primary = -1;
-    m_selection.clear();
-    m_frame.SetMessageText(QString::fromUtf16(kNoSelectionText));
+    m_document->editor().clearSelection();
+    m_frame.setMessageText(QString::fromUtf16(kNoSelectionText));
     UpdateArrangeCommands();
     ClearHistory();
 }
 
-void CTesseraView::ShowWindowInfo()
-{
-    if (!m_document) {
-        m_frame.SetMessageText(QString::fromUtf16(kNoSelectionText));
-        return;
-    }
-    m_frame.SetMessageText(WindowInfoText(m_document->block(), m_primary));
-}
+void CTesseraView::ShowWindowInfo() { m_frame.setMessageText(WindowInfoText(m_document->block(), primaryWindow())); }
 
-void CTesseraView::ShowSelectedWindows()
-{
-    m_frame.SetMessageText(SelectedWindowsText(m_selection));
-}
+void CTesseraView::ShowSelectedWindows() { m_frame.setMessageText(SelectedWindowsText(selection())); }
 
 void CTesseraView::UpdateArrangeCommands()
 {
-    const size_t n = m_selection.size();
-    for (uint32_t id : {ID_ALIGN_LEFT, ID_ALIGN_RIGHT, ID_ALIGN_TOP, ID_ALIGN_BOTTOM, ID_SAME_WIDTH, ID_SAME_HEIGHT,
-                        ID_SAME_SIZE})
-        m_frame.SetCommandState(id, n >= 2);
-    m_frame.SetCommandState(ID_DISTRIBUTE_HORIZONTAL, n >= 1);
-    m_frame.SetCommandState(ID_DISTRIBUTE_VERTICAL, n >= 1);
+    const size_t n = selection().size();
+    for (uint32_t id :
+         {ID_ALIGN_LEFT, ID_ALIGN_RIGHT, ID_ALIGN_TOP, ID_ALIGN_BOTTOM, ID_SAME_WIDTH, ID_SAME_HEIGHT, ID_SAME_SIZE})
+        m_frame.setCommandState(id, n >= 2);
+    m_frame.setCommandState(ID_DISTRIBUTE_HORIZONTAL, n >= 1);
+    m_frame.setCommandState(ID_DISTRIBUTE_VERTICAL, n >= 1);
 }
 
 void CTesseraView::OnRename()
 {
-    if (!m_document)
-        return;
     CDlgNewSplit dialog(CDlgNewSplit::Mode::Rename, &m_frame);
     dialog.setName(ReadLayoutName(m_document->block()));
     if (m_frame.app().prompts().execDialog(dialog) != QDialog::Accepted)
@@ -157,68 +164,37 @@ void CTesseraView::OnRename()
 // index is not compared with the window count: the menu enables only the layout's windows.
 void CTesseraView::OnWindowInfo(int32_t index)
 {
-    if (!m_document || index < 0 || index >= kMaxWindows)
+    if (index < 0 || index >= kMaxWindows)
         return;
-    LayoutBlock& block = m_document->block();
-    CDlgSplitInfo dialog(m_frame.app().prompts(), index, WindowRecord(block.record(index)), &m_frame);
+    CDlgSplitInfo dialog(m_frame.app().prompts(), index, WindowRecord(m_document->block().record(index)), &m_frame);
     if (m_frame.app().prompts().execDialog(dialog) != QDialog::Accepted)
         return;
     // Only a real change is an edit: the copy read back from rounded texts may differ in the last places.
-    if (SameWindowRecord(dialog.workingCopy().view(), block.record(index)))
-        return;
-    PushUndoSnapshot(block);
-    std::ranges::copy(dialog.workingCopy().bytes(), block.record(index).mutableBytes().begin());
-    if (m_primary == index && m_selection.size() == 1)
+    if (m_document->apply(WindowRecordEdit(index, dialog.workingCopy())).changed && primaryWindow() == index &&
+        selection().size() == 1)
         ShowWindowInfo();
-    setModifiedAndRepaint();
 }
 
-namespace {
+void CTesseraView::OnAlignLeft() { m_document->apply(AlignEdit(editor(), AlignOp::Left)); }
+void CTesseraView::OnAlignRight() { m_document->apply(AlignEdit(editor(), AlignOp::Right)); }
+void CTesseraView::OnAlignTop() { m_document->apply(AlignEdit(editor(), AlignOp::Top)); }
+void CTesseraView::OnAlignBottom() { m_document->apply(AlignEdit(editor(), AlignOp::Bottom)); }
+void CTesseraView::OnSameWidth() { m_document->apply(AlignEdit(editor(), AlignOp::SameWidth)); }
+void CTesseraView::OnSameHeight() { m_document->apply(AlignEdit(editor(), AlignOp::SameHeight)); }
+void CTesseraView::OnSameSize() { m_document->apply(AlignEdit(editor(), AlignOp::SameSize)); }
 
-// The align and match-size commands work on the rectangles as last drawn and on the canvas as it is now; one
-// history step is recorded only when a window changed.
-void RunAlign(CTesseraView& view, AlignOp op)
+void CTesseraView::OnDistributeHorizontally()
 {
-    CTesseraDoc* doc = view.GetDocument();
-    if (!doc)
-        return;
-    const LayoutBlock before = doc->block();
-    if (!AlignOrMatchSize(doc->block(), op, view.selection(), view.primaryWindow(), view.hitCache(),
-                          view.canvasArea()))
-        return;
-    view.PushUndoSnapshot(before);
-    doc->setModified(true);
-    view.update();
+    // A single selected window's status text shows its new values, as after the properties dialog.
+    if (m_document->apply(DistributeEdit(editor(), DistributeDirection::Horizontal)).changed && selection().size() == 1)
+        ShowWindowInfo();
 }
 
-// After a distribute that changed something, a single selected window's status text shows its new values, as
-// after the properties dialog.
-void RunDistribute(CTesseraView& view, DistributeDirection direction)
+void CTesseraView::OnDistributeVertically()
 {
-    CTesseraDoc* doc = view.GetDocument();
-    if (!doc)
-        return;
-    const LayoutBlock before = doc->block();
-    if (!Distribute(doc->block(), view.selection(), direction))
-        return;
-    view.PushUndoSnapshot(before);
-    if (view.selection().size() == 1)
-        view.ShowWindowInfo();
-    doc->setModified(true);
-    view.update();
+    if (m_document->apply(DistributeEdit(editor(), DistributeDirection::Vertical)).changed && selection().size() == 1)
+        ShowWindowInfo();
 }
-
-} // namespace
-
-void CTesseraView::OnAlignLeft() { RunAlign(*this, AlignOp::Left); }
-void CTesseraView::OnAlignRight() { RunAlign(*this, AlignOp::Right); }
-void CTesseraView::OnAlignTop() { RunAlign(*this, AlignOp::Top); }
-void CTesseraView::OnAlignBottom() { RunAlign(*this, AlignOp::Bottom); }
-void CTesseraView::OnSameWidth() { RunAlign(*this, AlignOp::SameWidth); }
-void CTesseraView::OnSameHeight() { RunAlign(*this, AlignOp::SameHeight); }
-void CTesseraView::OnSameSize() { RunAlign(*this, AlignOp::SameSize); }
-void CTesseraView::OnDistributeHorizontally() { RunDistribute(*this, DistributeDirection::Horizontal); }
-void CTesseraView::OnDistributeVertically() { RunDistribute(*this, DistributeDirection::Vertical); }
 
 void CTesseraView::paintEvent(QPaintEvent* event)
 {
@@ -232,28 +208,19 @@ namespace {
 Qt::CursorShape CursorShape(CursorKind kind)
 {
     switch (kind) {
-    case CursorKind::Move:
-        return Qt::SizeAllCursor;
-    case CursorKind::SizeNwSe:
-        return Qt::SizeFDiagCursor;
-    case CursorKind::SizeNs:
-        return Qt::SizeVerCursor;
-    case CursorKind::SizeNeSw:
-        return Qt::SizeBDiagCursor;
-    case CursorKind::SizeWe:
-        return Qt::SizeHorCursor;
-    case CursorKind::Arrow:
-        break;
+    case CursorKind::Move: return Qt::SizeAllCursor;
+    case CursorKind::SizeNwSe: return Qt::SizeFDiagCursor;
+    case CursorKind::SizeNs: return Qt::SizeVerCursor;
+    case CursorKind::SizeNeSw: return Qt::SizeBDiagCursor;
+    case CursorKind::SizeWe: return Qt::SizeHorCursor;
+    case CursorKind::Arrow: break;
     }
     return Qt::ArrowCursor;
 }
 
 } // namespace
 
-void CTesseraView::applyCursor()
-{
-    setCursor(CursorShape(m_drag.cursor()));
-}
+void CTesseraView::applyCursor() { setCursor(CursorShape(m_drag.cursor())); }
 
 void CTesseraView::applySelection(const Selection& selection, SelectionText text)
 {
@@ -270,17 +237,13 @@ void CTesseraView::applySelection(const Selection& selection, SelectionText text
 
 void CTesseraView::finishDrag()
 {
-    if (!m_document) {
-        m_drag.reset();
-        return;
-    }
     if (const std::optional<LayoutBlock> before = m_drag.finish(m_document->block()))
         PushUndoSnapshot(*before);
 }
 
 void CTesseraView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !m_document) {
+    if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
     }
@@ -289,8 +252,8 @@ void CTesseraView::mousePressEvent(QMouseEvent* event)
         finishDrag();
     const QPoint p = event->position().toPoint();
     const Qt::KeyboardModifiers mods = event->modifiers();
-    Selection selection(m_selection, m_primary);
-    const SelectionText text = m_drag.press(m_hitCache, p.x(), p.y(), mods.testFlag(Qt::ShiftModifier),
+    Selection selection(this->selection(), primaryWindow());
+    const SelectionText text = m_drag.press(hitCache(), p.x(), p.y(), mods.testFlag(Qt::ShiftModifier),
                                             mods.testFlag(Qt::ControlModifier), selection, m_document->block());
     applySelection(selection, text);
     applyCursor();
@@ -298,8 +261,6 @@ void CTesseraView::mousePressEvent(QMouseEvent* event)
 
 void CTesseraView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!m_document)
-        return;
     const QPoint p = event->position().toPoint();
     if (!rect().contains(p)) {
         // Qt keeps delivering moves outside the widget while the button is held; for the canvas that is the
@@ -311,15 +272,16 @@ void CTesseraView::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     if (!m_drag.isButtonDown()) {
-        if (m_drag.hover(m_hitCache, p.x(), p.y()))
+        if (m_drag.hover(hitCache(), p.x(), p.y()))
             applyCursor();
         return;
     }
-    if (m_drag.step(p.x(), p.y(), canvasArea(), m_document->block())) {
-        m_document->setModified(true);
+    // Each step is written at once; the whole drag becomes one history step when it ends.
+    Edit step;
+    step.rule = EditRule::Live;
+    step.change = [this, p](LayoutBlock& block) { return m_drag.step(p.x(), p.y(), canvasArea(), block); };
+    if (m_document->apply(step).changed)
         ShowWindowInfo();
-        update();
-    }
 }
 
 void CTesseraView::mouseReleaseEvent(QMouseEvent* event)
@@ -334,13 +296,13 @@ void CTesseraView::mouseReleaseEvent(QMouseEvent* event)
 
 void CTesseraView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !m_document) {
+    if (event->button() != Qt::LeftButton) {
         QWidget::mouseDoubleClickEvent(event);
         return;
     }
     const QPoint p = event->position().toPoint();
-    const HitResult hit = m_hitCache.HitTest(p.x(), p.y());
-    Selection selection(m_selection, m_primary);
+    const HitResult hit = hitCache().HitTest(p.x(), p.y());
+    Selection selection(this->selection(), primaryWindow());
     const bool droppedPrimary = selection.doubleClick(hit.index);
     setSelection(selection.list(), selection.primary());
     if (hit.index >= 0) {
@@ -375,24 +337,14 @@ void CTesseraView::keyPressEvent(QKeyEvent* event)
 {
     ArrowKey key;
     switch (event->key()) {
-    case Qt::Key_Left:
-        key = ArrowKey::Left;
-        break;
-    case Qt::Key_Up:
-        key = ArrowKey::Up;
-        break;
-    case Qt::Key_Right:
-        key = ArrowKey::Right;
-        break;
-    case Qt::Key_Down:
-        key = ArrowKey::Down;
-        break;
-    default:
-        QWidget::keyPressEvent(event);
-        return;
+    case Qt::Key_Left: key = ArrowKey::Left; break;
+    case Qt::Key_Up: key = ArrowKey::Up; break;
+    case Qt::Key_Right: key = ArrowKey::Right; break;
+    case Qt::Key_Down: key = ArrowKey::Down; break;
+    default: QWidget::keyPressEvent(event); return;
     }
     // Alt+arrow is a system key, not an edit; Ctrl is not consulted. Key repeats step like single presses.
-    if (event->modifiers().testFlag(Qt::AltModifier) || !m_document || m_selection.empty())
+    if (event->modifiers().testFlag(Qt::AltModifier) || selection().empty())
         return;
 
     finishDrag();
@@ -400,28 +352,21 @@ void CTesseraView::keyPressEvent(QKeyEvent* event)
 
     // Shift is what the key is doing now, not what the event recorded.
     const bool shift = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
-    const LayoutBlock before = m_document->block();
-    if (!ApplyKeyStep(m_document->block(), m_hitCache, m_selection, key, shift, canvasArea()))
-        return;
-    PushUndoSnapshot(before);
-    ShowWindowInfo();
-    m_document->setModified(true);
-    // Painted at once, so the hit cache the next step starts from (a held key repeats quickly) is this result.
-    repaint();
+    if (m_document->apply(KeyStepEdit(editor(), key, shift)).changed)
+        ShowWindowInfo();
 }
 
 void CTesseraView::OnDraw(QPainter& painter, const PixelRect& area)
 {
-    if (!m_document)
-        return;
     const CanvasPainter canvas(CanvasPainter::LabelPixelSizeForDpi(logicalDpiY()));
-    m_hitCache.RebuildHitCache(canvas.Paint(painter, m_document->block(), area, m_selection, m_primary));
+    if (area == canvasArea())
+        canvas.Paint(painter, editor().drawList(), area);
+    else
+        canvas.Paint(painter, m_document->block(), area, selection(), primaryWindow());
 }
 
 bool CTesseraView::PrintPage(QPrinter& printer)
 {
-    if (!m_document)
-        return true;
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
@@ -430,8 +375,8 @@ bool CTesseraView::PrintPage(QPrinter& printer)
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
     const CanvasPainter canvas(CanvasPainter::LabelPixelSizeForDpi(dpi));
-    canvas.Paint(painter, m_document->block(), PixelRect{0, 0, page.width(), page.height()}, m_selection,
-                 m_primary);
+    canvas.Paint(painter, m_document->block(), PixelRect{0, 0, page.width(), page.height()}, selection(),
+                 primaryWindow());
     return painter.end();
 }
 

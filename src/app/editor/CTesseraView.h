@@ -3,6 +3,7 @@
 #include "core/editor/EditHistory.h"
 #include "core/editor/Geometry.h"
 #include "core/editor/HitCache.h"
+#include "core/editor/LayoutEditor.h"
 #include "core/editor/MouseDrag.h"
 #include "core/editor/Selection.h"
 #include "core/layout/LayoutBlock.h"
@@ -19,27 +20,29 @@ namespace tessera {
 
 class CMainFrame;
 class CTesseraDoc;
+enum class LayoutOrigin;
 
-// The canvas: draws the document's layout and keeps the editor state (selection, primary window, hit cache,
-// edit history). Every edit copies the block first, and only a real change is recorded, marks the document
-// modified and repaints.
+// The canvas: turns pointer, keys and commands into edits of the document's editing model (LayoutEditor) and
+// draws that model's draw list. The named operations are thin doors to the model; the view repaints and updates
+// the status text and command states when the document announces a change.
 class CTesseraView : public QWidget {
     Q_OBJECT
 public:
     CTesseraView(CMainFrame& frame, CTesseraDoc* document, QWidget* parent = nullptr);
 
-    CTesseraDoc* GetDocument() const { return m_document; }
+    CTesseraDoc* document() const { return m_document; }
     CMainFrame& frame() const { return m_frame; }
 
     // ---- Editor state ----
     // Ordered selection, each index at most once; the primary window is one of them, or −1 exactly when the
     // selection is empty.
-    const std::vector<int32_t>& selection() const { return m_selection; }
-    int32_t primaryWindow() const { return m_primary; }
+    const std::vector<int32_t>& selection() const;
+    int32_t primaryWindow() const;
     // Replaces selection and primary window together; a primary not in a non-empty list is taken as its first.
     void setSelection(std::vector<int32_t> selection, int32_t primary);
-    const HitCache& hitCache() const { return m_hitCache; }
-    const EditHistory& history() const { return m_history; }
+    // The windows' rectangles on the canvas as it is now (never those of an older layout or canvas size).
+    const HitCache& hitCache() const;
+    const EditHistory& history() const;
     // The pointer state of the canvas (hover, drag flags, cursor kind).
     const MouseDrag& mouseDrag() const { return m_drag; }
     // True when the view holds a selection or history that a new layout must not inherit.
@@ -80,10 +83,10 @@ public:
     bool OnFilePrintDirect();
 
     // ---- Drawing ----
-    // Paints the canvas onto `painter` in `area` and rebuilds the hit cache from what was drawn.
+    // Paints the canvas onto `painter` in `area`: the model's draw list when `area` is the canvas.
     void OnDraw(QPainter& painter, const PixelRect& area);
-    // Draws one page on the printer, the page's printable region being the area. The hit cache is left alone:
-    // it describes the screen. Returns false when the printer could not be started.
+    // Draws one page on the printer, the page's printable region being the area. Returns false when the
+    // printer could not be started.
     bool PrintPage(QPrinter& printer);
 
 protected:
@@ -98,7 +101,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void setModifiedAndRepaint();
+    // The document's editing model with the canvas size as it is now.
+    const LayoutEditor& editor() const;
+    void onLayoutReplaced(LayoutOrigin origin, bool hadEditState);
     // Ends a mouse drag however it ends (release, pointer leaving the canvas, arrow key, focus lost): a move or
     // resize that changed the layout becomes one history step before anything else happens.
     void finishDrag();
@@ -107,10 +112,6 @@ private:
 
     CMainFrame& m_frame;
     CTesseraDoc* m_document;
-    std::vector<int32_t> m_selection;
-    int32_t m_primary = -1;
-    HitCache m_hitCache;
-    EditHistory m_history;
     MouseDrag m_drag;
 };
 

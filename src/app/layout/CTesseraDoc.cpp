@@ -1,23 +1,59 @@
 #include "app/layout/CTesseraDoc.h"
 
 #include "app/AppTexts.h"
-#include "app/CMainFrame.h"
-#include "app/CTesseraApp.h"
-#include "app/CommandIds.h"
 #include "app/Prompts.h"
-#include "app/editor/CTesseraView.h"
 #include "app/layout/CDlgNewSplit.h"
+#include "core/io/IoMessages.h"
 #include "core/layout/Presets.h"
 #include "core/layout/SplitFile.h"
 
-#include <QAction>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 namespace tessera {
 
-CTesseraDoc::CTesseraDoc(CTesseraApp& app) : m_app(app), m_title(AppTexts::untitled()) {}
+CTesseraDoc::CTesseraDoc(Prompts& prompts, QObject* parent)
+    : QObject(parent), m_prompts(prompts), m_title(AppTexts::untitled())
+{}
+
+EditReport CTesseraDoc::apply(const Edit& edit)
+{
+    const EditReport report = m_editor.apply(edit);
+    if (report.changed) {
+        setModified(true);
+        Q_EMIT layoutEdited(report);
+    }
+    return report;
+}
+
+bool CTesseraDoc::undo()
+{
+    const int32_t count = m_editor.block().count();
+    if (!m_editor.undo())
+        return false;
+    setModified(true);
+    Q_EMIT layoutEdited({true, m_editor.block().count() != count});
+    return true;
+}
+
+bool CTesseraDoc::redo()
+{
+    const int32_t count = m_editor.block().count();
+    if (!m_editor.redo())
+        return false;
+    setModified(true);
+    Q_EMIT layoutEdited({true, m_editor.block().count() != count});
+    return true;
+}
+
+void CTesseraDoc::replaceLayout(const LayoutBlock& block, LayoutOrigin origin)
+{
+    const bool hadEditState =
+        !m_editor.selection().empty() || m_editor.history().canUndo() || m_editor.history().canRedo();
+    m_editor.replace(block);
+    UpdateWindowItems(m_editor.block().count());
+    Q_EMIT layoutReplaced(origin, hadEditState);
+}
 
 void CTesseraDoc::setModified(bool modified)
 {
@@ -33,23 +69,23 @@ void CTesseraDoc::setTitle(const QString& title)
     Q_EMIT titleChanged();
 }
 
-void CTesseraDoc::clearPathName()
-{
-    m_path.clear();
-}
+void CTesseraDoc::clearPathName() { m_path.clear(); }
 
-void CTesseraDoc::setDefaultTitle()
-{
-    setTitle(AppTexts::untitled());
-}
+void CTesseraDoc::setDefaultTitle() { setTitle(AppTexts::untitled()); }
 
 void CTesseraDoc::setPathName(const QString& path, bool addToRecent)
 {
     const QFileInfo info(path);
     m_path = info.absoluteFilePath();
     setTitle(info.fileName());
-    if (addToRecent)
-        m_app.AddToRecentFileList(m_path);
+    Q_EMIT pathChanged(m_path, addToRecent);
+}
+
+bool CTesseraDoc::takeFirstLayoutFlag()
+{
+    const bool was = m_firstLayout;
+    m_firstLayout = false;
+    return was;
 }
 
 bool CTesseraDoc::OnNewDocument()
@@ -58,80 +94,51 @@ bool CTesseraDoc::OnNewDocument()
     m_path.clear();
     setModified(false);
 
-    CMainFrame* frame = m_app.mainFrame();
-    CTesseraView* view = frame ? frame->activeView() : nullptr;
-
-    if (m_app.takeFirstLayoutFlag()) {
-        FillFirstLayout(m_block);
-        // At start the view is fresh. When a file was opened first, its selection and history must not survive
-        // into this layout: undo never puts back a layout of another document.
-        if (view && view->hasEditState())
-            view->ResetEditState();
-        if (view)
-            view->update();
+    if (takeFirstLayoutFlag()) {
+        LayoutBlock first = block();
+        FillFirstLayout(first);
+        replaceLayout(first, LayoutOrigin::FirstLayout);
         return true;
     }
 
-    CDlgNewSplit dialog(CDlgNewSplit::Mode::NewLayout, frame);
-    if (m_app.prompts().execDialog(dialog) != QDialog::Accepted)
+    CDlgNewSplit dialog(CDlgNewSplit::Mode::NewLayout, m_dialogParent);
+    if (m_prompts.execDialog(dialog) != QDialog::Accepted)
         return false;
 
     NewLayoutChoice choice;
     choice.name = dialog.name();
     choice.windowChoice = dialog.windowChoice();
     choice.fillScreen = dialog.fillScreen();
-    LayoutBlock made = m_block;
+    LayoutBlock made = block();
     if (!FillNewLayout(made, choice))
         return false;
-    if (view)
-        view->ResetEditState();
-    m_block = made;
     setModified(true);
-    UpdateWindowItems(m_block.count());
-    if (view)
-        view->update();
+    replaceLayout(made, LayoutOrigin::NewLayout);
     return true;
 }
 
 CTesseraDoc::OpenResult CTesseraDoc::OnOpenDocument(const QString& path)
 {
-    QWidget* parent = m_app.mainFrame();
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        m_app.prompts().frameworkWarning(
-            parent, QStringLiteral("%1\n无法找到此文件。\n请确认提供了正确的路径和文件名。").arg(path));
-        return OpenResult::NotOpened;
-    }
-    QFile probe(path);
-    if (!probe.open(QIODevice::ReadOnly)) {
-        // A file the user may not read is the access-denied case, reported as the file held by someone else.
-        m_app.prompts().frameworkWarning(parent, info.isReadable()
-                                                     ? QStringLiteral("打开文档失败。")
-                                                     : QStringLiteral("无法读取 %1，已有其他用户打开了它。").arg(path));
-        return OpenResult::NotOpened;
-    }
-    probe.close();
-
-    LayoutBlock loaded = m_block;
-    const SplitLoadError error = LoadSplitFile(path, loaded);
+    LayoutBlock loaded = block();
+    IoResult io;
+    const SplitLoadError error = LoadSplitFile(path, loaded, &io);
     switch (error) {
     case SplitLoadError::None:
-        m_block = loaded;
-        UpdateWindowItems(m_block.count());
-        break;
     case SplitLoadError::Empty:
         // An empty file loads nothing: the layout in memory stays and takes the file's name.
         break;
     case SplitLoadError::ReadFailed:
-        m_app.prompts().frameworkWarning(parent, QStringLiteral("打开文档失败。"));
+        m_prompts.frameworkWarning(m_dialogParent, EditorIoMessage(FileAction::OpenLayout, io, path));
         return OpenResult::NotOpened;
     case SplitLoadError::Truncated:
     case SplitLoadError::BadCount:
-        m_app.prompts().frameworkWarning(parent, QString::fromUtf16(kUnexpectedFileFormat));
+        m_prompts.frameworkWarning(m_dialogParent, QString::fromUtf16(kUnexpectedFileFormat));
         return OpenResult::BadFormat;
     }
     setModified(false);
     setPathName(path);
+    // A layout of another document must never come back by undo, nor keep a selection of other windows.
+    replaceLayout(loaded, LayoutOrigin::Opened);
     return OpenResult::Opened;
 }
 
@@ -140,17 +147,13 @@ bool CTesseraDoc::SaveModified()
     if (!m_modified)
         return true;
     const QString name = m_path.isEmpty() ? m_title : m_path;
-    const QMessageBox::StandardButton answer = m_app.prompts().message(
-        m_app.mainFrame(), QMessageBox::Question, AppTexts::appTitle(),
-        QStringLiteral("是否保存对 %1 的更改?").arg(name), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-        QMessageBox::Yes);
+    const QMessageBox::StandardButton answer = m_prompts.message(
+        m_dialogParent, QMessageBox::Question, AppTexts::appTitle(), QStringLiteral("是否保存对 %1 的更改?").arg(name),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     switch (answer) {
-    case QMessageBox::Yes:
-        return DoFileSave();
-    case QMessageBox::No:
-        return true;
-    default:
-        return false;
+    case QMessageBox::Yes: return DoFileSave();
+    case QMessageBox::No: return true;
+    default: return false;
     }
 }
 
@@ -174,8 +177,8 @@ bool CTesseraDoc::DoSave(const QString& path)
                 proposed.truncate(cut);
             proposed += QStringLiteral(".split");
         }
-        target = m_app.prompts().saveFileName(m_app.mainFrame(), QStringLiteral("另存为"), proposed,
-                                              AppTexts::fileFilter(), AppTexts::defaultSuffix());
+        target = m_prompts.saveFileName(m_dialogParent, QStringLiteral("另存为"), proposed, AppTexts::fileFilter(),
+                                        AppTexts::defaultSuffix());
         if (target.isEmpty())
             return false;
     }
@@ -187,34 +190,17 @@ bool CTesseraDoc::DoSave(const QString& path)
 
 bool CTesseraDoc::OnSaveDocument(const QString& path)
 {
-    const WriteResult result = SaveSplitFile(path, m_block);
+    const WriteResult result = SaveSplitFile(path, block());
     if (!result.ok()) {
-        const QFileInfo info(path);
-        const bool readOnly = (info.exists() && !info.isWritable()) ||
-                              (!info.exists() && !QFileInfo(info.absolutePath()).isWritable());
-        m_app.prompts().frameworkWarning(
-            m_app.mainFrame(), readOnly
-                                   ? QStringLiteral("无法写入 %1，它是只读文件，或者已有其他用户打开了它。").arg(path)
-                                   : QStringLiteral("保存文档失败。"));
+        m_prompts.frameworkWarning(m_dialogParent, EditorIoMessage(FileAction::SaveLayout, result, path));
         return false;
     }
-    if (CMainFrame* frame = m_app.mainFrame()) {
-        if (CTesseraView* view = frame->activeView())
-            view->ClearHistory();
-    }
+    m_editor.ClearHistory();
     setModified(false);
+    Q_EMIT saved(path);
     return true;
 }
 
-void CTesseraDoc::UpdateWindowItems(int32_t count)
-{
-    CMainFrame* frame = m_app.mainFrame();
-    if (!frame)
-        return;
-    for (int i = 0; i < kMaxWindows; ++i) {
-        if (QAction* item = frame->action(ID_WINDOW_INFO_FIRST + uint32_t(i)))
-            item->setEnabled(i < count);
-    }
-}
+void CTesseraDoc::UpdateWindowItems(int32_t count) { Q_EMIT windowCountChanged(count); }
 
 } // namespace tessera

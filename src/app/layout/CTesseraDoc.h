@@ -1,23 +1,52 @@
 #pragma once
 
+#include "core/editor/LayoutEditor.h"
 #include "core/layout/LayoutBlock.h"
 
 #include <QObject>
 #include <QString>
 
+class QWidget;
+
 namespace tessera {
 
-class CTesseraApp;
+class Prompts;
 
-// The document: owns the only copy of the layout block, with its modified flag, path and title, and carries
-// out the document side of New, Open, Save and Save As.
+// Where a layout that replaces the document's comes from.
+enum class LayoutOrigin {
+    FirstLayout, // the silent first layout of the run
+    NewLayout,   // the new-layout dialog
+    Opened,      // a file (an empty file keeps the layout in memory)
+    Recovered,   // a recovery copy
+};
+
+// The document: the only writer of the layout block, with its modified flag, path and title. Every change goes
+// through it (an edit through apply, undo and redo, a whole new layout through replaceLayout) and it announces
+// what happened; the view, the frame, the window items, recent files and autosave listen. It knows none of them.
 class CTesseraDoc : public QObject {
     Q_OBJECT
 public:
-    explicit CTesseraDoc(CTesseraApp& app);
+    explicit CTesseraDoc(Prompts& prompts, QObject* parent = nullptr);
 
-    LayoutBlock& block() { return m_block; }
-    const LayoutBlock& block() const { return m_block; }
+    // The parent of the document's questions and messages (the main window).
+    void setDialogParent(QWidget* parent) { m_dialogParent = parent; }
+
+    // The editing model: block, history, selection and the geometry the canvas draws and hit-tests.
+    LayoutEditor& editor() { return m_editor; }
+    const LayoutEditor& editor() const { return m_editor; }
+
+    const LayoutBlock& block() const { return m_editor.block(); }
+    // Writes through here are no edits: nothing is recorded or announced.
+    LayoutBlock& block() { return m_editor.mutableBlock(); }
+
+    // One edit of the layout (LayoutEditor::apply); a change marks the document modified and is announced.
+    EditReport apply(const Edit& edit);
+    bool undo();
+    bool redo();
+
+    // Replaces the layout as a whole: history and selection start afresh and the window items follow the new
+    // count. The modified flag is the caller's.
+    void replaceLayout(const LayoutBlock& block, LayoutOrigin origin);
 
     bool isModified() const { return m_modified; }
     void setModified(bool modified = true);
@@ -33,14 +62,17 @@ public:
     // The document forgets its file (its title is left as it is).
     void clearPathName();
 
+    // True until the new-document operation first asks for it: the first layout of the run is made silently.
+    bool takeFirstLayoutFlag();
+
     // The new-document operation: the first layout of the run silently, every later one through the new-layout
     // dialog. Returns false when the dialog was cancelled; the block is then left as it was.
     bool OnNewDocument();
 
     enum class OpenResult {
-        Opened,     // the file's layout (or, for an empty file, the layout in memory) is the document's now
-        NotOpened,  // the file could not be read; the document is unchanged
-        BadFormat,  // the file is not a layout; the document's block is unchanged
+        Opened,    // the file's layout (or, for an empty file, the layout in memory) is the document's now
+        NotOpened, // the file could not be read; the document is unchanged
+        BadFormat, // the file is not a layout; the document's block is unchanged
     };
     // Reads a .split file and reports a failure to the user. On success the document takes the file's path.
     OpenResult OnOpenDocument(const QString& path);
@@ -60,11 +92,23 @@ public:
 Q_SIGNALS:
     void titleChanged();
     void modifiedChanged(bool modified);
+    // The layout was replaced as a whole. `hadEditState`: the layout before it had a selection or a history.
+    void layoutReplaced(tessera::LayoutOrigin origin, bool hadEditState);
+    // An edit, undo or redo changed the layout.
+    void layoutEdited(const tessera::EditReport& report);
+    // The layout was written to `path`; the history is empty now.
+    void saved(const QString& path);
+    // The document took a file's path; `addToRecent`: the file belongs at the top of the recent-file list.
+    void pathChanged(const QString& path, bool addToRecent);
+    // The window items 1 .. count are the layout's windows.
+    void windowCountChanged(int32_t count);
 
 private:
-    CTesseraApp& m_app;
-    LayoutBlock m_block;
+    Prompts& m_prompts;
+    QWidget* m_dialogParent = nullptr;
+    LayoutEditor m_editor;
     bool m_modified = false;
+    bool m_firstLayout = true;
     QString m_path;
     QString m_title;
 };

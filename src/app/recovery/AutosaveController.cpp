@@ -4,7 +4,6 @@
 #include "app/CMainFrame.h"
 #include "app/CTesseraApp.h"
 #include "app/Prompts.h"
-#include "app/editor/CTesseraView.h"
 #include "app/layout/CTesseraDoc.h"
 
 #include <QDir>
@@ -29,7 +28,7 @@ AutosaveController::AutosaveController(CTesseraApp& app, CTesseraDoc& document, 
 
 AutosaveController::~AutosaveController() = default;
 
-int AutosaveController::IntervalFromSettings(QSettings& settings)
+int AutosaveController::intervalFromSettings(QSettings& settings)
 {
     bool ok = false;
     const int seconds = settings.value(kIntervalKey, kDefaultIntervalSeconds).toInt(&ok);
@@ -67,7 +66,7 @@ void AutosaveController::AutosaveNow()
     // A failed write leaves the previous copy whole; the next tick tries again. Nothing interrupts the user.
 }
 
-void AutosaveController::OnDocumentClean()
+void AutosaveController::onDocumentClean()
 {
     m_store.discard();
 }
@@ -78,7 +77,7 @@ void AutosaveController::Shutdown()
     m_store.shutdown();
 }
 
-void AutosaveController::OfferRecovery()
+void AutosaveController::offerRecovery()
 {
     if (!m_store.isStarted())
         return;
@@ -99,32 +98,25 @@ void AutosaveController::OfferRecovery()
         const auto answer = m_app.prompts().message(parent, QMessageBox::Question, QStringLiteral("提示"), text,
                                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
         if (answer == QMessageBox::Yes)
-            restored = Restore(copy);
+            restored = restore(copy);
         else
             m_store.release(copy.id);
     }
 }
 
-bool AutosaveController::Restore(const RecoveryCopy& copy)
+bool AutosaveController::restore(const RecoveryCopy& copy)
 {
-    m_document.block() = copy.block;
     if (copy.info.originalPath.isEmpty()) {
         m_document.clearPathName();
         m_document.setDefaultTitle();
     } else {
         m_document.setPathName(copy.info.originalPath, false);
     }
-    if (CMainFrame* frame = m_app.mainFrame())
-        if (CTesseraView* view = frame->activeView())
-            view->ResetEditState();
-    m_document.UpdateWindowItems(m_document.block().count());
     m_document.setModified(true);
+    m_document.replaceLayout(copy.block, LayoutOrigin::Recovered);
     // Our own copy first, then the crashed one goes: a second crash now still leaves the layout behind.
     AutosaveNow();
     m_store.release(copy.id);
-    if (CMainFrame* frame = m_app.mainFrame())
-        if (CTesseraView* view = frame->activeView())
-            view->update();
     return true;
 }
 

@@ -26,7 +26,7 @@ public:
 
     // The interval from the settings store: key Settings/AutosaveSeconds; negative or unreadable values give
     // the default.
-    static int IntervalFromSettings(QSettings& settings);
+    static int intervalFromSettings(QSettings& settings);
     // Where the copies live: the per-user application data folder.
     static QString DefaultFolder();
 
@@ -35,11 +35,11 @@ public:
     bool Start();
     // Asks about each copy a crashed instance left, newest first, until one is restored. Damaged copies are
     // reported and set aside.
-    void OfferRecovery();
+    void offerRecovery();
     // One timer tick: writes the copy when the document is modified.
     void AutosaveNow();
     // The document became clean: its copy is no longer needed.
-    void OnDocumentClean();
+    void onDocumentClean();
     // Clean exit.
     void Shutdown();
 
@@ -47,7 +47,7 @@ public:
     RecoveryStore& store() { return m_store; }
 
 private:
-    bool Restore(const RecoveryCopy& copy);
+    bool restore(const RecoveryCopy& copy);
 
     CTesseraApp& m_app;
     CTesseraDoc& m_document;

@@ -7,15 +7,13 @@ namespace tessera {
 
 namespace {
 
-bool cornerOnLeft(uint8_t c) { return c == 0 || c == 2; }
-bool cornerOnRight(uint8_t c) { return c == 1 || c == 3; }
-bool cornerAtTop(uint8_t c) { return c == 0 || c == 1; }
-bool cornerAtBottom(uint8_t c) { return c == 2 || c == 3; }
+bool cornerOnLeft(uint8_t c) { return !measuresFromRight(c); }
+bool cornerOnRight(uint8_t c) { return measuresFromRight(c); }
+bool cornerAtTop(uint8_t c) { return !measuresFromBottom(c); }
+bool cornerAtBottom(uint8_t c) { return measuresFromBottom(c); }
 
 // Edge arithmetic in 64 bits, wrapped to 32 like the geometry mapping, so rectangles from a damaged file near the
 // int32 limits cannot overflow.
-int32_t wrap(int64_t v) { return int32_t(uint32_t(uint64_t(v))); }
-
 PixelRect targetRect(AlignOp op, const PixelRect& r, const PixelRect& o)
 {
     const int64_t ow = int64_t(o.right) - o.left;
@@ -24,29 +22,29 @@ PixelRect targetRect(AlignOp op, const PixelRect& r, const PixelRect& o)
     switch (op) {
     case AlignOp::Left:
         n.left = r.left;
-        n.right = wrap(r.left + ow);
+        n.right = wrapInt32(r.left + ow);
         break;
     case AlignOp::Right:
         n.right = r.right;
-        n.left = wrap(r.right - ow);
+        n.left = wrapInt32(r.right - ow);
         break;
     case AlignOp::Top:
         n.top = r.top;
-        n.bottom = wrap(r.top + oh);
+        n.bottom = wrapInt32(r.top + oh);
         break;
     case AlignOp::Bottom:
         n.bottom = r.bottom;
-        n.top = wrap(r.bottom - oh);
+        n.top = wrapInt32(r.bottom - oh);
         break;
     case AlignOp::SameWidth:
-        n.right = wrap(int64_t(o.left) + (int64_t(r.right) - r.left));
+        n.right = wrapInt32(int64_t(o.left) + (int64_t(r.right) - r.left));
         break;
     case AlignOp::SameHeight:
-        n.bottom = wrap(int64_t(o.top) + (int64_t(r.bottom) - r.top));
+        n.bottom = wrapInt32(int64_t(o.top) + (int64_t(r.bottom) - r.top));
         break;
     case AlignOp::SameSize:
-        n.right = wrap(int64_t(o.left) + (int64_t(r.right) - r.left));
-        n.bottom = wrap(int64_t(o.top) + (int64_t(r.bottom) - r.top));
+        n.right = wrapInt32(int64_t(o.left) + (int64_t(r.right) - r.left));
+        n.bottom = wrapInt32(int64_t(o.top) + (int64_t(r.bottom) - r.top));
         break;
     }
     return n;

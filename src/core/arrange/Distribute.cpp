@@ -11,8 +11,8 @@ namespace {
 
 // Corners 1 and 3 measure X from the right, 2 and 3 measure Y from the bottom; any other corner value is measured
 // from the left and top, as the geometry mapping does, so the window still lands in its own column or row.
-bool fromRight(uint8_t corner) { return corner == 1 || corner == 3; }
-bool fromBottom(uint8_t corner) { return corner == 2 || corner == 3; }
+bool fromRight(uint8_t corner) { return measuresFromRight(corner); }
+bool fromBottom(uint8_t corner) { return measuresFromBottom(corner); }
 
 void setRelative(CoordinateEntryView e, double fraction)
 {

@@ -7,12 +7,10 @@ namespace tessera {
 namespace {
 
 // Rectangles from a damaged file can lie near the 32-bit limits: compute wide, store wrapped like the record.
-int32_t wrap(int64_t v) { return int32_t(uint32_t(uint64_t(v))); }
-
 struct Wide {
     int64_t L, T, R, B;
     explicit Wide(const PixelRect& r) : L(r.left), T(r.top), R(r.right), B(r.bottom) {}
-    PixelRect narrow() const { return {wrap(L), wrap(T), wrap(R), wrap(B)}; }
+    PixelRect narrow() const { return {wrapInt32(L), wrapInt32(T), wrapInt32(R), wrapInt32(B)}; }
 };
 
 } // namespace

@@ -6,9 +6,6 @@
 
 namespace tessera {
 
-// The smallest width and height that a resize by mouse or by Shift+arrow leaves.
-inline constexpr int32_t kMinWindowSize = 64;
-
 // One resize step in handle zone `zone` (0..8 without 4) by the pointer's movement since the previous step.
 // Each moving edge is first held inside the canvas, then, where the size would fall below kMinWindowSize, set
 // kMinWindowSize from the opposite edge; the opposite edges never move. Any other zone leaves the rectangle as

@@ -1,5 +1,7 @@
 #include "core/editor/Geometry.h"
 
+#include "core/layout/RecordCodes.h"
+
 #include <cmath>
 #include <limits>
 
@@ -12,13 +14,8 @@ constexpr double kInt32HiExclusive = 2147483648.0;
 
 int32_t indefinite() { return std::numeric_limits<int32_t>::min(); }
 
-// 32-bit two's-complement arithmetic without signed overflow.
-int32_t wrap(int64_t v) { return int32_t(uint32_t(uint64_t(v))); }
-
-// Corners 1 and 3 measure X from the right edge, 2 and 3 measure Y from the bottom; any other value (only a
-// damaged file holds one) is measured from the left and top, the same way in both directions.
-bool fromRight(uint8_t corner) { return corner == 1 || corner == 3; }
-bool fromBottom(uint8_t corner) { return corner == 2 || corner == 3; }
+bool fromRight(uint8_t corner) { return measuresFromRight(corner); }
+bool fromBottom(uint8_t corner) { return measuresFromBottom(corner); }
 
 } // namespace
 
@@ -52,21 +49,21 @@ PixelRect RecordToRect(const PixelRect& area, ConstWindowRecordView record)
 
     int32_t left;
     if (!fromRight(record.corner()))
-        left = x.isRelative() ? wrap(int64_t(area.left) + NearestInt(double(aw) * x.fraction()))
-                              : wrap(int64_t(area.left) + x.pixels());
+        left = x.isRelative() ? wrapInt32(int64_t(area.left) + NearestInt(double(aw) * x.fraction()))
+                              : wrapInt32(int64_t(area.left) + x.pixels());
     else
-        left = x.isRelative() ? wrap(int64_t(area.left) + NearestInt((1.0 - x.fraction()) * double(aw)) - width)
-                              : wrap(int64_t(area.right) - x.pixels() - width);
+        left = x.isRelative() ? wrapInt32(int64_t(area.left) + NearestInt((1.0 - x.fraction()) * double(aw)) - width)
+                              : wrapInt32(int64_t(area.right) - x.pixels() - width);
 
     int32_t top;
     if (!fromBottom(record.corner()))
-        top = y.isRelative() ? wrap(int64_t(area.top) + NearestInt(double(ah) * y.fraction()))
-                             : wrap(int64_t(area.top) + y.pixels());
+        top = y.isRelative() ? wrapInt32(int64_t(area.top) + NearestInt(double(ah) * y.fraction()))
+                             : wrapInt32(int64_t(area.top) + y.pixels());
     else
-        top = y.isRelative() ? wrap(int64_t(area.top) + NearestInt((1.0 - y.fraction()) * double(ah)) - height)
-                             : wrap(int64_t(area.bottom) - y.pixels() - height);
+        top = y.isRelative() ? wrapInt32(int64_t(area.top) + NearestInt((1.0 - y.fraction()) * double(ah)) - height)
+                             : wrapInt32(int64_t(area.bottom) - y.pixels() - height);
 
-    return {left, top, wrap(int64_t(left) + width), wrap(int64_t(top) + height)};
+    return {left, top, wrapInt32(int64_t(left) + width), wrapInt32(int64_t(top) + height)};
 }
 
 void RectToRecord(WindowRecordView record, const PixelRect& area, const PixelRect& newRect, const PixelRect& oldRect)
@@ -84,25 +81,25 @@ void RectToRecord(WindowRecordView record, const PixelRect& area, const PixelRec
     const int64_t oldHeight = int64_t(oldRect.bottom) - oldRect.top;
 
     if (!w.isRelative())
-        w.setPixels(wrap(newWidth));
+        w.setPixels(wrapInt32(newWidth));
     else if (newWidth != oldWidth)
         w.setFraction(double(newWidth) / aw);
 
     if (!h.isRelative())
-        h.setPixels(wrap(newHeight));
+        h.setPixels(wrapInt32(newHeight));
     else if (newHeight != oldHeight)
         h.setFraction(double(newHeight) / ah);
 
     if (!fromRight(record.corner())) {
         const int64_t d = int64_t(newRect.left) - area.left;
         if (!x.isRelative())
-            x.setPixels(wrap(d));
+            x.setPixels(wrapInt32(d));
         else if (newRect.left != oldRect.left)
             x.setFraction(double(d) / aw);
     } else {
         const int64_t d = int64_t(area.right) - newRect.right;
         if (!x.isRelative())
-            x.setPixels(wrap(d));
+            x.setPixels(wrapInt32(d));
         else if (newRect.right != oldRect.right)
             x.setFraction(double(d) / aw);
     }
@@ -110,13 +107,13 @@ void RectToRecord(WindowRecordView record, const PixelRect& area, const PixelRec
     if (!fromBottom(record.corner())) {
         const int64_t d = int64_t(newRect.top) - area.top;
         if (!y.isRelative())
-            y.setPixels(wrap(d));
+            y.setPixels(wrapInt32(d));
         else if (newRect.top != oldRect.top)
             y.setFraction(double(d) / ah);
     } else {
         const int64_t d = int64_t(area.bottom) - newRect.bottom;
         if (!y.isRelative())
-            y.setPixels(wrap(d));
+            y.setPixels(wrapInt32(d));
         else if (newRect.bottom != oldRect.bottom)
             y.setFraction(double(d) / ah);
     }

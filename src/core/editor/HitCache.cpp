@@ -18,6 +18,18 @@ std::vector<DrawItem> BuildDrawList(const LayoutBlock& block, const PixelRect& a
     return items;
 }
 
+std::vector<DrawItem> BuildDrawList(const LayoutBlock& block, const PixelRect& area,
+                                    const std::vector<int32_t>& selection, int32_t primary)
+{
+    std::vector<DrawItem> items = BuildDrawList(block, area);
+    for (DrawItem& item : items) {
+        if (std::find(selection.begin(), selection.end(), item.index) == selection.end())
+            continue;
+        item.mark = item.index == primary ? DrawMark::Primary : DrawMark::Selected;
+    }
+    return items;
+}
+
 PixelRect NormalizedRect(const PixelRect& r)
 {
     PixelRect n = r;
@@ -33,7 +45,7 @@ namespace {
 std::array<PixelRect, 9> handleZones(const PixelRect& r)
 {
     // Computed in 64 bits and wrapped, so a rectangle near the int32 limits from a damaged file cannot overflow.
-    auto w = [](int64_t v) { return int32_t(uint32_t(uint64_t(v))); };
+    const auto w = wrapInt32;
     const int64_t L = r.left, T = r.top, R = r.right, B = r.bottom, d = kHandleDepth;
     std::array<PixelRect, 9> z{};
     z[0] = {w(L), w(T), w(L + d), w(T + d)};

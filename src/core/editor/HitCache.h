@@ -10,17 +10,25 @@
 
 namespace tessera {
 
-// One window as it is drawn: its index, Z order and rectangle in the drawing area.
+// The inner mark a window is drawn with: none, a selected window's, or the primary window's.
+enum class DrawMark : uint8_t { None, Selected, Primary };
+
+// One window as it is drawn: its index, Z order, rectangle in the drawing area and selection mark.
 struct DrawItem {
     int32_t index = 0;
     int32_t zOrder = 0;
     PixelRect rect;
+    DrawMark mark = DrawMark::None;
     friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 
 // The windows of the layout (records 0 .. count − 1, never past record 35) in drawing order: Z order ascending,
-// equal Z orders by index ascending.
+// equal Z orders by index ascending. No marks.
 std::vector<DrawItem> BuildDrawList(const LayoutBlock& block, const PixelRect& area);
+// The same list with the marks of a selection: `primary` gets the primary mark, the others in `selection` the
+// selected mark.
+std::vector<DrawItem> BuildDrawList(const LayoutBlock& block, const PixelRect& area,
+                                    const std::vector<int32_t>& selection, int32_t primary);
 
 // Handle zones of a window, 6 pixels deep. Zone 4 stands for the interior and has no rectangle.
 inline constexpr int kHandleDepth = 6;
@@ -41,7 +49,7 @@ struct HitResult {
     PixelRect rect;     // empty when no window
 };
 
-// The windows as last drawn, topmost first. Hit-testing, hovering, dragging, the arrow keys and the align
+// The windows as drawn, topmost first. Hit-testing, hovering, dragging, the arrow keys and the align
 // commands take window rectangles from here, so what the user sees and what the mouse hits are one computation.
 class HitCache {
 public:

@@ -4,12 +4,6 @@
 
 namespace tessera {
 
-namespace {
-
-int32_t wrap(int64_t v) { return int32_t(uint32_t(uint64_t(v))); }
-
-} // namespace
-
 PixelRect KeyStepRect(const PixelRect& r, ArrowKey key, bool shift, const PixelRect& canvas)
 {
     PixelRect n = r;
@@ -20,33 +14,33 @@ PixelRect KeyStepRect(const PixelRect& r, ArrowKey key, bool shift, const PixelR
     case ArrowKey::Left:
         if (shift) {
             if (w > kMinWindowSize)
-                n.right = wrap(int64_t(r.right) - 1);
+                n.right = wrapInt32(int64_t(r.right) - 1);
         } else if (r.left > 0) {
-            n.left = wrap(int64_t(r.left) - 1);
-            n.right = wrap(int64_t(r.right) - 1);
+            n.left = wrapInt32(int64_t(r.left) - 1);
+            n.right = wrapInt32(int64_t(r.right) - 1);
         }
         break;
     case ArrowKey::Up:
         if (shift) {
             if (h > kMinWindowSize)
-                n.bottom = wrap(int64_t(r.bottom) - 1);
+                n.bottom = wrapInt32(int64_t(r.bottom) - 1);
         } else if (r.top > 0) {
-            n.top = wrap(int64_t(r.top) - 1);
-            n.bottom = wrap(int64_t(r.bottom) - 1);
+            n.top = wrapInt32(int64_t(r.top) - 1);
+            n.bottom = wrapInt32(int64_t(r.bottom) - 1);
         }
         break;
     case ArrowKey::Right:
         if (r.right < canvas.right) {
-            n.right = wrap(int64_t(r.right) + 1);
+            n.right = wrapInt32(int64_t(r.right) + 1);
             if (!shift)
-                n.left = wrap(int64_t(r.left) + 1);
+                n.left = wrapInt32(int64_t(r.left) + 1);
         }
         break;
     case ArrowKey::Down:
         if (r.bottom < canvas.bottom) {
-            n.bottom = wrap(int64_t(r.bottom) + 1);
+            n.bottom = wrapInt32(int64_t(r.bottom) + 1);
             if (!shift)
-                n.top = wrap(int64_t(r.top) + 1);
+                n.top = wrapInt32(int64_t(r.top) + 1);
         }
         break;
     }

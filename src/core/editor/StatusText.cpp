@@ -1,5 +1,6 @@
 #include "core/editor/StatusText.h"
 
+#include "core/layout/LayoutName.h"
 #include "core/text/FixedDecimal.h"
 
 #include <algorithm>
@@ -11,20 +12,10 @@ namespace {
 const QString kLead = QStringLiteral("选中窗口：");
 const QString kSeparator = QStringLiteral("，");
 
-QString windowName(int32_t index) { return QStringLiteral("窗口%1").arg(index + 1); }
-
+// A damaged corner byte is shown as the corner it is measured from.
 QString cornerText(uint8_t corner)
 {
-    switch (corner) {
-    case 1:
-        return QStringLiteral("参考点：右上角");
-    case 2:
-        return QStringLiteral("参考点：左下角");
-    case 3:
-        return QStringLiteral("参考点：右下角");
-    default:
-        return QStringLiteral("参考点：左上角");
-    }
+    return QStringLiteral("参考点：") + codeName(cornerNames(), corner < kCornerCount ? corner : 0);
 }
 
 QString coordinateText(const QString& label, ConstCoordinateEntryView e)

@@ -1,18 +1,21 @@
 #include "core/io/AtomicFile.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace tessera {
 
-WriteResult WriteFileAtomically(const QString& path, const QList<QByteArray>& chunks, int* failedChunk)
+WriteResult WriteFileAtomically(const QString& path, const QList<QByteArray>& chunks, int* failedChunk, WriteMode mode)
 {
     if (failedChunk)
         *failedChunk = -1;
     QSaveFile file(path);
-    // Writing straight into the target would lose the atomicity; refuse rather than fall back.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return {WriteError::Open, file.errorString()};
+    file.setDirectWriteFallback(mode == WriteMode::InPlaceFallback);
+    if (!file.open(QIODevice::WriteOnly)) {
+        const QFileInfo info(path);
+        const bool readOnly = info.exists() ? !info.isWritable() : !QFileInfo(info.absolutePath()).isWritable();
+        return {readOnly ? IoKind::NotWritable : IoKind::OpenFailed, file.error(), file.errorString()};
+    }
     for (int i = 0; i < chunks.size(); ++i) {
         const QByteArray& chunk = chunks[i];
         // Flushing each chunk makes a full disk show up at the chunk whose bytes did not fit; a buffered write
@@ -20,9 +23,9 @@ WriteResult WriteFileAtomically(const QString& path, const QList<QByteArray>& ch
         if (file.write(chunk) != chunk.size() || !file.flush()) {
             if (failedChunk)
                 *failedChunk = i;
-            QString detail = file.errorString();
+            IoResult failed{IoKind::WriteFailed, file.error(), file.errorString()};
             file.cancelWriting();
-            return {WriteError::Write, detail};
+            return failed;
         }
     }
     // Flush before committing: an error found only inside commit()'s own flush could otherwise still replace
@@ -30,18 +33,18 @@ WriteResult WriteFileAtomically(const QString& path, const QList<QByteArray>& ch
     if (!file.flush()) {
         if (failedChunk)
             *failedChunk = int(chunks.size()) - 1;
-        QString detail = file.errorString();
+        IoResult failed{IoKind::WriteFailed, file.error(), file.errorString()};
         file.cancelWriting();
-        return {WriteError::Write, detail};
+        return failed;
     }
     if (!file.commit())
-        return {WriteError::Commit, file.errorString()};
+        return {IoKind::CommitFailed, file.error(), file.errorString()};
     return {};
 }
 
-WriteResult WriteFileAtomically(const QString& path, const QByteArray& data)
+WriteResult WriteFileAtomically(const QString& path, const QByteArray& data, WriteMode mode)
 {
-    return WriteFileAtomically(path, QList<QByteArray>{data});
+    return WriteFileAtomically(path, QList<QByteArray>{data}, nullptr, mode);
 }
 
 } // namespace tessera

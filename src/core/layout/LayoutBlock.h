@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/layout/ByteOrder.h"
+#include "core/layout/RecordCodes.h"
 
 #include <array>
 #include <cstdint>
@@ -17,13 +18,17 @@ inline constexpr int kCoordinateEntrySize = 16;
 inline constexpr int kNameBytesPerRecord = 4;
 inline constexpr int kMaxNameBytes = kMaxWindows * kNameBytesPerRecord; // 144
 
+// The layout image a file or package carries: the header and 16 records while the count, read unsigned, is at
+// most 16 (a negative count from a damaged block counts as large), else the whole block.
+inline constexpr int kSmallImageRecords = 16;
+inline constexpr int kSmallLayoutImageSize = kLayoutHeaderSize + kSmallImageRecords * kWindowRecordSize; // 1160
+constexpr int layoutImageLength(int32_t count)
+{
+    return uint32_t(count) <= uint32_t(kSmallImageRecords) ? kSmallLayoutImageSize : kLayoutBlockSize;
+}
+
 // The four coordinate entries of a window record, in their order in the record.
 enum class Axis : int { X = 0, Y = 1, W = 2, H = 3 };
-
-enum class ReferenceCorner : uint8_t { TopLeft = 0, TopRight = 1, BottomLeft = 2, BottomRight = 3 };
-enum class CoordMode : uint8_t { Absolute = 0, Relative = 1 };
-enum class CropType : uint8_t { None = 0, Edge = 1, Region = 2 };
-inline constexpr uint8_t kAspectNotSet = 6;
 
 // A coordinate entry (16 bytes) seen through a pointer into a record. Setters write only the bytes they own:
 // an absolute value writes bytes 8..11 and leaves 12..15 as they were.

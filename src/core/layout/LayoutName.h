@@ -19,4 +19,7 @@ void StoreLayoutName(LayoutBlock& block, const QString& name);
 // The name bytes of records 0..35 decoded as UTF-8 up to the first zero byte (at most 144 bytes).
 QString ReadLayoutName(const LayoutBlock& block);
 
+// "窗口N", the name of the window at 0-based `index` on the canvas, in the status bar and in the Edit menu.
+QString windowName(int32_t index);
+
 } // namespace tessera

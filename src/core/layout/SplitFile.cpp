@@ -1,6 +1,5 @@
 #include "core/layout/SplitFile.h"
 
-#include <QFile>
 
 #include <algorithm>
 
@@ -8,13 +7,12 @@ namespace tessera {
 
 int SplitRecordCount(int32_t count)
 {
-    // Unsigned comparison: a negative count from a damaged block counts as large.
-    return uint32_t(count) <= uint32_t(kSmallSplitRecords) ? kSmallSplitRecords : kMaxWindows;
+    return layoutImageLength(count) == kSmallLayoutImageSize ? kSmallSplitRecords : kMaxWindows;
 }
 
 QByteArray SplitFileBytes(const LayoutBlock& block)
 {
-    const int size = kLayoutHeaderSize + SplitRecordCount(block.count()) * kWindowRecordSize;
+    const int size = layoutImageLength(block.count());
     return QByteArray(reinterpret_cast<const char*>(block.bytes().data()), size); // NOLINT: byte view
 }
 
@@ -41,21 +39,21 @@ SplitLoadError LoadSplitBytes(const QByteArray& data, LayoutBlock& block)
     return SplitLoadError::None;
 }
 
-SplitLoadError LoadSplitFile(const QString& path, LayoutBlock& block)
+SplitLoadError LoadSplitFile(const QString& path, LayoutBlock& block, IoResult* io)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return SplitLoadError::ReadFailed;
     // Only the first 2600 bytes can matter; one more tells an over-long file from a cut one.
-    const QByteArray data = file.read(kLayoutBlockSize + 1);
-    if (file.error() != QFileDevice::NoError)
+    QByteArray data;
+    const IoResult read = ReadFileStart(path, kLayoutBlockSize + 1, data);
+    if (io)
+        *io = read;
+    if (!read.ok())
         return SplitLoadError::ReadFailed;
     return LoadSplitBytes(data, block);
 }
 
 WriteResult SaveSplitFile(const QString& path, const LayoutBlock& block)
 {
-    return WriteFileAtomically(path, SplitFileBytes(block));
+    return WriteFileAtomically(path, SplitFileBytes(block), WriteMode::InPlaceFallback);
 }
 
 } // namespace tessera

@@ -9,8 +9,8 @@
 namespace tessera {
 
 // The .split file: the first 8 + 72 × N bytes of the layout block, N = 16 for counts 1..16 and 36 otherwise.
-inline constexpr int kSmallSplitRecords = 16;
-inline constexpr int kSmallSplitSize = kLayoutHeaderSize + kSmallSplitRecords * kWindowRecordSize; // 1160
+inline constexpr int kSmallSplitRecords = kSmallImageRecords;
+inline constexpr int kSmallSplitSize = kSmallLayoutImageSize; // 1160
 
 enum class SplitLoadError {
     None,
@@ -33,7 +33,9 @@ QByteArray SplitFileBytes(const LayoutBlock& block);
 // record 36 are ignored. All or nothing: `block` is replaced only when the whole file is accepted.
 SplitLoadError LoadSplitBytes(const QByteArray& data, LayoutBlock& block);
 
-SplitLoadError LoadSplitFile(const QString& path, LayoutBlock& block);
+// `io` (if given) receives the file's I/O result; it says why a ReadFailed load failed.
+SplitLoadError LoadSplitFile(const QString& path, LayoutBlock& block, IoResult* io = nullptr);
+// A file the user may write is saved also in a folder that refuses new files (written in place then).
 WriteResult SaveSplitFile(const QString& path, const LayoutBlock& block);
 
 } // namespace tessera

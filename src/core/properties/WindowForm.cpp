@@ -12,12 +12,7 @@ namespace tessera {
 namespace {
 
 constexpr std::array<Axis, 4> kAxes{Axis::X, Axis::Y, Axis::W, Axis::H};
-constexpr int kMinAbsoluteSize = 64;    // pixels, window and crop region
-constexpr int kMinRelativeSize = 5;     // percent of the screen, window
-constexpr int kCornerCount = 4;
-constexpr int kModeCount = 2;
-constexpr int kAspectCount = 7;
-constexpr int kCropTypeCount = 3;
+constexpr int kMinRelativeSize = 5; // percent of the screen, window
 
 int listIndex(uint8_t code, int itemCount) { return code < itemCount ? int(code) : -1; }
 
@@ -152,25 +147,10 @@ QStringList WindowForm::zOrderItems()
     return items;
 }
 
-QStringList WindowForm::cornerItems()
-{
-    return {QStringLiteral("左上角"), QStringLiteral("右上角"), QStringLiteral("左下角"), QStringLiteral("右下角")};
-}
-
-QStringList WindowForm::modeItems() { return {QStringLiteral("绝对值"), QStringLiteral("相对值")}; }
-
-QStringList WindowForm::aspectItems()
-{
-    return {QStringLiteral("忽略宽高比-铺满窗口"),     QStringLiteral("保持宽高比-加黑边"),
-            QStringLiteral("保持宽高比-裁剪视频"),     QStringLiteral("保持宽高比-加黑边+裁剪"),
-            QStringLiteral("保持宽高比-水平方向铺满"), QStringLiteral("保持宽高比-垂直方向铺满"),
-            QStringLiteral("不设置")};
-}
-
-QStringList WindowForm::cropTypeItems()
-{
-    return {QStringLiteral("不裁剪"), QStringLiteral("边缘裁剪"), QStringLiteral("区域裁剪")};
-}
+QStringList WindowForm::cornerItems() { return cornerNames(); }
+QStringList WindowForm::modeItems() { return coordinateModeNames(); }
+QStringList WindowForm::aspectItems() { return aspectModeNames(); }
+QStringList WindowForm::cropTypeItems() { return cropTypeNames(); }
 
 std::array<QString, 4> WindowForm::edgeCropLabels()
 {
@@ -193,10 +173,10 @@ WindowForm::WindowForm(int windowIndex, const WindowRecord& record)
     for (Axis a : kAxes) {
         const auto e = r.entry(a);
         const int i = int(a);
-        m_fields.mode[i] = listIndex(e.mode(), kModeCount);
+        m_fields.mode[i] = listIndex(e.mode(), kCoordinateModeCount);
         m_fields.value[i] = e.isRelative() ? percentText(e.fraction() * 100.0) : QString::number(e.pixels());
     }
-    m_fields.aspect = listIndex(r.aspectMode(), kAspectCount);
+    m_fields.aspect = listIndex(r.aspectMode(), kAspectModeCount);
     selectCropType(listIndex(r.cropType(), kCropTypeCount));
     // The record's own crop values replace the defaults of its crop type; a record without crop keeps the
     // crop fields as the switch left them. A crop type outside the list counts as a crop here.
@@ -204,7 +184,7 @@ WindowForm::WindowForm(int windowIndex, const WindowRecord& record)
         for (Axis a : kAxes) {
             const auto e = r.entry(a);
             const int i = int(a);
-            m_fields.cropMode[i] = listIndex(e.cropMode(), kModeCount);
+            m_fields.cropMode[i] = listIndex(e.cropMode(), kCoordinateModeCount);
             m_fields.cropValue[i] =
                 e.isCropRelative() ? percentText(double(e.cropPercent())) : QString::number(e.cropPixels());
         }
@@ -276,7 +256,7 @@ FormConfirmation WindowForm::confirm()
         } else {
             const int32_t v = ReadCInteger(m_fields.value[i]);
             e.setPixels(v);
-            if (isSize && v < kMinAbsoluteSize)
+            if (isSize && v < kMinWindowSize)
                 return {a == Axis::W ? FormRefusal::WidthAbsoluteBelow64 : FormRefusal::HeightAbsoluteBelow64, {}};
         }
     }
@@ -306,7 +286,7 @@ FormConfirmation WindowForm::confirm()
             } else {
                 const int32_t v = ReadCInteger(m_fields.cropValue[i]);
                 e.setCropPixels(v);
-                if (!edge && refusals.regionAbsolute && v < kMinAbsoluteSize)
+                if (!edge && refusals.regionAbsolute && v < kMinWindowSize)
                     return {refusals.regionAbsolute, {}};
             }
         }

@@ -28,7 +28,7 @@ const uint8_t* bytePtr(const QByteArray& a)
 
 int PackageLayoutLength(int32_t count)
 {
-    return uint32_t(count) <= 16u ? kSmallLayoutLength : kFullLayoutLength;
+    return layoutImageLength(count);
 }
 
 std::optional<UpgradePackage> BuildUpgradePackage(const QString& projectNumber, const QString& devicePath,
@@ -71,15 +71,14 @@ PackageWriteResult WriteUpgradePackage(const QString& path, const QString& proje
     const QList<QByteArray> chunks{package->projectCode, package->contentHeader, package->layoutData, package->digest};
     int failedChunk = -1;
     const WriteResult written = WriteFileAtomically(path, chunks, &failedChunk);
-    switch (written.error) {
-    case WriteError::None:
+    switch (written.kind) {
+    case IoKind::None:
         return {PackageWriteError::None, package->digest, {}};
-    case WriteError::Open:
-    case WriteError::Commit:
-        // Either way no package could be put at that path.
-        return {PackageWriteError::Open, {}, written.detail};
-    case WriteError::Write:
+    case IoKind::WriteFailed:
         break;
+    default:
+        // No package could be put at that path.
+        return {PackageWriteError::Open, {}, written.detail};
     }
     switch (failedChunk) {
     case 0:

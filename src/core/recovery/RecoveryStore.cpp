@@ -57,7 +57,7 @@ bool RecoveryStore::start()
 WriteResult RecoveryStore::save(const LayoutBlock& block, const RecoveryInfo& info)
 {
     if (!m_ownLock)
-        return {WriteError::Open, QStringLiteral("the recovery folder is not available")};
+        return {IoKind::OpenFailed, QFileDevice::OpenError, QStringLiteral("the recovery folder is not available")};
     const auto bytes = block.bytes();
     WriteResult r = WriteFileAtomically(pathFor(m_id, kLayout),
                                         QByteArray(reinterpret_cast<const char*>(bytes.data()), kLayoutBlockSize));

@@ -72,8 +72,10 @@ void ClearSettings()
     settings.sync();
 }
 
-AppFixture::AppFixture(const QStringList& arguments)
+AppFixture::AppFixture(const QStringList& arguments, const std::function<void(ScriptedPrompts&)>& beforeStart)
 {
+    if (beforeStart)
+        beforeStart(prompts);
     app = std::make_unique<CTesseraApp>(&prompts);
     started = app->InitInstance(arguments);
     // Accelerators reach only the active window.

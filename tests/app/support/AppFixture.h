@@ -34,7 +34,9 @@ struct AppFixture {
     bool started = false;
     bool activeAtStart = false;
 
-    explicit AppFixture(const QStringList& arguments = {QStringLiteral("tessera")});
+    // `beforeStart` scripts the prompts that start-up itself asks (the recovery question).
+    explicit AppFixture(const QStringList& arguments = {QStringLiteral("tessera")},
+                        const std::function<void(ScriptedPrompts&)>& beforeStart = {});
     ~AppFixture();
 
     CMainFrame& frame() const;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/arrange/Align.h"
+#include "core/arrange/Distribute.h"
+#include "core/editor/KeyStep.h"
+#include "core/editor/LayoutEditor.h"
+#include "core/layout/LayoutBlock.h"
+
+namespace tessera {
+
+// The edits of the editor's commands, each with the rule that decides whether it changed the layout. They read
+// the selection and the window rectangles from `editor` when applied, so `editor` must outlive the edit.
+
+// One arrow-key step over the selection; recorded when a window moved or resized.
+Edit KeyStepEdit(const LayoutEditor& editor, ArrowKey key, bool shift);
+// Align or match size against the primary window; recorded when a window moved or resized.
+Edit AlignEdit(const LayoutEditor& editor, AlignOp op);
+// Equal columns or rows for the selection. The fractions are written even when the layout counts as unchanged
+// (SameLayout); only a change is recorded.
+Edit DistributeEdit(const LayoutEditor& editor, DistributeDirection direction);
+// Window `index` takes `record` whole; recorded only when SameWindowRecord tells them apart, else nothing is
+// written.
+Edit WindowRecordEdit(int32_t index, const WindowRecord& record);
+
+} // namespace tessera
