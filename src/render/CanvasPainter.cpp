@@ -50,11 +50,12 @@ std::vector<DrawItem> CanvasPainter::Paint(QPainter& painter, const LayoutBlock&
                                            const std::vector<int32_t>& selection, int32_t primary) const
 {
     std::vector<DrawItem> items = BuildDrawList(block, area, selection, primary);
-    Paint(painter, items, area);
+    Paint(painter, items, area, &block);
     return items;
 }
 
-void CanvasPainter::Paint(QPainter& painter, const std::vector<DrawItem>& drawList, const PixelRect& area) const
+void CanvasPainter::Paint(QPainter& painter, const std::vector<DrawItem>& drawList, const PixelRect& area,
+                          const LayoutBlock* block) const
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -74,10 +75,10 @@ void CanvasPainter::Paint(QPainter& painter, const std::vector<DrawItem>& drawLi
     for (const DrawItem& item : drawList) {
         const PixelRect& r = item.rect;
         painter.setPen(outline);
-        if (m_preview) {
+        if (m_preview && block) {
             const QRectF window(QPointF(r.left, r.top), QPointF(r.right, r.bottom));
             m_preview->draw(painter, window, QRect(area.left, area.top, area.width(), area.height()),
-                            block.record(item.index), item.index + 1);
+                            block->record(item.index), item.index + 1);
             painter.setBrush(Qt::NoBrush);
         } else {
             painter.setBrush(fill);

@@ -37,7 +37,9 @@ public:
     explicit CanvasPainter(int labelPixelSize = LabelPixelSizeForDpi(96));
 
     // Paints `area` on `painter`: the background, then the windows of a draw list in its order, with their marks.
-    void Paint(QPainter& painter, const std::vector<DrawItem>& drawList, const PixelRect& area) const;
+    // The preview pictures (setPreview) need the records the list was made from: `block`.
+    void Paint(QPainter& painter, const std::vector<DrawItem>& drawList, const PixelRect& area,
+               const LayoutBlock* block = nullptr) const;
     // Paints the layout with a selection and returns the draw list it painted. Only records 0 .. count − 1 are
     // drawn, and never past record 35.
     std::vector<DrawItem> Paint(QPainter& painter, const LayoutBlock& block, const PixelRect& area,

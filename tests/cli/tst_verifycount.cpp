@@ -80,8 +80,9 @@ void TestVerifyCount::countOutsideTheRange()
     QFETCH(int, windows);
     QFETCH(int, count);
     QFETCH(int, exitCode);
-    const QString split = m_dir.filePath(QStringLiteral("w%1.split").arg(windows));
-    const QString img = m_dir.filePath(QStringLiteral("w%1.img").arg(windows));
+    const QString row = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+    const QString split = m_dir.filePath(row + QStringLiteral(".split"));
+    const QString img = m_dir.filePath(row + QStringLiteral(".img"));
     QCOMPARE(cli({QStringLiteral("new"), QStringLiteral("--windows"), QString::number(windows), QStringLiteral("-o"),
                   split})
                  .exitCode,

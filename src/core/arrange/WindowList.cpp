@@ -1,6 +1,7 @@
 #include "core/arrange/WindowList.h"
 
 #include "core/editor/Geometry.h"
+#include "core/layout/RecordCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,9 +12,6 @@ namespace {
 
 constexpr int kNameBytes = 4;
 constexpr int kNameOffset = 4;
-
-bool measuresFromRight(uint8_t corner) { return corner == 1 || corner == 3; }
-bool measuresFromBottom(uint8_t corner) { return corner == 2 || corner == 3; }
 
 int32_t windowCount(const LayoutBlock& block)
 {
@@ -52,7 +50,7 @@ void offsetEntry(CoordinateEntryView e, bool towardsOrigin, double fraction, int
     if (e.isRelative())
         e.setFraction(e.fraction() + sign * fraction);
     else
-        e.setPixels(int32_t(uint32_t(uint64_t(int64_t(e.pixels()) + int64_t(sign) * pixels))));
+        e.setPixels(wrapInt32(int64_t(e.pixels()) + int64_t(sign) * pixels));
 }
 
 } // namespace
@@ -81,7 +79,7 @@ std::optional<int32_t> AddWindow(LayoutBlock& block)
     WindowRecordView v = r.view();
     v.setCorner(0);
     v.setCropType(0);
-    v.setAspectMode(6);
+    v.setAspectMode(kAspectNotSet);
     const double values[] = {0.25, 0.25, 0.5, 0.5};
     int i = 0;
     for (Axis a : {Axis::X, Axis::Y, Axis::W, Axis::H}) {

@@ -209,11 +209,11 @@ private:
                 {{QStringLiteral("rect"), rectJson(r)}, {QStringLiteral("edges"), edgeKeys},
                  {QStringLiteral("beyond"), beyond}});
 
-        if (r.width() < kMinimumWindowPixels || r.height() < kMinimumWindowPixels) {
+        if (r.width() < kMinWindowSize || r.height() < kMinWindowSize) {
             QJsonObject detail = sizeDetail();
-            detail.insert(QStringLiteral("minimum"), kMinimumWindowPixels);
+            detail.insert(QStringLiteral("minimum"), kMinWindowSize);
             add(CheckCode::SmallSize, {number},
-                QStringLiteral("窗口在设备屏幕上宽%1、高%2，小于%3像素").arg(r.width()).arg(r.height()).arg(kMinimumWindowPixels),
+                QStringLiteral("窗口在设备屏幕上宽%1、高%2，小于%3像素").arg(r.width()).arg(r.height()).arg(kMinWindowSize),
                 detail);
         }
     }

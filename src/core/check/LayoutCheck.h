@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/layout/LayoutBlock.h"
+#include "core/layout/RecordCodes.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -44,9 +45,6 @@ struct Finding {
 
     QString codeText() const; // "E101", "W102", "N101"
 };
-
-// A window narrower or lower than this on the device screen is too small to watch (W105).
-inline constexpr int kMinimumWindowPixels = 64;
 
 // Checks a layout on the device screen of 1920 × 1080 and in the canvas's drawing order (Z ascending, equal Z
 // by index; the window drawn later is on top). Crop values in pixels are taken against a video of the device

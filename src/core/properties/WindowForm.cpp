@@ -78,7 +78,7 @@ std::optional<FormRefusal> RecordRefusal(ConstWindowRecordView record)
 {
     for (Axis a : {Axis::W, Axis::H}) {
         const auto e = record.entry(a);
-        if (e.isRelative() ? TruncToInt(e.fraction() * 100.0) < kMinRelativeSize : e.pixels() < kMinAbsoluteSize) {
+        if (e.isRelative() ? TruncToInt(e.fraction() * 100.0) < kMinRelativeSize : e.pixels() < kMinWindowSize) {
             if (a == Axis::W)
                 return e.isRelative() ? FormRefusal::WidthRelativeBelow5 : FormRefusal::WidthAbsoluteBelow64;
             return e.isRelative() ? FormRefusal::HeightRelativeBelow5 : FormRefusal::HeightAbsoluteBelow64;
@@ -95,7 +95,7 @@ std::optional<FormRefusal> RecordRefusal(ConstWindowRecordView record)
             const int32_t t = TruncToInt(double(e.cropPercent()));
             if (!((edge || !isSize) ? inRange(t, 0, 99) : inRange(t, 1, 100)))
                 return edge ? refusals.edge : refusals.region;
-        } else if (!edge && refusals.regionAbsolute && e.cropPixels() < kMinAbsoluteSize) {
+        } else if (!edge && refusals.regionAbsolute && e.cropPixels() < kMinWindowSize) {
             return refusals.regionAbsolute;
         }
     }
