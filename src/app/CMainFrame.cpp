@@ -7,6 +7,7 @@
 #include "app/editor/CTesseraView.h"
 #include "app/editor/CanvasPainter.h"
 #include "app/layout/CTesseraDoc.h"
+#include "app/WindowFit.h"
 #include "app/publish/Publisher.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QToolBar>
 
 namespace tessera {
@@ -256,13 +258,35 @@ void CMainFrame::CenterAndShow()
     show();
 }
 
-void CMainFrame::CenterOnScreen()
+void CMainFrame::FitToScreen()
 {
-    if (const QScreen* s = screen()) {
-        QRect g = frameGeometry();
-        g.moveCenter(s->availableGeometry().center());
-        move(g.topLeft());
-    }
+    const QScreen* s = screen();
+    if (!s)
+        return;
+    // The sizes are the window's outer sizes: take off the decorations where the platform reports them.
+    const QSize decoration = frameGeometry().size() - geometry().size();
+    const QSize frame = decoration.isValid() ? decoration : QSize(0, 0);
+    const WindowFit fit = WindowFit::forScreen(kInitialSize, kMinimumSize, s->availableGeometry());
+    setMinimumSize(fit.minimumOuter - frame);
+    resize(fit.outer - frame);
+    move(fit.outerGeometry.topLeft());
+    m_frameApplied = !frame.isEmpty();
+}
+
+void CMainFrame::WatchForFrame()
+{
+    // Under a window manager the frame arrives some time after the window is shown; size again once it is
+    // known, so that the outer size is the intended one and the frame, not the client area, is centred.
+    if (m_frameApplied || m_frameChecksLeft <= 0)
+        return;
+    --m_frameChecksLeft;
+    QTimer::singleShot(25, this, [this] {
+        const QSize decoration = frameGeometry().size() - geometry().size();
+        if (decoration.isValid() && !decoration.isEmpty())
+            FitToScreen();
+        else
+            WatchForFrame();
+    });
 }
 
 void CMainFrame::showEvent(QShowEvent* event)
@@ -271,13 +295,9 @@ void CMainFrame::showEvent(QShowEvent* event)
     if (m_sizedOnce)
         return;
     m_sizedOnce = true;
-    // The sizes are the window's outer sizes: take off the decorations where the platform reports them.
-    const QSize decoration = frameGeometry().size() - geometry().size();
-    if (decoration.isValid() && !decoration.isEmpty()) {
-        setMinimumSize(kMinimumSize - decoration);
-        resize(kInitialSize - decoration);
-    }
-    CenterOnScreen();
+    FitToScreen();
+    m_frameChecksLeft = 80; // two seconds
+    WatchForFrame();
 }
 
 void CMainFrame::OnPublish() { Publisher(m_app.prompts(), this).OnPublish(m_document); }

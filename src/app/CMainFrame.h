@@ -85,7 +85,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void CenterOnScreen();
+    // Sizes and centres the window for its screen, in outer sizes once the window manager's frame is known.
+    void FitToScreen();
+    void WatchForFrame();
     void CreateActions();
     void CreateMenus();
     QToolBar* CreateToolBar(const QString& name, const std::vector<uint32_t>& ids);
@@ -105,6 +107,8 @@ private:
     std::vector<QAction*> m_recentActions;
     CommandStateTable m_states;
     bool m_sizedOnce = false;
+    bool m_frameApplied = false;
+    int m_frameChecksLeft = 0;
 };
 
 } // namespace tessera

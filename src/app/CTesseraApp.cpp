@@ -51,7 +51,9 @@ CTesseraApp::CTesseraApp(Prompts* prompts)
 {
     InitTesseraResources();
     if (!m_prompts) {
-        m_ownedPrompts = std::make_unique<QtPrompts>();
+        auto real = std::make_unique<QtPrompts>();
+        real->setDocumentPathSource([this] { return m_document ? m_document->pathName() : QString(); });
+        m_ownedPrompts = std::move(real);
         m_prompts = m_ownedPrompts.get();
     }
     QCoreApplication::setApplicationName(AppTexts::appTitle());
@@ -184,8 +186,11 @@ void CTesseraApp::StartAutosave()
 
 QPrinter& CTesseraApp::printer()
 {
-    if (!m_printer)
+    if (!m_printer) {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // The device screen is wider than tall: so is the page, unless the user chooses otherwise.
+        m_printer->setPageOrientation(QPageLayout::Landscape);
+    }
     return *m_printer;
 }
 

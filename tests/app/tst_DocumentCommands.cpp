@@ -459,7 +459,7 @@ private Q_SLOTS:
         f.doc().block() = edited;
         f.doc().setModified(false);
 
-        QTest::keyClick(&f.frame(), Qt::Key_Y, Qt::ControlModifier); // bound to nothing
+        QTest::keyClick(&f.frame(), Qt::Key_Y, Qt::ControlModifier); // nothing to redo yet
         QCOMPARE(f.doc().block(), edited);
         QTest::keyClick(&f.frame(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(f.doc().block(), original);
@@ -472,6 +472,15 @@ private Q_SLOTS:
         QCOMPARE(f.doc().block(), edited);
         QTest::keyClick(&f.frame(), Qt::Key_Backspace, Qt::AltModifier);
         QTest::keyClick(&f.frame(), Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(f.doc().block(), edited);
+        // The key the menu item shows, and the desktop's redo key, redo too.
+        QTest::keyClick(&f.frame(), Qt::Key_Backspace, Qt::AltModifier);
+        QCOMPARE(f.doc().block(), original);
+        QTest::keyClick(&f.frame(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(f.doc().block(), edited);
+        QTest::keyClick(&f.frame(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.doc().block(), original);
+        QTest::keyClick(&f.frame(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(f.doc().block(), edited);
     }
 

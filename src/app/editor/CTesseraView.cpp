@@ -5,6 +5,7 @@
 #include "app/CommandIds.h"
 #include "app/Prompts.h"
 #include "app/editor/CanvasPainter.h"
+#include "app/editor/LayoutPrintout.h"
 #include "app/layout/CDlgNewSplit.h"
 #include "app/layout/CTesseraDoc.h"
 #include "app/properties/CDlgSplitInfo.h"
@@ -23,6 +24,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScreen>
 
 #include <algorithm>
@@ -422,17 +424,8 @@ bool CTesseraView::PrintPage(QPrinter& printer)
 {
     if (!m_document)
         return true;
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    // The label font is converted at the screen's resolution, also on paper.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
-    const CanvasPainter canvas(CanvasPainter::LabelPixelSizeForDpi(dpi));
-    canvas.Paint(painter, m_document->block(), PixelRect{0, 0, page.width(), page.height()}, m_selection,
-                 m_primary);
-    return painter.end();
+    const LayoutPrintout::ScreenScale screen{width(), CanvasPainter::LabelPixelSizeForDpi(logicalDpiY())};
+    return LayoutPrintout::Print(printer, m_document->block(), m_selection, m_primary, screen);
 }
 
 void CTesseraView::OnFilePrint()
@@ -457,7 +450,13 @@ void CTesseraView::OnFilePrintPreview()
 
 bool CTesseraView::OnFilePrintDirect()
 {
-    if (PrintPage(m_frame.app().printer()))
+    QPrinter& printer = m_frame.app().printer();
+    if (printer.outputFileName().isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty()) {
+        // Without the print dialog nothing else would tell the user why nothing came out.
+        m_frame.app().prompts().frameworkWarning(&m_frame, QStringLiteral("无法打印：没有安装打印机。"));
+        return false;
+    }
+    if (PrintPage(printer))
         return true;
     m_frame.app().prompts().frameworkWarning(&m_frame, QStringLiteral("打印失败。"));
     return false;
