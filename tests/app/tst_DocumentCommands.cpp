@@ -384,7 +384,7 @@ private Q_SLOTS:
         QCOMPARE(g.frame().recentFileActions().size(), size_t(3));
     }
 
-    void renameKeepsModifiedFlagAndTail()
+    void renameMarksModifiedAndKeepsTail()
     {
         AppFixture f;
         f.prompts.dialogs.push_back(FillNewLayout(3, true, QStringLiteral("abcdefghij")));
@@ -405,7 +405,8 @@ private Q_SLOTS:
         QCOMPARE(shown, QStringLiteral("abcdefghij"));
         QVERIFY(listHidden);
         QCOMPARE(ReadLayoutName(f.doc().block()), QStringLiteral("xy"));
-        QVERIFY(!f.doc().isModified());
+        // Unsaved work, though not a history step.
+        QVERIFY(f.doc().isModified());
         QVERIFY(!f.frame().action(ID_EDIT_UNDO)->isEnabled());
         // "xy\0" over "abcd": name byte 3 of record 0 and records 1.. keep the old tail.
         const auto after = f.doc().block().bytes();
@@ -418,6 +419,19 @@ private Q_SLOTS:
         f.prompts.dialogs.push_back(CancelDialog());
         f.trigger(ID_RENAME);
         QCOMPARE(ReadLayoutName(f.doc().block()), QStringLiteral("xy"));
+        // The same name again is no change.
+        f.doc().setModified(false);
+        f.prompts.dialogs.push_back(FillRename(QStringLiteral("xy")));
+        f.trigger(ID_RENAME);
+        QVERIFY(!f.doc().isModified());
+        // Closing after a rename asks to save it.
+        f.prompts.dialogs.push_back(FillRename(QStringLiteral("大厅")));
+        f.trigger(ID_RENAME);
+        f.prompts.answers.push_back(QMessageBox::Cancel);
+        f.prompts.clearRecords();
+        QVERIFY(!f.frame().close());
+        QCOMPARE(f.prompts.messages.size(), size_t(1));
+        QCOMPARE(f.prompts.messages[0].text, QStringLiteral("是否保存对 无标题 的更改?"));
     }
 
     void renameShowsAndKeepsAStoredName_data()

@@ -151,8 +151,12 @@ void CTesseraView::OnRename()
     dialog.setName(ReadLayoutName(m_document->block()));
     if (m_frame.app().prompts().execDialog(dialog) != QDialog::Accepted)
         return;
-    // A rename is not an edit of the windows: no history step, no modified flag, no repaint.
+    // A rename is not an edit of the windows: no history step and no repaint. A name that changes the stored
+    // bytes is unsaved work, though, and closing must ask for it.
+    const LayoutBlock before = m_document->block();
     StoreLayoutName(m_document->block(), dialog.name());
+    if (m_document->block() != before)
+        m_document->setModified(true);
 }
 
 // The window properties dialog for window `index` (0-based), from its Edit menu item or a double click. The
