@@ -173,9 +173,10 @@ void CTesseraApp::StartAutosave()
     }
     auto autosave =
         std::make_unique<AutosaveController>(*this, *m_document, AutosaveController::DefaultFolder(), interval);
-    if (!autosave->Start())
-        return; // no usable recovery folder: the editor runs without autosave
+    // Without a usable recovery folder the editor runs without autosave; the controller stays to say so and to
+    // mention copies it cannot claim.
     m_autosave = std::move(autosave);
+    m_autosave->Start();
     connect(m_document.get(), &CTesseraDoc::modifiedChanged, m_autosave.get(), [this](bool modified) {
         if (!modified)
             m_autosave->OnDocumentClean();
