@@ -1,6 +1,8 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "cli/FindingLines.h"
 
+#include "core/check/LayoutCheck.h"
 #include "core/layout/LayoutBlock.h"
 #include "core/publish/DevicePath.h"
 #include "core/publish/ProjectNumber.h"
@@ -27,7 +29,9 @@ int runPublish(const QStringList& args)
                                                  "2 to 4 are %2 to %3.")
                                       .arg(DevicePathForSlot(0), DevicePathForSlot(1), DevicePathForSlot(3)),
                                   QStringLiteral("1-4"), QStringLiteral("1"));
-    parser.addOptions({output, project, slot});
+    const QCommandLineOption force(QStringLiteral("force"),
+                                   QStringLiteral("Publish a layout even when 'tessera-cli check' finds errors in it."));
+    parser.addOptions({output, project, slot, force});
     if (auto done = parseCommandLine(parser, args, 1))
         return *done;
 
@@ -44,6 +48,8 @@ int runPublish(const QStringList& args)
     LayoutBlock block;
     if (auto failed = loadLayout(parser.positionalArguments().front(), block))
         return *failed;
+    if (refuseLayoutErrors(parser.positionalArguments().front(), CheckLayout(block), parser.isSet(force)))
+        return kExitFailure;
 
     const QString path = parser.value(output);
     const PackageWriteResult written = WriteUpgradePackage(path, projectNumber, DevicePathForSlot(slotNumber - 1), block);

@@ -12,6 +12,7 @@ int runInfo(const QStringList& args);
 int runPublish(const QStringList& args);
 int runVerify(const QStringList& args);
 int runRender(const QStringList& args);
+int runCheck(const QStringList& args);
 
 // The application object for a run: a GUI application (offscreen) for `render`, which draws text, else a core
 // application.

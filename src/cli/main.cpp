@@ -24,6 +24,7 @@ const Command kCommands[] = {
     {u"publish", u"publish FILE.split -o OUT.img [--project NNNN] [--slot 1-4]  write an upgrade package", runPublish},
     {u"verify", u"verify FILE.img [--json]                                     check an upgrade package", runVerify},
     {u"render", u"render FILE.split -o OUT.png [--size WxH]                    draw a layout as a PNG image", runRender},
+    {u"check", u"check FILE.split... [--json] [--strict] [--notes]             find what would go wrong on the wall", runCheck},
 };
 
 QString usage()

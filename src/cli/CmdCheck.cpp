@@ -1,0 +1,103 @@
+#include "cli/CliSupport.h"
+#include "cli/Commands.h"
+#include "cli/FindingLines.h"
+
+#include "core/check/LayoutCheck.h"
+#include "core/layout/LayoutBlock.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace tessera::cli {
+
+namespace {
+
+QString plural(int n, const char* one, const char* many)
+{
+    return QString::number(n) + u' ' + QString::fromLatin1(n == 1 ? one : many);
+}
+
+} // namespace
+
+int runCheck(const QStringList& args)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Checks layouts for what would go wrong on the device's screen: one line per error and "
+                       "warning, then a summary. Exit 0 when no file has an error (with --strict, no warning "
+                       "either), 1 otherwise or when a file cannot be loaded; the other files are still checked."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The .split files to check."),
+                                 QStringLiteral("FILE..."));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("Print one JSON object per file, one per line, notes included."));
+    const QCommandLineOption strict(QStringLiteral("strict"), QStringLiteral("Warnings fail the check too."));
+    const QCommandLineOption notes(QStringLiteral("notes"),
+                                   QStringLiteral("Also print the notes (uncovered screen, reserved word)."));
+    parser.addOptions({json, strict, notes});
+    // The shared parser wants an exact count of files; any count from one up is right here, so the count it is
+    // given is the one a first parse finds (a failed first parse is reported by the second).
+    {
+        QCommandLineParser probe;
+        probe.addOptions({json, strict, notes});
+        probe.parse(args);
+        if (auto done = parseCommandLine(parser, args, std::max<qsizetype>(1, probe.positionalArguments().size())))
+            return *done;
+    }
+
+    const bool asJson = parser.isSet(json);
+    int errors = 0, warnings = 0, noteCount = 0, unloaded = 0, failedFiles = 0;
+    const QStringList files = parser.positionalArguments();
+    for (const QString& path : files) {
+        LayoutBlock block;
+        if (loadLayout(path, block)) {
+            ++unloaded;
+            ++failedFiles;
+            if (asJson)
+                printOut(QString::fromUtf8(
+                             QJsonDocument(QJsonObject{{QStringLiteral("file"), path}, {QStringLiteral("loaded"), false},
+                                                       {QStringLiteral("findings"), QJsonArray()}})
+                                 .toJson(QJsonDocument::Compact)) +
+                         u'\n');
+            continue;
+        }
+        const std::vector<Finding> findings = CheckLayout(block);
+        const int e = CountFindings(findings, Severity::Error);
+        const int w = CountFindings(findings, Severity::Warning);
+        const int n = CountFindings(findings, Severity::Note);
+        errors += e;
+        warnings += w;
+        noteCount += n;
+        if (e > 0 || (parser.isSet(strict) && w > 0))
+            ++failedFiles;
+        if (asJson) {
+            QJsonArray list;
+            for (const Finding& f : findings)
+                list.append(findingJson(f));
+            const QJsonObject root{{QStringLiteral("file"), path},       {QStringLiteral("loaded"), true},
+                                   {QStringLiteral("errors"), e},        {QStringLiteral("warnings"), w},
+                                   {QStringLiteral("notes"), n},         {QStringLiteral("findings"), list}};
+            printOut(QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Compact)) + u'\n');
+            continue;
+        }
+        QString text;
+        for (const Finding& f : findings)
+            if (f.severity != Severity::Note || parser.isSet(notes))
+                text += findingLine(path, f) + u'\n';
+        printOut(text);
+    }
+
+    if (!asJson) {
+        QString summary = QStringLiteral("%1 checked: %2, %3, %4")
+                              .arg(plural(int(files.size()) - unloaded, "file", "files"), plural(errors, "error", "errors"),
+                                   plural(warnings, "warning", "warnings"), plural(noteCount, "note", "notes"));
+        if (unloaded > 0)
+            summary += QStringLiteral(", %1 not loaded").arg(plural(unloaded, "file", "files"));
+        if (noteCount > 0 && !parser.isSet(notes))
+            summary += QStringLiteral(" (--notes lists the notes)");
+        printOut(summary + u'\n');
+    }
+    return failedFiles > 0 ? kExitFailure : kExitOk;
+}
+
+} // namespace tessera::cli

@@ -1,0 +1,56 @@
+#include "cli/FindingLines.h"
+
+#include "cli/CliSupport.h"
+
+#include <QJsonArray>
+
+namespace tessera::cli {
+
+QString findingLine(const QString& file, const Finding& finding)
+{
+    QString line = file + QStringLiteral(": ");
+    if (finding.windows.size() == 1) {
+        line += QStringLiteral("window %1: ").arg(finding.windows.front());
+    } else if (!finding.windows.isEmpty()) {
+        QStringList numbers;
+        for (int n : finding.windows)
+            numbers << QString::number(n);
+        line += QStringLiteral("windows %1: ").arg(numbers.join(QStringLiteral(", ")));
+    }
+    return line + SeverityName(finding.severity) + u' ' + finding.codeText() + u' ' + finding.text;
+}
+
+QJsonObject findingJson(const Finding& finding)
+{
+    QJsonArray windows;
+    for (int n : finding.windows)
+        windows.append(n);
+    return {{QStringLiteral("code"), finding.codeText()},
+            {QStringLiteral("severity"), SeverityName(finding.severity)},
+            {QStringLiteral("windows"), windows},
+            {QStringLiteral("text"), finding.text},
+            {QStringLiteral("detail"), finding.detail}};
+}
+
+bool refuseLayoutErrors(const QString& file, const std::vector<Finding>& findings, bool force)
+{
+    const int errors = CountFindings(findings, Severity::Error);
+    if (errors == 0)
+        return false;
+    QString lines;
+    for (const Finding& f : findings)
+        if (f.severity == Severity::Error)
+            lines += QStringLiteral("tessera-cli: ") + findingLine(file, f) + u'\n';
+    printErr(lines);
+    if (force) {
+        printErr(QStringLiteral("tessera-cli: %1: published with %2 error(s) (--force)\n").arg(file).arg(errors));
+        return false;
+    }
+    fail(kExitFailure, QStringLiteral("%1: the layout has %2 error(s) and was not published "
+                                      "(see 'tessera-cli check'; --force publishes it anyway)")
+                           .arg(file)
+                           .arg(errors));
+    return true;
+}
+
+} // namespace tessera::cli

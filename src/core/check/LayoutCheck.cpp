@@ -1,0 +1,468 @@
+#include "core/check/LayoutCheck.h"
+
+#include "core/check/RectRegion.h"
+#include "core/editor/Geometry.h"
+#include "core/editor/HitCache.h"
+#include "core/text/FixedDecimal.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessera {
+
+namespace {
+
+// Beyond these magnitudes a window's edges no longer fit the device's 32-bit arithmetic (RecordToRect wraps), so
+// the rectangle would be meaningless; no real layout comes near them.
+constexpr double kMaxFraction = 65536.0;
+constexpr int32_t kMaxPixels = 1 << 28;
+// Crop values are typed with two decimals and held as float32: sums are compared with this much slack.
+constexpr double kPercentSlack = 1e-3;
+
+const PixelRect kScreen = kDeviceScreen;
+
+QJsonArray rectJson(const PixelRect& r) { return QJsonArray{r.left, r.top, r.right, r.bottom}; }
+
+QString percentText(double v) { return FormatFixed(v, 2) + u'%'; }
+
+QString valueText(double v) { return QString::number(v, 'g', 17); }
+
+const char16_t* axisName(Axis a)
+{
+    switch (a) {
+    case Axis::X: return u"X";
+    case Axis::Y: return u"Y";
+    case Axis::W: return u"宽";
+    case Axis::H: return u"高";
+    }
+    return u"";
+}
+
+const char16_t* axisKey(Axis a)
+{
+    switch (a) {
+    case Axis::X: return u"x";
+    case Axis::Y: return u"y";
+    case Axis::W: return u"width";
+    case Axis::H: return u"height";
+    }
+    return u"";
+}
+
+constexpr Axis kAxes[] = {Axis::X, Axis::Y, Axis::W, Axis::H};
+
+class Checker {
+public:
+    explicit Checker(const LayoutBlock& block) : m_block(block) {}
+
+    std::vector<Finding> run()
+    {
+        checkLayoutWords();
+        const std::vector<DrawItem> drawList = BuildDrawList(m_block, kScreen);
+        for (const DrawItem& item : drawList)
+            checkWindow(item);
+        // Only windows with a real rectangle on the screen take part in the checks between windows.
+        std::vector<const DrawItem*> placed;
+        for (const DrawItem& item : drawList)
+            if (m_placed[size_t(item.index)])
+                placed.push_back(&item);
+        checkCoverage(placed);
+        checkPairs(placed);
+        checkUncovered(placed);
+
+        std::stable_sort(m_findings.begin(), m_findings.end(), [](const Finding& a, const Finding& b) {
+            const int wa = a.windows.isEmpty() ? 0 : a.windows.front();
+            const int wb = b.windows.isEmpty() ? 0 : b.windows.front();
+            if (a.severity != b.severity)
+                return a.severity < b.severity;
+            if (wa != wb)
+                return wa < wb;
+            return a.code < b.code;
+        });
+        return std::move(m_findings);
+    }
+
+private:
+    void add(CheckCode code, QList<int> windows, const QString& text, const QJsonObject& detail)
+    {
+        m_findings.push_back({code, SeverityOf(code), std::move(windows), text, detail});
+    }
+
+    static QString windowName(int number) { return QStringLiteral("窗口%1").arg(number); }
+
+    static QString windowList(const QList<int>& numbers)
+    {
+        QStringList names;
+        for (int n : numbers)
+            names << windowName(n);
+        return names.join(u'、');
+    }
+
+    void checkLayoutWords()
+    {
+        const int32_t count = m_block.count();
+        if (count < 1 || count > kMaxWindows)
+            add(CheckCode::WindowCount, {}, QStringLiteral("窗口数为%1，不在1到36之间").arg(count),
+                {{QStringLiteral("count"), count}});
+        const uint32_t reserved = m_block.reservedWord();
+        if (reserved != 0) {
+            const QString hex = QStringLiteral("0x") + QStringLiteral("%1").arg(reserved, 8, 16, QLatin1Char('0')).toUpper();
+            add(CheckCode::ReservedWord, {}, QStringLiteral("保留字不为0（%1）").arg(hex),
+                {{QStringLiteral("reservedWord"), qint64(reserved)}, {QStringLiteral("hex"), hex}});
+        }
+    }
+
+    void checkWindow(const DrawItem& item)
+    {
+        const int number = item.index + 1;
+        const ConstWindowRecordView rec = m_block.record(item.index);
+        checkBytes(number, rec);
+        checkCrop(number, rec);
+
+        // Values first: a rectangle computed from a NaN or a wrapped value says nothing about the window.
+        QStringList bad;
+        QJsonArray badJson;
+        for (Axis a : kAxes) {
+            const auto e = rec.entry(a);
+            if (e.isRelative()) {
+                const double f = e.fraction();
+                if (!std::isfinite(f) || std::fabs(f) > kMaxFraction) {
+                    bad << QStringLiteral("%1相对值为%2").arg(QString::fromUtf16(axisName(a)), valueText(f));
+                    badJson.append(QJsonObject{{QStringLiteral("entry"), QString::fromUtf16(axisKey(a))},
+                                               {QStringLiteral("mode"), QStringLiteral("relative")},
+                                               {QStringLiteral("value"), valueText(f)}});
+                }
+            } else if (std::abs(int64_t(e.pixels())) > kMaxPixels) {
+                bad << QStringLiteral("%1绝对值为%2").arg(QString::fromUtf16(axisName(a))).arg(e.pixels());
+                badJson.append(QJsonObject{{QStringLiteral("entry"), QString::fromUtf16(axisKey(a))},
+                                           {QStringLiteral("mode"), QStringLiteral("absolute")},
+                                           {QStringLiteral("value"), QString::number(e.pixels())}});
+            }
+        }
+        if (!bad.isEmpty()) {
+            add(CheckCode::InvalidValue, {number},
+                QStringLiteral("坐标值无效（%1），无法确定窗口的位置和大小").arg(bad.join(u'，')),
+                {{QStringLiteral("entries"), badJson}});
+            return;
+        }
+
+        const PixelRect r = item.rect;
+        const QJsonObject sizeDetail{{QStringLiteral("rect"), rectJson(r)},
+                                     {QStringLiteral("width"), r.width()},
+                                     {QStringLiteral("height"), r.height()}};
+        if (r.width() <= 0 || r.height() <= 0) {
+            add(CheckCode::EmptySize, {number},
+                QStringLiteral("窗口在设备屏幕上宽%1、高%2，宽或高不大于0").arg(r.width()).arg(r.height()), sizeDetail);
+            return;
+        }
+        if (RectRegion::isEmptyRect(RectRegion::intersected(r, kScreen))) {
+            add(CheckCode::OffScreen, {number},
+                QStringLiteral("窗口完全在设备屏幕之外（位置(%1, %2)，大小%3×%4）")
+                    .arg(r.left)
+                    .arg(r.top)
+                    .arg(r.width())
+                    .arg(r.height()),
+                {{QStringLiteral("rect"), rectJson(r)}});
+            return;
+        }
+        m_placed[size_t(item.index)] = true;
+
+        struct Edge {
+            const char16_t* key;
+            const char16_t* name;
+            int64_t beyond;
+        };
+        const Edge edges[] = {{u"left", u"左边", int64_t(kScreen.left) - r.left},
+                              {u"top", u"上边", int64_t(kScreen.top) - r.top},
+                              {u"right", u"右边", int64_t(r.right) - kScreen.right},
+                              {u"bottom", u"下边", int64_t(r.bottom) - kScreen.bottom}};
+        QStringList parts;
+        QJsonArray edgeKeys;
+        QJsonObject beyond;
+        for (const Edge& e : edges) {
+            if (e.beyond <= 0)
+                continue;
+            parts << QStringLiteral("%1超出%2像素").arg(QString::fromUtf16(e.name)).arg(e.beyond);
+            edgeKeys.append(QString::fromUtf16(e.key));
+            beyond.insert(QString::fromUtf16(e.key), qint64(e.beyond));
+        }
+        if (!parts.isEmpty())
+            add(CheckCode::PartlyOffScreen, {number}, QStringLiteral("窗口部分超出设备屏幕：%1").arg(parts.join(u'，')),
+                {{QStringLiteral("rect"), rectJson(r)}, {QStringLiteral("edges"), edgeKeys},
+                 {QStringLiteral("beyond"), beyond}});
+
+        if (r.width() < kMinimumWindowPixels || r.height() < kMinimumWindowPixels) {
+            QJsonObject detail = sizeDetail;
+            detail.insert(QStringLiteral("minimum"), kMinimumWindowPixels);
+            add(CheckCode::SmallSize, {number},
+                QStringLiteral("窗口在设备屏幕上宽%1、高%2，小于%3像素").arg(r.width()).arg(r.height()).arg(kMinimumWindowPixels),
+                detail);
+        }
+    }
+
+    void checkBytes(int number, ConstWindowRecordView rec)
+    {
+        struct Field {
+            QString key;
+            QString name;
+            int value;
+            int maximum;
+        };
+        std::vector<Field> fields = {{QStringLiteral("corner"), QStringLiteral("参考角"), rec.corner(), 3},
+                                     {QStringLiteral("cropType"), QStringLiteral("视频裁剪类型"), rec.cropType(), 2},
+                                     {QStringLiteral("aspectMode"), QStringLiteral("宽高比"), rec.aspectMode(), 6}};
+        for (Axis a : kAxes) {
+            const auto e = rec.entry(a);
+            const QString axis = QString::fromUtf16(axisName(a));
+            const QString key = QString::fromUtf16(axisKey(a));
+            fields.push_back({key + QStringLiteral("Mode"), axis + QStringLiteral("值模式"), e.mode(), 1});
+            fields.push_back({key + QStringLiteral("CropMode"), axis + QStringLiteral("裁剪值模式"), e.cropMode(), 1});
+        }
+        for (const Field& f : fields) {
+            if (f.value <= f.maximum)
+                continue;
+            add(CheckCode::ByteOutOfRange, {number},
+                QStringLiteral("%1的值为%2，不在0到%3之间，设备可能无法识别").arg(f.name).arg(f.value).arg(f.maximum),
+                {{QStringLiteral("field"), f.key}, {QStringLiteral("value"), f.value},
+                 {QStringLiteral("range"), QJsonArray{0, f.maximum}}});
+        }
+    }
+
+    // A crop value as a percentage of the video's width (X, W) or height (Y, H); pixel values are taken against a
+    // video of the device screen's size.
+    static double cropPercent(ConstCoordinateEntryView e, Axis a)
+    {
+        if (e.isCropRelative())
+            return double(e.cropPercent());
+        const double full = (a == Axis::X || a == Axis::W) ? kScreen.width() : kScreen.height();
+        return double(e.cropPixels()) * 100.0 / full;
+    }
+
+    static QString cropValueText(ConstCoordinateEntryView e)
+    {
+        return e.isCropRelative() ? valueText(double(e.cropPercent())) + u'%'
+                                  : QStringLiteral("%1像素").arg(e.cropPixels());
+    }
+
+    void checkCrop(int number, ConstWindowRecordView rec)
+    {
+        const auto type = CropType(rec.cropType());
+        if (type != CropType::Edge && type != CropType::Region)
+            return;
+        double p[4];
+        QJsonObject values;
+        QStringList notFinite;
+        for (Axis a : kAxes) {
+            const auto e = rec.entry(a);
+            p[int(a)] = cropPercent(e, a);
+            values.insert(QString::fromUtf16(axisKey(a)),
+                          std::isfinite(p[int(a)]) ? QJsonValue(p[int(a)]) : QJsonValue(valueText(p[int(a)])));
+            if (!std::isfinite(p[int(a)]))
+                notFinite << QString::fromUtf16(axisKey(a));
+        }
+        const QJsonArray notFiniteJson = QJsonArray::fromStringList(notFinite);
+        if (type == CropType::Edge)
+            checkEdgeCrop(number, rec, p, values, notFiniteJson);
+        else
+            checkRegionCrop(number, rec, p, values, notFiniteJson);
+    }
+
+    void checkEdgeCrop(int number, ConstWindowRecordView rec, const double* p, const QJsonObject& values,
+                       const QJsonArray& notFinite)
+    {
+        static const char16_t* const kOffsetNames[4] = {u"左边界偏移量", u"上边界偏移量", u"右边界偏移量", u"下边界偏移量"};
+        static const char16_t* const kOffsetKeys[4] = {u"left", u"top", u"right", u"bottom"};
+        QJsonObject offsets;
+        for (int i = 0; i < 4; ++i)
+            offsets.insert(QString::fromUtf16(kOffsetKeys[i]), values.value(QString::fromUtf16(axisKey(Axis(i)))));
+        if (!notFinite.isEmpty()) {
+            add(CheckCode::EdgeCropNothing, {number}, QStringLiteral("边缘裁剪的偏移量不是有效数值"),
+                {{QStringLiteral("offsetsPercent"), offsets}, {QStringLiteral("notFinite"), notFinite}});
+            return;
+        }
+        struct Pair {
+            const char16_t* direction;
+            const char16_t* name;
+            int first, second;
+        };
+        for (const Pair& pair : {Pair{u"horizontal", u"左右", 0, 2}, Pair{u"vertical", u"上下", 1, 3}}) {
+            const double sum = p[pair.first] + p[pair.second];
+            if (sum < 100.0 - kPercentSlack)
+                continue;
+            add(CheckCode::EdgeCropNothing, {number},
+                QStringLiteral("边缘裁剪的%1偏移量合计%2，裁剪后没有剩余画面")
+                    .arg(QString::fromUtf16(pair.name), percentText(sum)),
+                {{QStringLiteral("direction"), QString::fromUtf16(pair.direction)},
+                 {QStringLiteral("sumPercent"), sum},
+                 {QStringLiteral("offsetsPercent"), offsets}});
+        }
+        for (int i = 0; i < 4; ++i) {
+            if (p[i] >= 0)
+                continue;
+            add(CheckCode::CropOutsideVideo, {number},
+                QStringLiteral("边缘裁剪的%1为负数（%2）")
+                    .arg(QString::fromUtf16(kOffsetNames[i]), cropValueText(rec.entry(Axis(i)))),
+                {{QStringLiteral("offset"), QString::fromUtf16(kOffsetKeys[i])},
+                 {QStringLiteral("percent"), p[i]},
+                 {QStringLiteral("offsetsPercent"), offsets}});
+        }
+    }
+
+    void checkRegionCrop(int number, ConstWindowRecordView, const double* p, const QJsonObject& values,
+                         const QJsonArray& notFinite)
+    {
+        const double x = p[0], y = p[1], w = p[2], h = p[3];
+        QJsonObject detail{{QStringLiteral("regionPercent"), values}};
+        if (!notFinite.isEmpty()) {
+            detail.insert(QStringLiteral("problem"), QStringLiteral("notFinite"));
+            detail.insert(QStringLiteral("notFinite"), notFinite);
+            add(CheckCode::RegionCropInvalid, {number}, QStringLiteral("裁剪区域的值不是有效数值"), detail);
+            return;
+        }
+        if (w <= 0 || h <= 0) {
+            detail.insert(QStringLiteral("problem"), QStringLiteral("area"));
+            add(CheckCode::RegionCropInvalid, {number},
+                QStringLiteral("裁剪区域宽%1、高%2，面积不大于0，裁剪后没有画面").arg(percentText(w), percentText(h)),
+                detail);
+            return;
+        }
+        if (x >= 100.0 || y >= 100.0 || x + w <= 0 || y + h <= 0) {
+            detail.insert(QStringLiteral("problem"), QStringLiteral("outside"));
+            add(CheckCode::RegionCropInvalid, {number},
+                QStringLiteral("裁剪区域（X %1，Y %2，宽%3，高%4）完全在视频画面的0到100%之外")
+                    .arg(percentText(x), percentText(y), percentText(w), percentText(h)),
+                detail);
+            return;
+        }
+        QStringList parts;
+        QJsonArray edges;
+        if (x < 0) {
+            parts << QStringLiteral("左边在%1").arg(percentText(x));
+            edges.append(QStringLiteral("left"));
+        }
+        if (y < 0) {
+            parts << QStringLiteral("上边在%1").arg(percentText(y));
+            edges.append(QStringLiteral("top"));
+        }
+        if (x + w > 100.0 + kPercentSlack) {
+            parts << QStringLiteral("右边到%1").arg(percentText(x + w));
+            edges.append(QStringLiteral("right"));
+        }
+        if (y + h > 100.0 + kPercentSlack) {
+            parts << QStringLiteral("下边到%1").arg(percentText(y + h));
+            edges.append(QStringLiteral("bottom"));
+        }
+        if (parts.isEmpty())
+            return;
+        detail.insert(QStringLiteral("edges"), edges);
+        add(CheckCode::CropOutsideVideo, {number},
+            QStringLiteral("裁剪区域部分超出视频画面（%1）").arg(parts.join(u'，')), detail);
+    }
+
+    // A window whose visible part the windows drawn after it cover completely.
+    void checkCoverage(const std::vector<const DrawItem*>& placed)
+    {
+        for (size_t i = 0; i < placed.size(); ++i) {
+            const PixelRect visible = RectRegion::intersected(placed[i]->rect, kScreen);
+            RectRegion rest(visible);
+            QList<int> above;
+            for (size_t j = i + 1; j < placed.size() && !rest.isEmpty(); ++j) {
+                const PixelRect& r = placed[j]->rect;
+                if (RectRegion::isEmptyRect(RectRegion::intersected(r, visible)))
+                    continue;
+                above << placed[j]->index + 1;
+                rest.subtract(r);
+            }
+            if (!rest.isEmpty())
+                continue;
+            std::sort(above.begin(), above.end());
+            QJsonArray coveredBy;
+            for (int n : above)
+                coveredBy.append(n);
+            add(CheckCode::Covered, {placed[i]->index + 1},
+                QStringLiteral("窗口被上层的%1完全遮挡，在屏幕上看不到").arg(windowList(above)),
+                {{QStringLiteral("rect"), rectJson(visible)}, {QStringLiteral("coveredBy"), coveredBy}});
+        }
+    }
+
+    void checkPairs(const std::vector<const DrawItem*>& placed)
+    {
+        for (size_t i = 0; i < placed.size(); ++i) {
+            for (size_t j = i + 1; j < placed.size(); ++j) {
+                const DrawItem* a = placed[i];
+                const DrawItem* b = placed[j];
+                QList<int> pair{a->index + 1, b->index + 1};
+                std::sort(pair.begin(), pair.end());
+                if (a->rect == b->rect)
+                    add(CheckCode::SameRect, pair,
+                        QStringLiteral("%1与%2的位置和大小完全相同").arg(windowName(pair[0]), windowName(pair[1])),
+                        {{QStringLiteral("rect"), rectJson(a->rect)}});
+                if (a->zOrder != b->zOrder)
+                    continue;
+                const PixelRect overlap =
+                    RectRegion::intersected(RectRegion::intersected(a->rect, b->rect), kScreen);
+                if (RectRegion::isEmptyRect(overlap))
+                    continue;
+                add(CheckCode::SameZOverlap, pair,
+                    QStringLiteral("%1与%2的Z顺序都是%3且互相重叠，设备上的叠放次序可能与画布不同")
+                        .arg(windowName(pair[0]), windowName(pair[1]))
+                        .arg(a->zOrder),
+                    {{QStringLiteral("zOrder"), a->zOrder}, {QStringLiteral("overlap"), rectJson(overlap)}});
+            }
+        }
+    }
+
+    void checkUncovered(const std::vector<const DrawItem*>& placed)
+    {
+        RectRegion rest(kScreen);
+        for (const DrawItem* item : placed)
+            rest.subtract(item->rect);
+        if (rest.isEmpty())
+            return;
+        const int64_t screenPixels = int64_t(kScreen.width()) * kScreen.height();
+        const double percent = double(rest.area()) * 100.0 / double(screenPixels);
+        add(CheckCode::Uncovered, {}, QStringLiteral("设备屏幕有%1没有窗口覆盖").arg(percentText(percent)),
+            {{QStringLiteral("uncoveredPixels"), qint64(rest.area())},
+             {QStringLiteral("screenPixels"), qint64(screenPixels)},
+             {QStringLiteral("uncoveredPercent"), percent},
+             {QStringLiteral("boundingRect"), rectJson(rest.boundingRect())}});
+    }
+
+    const LayoutBlock& m_block;
+    std::vector<Finding> m_findings;
+    std::array<bool, kMaxWindows> m_placed{};
+};
+
+} // namespace
+
+QString Finding::codeText() const { return CodeText(code); }
+
+Severity SeverityOf(CheckCode code) { return Severity(int(code) / 100 - 1); }
+
+QString SeverityName(Severity severity)
+{
+    switch (severity) {
+    case Severity::Error: return QStringLiteral("error");
+    case Severity::Warning: return QStringLiteral("warning");
+    case Severity::Note: return QStringLiteral("note");
+    }
+    return QString();
+}
+
+QString CodeText(CheckCode code)
+{
+    static const char16_t kLetters[] = u"EWN";
+    return QString(QChar(kLetters[int(SeverityOf(code))])) + QString::number(100 + int(code) % 100);
+}
+
+int CountFindings(const std::vector<Finding>& findings, Severity severity)
+{
+    return int(std::count_if(findings.begin(), findings.end(),
+                             [severity](const Finding& f) { return f.severity == severity; }));
+}
+
+std::vector<Finding> CheckLayout(const LayoutBlock& block) { return Checker(block).run(); }
+
+} // namespace tessera
