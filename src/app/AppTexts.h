@@ -8,7 +8,7 @@ namespace tessera::AppTexts {
 inline QString appTitle() { return QStringLiteral("Tessera"); }
 inline QString untitled() { return QStringLiteral("无标题"); }
 inline QString idleText() { return QStringLiteral("就绪"); }
-inline QString fileFilter() { return QStringLiteral("Tessera Files (*.split);;所有文件(*.*) (*)"); }
+inline QString fileFilter() { return QStringLiteral("Tessera Files (*.split);;所有文件(*.*)"); }
 inline QString defaultSuffix() { return QStringLiteral("split"); }
 // The version set in CMakeLists.txt, the one place it is written.
 inline QString version() { return QStringLiteral(TESSERA_VERSION); }

@@ -7,6 +7,7 @@
 #include "app/editor/CTesseraView.h"
 #include "render/CanvasPainter.h"
 #include "app/layout/CTesseraDoc.h"
+#include "app/WindowFit.h"
 #include "app/publish/Publisher.h"
 #include "app/sheet/SheetExporter.h"
 #include "core/layout/LayoutBlock.h"
@@ -26,6 +27,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QToolBar>
 
 namespace tessera {
@@ -226,13 +228,35 @@ void CMainFrame::centerAndShow()
     show();
 }
 
-void CMainFrame::centerOnScreen()
+void CMainFrame::fitToScreen()
 {
-    if (const QScreen* s = screen()) {
-        QRect g = frameGeometry();
-        g.moveCenter(s->availableGeometry().center());
-        move(g.topLeft());
-    }
+    const QScreen* s = screen();
+    if (!s)
+        return;
+    // The sizes are the window's outer sizes: take off the decorations where the platform reports them.
+    const QSize decoration = frameGeometry().size() - geometry().size();
+    const QSize frame = decoration.isValid() ? decoration : QSize(0, 0);
+    const WindowFit fit = WindowFit::forScreen(kInitialSize, kMinimumSize, s->availableGeometry());
+    setMinimumSize(fit.minimumOuter - frame);
+    resize(fit.outer - frame);
+    move(fit.outerGeometry.topLeft());
+    m_frameApplied = !frame.isEmpty();
+}
+
+void CMainFrame::watchForFrame()
+{
+    // Under a window manager the frame arrives some time after the window is shown; size again once it is
+    // known, so that the outer size is the intended one and the frame, not the client area, is centred.
+    if (m_frameApplied || m_frameChecksLeft <= 0)
+        return;
+    --m_frameChecksLeft;
+    QTimer::singleShot(25, this, [this] {
+        const QSize decoration = frameGeometry().size() - geometry().size();
+        if (decoration.isValid() && !decoration.isEmpty())
+            fitToScreen();
+        else
+            watchForFrame();
+    });
 }
 
 void CMainFrame::showEvent(QShowEvent* event)
@@ -241,13 +265,9 @@ void CMainFrame::showEvent(QShowEvent* event)
     if (m_sizedOnce)
         return;
     m_sizedOnce = true;
-    // The sizes are the window's outer sizes: take off the decorations where the platform reports them.
-    const QSize decoration = frameGeometry().size() - geometry().size();
-    if (decoration.isValid() && !decoration.isEmpty()) {
-        setMinimumSize(kMinimumSize - decoration);
-        resize(kInitialSize - decoration);
-    }
-    centerOnScreen();
+    fitToScreen();
+    m_frameChecksLeft = 80; // two seconds
+    watchForFrame();
 }
 
 void CMainFrame::OnPublish()

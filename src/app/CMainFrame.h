@@ -87,7 +87,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void centerOnScreen();
+    // Sizes and centres the window for its screen, in outer sizes once the window manager's frame is known.
+    void fitToScreen();
+    void watchForFrame();
     void createActions();
     void createMenus();
     QToolBar* createToolBar(const QString& name, const std::vector<uint32_t>& ids);
@@ -108,6 +110,8 @@ private:
     bool m_sizedOnce = false;
     // The last package published in this session; the installer sheet carries its facts.
     std::optional<PublishedPackage> m_published;
+    bool m_frameApplied = false;
+    int m_frameChecksLeft = 0;
 };
 
 } // namespace tessera

@@ -51,7 +51,9 @@ CTesseraApp::CTesseraApp(Prompts* prompts)
 {
     InitTesseraResources();
     if (!m_prompts) {
-        m_ownedPrompts = std::make_unique<QtPrompts>();
+        auto real = std::make_unique<QtPrompts>();
+        real->setDocumentPathSource([this] { return m_document ? m_document->pathName() : QString(); });
+        m_ownedPrompts = std::move(real);
         m_prompts = m_ownedPrompts.get();
     }
     QCoreApplication::setApplicationName(AppTexts::appTitle());
@@ -190,9 +192,10 @@ void CTesseraApp::startAutosave()
     }
     auto autosave =
         std::make_unique<AutosaveController>(*this, *m_document, AutosaveController::DefaultFolder(), interval);
-    if (!autosave->Start())
-        return; // no usable recovery folder: the editor runs without autosave
+    // Without a usable recovery folder the editor runs without autosave; the controller stays to say so and to
+    // mention copies it cannot claim.
     m_autosave = std::move(autosave);
+    m_autosave->Start();
     connect(m_document.get(), &CTesseraDoc::modifiedChanged, m_autosave.get(), [this](bool modified) {
         if (!modified)
             m_autosave->onDocumentClean();
@@ -203,8 +206,11 @@ void CTesseraApp::startAutosave()
 
 QPrinter& CTesseraApp::printer()
 {
-    if (!m_printer)
+    if (!m_printer) {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // The device screen is wider than tall: so is the page, unless the user chooses otherwise.
+        m_printer->setPageOrientation(QPageLayout::Landscape);
+    }
     return *m_printer;
 }
 

@@ -36,11 +36,13 @@ std::vector<CommandInfo> BuildCommands()
         {ID_FILE_MRU_FIRST, S(u"最近的文件"), S(u"打开此文档"), {}, {}, {}, false},
         {ID_APP_EXIT, S(u"退出(&X)"), S(u"退出应用程序；提示保存文档"), S(u"退出"), {}, {}},
         {ID_RENAME, S(u"分屏重命名\tCtrl+E"), S(u"对当前分屏重命名"), S(u"重命名"), {ctrl(Qt::Key_E)}, {}},
-        // Ctrl+Y is shown in the menu but bound to nothing; redo is Ctrl+Enter or Alt+Enter.
+        // Redo answers the key its menu item shows (Ctrl+Y), the desktop's Ctrl+Shift+Z, and Ctrl+Enter or
+        // Alt+Enter as it always has.
         {ID_EDIT_UNDO, S(u"撤消(&U)\tCtrl+Z"), S(u"撤消上一操作"), S(u"撤消"),
          {K(Qt::ALT | Qt::Key_Backspace), ctrl(Qt::Key_Z)}, S(u":/icons/undo.svg"), false},
         {ID_EDIT_REDO, S(u"重做(&R)\tCtrl+Y"), S(u"重做上次撤消的操作"), S(u"重做"),
-         {ctrl(Qt::Key_Return), K(Qt::ALT | Qt::Key_Return), ctrl(Qt::Key_Enter), K(Qt::ALT | Qt::Key_Enter)},
+         {ctrl(Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), ctrl(Qt::Key_Return), K(Qt::ALT | Qt::Key_Return),
+          ctrl(Qt::Key_Enter), K(Qt::ALT | Qt::Key_Enter)},
          S(u":/icons/redo.svg"), false},
         {ID_VIEW_TOOLBAR, S(u"工具栏(&T)"), S(u"显示或隐藏工具栏"), S(u"切换工具栏"), {}, {}, true, true},
         {ID_VIEW_STATUS_BAR, S(u"状态栏(&S)"), S(u"显示或隐藏状态栏"), S(u"切换状态栏"), {}, {}, true, true},

@@ -1,6 +1,7 @@
 #include "app/Prompts.h"
 
 #include "app/AppTexts.h"
+#include "app/DialogFolders.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -28,6 +29,7 @@ QMessageBox::StandardButton QtPrompts::message(QWidget* parent, QMessageBox::Ico
                                                QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
     // The platform's own button texts are English under Qt's default translation; these are the program's.
     const std::pair<QMessageBox::StandardButton, const char16_t*> texts[] = {
@@ -45,40 +47,44 @@ QMessageBox::StandardButton QtPrompts::message(QWidget* parent, QMessageBox::Ico
 
 QString QtPrompts::openFileName(QWidget* parent, const QString& title, const QString& filter)
 {
-    QFileDialog dialog(parent, title, QString(), filter);
+    QFileDialog dialog(parent, title, DialogFolders::startFolder(documentPath()), filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::ReadOnly, false);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    DialogFolders::remember(chosen);
+    return chosen;
+}
+
+QString QtPrompts::runSaveDialog(QWidget* parent, const QString& title, const QString& proposedPath,
+                                 const QString& filter, const QString& defaultSuffix, bool confirmOverwrite)
+{
+    const QString proposed = DialogFolders::proposedPath(proposedPath, documentPath());
+    QFileDialog dialog(parent, title, DialogFolders::startFolder(documentPath()), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString chosen = dialog.selectedFiles().constFirst();
+    DialogFolders::remember(chosen);
+    return chosen;
 }
 
 QString QtPrompts::saveFileName(QWidget* parent, const QString& title, const QString& proposedPath,
                                 const QString& filter, const QString& defaultSuffix)
 {
-    QFileDialog dialog(parent, title, QString(), filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(defaultSuffix);
-    dialog.selectFile(proposedPath);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return runSaveDialog(parent, title, proposedPath, filter, defaultSuffix, true);
 }
 
 QString QtPrompts::saveFileNameNoOverwriteQuestion(QWidget* parent, const QString& title, const QString& proposedPath,
                                                    const QString& filter, const QString& defaultSuffix)
 {
-    QFileDialog dialog(parent, title, QString(), filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dialog.setDefaultSuffix(defaultSuffix);
-    dialog.selectFile(proposedPath);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return runSaveDialog(parent, title, proposedPath, filter, defaultSuffix, false);
 }
 
 int QtPrompts::execDialog(QDialog& dialog)

@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <functional>
+
 class QDialog;
 class QWidget;
 
@@ -47,9 +49,14 @@ public:
     void frameworkWarning(QWidget* parent, const QString& text);
 };
 
-// The Prompts that show real dialogs.
+// The Prompts that show real dialogs. Message texts are plain text: file names and titles come from outside and
+// are never read as markup. File dialogs start in the document's folder, else in the folder last chosen, else
+// at home (DialogFolders).
 class QtPrompts final : public Prompts {
 public:
+    // The path of the current document, asked each time a file dialog opens (empty for an untitled one).
+    void setDocumentPathSource(std::function<QString()> source) { m_documentPath = std::move(source); }
+
     QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                         const QString& text, QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton) override;
@@ -59,6 +66,13 @@ public:
     QString saveFileNameNoOverwriteQuestion(QWidget* parent, const QString& title, const QString& proposedPath,
                                             const QString& filter, const QString& defaultSuffix) override;
     int execDialog(QDialog& dialog) override;
+
+private:
+    QString documentPath() const { return m_documentPath ? m_documentPath() : QString(); }
+    QString runSaveDialog(QWidget* parent, const QString& title, const QString& proposedPath, const QString& filter,
+                          const QString& defaultSuffix, bool confirmOverwrite);
+
+    std::function<QString()> m_documentPath;
 };
 
 } // namespace tessera

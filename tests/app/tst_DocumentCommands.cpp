@@ -387,7 +387,7 @@ private Q_SLOTS:
         QCOMPARE(g.frame().recentFileActions().size(), size_t(3));
     }
 
-    void renameKeepsModifiedFlagAndTail()
+    void renameMarksModifiedAndKeepsTail()
     {
         AppFixture f;
         f.prompts.dialogs.push_back(FillNewLayout(3, true, QStringLiteral("abcdefghij")));
@@ -408,7 +408,8 @@ private Q_SLOTS:
         QCOMPARE(shown, QStringLiteral("abcdefghij"));
         QVERIFY(listHidden);
         QCOMPARE(ReadLayoutName(f.doc().block()), QStringLiteral("xy"));
-        QVERIFY(!f.doc().isModified());
+        // Unsaved work, though not a history step.
+        QVERIFY(f.doc().isModified());
         QVERIFY(!f.frame().action(ID_EDIT_UNDO)->isEnabled());
         // "xy\0" over "abcd": name byte 3 of record 0 and records 1.. keep the old tail.
         const auto after = f.doc().block().bytes();
@@ -421,6 +422,19 @@ private Q_SLOTS:
         f.prompts.dialogs.push_back(CancelDialog());
         f.trigger(ID_RENAME);
         QCOMPARE(ReadLayoutName(f.doc().block()), QStringLiteral("xy"));
+        // The same name again is no change.
+        f.doc().setModified(false);
+        f.prompts.dialogs.push_back(FillRename(QStringLiteral("xy")));
+        f.trigger(ID_RENAME);
+        QVERIFY(!f.doc().isModified());
+        // Closing after a rename asks to save it.
+        f.prompts.dialogs.push_back(FillRename(QStringLiteral("大厅")));
+        f.trigger(ID_RENAME);
+        f.prompts.answers.push_back(QMessageBox::Cancel);
+        f.prompts.clearRecords();
+        QVERIFY(!f.frame().close());
+        QCOMPARE(f.prompts.messages.size(), size_t(1));
+        QCOMPARE(f.prompts.messages[0].text, QStringLiteral("是否保存对 无标题 的更改?"));
     }
 
     void renameShowsAndKeepsAStoredName_data()
@@ -462,7 +476,7 @@ private Q_SLOTS:
         f.doc().block() = edited;
         f.doc().setModified(false);
 
-        QTest::keyClick(&f.frame(), Qt::Key_Y, Qt::ControlModifier); // bound to nothing
+        QTest::keyClick(&f.frame(), Qt::Key_Y, Qt::ControlModifier); // nothing to redo yet
         QCOMPARE(f.doc().block(), edited);
         QTest::keyClick(&f.frame(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(f.doc().block(), original);
@@ -475,6 +489,15 @@ private Q_SLOTS:
         QCOMPARE(f.doc().block(), edited);
         QTest::keyClick(&f.frame(), Qt::Key_Backspace, Qt::AltModifier);
         QTest::keyClick(&f.frame(), Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(f.doc().block(), edited);
+        // The key the menu item shows, and the desktop's redo key, redo too.
+        QTest::keyClick(&f.frame(), Qt::Key_Backspace, Qt::AltModifier);
+        QCOMPARE(f.doc().block(), original);
+        QTest::keyClick(&f.frame(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(f.doc().block(), edited);
+        QTest::keyClick(&f.frame(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.doc().block(), original);
+        QTest::keyClick(&f.frame(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(f.doc().block(), edited);
     }
 

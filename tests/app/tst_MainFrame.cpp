@@ -144,6 +144,8 @@ private Q_SLOTS:
         QTest::addColumn<uint>("command");
         QTest::newRow("Ctrl+Enter") << QKeySequence(Qt::CTRL | Qt::Key_Return) << uint(ID_EDIT_REDO);
         QTest::newRow("Alt+Enter") << QKeySequence(Qt::ALT | Qt::Key_Return) << uint(ID_EDIT_REDO);
+        QTest::newRow("Ctrl+Y") << QKeySequence(Qt::CTRL | Qt::Key_Y) << uint(ID_EDIT_REDO);
+        QTest::newRow("Ctrl+Shift+Z") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) << uint(ID_EDIT_REDO);
         QTest::newRow("Alt+Backspace") << QKeySequence(Qt::ALT | Qt::Key_Backspace) << uint(ID_EDIT_UNDO);
         QTest::newRow("Ctrl+Z") << QKeySequence(Qt::CTRL | Qt::Key_Z) << uint(ID_EDIT_UNDO);
         QTest::newRow("Ctrl+N") << QKeySequence(Qt::CTRL | Qt::Key_N) << uint(ID_FILE_NEW);
@@ -171,11 +173,9 @@ private Q_SLOTS:
         QCOMPARE(bound, 1);
     }
 
-    void ctrlYIsBoundToNothing()
+    void paneKeysNeverEnabled()
     {
         AppFixture f;
-        for (QAction* a : f.frame().findChildren<QAction*>())
-            QVERIFY(!a->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
         // The pane keys exist and are never enabled.
         QVERIFY(!f.frame().action(ID_NEXT_PANE)->isEnabled());
         QVERIFY(!f.frame().action(ID_PREV_PANE)->isEnabled());

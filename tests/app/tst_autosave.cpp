@@ -15,7 +15,11 @@
 #include <QSettings>
 #include <QTest>
 
+#include <QStatusBar>
+
+#include <csignal>
 #include <cstdio>
+#include <sys/resource.h>
 
 using namespace tessera;
 using namespace tessera::test;
@@ -97,6 +101,44 @@ int runCrashingChild(int argc, char** argv)
     return QApplication::exec();
 }
 
+// While it lives, this process cannot write files longer than `bytes`: the stand-in for a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails with EFBIG instead of ending the process
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit limited = m_saved;
+        limited.rlim_cur = bytes;
+        m_active = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (m_active)
+            setrlimit(RLIMIT_FSIZE, &m_saved);
+    }
+    bool active() const { return m_active; }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_saved{};
+    bool m_active = false;
+};
+
+// A copy left by an instance that ended without cleaning up (its lock is gone with it).
+QString leaveOrphanCopy()
+{
+    RecoveryStore crashed(recoveryFolder());
+    if (!crashed.start())
+        return {};
+    LayoutBlock block;
+    FillFirstLayout(block);
+    if (!crashed.save(block, {QString(), QDateTime::currentDateTimeUtc(), QStringLiteral("无标题 - Tessera")}).ok())
+        return {};
+    return crashed.instanceId(); // the destructor drops the lock and leaves the copy
+}
+
 } // namespace
 
 class TestAutosave : public QObject {
@@ -112,6 +154,8 @@ private Q_SLOTS:
     void liveInstanceCopyIsNotOffered();
     void damagedCopyIsReportedAndSetAside();
     void cleanExitLeavesNothing();
+    void failedWriteIsSaidOnce();
+    void copyThatCannotBeClaimedIsReported();
 };
 
 void TestAutosave::init()
@@ -326,3 +370,56 @@ int main(int argc, char** argv)
 }
 
 #include "tst_autosave.moc"
+
+void TestAutosave::failedWriteIsSaidOnce()
+{
+    AppFixture f;
+    AutosaveController& autosave = *f.app->autosave();
+    QStatusBar* bar = f.frame().statusBar();
+    editDocument(f.doc());
+    {
+        FileSizeLimit full(64);
+        QVERIFY(full.active());
+        tick(autosave);
+        QVERIFY2(bar->currentMessage().startsWith(QStringLiteral("自动保存失败：无法写入 ")),
+                 qPrintable(bar->currentMessage()));
+        QVERIFY(!autosave.store().hasCopy());
+        bar->clearMessage();
+        tick(autosave); // still failing: said once
+        QCOMPARE(bar->currentMessage(), QString());
+    }
+    tick(autosave);
+    QVERIFY(autosave.store().hasCopy());
+    {
+        FileSizeLimit full(64);
+        tick(autosave); // failing again after a success: said again, and the earlier copy is whole
+        QVERIFY(bar->currentMessage().startsWith(QStringLiteral("自动保存失败")));
+    }
+    RecoveryCopy copy;
+    QVERIFY(RecoveryStore::readCopy(recoveryFolder(), autosave.store().instanceId(), copy));
+    QCOMPARE(copy.block, f.doc().block());
+    QVERIFY(f.prompts.messages.empty()); // nothing interrupted the user
+}
+
+void TestAutosave::copyThatCannotBeClaimedIsReported()
+{
+    const QString orphan = leaveOrphanCopy();
+    QVERIFY(!orphan.isEmpty());
+    {
+        FileSizeLimit full(1); // not even a lock file can be written
+        QVERIFY(full.active());
+        AppFixture f;
+        QVERIFY(f.started);
+        QTRY_COMPARE(f.prompts.messages.size(), size_t(1));
+        QCOMPARE(f.prompts.messages[0].title, QStringLiteral("错误"));
+        QVERIFY2(f.prompts.messages[0].text.startsWith(QStringLiteral("找到自动保存的分屏，但现在无法恢复")),
+                 qPrintable(f.prompts.messages[0].text));
+        QVERIFY(f.frame().statusBar()->currentMessage().startsWith(QStringLiteral("自动保存不可用")));
+    }
+    // The copy was left where it was, and a later start with room offers it.
+    QVERIFY(copyIds().contains(orphan));
+    AppFixture later;
+    later.prompts.answers.push_back(QMessageBox::No);
+    QTRY_COMPARE(later.prompts.messages.size(), size_t(1));
+    QCOMPARE(later.prompts.messages[0].title, QStringLiteral("提示"));
+}

@@ -83,6 +83,8 @@ private Q_SLOTS:
     void dialogStartsAfreshEachTime();
     void writeFailureKeepsOldPackage_data();
     void writeFailureKeepsOldPackage();
+    void layoutWithErrorsAsksFirst_data();
+    void layoutWithErrorsAsksFirst();
 };
 
 void TestPublish::dialogOpensWithDefaults()
@@ -364,3 +366,59 @@ void TestPublish::writeFailureKeepsOldPackage()
 
 QTEST_MAIN(TestPublish)
 #include "tst_publish.moc"
+
+void TestPublish::layoutWithErrorsAsksFirst_data()
+{
+    QTest::addColumn<uint>("command");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Publish, No") << uint(ID_PUBLISH) << false;
+    QTest::newRow("Publish, Yes") << uint(ID_PUBLISH) << true;
+    QTest::newRow("Publish As, No") << uint(ID_PUBLISH_AS) << false;
+    QTest::newRow("Publish As, Yes") << uint(ID_PUBLISH_AS) << true;
+}
+
+void TestPublish::layoutWithErrorsAsksFirst()
+{
+    QFETCH(uint, command);
+    QFETCH(bool, yes);
+    AppFixture f;
+    QVERIFY(f.started);
+    QTemporaryDir dir;
+    const QString split = dir.filePath(QStringLiteral("wall.split"));
+    QVERIFY(f.doc().DoSave(split));
+    const QString package = command == ID_PUBLISH ? dir.filePath(QStringLiteral("wall_upgrade.img"))
+                                                  : dir.filePath(QStringLiteral("as.img"));
+
+    // Only a warning (a window under 64 device pixels wide): published without a question.
+    f.doc().block().record(0).entry(Axis::W).setMode(0);
+    f.doc().block().record(0).entry(Axis::W).setPixels(40);
+    f.prompts.clearRecords();
+    f.prompts.dialogs.push_back(FillTarget(QStringLiteral("2018"), 0));
+    f.prompts.savePaths.push_back(package);
+    f.trigger(command);
+    QCOMPARE(f.prompts.messages.size(), size_t(1));
+    QVERIFY(f.prompts.messages[0].text.startsWith(kSuccess));
+    QVERIFY(QFile::remove(package));
+
+    // An error (the window wholly off the device screen): asked first, No by default.
+    f.doc().block().record(0).entry(Axis::X).setMode(0);
+    f.doc().block().record(0).entry(Axis::X).setPixels(5000);
+    f.prompts.clearRecords();
+    f.prompts.answers.push_back(yes ? QMessageBox::Yes : QMessageBox::No);
+    if (yes) {
+        f.prompts.dialogs.push_back(FillTarget(QStringLiteral("2018"), 0));
+        f.prompts.savePaths.push_back(package);
+    }
+    f.trigger(command);
+    QVERIFY(!f.prompts.messages.empty());
+    const ScriptedPrompts::Message& question = f.prompts.messages[0];
+    QCOMPARE(question.title, QStringLiteral("提示"));
+    QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(question.defaultButton, QMessageBox::No);
+    QVERIFY2(question.text.contains(QStringLiteral("E103")), qPrintable(question.text));
+    QCOMPARE(QFile::exists(package), yes);
+    QCOMPARE(f.prompts.dialogTitles.size(), yes ? 1 : 0); // No asks nothing more
+    if (yes)
+        QCOMPARE(ReadAll(package), expectedPackage(QStringLiteral("2018"), 0, f.doc().block()));
+    QCOMPARE(f.prompts.unscripted, 0);
+}

@@ -5,6 +5,7 @@
 #include "app/CommandIds.h"
 #include "app/Prompts.h"
 #include "render/CanvasPainter.h"
+#include "app/editor/LayoutPrintout.h"
 #include "app/layout/CDlgNewSplit.h"
 #include "app/layout/CTesseraDoc.h"
 #include "app/properties/CDlgSplitInfo.h"
@@ -20,6 +21,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScreen>
 
 #include <algorithm>
@@ -156,8 +158,12 @@ void CTesseraView::OnRename()
     dialog.setName(ReadLayoutName(m_document->block()));
     if (m_frame.app().prompts().execDialog(dialog) != QDialog::Accepted)
         return;
-    // A rename is not an edit of the windows: no history step, no modified flag, no repaint.
+    // A rename is not an edit of the windows: no history step and no repaint. A name that changes the stored
+    // bytes is unsaved work, though, and closing must ask for it.
+    const LayoutBlock before = m_document->block();
     StoreLayoutName(m_document->block(), dialog.name());
+    if (m_document->block() != before)
+        m_document->setModified(true);
 }
 
 // The window properties dialog for window `index` (0-based), from its Edit menu item or a double click. The
@@ -367,17 +373,8 @@ void CTesseraView::OnDraw(QPainter& painter, const PixelRect& area)
 
 bool CTesseraView::PrintPage(QPrinter& printer)
 {
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    // The label font is converted at the screen's resolution, also on paper.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
-    const CanvasPainter canvas(CanvasPainter::LabelPixelSizeForDpi(dpi));
-    canvas.Paint(painter, m_document->block(), PixelRect{0, 0, page.width(), page.height()}, selection(),
-                 primaryWindow());
-    return painter.end();
+    const LayoutPrintout::ScreenScale screen{width(), CanvasPainter::LabelPixelSizeForDpi(logicalDpiY())};
+    return LayoutPrintout::Print(printer, m_document->block(), selection(), primaryWindow(), screen);
 }
 
 void CTesseraView::OnFilePrint()
@@ -402,7 +399,13 @@ void CTesseraView::OnFilePrintPreview()
 
 bool CTesseraView::OnFilePrintDirect()
 {
-    if (PrintPage(m_frame.app().printer()))
+    QPrinter& printer = m_frame.app().printer();
+    if (printer.outputFileName().isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty()) {
+        // Without the print dialog nothing else would tell the user why nothing came out.
+        m_frame.app().prompts().frameworkWarning(&m_frame, QStringLiteral("无法打印：没有安装打印机。"));
+        return false;
+    }
+    if (PrintPage(printer))
         return true;
     m_frame.app().prompts().frameworkWarning(&m_frame, QStringLiteral("打印失败。"));
     return false;

@@ -3,6 +3,7 @@
 #include "app/Prompts.h"
 #include "app/layout/CTesseraDoc.h"
 #include "app/publish/CDlgProjNum.h"
+#include "core/check/LayoutCheck.h"
 #include "core/publish/DevicePath.h"
 #include "core/publish/PackageName.h"
 #include "core/publish/UpgradePackage.h"
@@ -28,6 +29,27 @@ bool Publisher::askTarget(QString& projectNumber, QString& devicePath)
     return true;
 }
 
+bool Publisher::confirmDespiteErrors(const LayoutBlock& block)
+{
+    constexpr int kNamed = 3;
+    QStringList named;
+    int errors = 0;
+    for (const Finding& finding : CheckLayout(block)) {
+        if (finding.severity != Severity::Error)
+            continue;
+        if (++errors <= kNamed)
+            named << QStringLiteral("%1 %2").arg(finding.codeText(), finding.text);
+    }
+    if (errors == 0)
+        return true;
+    if (errors > kNamed)
+        named << QStringLiteral("……");
+    const QString text =
+        QStringLiteral("布局有 %1 个错误，设备可能无法按预期显示：\n%2\n\n是否仍然发布？").arg(errors).arg(named.join(u'\n'));
+    return m_prompts.message(m_owner, QMessageBox::Warning, QStringLiteral("提示"), text,
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
 void Publisher::OnPublish(const CTesseraDoc& document)
 {
     const QString documentPath = document.pathName();
@@ -35,6 +57,8 @@ void Publisher::OnPublish(const CTesseraDoc& document)
         OnPublishAs(document);
         return;
     }
+    if (!confirmDespiteErrors(document.block()))
+        return;
     QString projectNumber;
     QString devicePath;
     if (!askTarget(projectNumber, devicePath))
@@ -44,6 +68,8 @@ void Publisher::OnPublish(const CTesseraDoc& document)
 
 void Publisher::OnPublishAs(const CTesseraDoc& document)
 {
+    if (!confirmDespiteErrors(document.block()))
+        return;
     QString projectNumber;
     QString devicePath;
     if (!askTarget(projectNumber, devicePath))

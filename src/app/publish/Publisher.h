@@ -37,6 +37,10 @@ public:
     // The save dialog's filter: upgrade package files, then all files.
     static QString packageFilter();
 
+    // A layout with check errors is not published silently: the question names the first errors and defaults
+    // to No. True to go on (no errors, or Yes). Warnings and notes never ask.
+    bool confirmDespiteErrors(const LayoutBlock& block);
+
 private:
     // Runs the target dialog; false when it did not end with OK.
     bool askTarget(QString& projectNumber, QString& devicePath);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 
 namespace tessera {
 
@@ -61,9 +62,27 @@ void AutosaveController::AutosaveNow()
         return;
     }
     const CMainFrame* frame = m_app.mainFrame();
-    m_store.save(m_document.block(), {m_document.pathName(), QDateTime::currentDateTimeUtc(),
-                                      frame ? frame->windowTitle() : m_document.title()});
-    // A failed write leaves the previous copy whole; the next tick tries again. Nothing interrupts the user.
+    const WriteResult result = m_store.save(m_document.block(), {m_document.pathName(), QDateTime::currentDateTimeUtc(),
+                                                                 frame ? frame->windowTitle() : m_document.title()});
+    // A failed write leaves the previous copy whole and the next tick tries again. The user is told once, without
+    // a question in the middle of their work, that the unsaved changes have no fresh copy.
+    if (result.ok()) {
+        m_failureShown = false;
+    } else if (!m_failureShown) {
+        m_failureShown = true;
+        ShowStatus(QStringLiteral("自动保存失败：无法写入 %1。未保存的更改没有恢复副本。").arg(nativeFolder()));
+    }
+}
+
+QString AutosaveController::nativeFolder() const
+{
+    return QDir::toNativeSeparators(m_store.folder());
+}
+
+void AutosaveController::ShowStatus(const QString& text)
+{
+    if (CMainFrame* frame = m_app.mainFrame())
+        frame->statusBar()->showMessage(text, kStatusMessageMilliseconds);
 }
 
 void AutosaveController::onDocumentClean()
@@ -79,10 +98,21 @@ void AutosaveController::Shutdown()
 
 void AutosaveController::offerRecovery()
 {
-    if (!m_store.isStarted())
-        return;
     QWidget* parent = m_app.mainFrame();
+    const QString unreachable =
+        QStringLiteral("找到自动保存的分屏，但现在无法恢复：无法写入 %1（磁盘已满或没有写入权限）。"
+                       "腾出空间后重新启动 Tessera 即可恢复。");
+    if (!m_store.isStarted()) {
+        // Without our own lock nothing can be claimed; copies left behind must at least be mentioned.
+        ShowStatus(QStringLiteral("自动保存不可用：无法写入 %1。").arg(nativeFolder()));
+        m_failureShown = true;
+        if (!RecoveryStore::copyIds(m_store.folder()).isEmpty())
+            m_app.prompts().error(parent, unreachable.arg(nativeFolder()));
+        return;
+    }
     const OrphanScan scan = m_store.claimOrphans();
+    if (!scan.unreachable.isEmpty())
+        m_app.prompts().error(parent, unreachable.arg(nativeFolder()));
     for (const QString& id : scan.setAside)
         m_app.prompts().error(parent, QStringLiteral("自动保存的分屏已损坏，无法恢复，已将其移至：\n%1")
                                           .arg(QDir::toNativeSeparators(QDir(m_store.folder()).filePath(

@@ -20,6 +20,7 @@ class AutosaveController : public QObject {
     Q_OBJECT
 public:
     static constexpr int kDefaultIntervalSeconds = 300;
+    static constexpr int kStatusMessageMilliseconds = 30000;
 
     AutosaveController(CTesseraApp& app, CTesseraDoc& document, const QString& folder, int intervalSeconds);
     ~AutosaveController() override;
@@ -34,9 +35,11 @@ public:
     // be used; the editor then runs without autosave.
     bool Start();
     // Asks about each copy a crashed instance left, newest first, until one is restored. Damaged copies are
-    // reported and set aside.
+    // reported and set aside; copies that cannot be claimed because the folder cannot be written are reported
+    // and left for a later start.
     void offerRecovery();
-    // One timer tick: writes the copy when the document is modified.
+    // One timer tick: writes the copy when the document is modified. The first failure after a success (or
+    // after start) is said once in the status bar.
     void AutosaveNow();
     // The document became clean: its copy is no longer needed.
     void onDocumentClean();
@@ -48,12 +51,15 @@ public:
 
 private:
     bool restore(const RecoveryCopy& copy);
+    void showStatus(const QString& text);
+    QString nativeFolder() const;
 
     CTesseraApp& m_app;
     CTesseraDoc& m_document;
     RecoveryStore m_store;
     QTimer m_timer;
     int m_intervalSeconds;
+    bool m_failureShown = false;
 };
 
 } // namespace tessera

@@ -97,6 +97,14 @@ void RecoveryStore::shutdown()
     }
 }
 
+QStringList RecoveryStore::copyIds(const QString& folder)
+{
+    QStringList ids;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*") + QLatin1String(kSidecar)}, QDir::Files))
+        ids << name.chopped(int(qstrlen(kSidecar)));
+    return ids;
+}
+
 bool RecoveryStore::readCopy(const QString& folder, const QString& id, RecoveryCopy& out)
 {
     const QDir dir(folder);
@@ -149,8 +157,13 @@ OrphanScan RecoveryStore::claimOrphans()
         if (id == m_id || m_claimed.count(id))
             continue;
         auto lock = makeLock(pathFor(id, kLock));
-        if (!lock->tryLock(0))
-            continue; // its instance is still running, or another instance has claimed it
+        if (!lock->tryLock(0)) {
+            // Held: its instance is still running, or another instance has claimed it. Any other failure means
+            // the folder cannot be written now, and the copy would go unmentioned.
+            if (lock->error() != QLockFile::LockFailedError)
+                scan.unreachable << id;
+            continue;
+        }
         RecoveryCopy copy;
         if (!readCopy(m_folder, id, copy)) {
             setAside(id);

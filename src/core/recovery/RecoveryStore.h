@@ -31,6 +31,8 @@ struct RecoveryCopy {
 struct OrphanScan {
     std::vector<RecoveryCopy> copies; // newest first; each stays claimed until released
     QStringList setAside;             // ids of damaged copies moved to the "damaged" folder
+    QStringList unreachable;          // copies of ended instances whose lock cannot be taken (folder full or
+                                      // not writable): they stay where they are for a later start
 };
 
 // Recovery copies of unsaved layouts, one set per running instance in one folder:
@@ -65,6 +67,9 @@ public:
     // Gives a claimed copy up: removes its files and its lock.
     void release(const QString& id);
 
+    // The ids of the copies in `folder`, whoever holds them; for telling the user about copies this instance
+    // cannot claim.
+    static QStringList copyIds(const QString& folder);
     // Reads one copy's files; false when they are missing or damaged.
     static bool readCopy(const QString& folder, const QString& id, RecoveryCopy& out);
 

@@ -8,7 +8,7 @@ QMessageBox::StandardButton ScriptedPrompts::message(QWidget*, QMessageBox::Icon
                                                      const QString& text, QMessageBox::StandardButtons buttons,
                                                      QMessageBox::StandardButton defaultButton)
 {
-    messages.push_back({icon, title, text, buttons});
+    messages.push_back({icon, title, text, buttons, defaultButton});
     if (answers.empty()) {
         if (buttons != QMessageBox::Ok)
             ++unscripted;

@@ -1,0 +1,85 @@
+#include "app/check/CheckPanel.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QStyle>
+
+namespace tessera {
+
+namespace {
+
+constexpr int kFindingRole = Qt::UserRole;
+
+QIcon SeverityIcon(Severity severity)
+{
+    QStyle* style = QApplication::style();
+    switch (severity) {
+    case Severity::Error:
+        return style->standardIcon(QStyle::SP_MessageBoxCritical);
+    case Severity::Warning:
+        return style->standardIcon(QStyle::SP_MessageBoxWarning);
+    case Severity::Note:
+        break;
+    }
+    return style->standardIcon(QStyle::SP_MessageBoxInformation);
+}
+
+} // namespace
+
+CheckPanel::CheckPanel(QWidget* parent) : QDockWidget(QStringLiteral("检查结果"), parent)
+{
+    setObjectName(QStringLiteral("checkPanel"));
+    setAllowedAreas(Qt::AllDockWidgetAreas);
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("checkFindings"));
+    m_list->setWordWrap(true);
+    m_list->setTextElideMode(Qt::ElideNone);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    setWidget(m_list);
+
+    connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (const Finding* f = findingOf(item); f && !f->windows.isEmpty())
+            Q_EMIT windowsChosen(f->windows);
+    });
+    connect(m_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        if (const Finding* f = findingOf(item); f && !f->windows.isEmpty())
+            Q_EMIT windowOpened(f->windows.constFirst());
+    });
+}
+
+QString CheckPanel::lineText(const Finding& finding)
+{
+    QStringList windows;
+    for (int n : finding.windows)
+        windows << QStringLiteral("窗口%1").arg(n);
+    const QString subject = windows.isEmpty() ? QString() : windows.join(u'，') + u'：';
+    return QStringLiteral("%1  %2%3").arg(finding.codeText(), subject, finding.text);
+}
+
+void CheckPanel::showFindings(std::vector<Finding> findings)
+{
+    m_findings = std::move(findings);
+    m_list->clear();
+    if (m_findings.empty()) {
+        auto* item = new QListWidgetItem(QStringLiteral("未发现问题"), m_list);
+        item->setFlags(Qt::NoItemFlags);
+        return;
+    }
+    for (size_t i = 0; i < m_findings.size(); ++i) {
+        const Finding& f = m_findings[i];
+        auto* item = new QListWidgetItem(SeverityIcon(f.severity), lineText(f), m_list);
+        item->setData(kFindingRole, qulonglong(i));
+        item->setToolTip(lineText(f));
+    }
+}
+
+const Finding* CheckPanel::findingOf(const QListWidgetItem* item) const
+{
+    if (!item)
+        return nullptr;
+    bool ok = false;
+    const qulonglong i = item->data(kFindingRole).toULongLong(&ok);
+    return ok && i < m_findings.size() ? &m_findings[i] : nullptr;
+}
+
+} // namespace tessera

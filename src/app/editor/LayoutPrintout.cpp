@@ -1,0 +1,69 @@
+#include "app/editor/LayoutPrintout.h"
+
+#include "render/CanvasPainter.h"
+#include "core/editor/Geometry.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessera {
+
+namespace {
+
+constexpr int64_t kDeviceWidth = 1920;
+constexpr int64_t kDeviceHeight = 1080;
+
+} // namespace
+
+QRect LayoutPrintout::DrawingArea(const QRect& page)
+{
+    if (page.isEmpty())
+        return page;
+    int64_t width = page.width();
+    int64_t height = width * kDeviceHeight / kDeviceWidth;
+    if (height > page.height()) {
+        height = page.height();
+        width = height * kDeviceWidth / kDeviceHeight;
+    }
+    QRect area(0, 0, int(width), int(height));
+    area.moveCenter(page.center());
+    return area;
+}
+
+int LayoutPrintout::LabelPixelSize(int drawingWidth, const ScreenScale& screen)
+{
+    if (screen.canvasWidth <= 0 || screen.labelPixelSize <= 0)
+        return CanvasPainter::LabelPixelSizeForDpi(96) * drawingWidth / int(kDeviceWidth);
+    return std::max(1, int(std::lround(double(screen.labelPixelSize) * drawingWidth / screen.canvasWidth)));
+}
+
+void LayoutPrintout::PaintPage(QPainter& painter, const QRect& page, const LayoutBlock& block,
+                               const std::vector<int32_t>& selection, int32_t primary, const ScreenScale& screen)
+{
+    const QRect area = DrawingArea(page);
+    if (area.isEmpty())
+        return;
+    const CanvasPainter canvas(LabelPixelSize(area.width(), screen));
+    // As on screen, the outlines of windows at the edges end at the drawing's edges.
+    painter.save();
+    painter.setClipRect(area);
+    canvas.Paint(painter, block, PixelRect{area.left(), area.top(), area.right() + 1, area.bottom() + 1}, selection,
+                 primary);
+    painter.restore();
+}
+
+bool LayoutPrintout::Print(QPrinter& printer, const LayoutBlock& block, const std::vector<int32_t>& selection,
+                           int32_t primary, const ScreenScale& screen)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    PaintPage(painter, QRect(0, 0, page.width(), page.height()), block, selection, primary, screen);
+    return painter.end();
+}
+
+} // namespace tessera
