@@ -638,7 +638,9 @@ void TestCanvasEdit::undoRedoKeys_data()
     QTest::newRow("Alt+Backspace undoes") << int(Qt::Key_Backspace) << int(Qt::AltModifier) << 1;
     QTest::newRow("Ctrl+Enter redoes") << int(Qt::Key_Return) << int(Qt::ControlModifier) << -1;
     QTest::newRow("Alt+Enter redoes") << int(Qt::Key_Return) << int(Qt::AltModifier) << -1;
-    QTest::newRow("Ctrl+Y does nothing") << int(Qt::Key_Y) << int(Qt::ControlModifier) << 0;
+    QTest::newRow("Ctrl+Y redoes") << int(Qt::Key_Y) << int(Qt::ControlModifier) << -1;
+    QTest::newRow("Ctrl+Shift+Z redoes") << int(Qt::Key_Z) << int(Qt::ControlModifier | Qt::ShiftModifier) << -1;
+    QTest::newRow("Ctrl+X does nothing") << int(Qt::Key_X) << int(Qt::ControlModifier) << 0;
 }
 
 void TestCanvasEdit::undoRedoKeys()

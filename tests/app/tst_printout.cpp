@@ -3,7 +3,7 @@
 #include "app/CMainFrame.h"
 #include "app/CTesseraApp.h"
 #include "app/editor/CTesseraView.h"
-#include "app/editor/CanvasPainter.h"
+#include "render/CanvasPainter.h"
 #include "app/editor/LayoutPrintout.h"
 #include "app/layout/CTesseraDoc.h"
 #include "app/support/AppFixture.h"

@@ -70,7 +70,7 @@ void AutosaveController::AutosaveNow()
         m_failureShown = false;
     } else if (!m_failureShown) {
         m_failureShown = true;
-        ShowStatus(QStringLiteral("自动保存失败：无法写入 %1。未保存的更改没有恢复副本。").arg(nativeFolder()));
+        showStatus(QStringLiteral("自动保存失败：无法写入 %1。未保存的更改没有恢复副本。").arg(nativeFolder()));
     }
 }
 
@@ -79,7 +79,7 @@ QString AutosaveController::nativeFolder() const
     return QDir::toNativeSeparators(m_store.folder());
 }
 
-void AutosaveController::ShowStatus(const QString& text)
+void AutosaveController::showStatus(const QString& text)
 {
     if (CMainFrame* frame = m_app.mainFrame())
         frame->statusBar()->showMessage(text, kStatusMessageMilliseconds);
@@ -104,7 +104,7 @@ void AutosaveController::offerRecovery()
                        "腾出空间后重新启动 Tessera 即可恢复。");
     if (!m_store.isStarted()) {
         // Without our own lock nothing can be claimed; copies left behind must at least be mentioned.
-        ShowStatus(QStringLiteral("自动保存不可用：无法写入 %1。").arg(nativeFolder()));
+        showStatus(QStringLiteral("自动保存不可用：无法写入 %1。").arg(nativeFolder()));
         m_failureShown = true;
         if (!RecoveryStore::copyIds(m_store.folder()).isEmpty())
             m_app.prompts().error(parent, unreachable.arg(nativeFolder()));
