@@ -3,9 +3,9 @@
 // floor). Checking after every edit must cost a small part of one repaint; the ratio printed at the end is the
 // figure that matters.
 
-#include "render/CanvasPainter.h"
 #include "core/check/LayoutCheck.h"
 #include "core/editor/Geometry.h"
+#include "render/CanvasPainter.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,12 +2,12 @@
 // framed rectangles with labels. The figure that matters is the ratio printed at the end, not the absolute
 // times, which depend on the machine.
 
-#include "render/CanvasPainter.h"
 #include "core/editor/HitCache.h"
 #include "core/editor/LayoutEditor.h"
 #include "core/editor/MouseDrag.h"
 #include "core/editor/Selection.h"
 #include "core/layout/Presets.h"
+#include "render/CanvasPainter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,8 +18,8 @@
 
 #include <algorithm>
 #include <map>
-#include <vector>
 #include <string>
+#include <vector>
 
 using namespace tessera;
 

@@ -4,9 +4,9 @@
 #include "app/DialogUnits.h"
 
 #include <QIcon>
-#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace tessera {
 

@@ -4,13 +4,13 @@
 #include "app/CTesseraApp.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
-#include "app/editor/CTesseraView.h"
-#include "render/CanvasPainter.h"
-#include "app/layout/CTesseraDoc.h"
 #include "app/WindowFit.h"
+#include "app/editor/CTesseraView.h"
+#include "app/layout/CTesseraDoc.h"
 #include "app/publish/Publisher.h"
 #include "app/sheet/SheetExporter.h"
 #include "core/layout/LayoutBlock.h"
+#include "render/CanvasPainter.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -62,10 +62,7 @@ CMainFrame::CMainFrame(CTesseraApp& app, CTesseraDoc& document) : m_app(app), m_
     resize(kInitialSize);
 }
 
-CTesseraView* CMainFrame::activeView() const
-{
-    return qobject_cast<CTesseraView*>(centralWidget());
-}
+CTesseraView* CMainFrame::activeView() const { return qobject_cast<CTesseraView*>(centralWidget()); }
 
 QMenu* CMainFrame::menu(int position) const
 {
@@ -183,20 +180,11 @@ void CMainFrame::updateWindowItems(int32_t count)
     }
 }
 
-void CMainFrame::setMessageText(const QString& text)
-{
-    m_messagePane->setText(text);
-}
+void CMainFrame::setMessageText(const QString& text) { m_messagePane->setText(text); }
 
-QString CMainFrame::messageText() const
-{
-    return m_messagePane->text();
-}
+QString CMainFrame::messageText() const { return m_messagePane->text(); }
 
-void CMainFrame::updateTitle()
-{
-    setWindowTitle(m_document.title() + QStringLiteral(" - ") + AppTexts::appTitle());
-}
+void CMainFrame::updateTitle() { setWindowTitle(m_document.title() + QStringLiteral(" - ") + AppTexts::appTitle()); }
 
 void CMainFrame::updateRecentFileMenu()
 {
@@ -223,10 +211,7 @@ void CMainFrame::updateRecentFileMenu()
     }
 }
 
-void CMainFrame::centerAndShow()
-{
-    show();
-}
+void CMainFrame::centerAndShow() { show(); }
 
 void CMainFrame::fitToScreen()
 {
@@ -293,7 +278,6 @@ void CMainFrame::OnViewToolbar()
     m_arrangeToolBar->setVisible(!m_arrangeToolBar->isVisible());
     action(ID_VIEW_TOOLBAR)->setChecked(m_mainToolBar->isVisible());
 }
-
 
 bool CMainFrame::event(QEvent* event)
 {

@@ -23,10 +23,7 @@
 #include <cstring>
 
 // Resources live in the static library; they have to be registered by name from the global namespace.
-static void InitTesseraResources()
-{
-    Q_INIT_RESOURCE(tessera);
-}
+static void InitTesseraResources() { Q_INIT_RESOURCE(tessera); }
 
 namespace tessera {
 
@@ -46,8 +43,7 @@ void SetUpParser(QCommandLineParser& parser)
 
 } // namespace
 
-CTesseraApp::CTesseraApp(Prompts* prompts)
-    : m_prompts(prompts), m_recent(kRecentFileCount)
+CTesseraApp::CTesseraApp(Prompts* prompts) : m_prompts(prompts), m_recent(kRecentFileCount)
 {
     InitTesseraResources();
     if (!m_prompts) {
@@ -214,10 +210,7 @@ QPrinter& CTesseraApp::printer()
     return *m_printer;
 }
 
-bool CTesseraApp::takeFirstLayoutFlag()
-{
-    return m_document && m_document->takeFirstLayoutFlag();
-}
+bool CTesseraApp::takeFirstLayoutFlag() { return m_document && m_document->takeFirstLayoutFlag(); }
 
 void CTesseraApp::addToRecentFileList(const QString& path)
 {
@@ -247,10 +240,8 @@ void CTesseraApp::OnFileOpen()
 bool CTesseraApp::OpenDocumentFile(const QString& path)
 {
     switch (openFile(path)) {
-    case OpenFailure::None:
-        return true;
-    case OpenFailure::Reported:
-        return false;
+    case OpenFailure::None: return true;
+    case OpenFailure::Reported: return false;
     case OpenFailure::BadFormat:
         // The document counts as modified while it loads, so a failed load leaves it untitled and the new-layout
         // operation runs, whatever its outcome.
@@ -271,12 +262,9 @@ CTesseraApp::OpenFailure CTesseraApp::openFile(const QString& path)
     if (!m_document->SaveModified())
         return OpenFailure::Reported;
     switch (m_document->OnOpenDocument(full)) {
-    case CTesseraDoc::OpenResult::Opened:
-        break;
-    case CTesseraDoc::OpenResult::NotOpened:
-        return OpenFailure::Reported;
-    case CTesseraDoc::OpenResult::BadFormat:
-        return OpenFailure::BadFormat;
+    case CTesseraDoc::OpenResult::Opened: break;
+    case CTesseraDoc::OpenResult::NotOpened: return OpenFailure::Reported;
+    case CTesseraDoc::OpenResult::BadFormat: return OpenFailure::BadFormat;
     }
     return OpenFailure::None;
 }
@@ -312,9 +300,6 @@ void CTesseraApp::OnAppAbout()
     m_prompts->execDialog(dialog);
 }
 
-void CTesseraApp::OnAppExit()
-{
-    m_frame->close();
-}
+void CTesseraApp::OnAppExit() { m_frame->close(); }
 
 } // namespace tessera

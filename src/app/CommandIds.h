@@ -44,9 +44,9 @@ enum CommandId : uint32_t {
 };
 
 // The nine arrangement commands, in the order the frame's state table first receives them.
-inline constexpr uint32_t kArrangeCommands[] = {ID_ALIGN_LEFT,   ID_ALIGN_RIGHT,           ID_ALIGN_TOP,
-                                                ID_ALIGN_BOTTOM, ID_DISTRIBUTE_HORIZONTAL, ID_SAME_WIDTH,
-                                                ID_DISTRIBUTE_VERTICAL, ID_SAME_HEIGHT, ID_SAME_SIZE};
+inline constexpr uint32_t kArrangeCommands[] = {ID_ALIGN_LEFT,          ID_ALIGN_RIGHT,           ID_ALIGN_TOP,
+                                                ID_ALIGN_BOTTOM,        ID_DISTRIBUTE_HORIZONTAL, ID_SAME_WIDTH,
+                                                ID_DISTRIBUTE_VERTICAL, ID_SAME_HEIGHT,           ID_SAME_SIZE};
 
 inline constexpr int kRecentFileCount = 4;
 

@@ -16,6 +16,8 @@ std::vector<CommandInfo> BuildCommands()
 {
     using K = QKeySequence;
     const auto ctrl = [](Qt::Key k) { return K(Qt::CTRL | k); };
+    // One command to an entry, laid out by hand.
+    // clang-format off
     std::vector<CommandInfo> c = {
         {ID_FILE_NEW, S(u"新建(&N)\tCtrl+N"), S(u"创建新文档"), S(u"新建"), {ctrl(Qt::Key_N)},
          S(u":/icons/file-new.svg")},
@@ -64,6 +66,7 @@ std::vector<CommandInfo> BuildCommands()
         {ID_NEXT_PANE, {}, S(u"切换到下一个窗格"), S(u"下一窗格"), {K(Qt::Key_F6)}, {}, false},
         {ID_PREV_PANE, {}, S(u"切换回上一个窗格"), S(u"上一窗格"), {K(Qt::SHIFT | Qt::Key_F6)}, {}, false},
     };
+    // clang-format on
     for (int n = 1; n <= kMaxWindows; ++n) {
         CommandInfo item;
         item.id = ID_WINDOW_INFO_FIRST + uint32_t(n - 1);
@@ -100,8 +103,8 @@ const std::vector<MenuLayout>& CommandTable::menus()
             edit.push_back(id);
         return std::vector<MenuLayout>{
             {S(u"文件(&F)"),
-             {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_PUBLISH, ID_PUBLISH_AS, ID_EXPORT_SHEET, 0, ID_FILE_PRINT,
-              ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, 0, ID_FILE_MRU_FIRST, 0, ID_APP_EXIT}},
+             {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_PUBLISH, ID_PUBLISH_AS, ID_EXPORT_SHEET, 0,
+              ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, 0, ID_FILE_MRU_FIRST, 0, ID_APP_EXIT}},
             {S(u"编辑(&E)"), edit},
             {S(u"视图(&V)"), {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}},
             {S(u"帮助(&H)"), {ID_APP_ABOUT}},
@@ -112,16 +115,17 @@ const std::vector<MenuLayout>& CommandTable::menus()
 
 const std::vector<uint32_t>& CommandTable::mainToolbar()
 {
-    static const std::vector<uint32_t> bar = {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE,  ID_PUBLISH, 0,
-                                              ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_FILE_PRINT, ID_APP_ABOUT};
+    static const std::vector<uint32_t> bar = {
+        ID_FILE_NEW, ID_FILE_OPEN,  ID_FILE_SAVE, ID_PUBLISH, 0, ID_EDIT_UNDO, ID_EDIT_REDO,
+        0,           ID_FILE_PRINT, ID_APP_ABOUT};
     return bar;
 }
 
 const std::vector<uint32_t>& CommandTable::arrangeToolbar()
 {
-    static const std::vector<uint32_t> bar = {ID_ALIGN_LEFT,  ID_ALIGN_RIGHT, ID_ALIGN_TOP,
+    static const std::vector<uint32_t> bar = {ID_ALIGN_LEFT,   ID_ALIGN_RIGHT,           ID_ALIGN_TOP,
                                               ID_ALIGN_BOTTOM, ID_DISTRIBUTE_HORIZONTAL, ID_DISTRIBUTE_VERTICAL,
-                                              ID_SAME_WIDTH,  ID_SAME_HEIGHT, ID_SAME_SIZE};
+                                              ID_SAME_WIDTH,   ID_SAME_HEIGHT,           ID_SAME_SIZE};
     return bar;
 }
 

@@ -20,9 +20,6 @@ DialogUnits::DialogUnits(const QWidget& dialog)
 int DialogUnits::x(int du) const { return int(std::lround(du * m_baseX)); }
 int DialogUnits::y(int du) const { return int(std::lround(du * m_baseY)); }
 
-QRect DialogUnits::rect(int x0, int y0, int w, int h) const
-{
-    return QRect(x(x0), y(y0), x(w), y(h));
-}
+QRect DialogUnits::rect(int x0, int y0, int w, int h) const { return QRect(x(x0), y(y0), x(w), y(h)); }
 
 } // namespace tessera

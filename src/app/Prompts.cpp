@@ -32,9 +32,10 @@ QMessageBox::StandardButton QtPrompts::message(QWidget* parent, QMessageBox::Ico
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
     // The platform's own button texts are English under Qt's default translation; these are the program's.
-    const std::pair<QMessageBox::StandardButton, const char16_t*> texts[] = {
-        {QMessageBox::Ok, u"确定"}, {QMessageBox::Cancel, u"取消"}, {QMessageBox::Yes, u"是(&Y)"},
-        {QMessageBox::No, u"否(&N)"}};
+    const std::pair<QMessageBox::StandardButton, const char16_t*> texts[] = {{QMessageBox::Ok, u"确定"},
+                                                                             {QMessageBox::Cancel, u"取消"},
+                                                                             {QMessageBox::Yes, u"是(&Y)"},
+                                                                             {QMessageBox::No, u"否(&N)"}};
     for (const auto& [button, label] : texts) {
         if (QAbstractButton* b = box.button(button))
             b->setText(QString::fromUtf16(label));
@@ -87,9 +88,6 @@ QString QtPrompts::saveFileNameNoOverwriteQuestion(QWidget* parent, const QStrin
     return runSaveDialog(parent, title, proposedPath, filter, defaultSuffix, false);
 }
 
-int QtPrompts::execDialog(QDialog& dialog)
-{
-    return dialog.exec();
-}
+int QtPrompts::execDialog(QDialog& dialog) { return dialog.exec(); }
 
 } // namespace tessera

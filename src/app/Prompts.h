@@ -61,8 +61,8 @@ public:
                                         const QString& text, QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton) override;
     QString openFileName(QWidget* parent, const QString& title, const QString& filter) override;
-    QString saveFileName(QWidget* parent, const QString& title, const QString& proposedPath,
-                         const QString& filter, const QString& defaultSuffix) override;
+    QString saveFileName(QWidget* parent, const QString& title, const QString& proposedPath, const QString& filter,
+                         const QString& defaultSuffix) override;
     QString saveFileNameNoOverwriteQuestion(QWidget* parent, const QString& title, const QString& proposedPath,
                                             const QString& filter, const QString& defaultSuffix) override;
     int execDialog(QDialog& dialog) override;

@@ -42,8 +42,9 @@ std::optional<int> parseArguments(QCommandLineParser& parser, const QStringList&
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QString command = args.value(0);
     if (!parser.parse(args))
-        return fail(kExitUsage, command + QStringLiteral(": ") + parser.errorText() +
-                                    QStringLiteral(" (see 'tessera-cli ") + command + QStringLiteral(" --help')"));
+        return fail(kExitUsage,
+                    command + QStringLiteral(": ") + parser.errorText() + QStringLiteral(" (see 'tessera-cli ") +
+                        command + QStringLiteral(" --help')"));
     if (parser.isSet(help)) {
         // Qt names the program as it was invoked; the usage line names the subcommand as it is typed.
         QString text = parser.helpText();
@@ -55,11 +56,13 @@ std::optional<int> parseArguments(QCommandLineParser& parser, const QStringList&
     }
     const qsizetype given = parser.positionalArguments().size();
     if (given < minimum || given > maximum)
-        return fail(kExitUsage, command + QStringLiteral(": expected %1 file argument(s), got %2 (see 'tessera-cli ")
-                                              .arg(minimum == maximum ? QString::number(minimum)
-                                                                      : QStringLiteral("%1 or more").arg(minimum))
-                                              .arg(given) +
-                                    command + QStringLiteral(" --help')"));
+        return fail(
+            kExitUsage,
+            command +
+                QStringLiteral(": expected %1 file argument(s), got %2 (see 'tessera-cli ")
+                    .arg(minimum == maximum ? QString::number(minimum) : QStringLiteral("%1 or more").arg(minimum))
+                    .arg(given) +
+                command + QStringLiteral(" --help')"));
     return std::nullopt;
 }
 
@@ -94,19 +97,19 @@ std::optional<int> loadLayout(const QString& path, LayoutBlock& block)
     const QString format = QString::fromUtf16(kUnexpectedFileFormat);
     IoResult io;
     switch (LoadSplitFile(path, block, &io)) {
-    case SplitLoadError::None:
-        return std::nullopt;
-    case SplitLoadError::ReadFailed:
-        return fail(kExitFailure, CliIoMessage(FileAction::OpenLayout, io, path));
+    case SplitLoadError::None: return std::nullopt;
+    case SplitLoadError::ReadFailed: return fail(kExitFailure, CliIoMessage(FileAction::OpenLayout, io, path));
     case SplitLoadError::Empty:
         return fail(kExitFailure, QStringLiteral("%1: %2 (the file is empty)").arg(path, format));
     case SplitLoadError::Truncated:
-        return fail(kExitFailure,
-                    QStringLiteral("%1: %2 (the file ends inside the header or inside a window record)").arg(path, format));
+        return fail(
+            kExitFailure,
+            QStringLiteral("%1: %2 (the file ends inside the header or inside a window record)").arg(path, format));
     case SplitLoadError::BadCount:
-        return fail(kExitFailure,
-                    QStringLiteral("%1: %2 (the window count is outside 1 to 36 or larger than the records the file holds)")
-                        .arg(path, format));
+        return fail(
+            kExitFailure,
+            QStringLiteral("%1: %2 (the window count is outside 1 to 36 or larger than the records the file holds)")
+                .arg(path, format));
     }
     return fail(kExitFailure, path + QStringLiteral(": ") + format);
 }

@@ -54,10 +54,10 @@ int runCheck(const QStringList& args)
             ++unloaded;
             ++failedFiles;
             if (asJson)
-                printOut(QString::fromUtf8(
-                             QJsonDocument(QJsonObject{{QStringLiteral("file"), path}, {QStringLiteral("loaded"), false},
-                                                       {QStringLiteral("findings"), QJsonArray()}})
-                                 .toJson(QJsonDocument::Compact)) +
+                printOut(QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("file"), path},
+                                                                     {QStringLiteral("loaded"), false},
+                                                                     {QStringLiteral("findings"), QJsonArray()}})
+                                               .toJson(QJsonDocument::Compact)) +
                          u'\n');
             continue;
         }
@@ -74,9 +74,9 @@ int runCheck(const QStringList& args)
             QJsonArray list;
             for (const Finding& f : findings)
                 list.append(findingJson(f));
-            const QJsonObject root{{QStringLiteral("file"), path},       {QStringLiteral("loaded"), true},
-                                   {QStringLiteral("errors"), e},        {QStringLiteral("warnings"), w},
-                                   {QStringLiteral("notes"), n},         {QStringLiteral("findings"), list}};
+            const QJsonObject root{{QStringLiteral("file"), path}, {QStringLiteral("loaded"), true},
+                                   {QStringLiteral("errors"), e},  {QStringLiteral("warnings"), w},
+                                   {QStringLiteral("notes"), n},   {QStringLiteral("findings"), list}};
             printOut(QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Compact)) + u'\n');
             continue;
         }
@@ -88,9 +88,10 @@ int runCheck(const QStringList& args)
     }
 
     if (!asJson) {
-        QString summary = QStringLiteral("%1 checked: %2, %3, %4")
-                              .arg(plural(int(files.size()) - unloaded, "file", "files"), plural(errors, "error", "errors"),
-                                   plural(warnings, "warning", "warnings"), plural(noteCount, "note", "notes"));
+        QString summary =
+            QStringLiteral("%1 checked: %2, %3, %4")
+                .arg(plural(int(files.size()) - unloaded, "file", "files"), plural(errors, "error", "errors"),
+                     plural(warnings, "warning", "warnings"), plural(noteCount, "note", "notes"));
         if (unloaded > 0)
             summary += QStringLiteral(", %1 not loaded").arg(plural(unloaded, "file", "files"));
         if (noteCount > 0 && !parser.isSet(notes))

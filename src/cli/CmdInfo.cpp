@@ -32,9 +32,9 @@ QString cropTypeName(uint8_t type) { return nameOr(cropTypeNames(), type); }
 QString entryText(ConstCoordinateEntryView e)
 {
     QString value = e.isRelative()
-                        ? QStringLiteral("relative %1 (%2%)")
-                              .arg(QString::number(e.fraction(), 'g', 17), FormatFixed(e.fraction() * 100.0, 2))
-                        : QStringLiteral("absolute %1 px").arg(e.pixels());
+        ? QStringLiteral("relative %1 (%2%)")
+              .arg(QString::number(e.fraction(), 'g', 17), FormatFixed(e.fraction() * 100.0, 2))
+        : QStringLiteral("absolute %1 px").arg(e.pixels());
     QString crop = e.isCropRelative() ? QStringLiteral("crop relative %1%").arg(double(e.cropPercent()))
                                       : QStringLiteral("crop absolute %1 px").arg(e.cropPixels());
     return value.leftJustified(40) + crop;
@@ -61,7 +61,7 @@ QString layoutText(const LayoutBlock& block, const QString& path, bool withFile)
                     .arg(cropTypeName(r.cropType()));
         for (int a = 0; a < 4; ++a)
             text += QStringLiteral("  %1  ").arg(QString::fromLatin1(kAxisNames[a]).toUpper()) +
-                    entryText(r.entry(Axis(a))) + u'\n';
+                entryText(r.entry(Axis(a))) + u'\n';
     }
     return text;
 }
@@ -82,7 +82,7 @@ QByteArray otherBytesText(const LayoutBlock& block)
     const QJsonArray runs = LayoutToJson(block).value(QStringLiteral("otherBytes")).toArray();
     for (const QJsonValue& run : runs)
         text += "other bytes at " + QByteArray::number(run[QStringLiteral("offset")].toInt()) + ": " +
-                QByteArray::fromHex(run[QStringLiteral("hex")].toString().toLatin1()).toHex(' ') + '\n';
+            QByteArray::fromHex(run[QStringLiteral("hex")].toString().toLatin1()).toHex(' ') + '\n';
     if (!text.isEmpty())
         text.prepend('\n');
     return text;
@@ -101,9 +101,9 @@ int runInfo(const QStringList& args)
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("Print JSON instead of a table: for one file one object, for "
                                                  "several one object per line, each with its \"file\"."));
-    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("Write to FILE instead of standard output ('-' is standard output)."),
-                                    QStringLiteral("FILE"));
+    const QCommandLineOption output(
+        QStringList{QStringLiteral("o"), QStringLiteral("output")},
+        QStringLiteral("Write to FILE instead of standard output ('-' is standard output)."), QStringLiteral("FILE"));
     const QCommandLineOption textconv(QStringLiteral("textconv"),
                                       QStringLiteral("For git's textconv: no file line (git hands over a temporary "
                                                      "copy), and a file that is not a layout is shown as its bytes "

@@ -40,9 +40,10 @@ int runNew(const QStringList& args)
     const QCommandLineOption quarter(QStringLiteral("quarter"),
                                      QStringLiteral("Fit the arrangement into the top-left quarter of the screen "
                                                     "(the fill-screen box cleared). No effect on picture-in-picture."));
-    const QCommandLineOption name(QStringLiteral("name"),
-                                  QStringLiteral("Layout name, at most %1 characters (default: empty).").arg(kMaxNameChars),
-                                  QStringLiteral("TEXT"));
+    const QCommandLineOption name(
+        QStringLiteral("name"),
+        QStringLiteral("Layout name, at most %1 characters (default: empty).").arg(kMaxNameChars),
+        QStringLiteral("TEXT"));
     const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("The .split file to write."), QStringLiteral("FILE"));
     const QCommandLineOption fromJson(QStringLiteral("from-json"),
@@ -97,9 +98,10 @@ int runNew(const QStringList& args)
     choice.name = parser.value(name);
     // The dialog's name field counts UTF-16 units, so a character outside the basic plane counts twice.
     if (choice.name.size() > kMaxNameChars)
-        return fail(kExitFailure, QStringLiteral("new: the name has %1 characters; at most %2 are allowed")
-                                      .arg(choice.name.size())
-                                      .arg(kMaxNameChars));
+        return fail(kExitFailure,
+                    QStringLiteral("new: the name has %1 characters; at most %2 are allowed")
+                        .arg(choice.name.size())
+                        .arg(kMaxNameChars));
 
     FillNewLayout(block, choice);
     return save(path, block);

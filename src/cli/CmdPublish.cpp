@@ -72,8 +72,8 @@ int runPublish(const QStringList& args)
                                                  "2 to 4 are %2 to %3.")
                                       .arg(DevicePathForSlot(0), DevicePathForSlot(1), DevicePathForSlot(3)),
                                   QStringLiteral("1-4"), QStringLiteral("1"));
-    const QCommandLineOption force(QStringLiteral("force"),
-                                   QStringLiteral("Publish a layout even when 'tessera-cli check' finds errors in it."));
+    const QCommandLineOption force(
+        QStringLiteral("force"), QStringLiteral("Publish a layout even when 'tessera-cli check' finds errors in it."));
     parser.addOptions({output, outDir, project, slot, force});
     if (auto done = parseCommandLineFiles(parser, args, 1))
         return *done;
@@ -86,15 +86,17 @@ int runPublish(const QStringList& args)
     bool slotOk = false;
     const int slotNumber = parser.value(slot).toInt(&slotOk);
     if (!slotOk || slotNumber < 1 || slotNumber > kSlotCount)
-        return fail(kExitUsage, QStringLiteral("publish: --slot must be 1, 2, 3 or 4, not '%1'").arg(parser.value(slot)));
+        return fail(kExitUsage,
+                    QStringLiteral("publish: --slot must be 1, 2, 3 or 4, not '%1'").arg(parser.value(slot)));
     const QString projectNumber = parser.value(project);
     if (!IsValidProjectNumber(projectNumber))
-        return fail(kExitFailure, QStringLiteral("publish: '%1': %2").arg(projectNumber, QString::fromUtf16(kIllegalProjectNumber)));
+        return fail(kExitFailure,
+                    QStringLiteral("publish: '%1': %2").arg(projectNumber, QString::fromUtf16(kIllegalProjectNumber)));
 
     const QString devicePath = DevicePathForSlot(slotNumber - 1);
     if (parser.isSet(output)) {
-        const std::optional<QString> digest = publishOne(sources.front(), parser.value(output), projectNumber, devicePath,
-                                                                parser.isSet(force));
+        const std::optional<QString> digest =
+            publishOne(sources.front(), parser.value(output), projectNumber, devicePath, parser.isSet(force));
         if (!digest)
             return kExitFailure;
         // Only the digest on stdout, so a script can take it as it is: md5=$(tessera-cli publish …).
@@ -111,8 +113,10 @@ int runPublish(const QStringList& args)
     for (const QString& source : sources) {
         const QString path = dir.filePath(QFileInfo(PackagePathBesideDocument(source)).fileName());
         if (written.contains(path)) {
-            status = fail(kExitFailure, QStringLiteral("%1: its package %2 was written for an earlier file of this "
-                                                       "run; not replaced").arg(source, path));
+            status = fail(kExitFailure,
+                          QStringLiteral("%1: its package %2 was written for an earlier file of this "
+                                         "run; not replaced")
+                              .arg(source, path));
             continue;
         }
         const std::optional<QString> digest = publishOne(source, path, projectNumber, devicePath, parser.isSet(force));

@@ -22,8 +22,7 @@ int runRender(const QStringList& args)
     const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("The PNG file to write, or - for standard output."),
                                     QStringLiteral("OUT.png"));
-    const QCommandLineOption size(QStringLiteral("size"),
-                                  QStringLiteral("Canvas size in pixels (default 1920x1080)."),
+    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Canvas size in pixels (default 1920x1080)."),
                                   QStringLiteral("WxH"), QStringLiteral("1920x1080"));
     const QCommandLineOption preview(
         QStringLiteral("preview"),
@@ -43,15 +42,17 @@ int runRender(const QStringList& args)
     const int width = m.hasMatch() ? m.captured(1).toInt() : 0;
     const int height = m.hasMatch() ? m.captured(2).toInt() : 0;
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
-        return fail(kExitUsage, QStringLiteral("render: --size must be WxH with sides from 1 to %1, got '%2'")
-                                    .arg(kMaxSide)
-                                    .arg(parser.value(size)));
+        return fail(kExitUsage,
+                    QStringLiteral("render: --size must be WxH with sides from 1 to %1, got '%2'")
+                        .arg(kMaxSide)
+                        .arg(parser.value(size)));
 
     static const QStringList kAspects{QStringLiteral("16:9"), QStringLiteral("4:3"), QStringLiteral("21:9"),
                                       QStringLiteral("9:16")};
     if (parser.isSet(preview) && !kAspects.contains(parser.value(preview)))
-        return fail(kExitUsage, QStringLiteral("render: --preview must be one of %1, got '%2'")
-                                    .arg(kAspects.join(QStringLiteral(", ")), parser.value(preview)));
+        return fail(kExitUsage,
+                    QStringLiteral("render: --preview must be one of %1, got '%2'")
+                        .arg(kAspects.join(QStringLiteral(", ")), parser.value(preview)));
 
     LayoutBlock block;
     if (auto failed = loadLayout(parser.positionalArguments().constFirst(), block))

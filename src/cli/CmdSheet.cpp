@@ -50,20 +50,21 @@ int runSheet(const QStringList& args)
     if (path == u"-") {
         sheetFormat = parser.isSet(format) ? SheetFormatFromName(parser.value(format)) : SheetFormat::Pdf;
         if (!sheetFormat)
-            return fail(kExitUsage, QStringLiteral("sheet: --format must be pdf, svg or png, not '%1'")
-                                        .arg(parser.value(format)));
+            return fail(kExitUsage,
+                        QStringLiteral("sheet: --format must be pdf, svg or png, not '%1'").arg(parser.value(format)));
     } else {
         if (parser.isSet(format))
-            return fail(kExitUsage, QStringLiteral("sheet: --format is for -o - only; a file's extension names "
-                                                   "its format"));
+            return fail(kExitUsage,
+                        QStringLiteral("sheet: --format is for -o - only; a file's extension names "
+                                       "its format"));
         sheetFormat = SheetFormatForPath(path);
         if (!sheetFormat)
             return fail(kExitUsage, QStringLiteral("sheet: '%1' does not end in .pdf, .svg or .png").arg(path));
     }
 
     const bool forPackage = parser.isSet(project) || parser.isSet(slot);
-    const QString projectNumber = parser.isSet(project) ? parser.value(project)
-                                                        : QString::fromUtf16(kDefaultProjectNumber);
+    const QString projectNumber =
+        parser.isSet(project) ? parser.value(project) : QString::fromUtf16(kDefaultProjectNumber);
     int slotNumber = 1;
     if (parser.isSet(slot)) {
         bool slotOk = false;
@@ -93,9 +94,10 @@ int runSheet(const QStringList& args)
         const std::optional<UpgradePackage> package =
             BuildUpgradePackage(projectNumber, DevicePathForSlot(slotNumber - 1), block);
         if (!package)
-            return fail(kExitFailure, QStringLiteral("sheet: no package can be built for project %1, slot %2")
-                                          .arg(projectNumber)
-                                          .arg(slotNumber));
+            return fail(kExitFailure,
+                        QStringLiteral("sheet: no package can be built for project %1, slot %2")
+                            .arg(projectNumber)
+                            .arg(slotNumber));
         helperArgs << QStringLiteral("--md5") << DigestHex(package->digest) << QStringLiteral("--project")
                    << projectNumber << QStringLiteral("--slot") << QString::number(slotNumber);
     }

@@ -22,20 +22,16 @@ struct FaultText {
 FaultText faultText(PackageFault fault)
 {
     switch (fault) {
-    case PackageFault::None:
-        return {u"", u""};
-    case PackageFault::Length:
-        return {u"length", u"the file is neither 1316 nor 2756 bytes long"};
-    case PackageFault::ContentMagic:
-        return {u"content-magic", u"bytes 4 to 7 are not the content magic 01 00 A5 5A"};
+    case PackageFault::None: return {u"", u""};
+    case PackageFault::Length: return {u"length", u"the file is neither 1316 nor 2756 bytes long"};
+    case PackageFault::ContentMagic: return {u"content-magic", u"bytes 4 to 7 are not the content magic 01 00 A5 5A"};
     case PackageFault::DevicePath:
-        return {u"device-path", u"the device path is not one of the four slots' paths, zero-terminated and zero-padded"};
+        return {u"device-path",
+                u"the device path is not one of the four slots' paths, zero-terminated and zero-padded"};
     case PackageFault::LayoutLength:
         return {u"layout-length", u"the layout length does not match the file's length or the window count it carries"};
-    case PackageFault::Digest:
-        return {u"md5", u"the MD5 digest does not match the bytes before it"};
-    case PackageFault::WindowCount:
-        return {u"window-count", u"the layout's window count is outside 1 to 36"};
+    case PackageFault::Digest: return {u"md5", u"the MD5 digest does not match the bytes before it"};
+    case PackageFault::WindowCount: return {u"window-count", u"the layout's window count is outside 1 to 36"};
     }
     return {u"unknown", u"unknown fault"};
 }
@@ -58,8 +54,10 @@ int verifyOne(const QString& path, bool json, bool many)
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
         const QString message = QStringLiteral("cannot read the file: %1").arg(file.errorString());
         if (json && many) {
-            QJsonObject line{{QStringLiteral("file"), path}, {QStringLiteral("ok"), false},
-                             {QStringLiteral("fault"), QStringLiteral("unreadable")}, {QStringLiteral("message"), message}};
+            QJsonObject line{{QStringLiteral("file"), path},
+                             {QStringLiteral("ok"), false},
+                             {QStringLiteral("fault"), QStringLiteral("unreadable")},
+                             {QStringLiteral("message"), message}};
             printOut(QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n'));
         }
         return fail(kExitFailure, path + QStringLiteral(": ") + message);
@@ -84,10 +82,11 @@ int verifyOne(const QString& path, bool json, bool many)
             root.insert(QStringLiteral("md5"), DigestHex(c.storedDigest));
         }
         printOut(QString::fromUtf8(many ? QJsonDocument(root).toJson(QJsonDocument::Compact) + '\n'
-                                         : QJsonDocument(root).toJson(QJsonDocument::Indented)));
+                                        : QJsonDocument(root).toJson(QJsonDocument::Indented)));
     }
     if (!c.ok())
-        return fail(kExitFailure, QStringLiteral("%1: not a sound upgrade package: %2").arg(path, QString::fromUtf16(fault.text)));
+        return fail(kExitFailure,
+                    QStringLiteral("%1: not a sound upgrade package: %2").arg(path, QString::fromUtf16(fault.text)));
     if (json)
         return kExitOk;
 
@@ -108,10 +107,10 @@ int verifyOne(const QString& path, bool json, bool many)
 int runVerify(const QStringList& args)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Reads upgrade packages back and checks each one's length, content magic, device path, "
-                       "layout length, MD5 and window count. Exit 0 when every package is sound, 1 with the first fault of "
-                       "each faulty package named otherwise; every file is checked."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Reads upgrade packages back and checks each one's length, content magic, device path, "
+        "layout length, MD5 and window count. Exit 0 when every package is sound, 1 with the first fault of "
+        "each faulty package named otherwise; every file is checked."));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The .img packages to check."),
                                  QStringLiteral("FILE..."));
     const QCommandLineOption json(QStringLiteral("json"),

@@ -17,10 +17,7 @@ namespace tessera::cli {
 
 namespace {
 
-QString helperPath()
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tessera-render"));
-}
+QString helperPath() { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tessera-render")); }
 
 } // namespace
 
@@ -32,8 +29,9 @@ std::optional<QByteArray> runDrawingHelper(const QString& command, const QString
     helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     helper.start(program, arguments);
     if (!helper.waitForStarted(-1)) {
-        fail(kExitFailure, QStringLiteral("%1: cannot start the drawing helper %2: %3")
-                               .arg(command, QDir::toNativeSeparators(program), helper.errorString()));
+        fail(kExitFailure,
+             QStringLiteral("%1: cannot start the drawing helper %2: %3")
+                 .arg(command, QDir::toNativeSeparators(program), helper.errorString()));
         return std::nullopt;
     }
     const QByteArray layout = SplitFileBytes(block);
@@ -42,14 +40,14 @@ std::optional<QByteArray> runDrawingHelper(const QString& command, const QString
     helper.closeWriteChannel();
     helper.waitForFinished(-1);
     if (helper.exitStatus() != QProcess::NormalExit) {
-        fail(kExitFailure, QStringLiteral("%1: the drawing helper %2 stopped abnormally")
-                               .arg(command, QDir::toNativeSeparators(program)));
+        fail(kExitFailure,
+             QStringLiteral("%1: the drawing helper %2 stopped abnormally")
+                 .arg(command, QDir::toNativeSeparators(program)));
         return std::nullopt;
     }
     if (helper.exitCode() != 0) {
-        fail(kExitFailure, QStringLiteral("%1: the drawing helper failed (exit status %2)")
-                               .arg(command)
-                               .arg(helper.exitCode()));
+        fail(kExitFailure,
+             QStringLiteral("%1: the drawing helper failed (exit status %2)").arg(command).arg(helper.exitCode()));
         return std::nullopt;
     }
     QByteArray image = helper.readAllStandardOutput();

@@ -46,10 +46,11 @@ bool refuseLayoutErrors(const QString& file, const std::vector<Finding>& finding
         printErr(QStringLiteral("tessera-cli: %1: published with %2 error(s) (--force)\n").arg(file).arg(errors));
         return false;
     }
-    fail(kExitFailure, QStringLiteral("%1: the layout has %2 error(s) and was not published "
-                                      "(see 'tessera-cli check'; --force publishes it anyway)")
-                           .arg(file)
-                           .arg(errors));
+    fail(kExitFailure,
+         QStringLiteral("%1: the layout has %2 error(s) and was not published "
+                        "(see 'tessera-cli check'; --force publishes it anyway)")
+             .arg(file)
+             .arg(errors));
     return true;
 }
 

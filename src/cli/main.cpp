@@ -20,14 +20,19 @@ struct Command {
 // One line per subcommand: the dispatch and the help text both come from here.
 const Command kCommands[] = {
     {u"new", u"new --windows N|pip [--quarter] [--name TEXT] -o FILE.split   make a layout from a preset", runNew},
-    {u"new", u"new --from-json FILE.json|- -o FILE.split [--force]          make a layout a JSON text describes", runNew},
+    {u"new", u"new --from-json FILE.json|- -o FILE.split [--force]          make a layout a JSON text describes",
+     runNew},
     {u"info", u"info FILE.split... [--json] [-o OUT|-]                       show layouts' windows", runInfo},
-    {u"diff", u"diff A.split B.split [--json]                                compare two layouts field by field", runDiff},
-    {u"publish", u"publish FILE.split -o OUT.img|- [--project NNNN] [--slot 1-4]  write an upgrade package", runPublish},
+    {u"diff", u"diff A.split B.split [--json]                                compare two layouts field by field",
+     runDiff},
+    {u"publish", u"publish FILE.split -o OUT.img|- [--project NNNN] [--slot 1-4]  write an upgrade package",
+     runPublish},
     {u"publish", u"publish FILE.split... --out-dir DIR [--project NNNN] [--slot 1-4]  write many packages", runPublish},
     {u"verify", u"verify FILE.img... [--json]                                  check upgrade packages", runVerify},
-    {u"render", u"render FILE.split -o OUT.png|- [--size WxH]                  draw a layout as a PNG image", runRender},
-    {u"check", u"check FILE.split... [--json] [--strict] [--notes]             find what would go wrong on the wall", runCheck},
+    {u"render", u"render FILE.split -o OUT.png|- [--size WxH]                  draw a layout as a PNG image",
+     runRender},
+    {u"check", u"check FILE.split... [--json] [--strict] [--notes]             find what would go wrong on the wall",
+     runCheck},
     {u"sheet", u"sheet FILE.split -o OUT.pdf|.svg|.png|- [--project NNNN] [--slot 1-4]  installer sheet", runSheet},
 };
 
@@ -36,9 +41,10 @@ QString usage()
     QString text = QStringLiteral("Usage: tessera-cli COMMAND [OPTIONS]\n\nCommands:\n");
     for (const Command& c : kCommands)
         text += QStringLiteral("  ") + QString::fromUtf16(c.synopsis) + u'\n';
-    text += QStringLiteral("\n'tessera-cli COMMAND --help' describes a command's options.\n"
-                           "Exit status: 0 success, 1 failure (unreadable or unwritable file, damaged input, "
-                           "refused value), 2 usage error; for diff, as for diff(1): 0 same, 1 different, 2 trouble.\n");
+    text +=
+        QStringLiteral("\n'tessera-cli COMMAND --help' describes a command's options.\n"
+                       "Exit status: 0 success, 1 failure (unreadable or unwritable file, damaged input, "
+                       "refused value), 2 usage error; for diff, as for diff(1): 0 same, 1 different, 2 trouble.\n");
     return text;
 }
 
@@ -48,10 +54,11 @@ int main(int argc, char** argv)
 {
     // Before Qt turns the arguments into text: a path that text cannot carry would name another file.
     if (const int bad = tessera::FirstUndecodableArgument(argc, argv); bad >= 0)
-        return fail(kExitFailure, QStringLiteral("argument %1 is not valid text in the system's encoding (%2); "
-                                                 "rename the file or pass another name")
-                                      .arg(bad)
-                                      .arg(QString::fromLatin1(QByteArray(argv[bad]).toPercentEncoding("/.-_~"))));
+        return fail(kExitFailure,
+                    QStringLiteral("argument %1 is not valid text in the system's encoding (%2); "
+                                   "rename the file or pass another name")
+                        .arg(bad)
+                        .arg(QString::fromLatin1(QByteArray(argv[bad]).toPercentEncoding("/.-_~"))));
     // Qt Core only: whatever draws runs in the helper program (cli/DrawingHelper.h).
     const QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessera-cli"));

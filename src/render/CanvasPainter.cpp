@@ -16,10 +16,7 @@ namespace tessera {
 
 CanvasPainter::CanvasPainter(int labelPixelSize) : m_labelPixelSize(labelPixelSize) {}
 
-int CanvasPainter::LabelPixelSizeForDpi(double dpi)
-{
-    return int(std::lround(kLabelTenthsOfPoint * dpi / 720.0));
-}
+int CanvasPainter::LabelPixelSizeForDpi(double dpi) { return int(std::lround(kLabelTenthsOfPoint * dpi / 720.0)); }
 
 QFont CanvasPainter::LabelFont(int pixelSize)
 {
@@ -31,10 +28,7 @@ QFont CanvasPainter::LabelFont(int pixelSize)
     return font;
 }
 
-QString CanvasPainter::LabelText(int32_t index)
-{
-    return windowName(index);
-}
+QString CanvasPainter::LabelText(int32_t index) { return windowName(index); }
 
 namespace {
 
@@ -86,8 +80,7 @@ void CanvasPainter::Paint(QPainter& painter, const std::vector<DrawItem>& drawLi
         painter.drawRect(OutlineRect(r));
 
         if (item.mark != DrawMark::None) {
-            const PixelRect inner{r.left + kMarkInset, r.top + kMarkInset, r.right - kMarkInset,
-                                  r.bottom - kMarkInset};
+            const PixelRect inner{r.left + kMarkInset, r.top + kMarkInset, r.right - kMarkInset, r.bottom - kMarkInset};
             painter.setPen(item.mark == DrawMark::Primary ? primaryPen : selectedPen);
             painter.drawRect(OutlineRect(inner));
         }

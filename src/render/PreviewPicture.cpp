@@ -95,7 +95,8 @@ void PreviewPicture::draw(QPainter& painter, const QRectF& window, const QRect& 
     if (!place.empty) {
         // The whole picture at the scale its shown part lands at; only that part is drawn.
         const QSizeF whole(place.target.width() / place.source.width(), place.target.height() / place.source.height());
-        const QSize wholePixels(std::max(1, int(std::lround(whole.width()))), std::max(1, int(std::lround(whole.height()))));
+        const QSize wholePixels(std::max(1, int(std::lround(whole.width()))),
+                                std::max(1, int(std::lround(whole.height()))));
         const QImage& image = picture(wholePixels, number);
         const QRectF source(place.source.left() * image.width(), place.source.top() * image.height(),
                             place.source.width() * image.width(), place.source.height() * image.height());

@@ -21,7 +21,7 @@ namespace {
 // Everything below is in tenths of a millimetre on an A4 landscape page.
 constexpr int kMargin = 100;
 constexpr int kContentWidth = SheetRenderer::kPageWidth - 2 * kMargin;
-constexpr int kBottom = 1960;         // the last row ends above this; the footer sits below it
+constexpr int kBottom = 1960; // the last row ends above this; the footer sits below it
 constexpr int kTitleTop = kMargin;
 constexpr int kTitleHeight = 80;
 constexpr int kRowHeight = 38;
@@ -53,8 +53,8 @@ const QColor kHeaderFill(222, 228, 238);
 const QColor kStripeFill(244, 245, 247);
 const QColor kGridColor(255, 255, 255, 55);
 
-constexpr std::array<int, SheetContents::ColumnCount> kColumnWidths{160, 120, 150, 150, 150, 150, 150, 160,
-                                                                     160, 160, 160, 390, 160, 0};
+constexpr std::array<int, SheetContents::ColumnCount> kColumnWidths{160, 120, 150, 150, 150, 150, 150,
+                                                                    160, 160, 160, 160, 390, 160, 0};
 
 int columnWidth(int column)
 {
@@ -88,8 +88,7 @@ QFont sheetFont(int pixelSize, bool bold = false)
 }
 
 // Draws `text` in `rect`, shrinking the font until it fits the width, so no cell spills into its neighbour.
-void drawFitted(QPainter& painter, const QRectF& rect, int flags, const QString& text, int pixelSize,
-                bool bold = false)
+void drawFitted(QPainter& painter, const QRectF& rect, int flags, const QString& text, int pixelSize, bool bold = false)
 {
     QFont font = sheetFont(pixelSize, bold);
     for (int px = pixelSize; px > 8; --px) {
@@ -251,8 +250,7 @@ int SheetRenderer::paintTable(QPainter& painter, int top, const Page& page) cons
     drawFitted(painter, groupRect(SheetContents::StoredX, SheetContents::StoredH), Qt::AlignCenter,
                m_contents.storedGroupHeader, kTextPx, true);
     for (int c = 0; c < SheetContents::ColumnCount; ++c) {
-        const QRectF cell(columnLeft(c) + kCellPadding, header.top(), columnWidth(c) - 2 * kCellPadding,
-                          kHeaderHeight);
+        const QRectF cell(columnLeft(c) + kCellPadding, header.top(), columnWidth(c) - 2 * kCellPadding, kHeaderHeight);
         drawFitted(painter, cell, (numericColumn(c) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
                    m_contents.headers[size_t(c)], kTextPx, true);
     }
@@ -310,15 +308,9 @@ std::optional<QByteArray> SheetRenderer::render(SheetFormat format) const
 {
     QByteArray bytes;
     switch (format) {
-    case SheetFormat::Pdf:
-        bytes = renderPdf();
-        break;
-    case SheetFormat::Svg:
-        bytes = renderSvg();
-        break;
-    case SheetFormat::Png:
-        bytes = renderPng();
-        break;
+    case SheetFormat::Pdf: bytes = renderPdf(); break;
+    case SheetFormat::Svg: bytes = renderSvg(); break;
+    case SheetFormat::Png: bytes = renderPng(); break;
     }
     if (bytes.isEmpty())
         return std::nullopt;

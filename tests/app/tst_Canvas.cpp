@@ -2,10 +2,10 @@
 // the status texts, and the printout.
 #include "app/CMainFrame.h"
 #include "app/editor/CTesseraView.h"
-#include "render/CanvasPainter.h"
 #include "app/layout/CTesseraDoc.h"
-#include "core/editor/Geometry.h"
 #include "app/support/AppFixture.h"
+#include "core/editor/Geometry.h"
+#include "render/CanvasPainter.h"
 
 #include <QImage>
 #include <QPainter>
@@ -106,8 +106,10 @@ private Q_SLOTS:
         for (int y = 0; y < 300; ++y)
             for (int x = 0; x < 400; ++x)
                 if (image.pixelColor(x, y) == CanvasPainter::kLabelColor) {
-                    minX = std::min(minX, x); maxX = std::max(maxX, x);
-                    minY = std::min(minY, y); maxY = std::max(maxY, y);
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                    minY = std::min(minY, y);
+                    maxY = std::max(maxY, y);
                 }
         QVERIFY2(maxX > minX, "no label drawn");
         QVERIFY(qAbs((minX + maxX) / 2 - 200) <= 3);
@@ -150,9 +152,10 @@ private Q_SLOTS:
         f.doc().block() = b;
         f.view().setSelection({2}, 2);
         f.view().ShowWindowInfo();
-        QCOMPARE(f.frame().messageText(),
-                 QStringLiteral("选中窗口：窗口3，Z顺序：2，参考点：左上角，X坐标：50.00%[相对值]，Y坐标：0.00%[相对值]，"
-                                "宽：50.00%[相对值]，高：50.00%[相对值]"));
+        QCOMPARE(
+            f.frame().messageText(),
+            QStringLiteral("选中窗口：窗口3，Z顺序：2，参考点：左上角，X坐标：50.00%[相对值]，Y坐标：0.00%[相对值]，"
+                           "宽：50.00%[相对值]，高：50.00%[相对值]"));
         f.view().setSelection({4, 1, 8}, 4);
         f.view().ShowSelectedWindows();
         QCOMPARE(f.frame().messageText(), QStringLiteral("选中窗口：窗口2，窗口5，窗口9"));

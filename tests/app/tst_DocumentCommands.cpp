@@ -5,10 +5,10 @@
 #include "app/editor/CTesseraView.h"
 #include "app/layout/CDlgNewSplit.h"
 #include "app/layout/CTesseraDoc.h"
+#include "app/support/AppFixture.h"
 #include "core/layout/LayoutName.h"
 #include "core/layout/Presets.h"
 #include "core/layout/SplitFile.h"
-#include "app/support/AppFixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -16,8 +16,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <unistd.h>
@@ -285,12 +285,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         const QByteArray whole = FileBytes(Preset(3));
         const QString file = QStringLiteral("file");
-        QTest::newRow("cut inside a record") << whole.left(8 + 72 * 2 + 30) << true << file << QStringLiteral("意外的文件格式。");
+        QTest::newRow("cut inside a record")
+            << whole.left(8 + 72 * 2 + 30) << true << file << QStringLiteral("意外的文件格式。");
         QTest::newRow("cut inside the header") << whole.left(5) << true << file << QStringLiteral("意外的文件格式。");
-        QTest::newRow("missing") << QByteArray() << false << file << QStringLiteral("%1\n无法找到此文件。\n请确认提供了正确的路径和文件名。");
+        QTest::newRow("missing") << QByteArray() << false << file
+                                 << QStringLiteral("%1\n无法找到此文件。\n请确认提供了正确的路径和文件名。");
         QTest::newRow("not readable") << whole << true << QStringLiteral("unreadable")
                                       << QStringLiteral("无法读取 %1，已有其他用户打开了它。");
-        QTest::newRow("a folder") << QByteArray() << true << QStringLiteral("folder") << QStringLiteral("打开文档失败。");
+        QTest::newRow("a folder") << QByteArray() << true << QStringLiteral("folder")
+                                  << QStringLiteral("打开文档失败。");
     }
 
     void failedOpens()
@@ -299,7 +302,8 @@ private Q_SLOTS:
         QFETCH(bool, exists);
         QFETCH(QString, kind);
         QFETCH(QString, message);
-        const QString file = path(QStringLiteral("bad-%1.split").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
+        const QString file =
+            path(QStringLiteral("bad-%1.split").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
         if (kind == QStringLiteral("folder")) {
             QVERIFY(QDir().mkpath(file));
         } else if (exists) {
@@ -321,7 +325,8 @@ private Q_SLOTS:
         f.trigger(ID_FILE_OPEN);
 
         QCOMPARE(f.prompts.messages.size(), size_t(2));
-        QCOMPARE(f.prompts.messages[1].text, message.contains(u'%') ? message.arg(QFileInfo(file).absoluteFilePath()) : message);
+        QCOMPARE(f.prompts.messages[1].text,
+                 message.contains(u'%') ? message.arg(QFileInfo(file).absoluteFilePath()) : message);
         QCOMPARE(f.prompts.messages[1].title, QStringLiteral("Tessera"));
         QCOMPARE(f.prompts.messages[1].icon, QMessageBox::Warning);
         // The user never sees a half-read layout; a bad format leaves an untitled document without a path.
@@ -560,7 +565,8 @@ private Q_SLOTS:
         const auto restore = qScopeGuard([&] {
             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         });
-        QVERIFY2(!QFile(folder + QStringLiteral("/probe")).open(QIODevice::WriteOnly), "the folder still takes new files");
+        QVERIFY2(!QFile(folder + QStringLiteral("/probe")).open(QIODevice::WriteOnly),
+                 "the folder still takes new files");
 
         AppFixture f({QStringLiteral("tessera"), file});
         QVERIFY(f.started);
@@ -577,8 +583,9 @@ private Q_SLOTS:
         f.prompts.savePaths.push_back(folder + QStringLiteral("/new.split"));
         f.trigger(ID_FILE_SAVE_AS);
         QCOMPARE(f.prompts.messages.size(), size_t(1));
-        QCOMPARE(f.prompts.messages[0].text, QStringLiteral("无法写入 %1，它是只读文件，或者已有其他用户打开了它。")
-                                                 .arg(folder + QStringLiteral("/new.split")));
+        QCOMPARE(f.prompts.messages[0].text,
+                 QStringLiteral("无法写入 %1，它是只读文件，或者已有其他用户打开了它。")
+                     .arg(folder + QStringLiteral("/new.split")));
     }
 };
 

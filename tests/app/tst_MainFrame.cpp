@@ -3,8 +3,8 @@
 #include "app/CommandIds.h"
 #include "app/editor/CTesseraView.h"
 #include "app/layout/CTesseraDoc.h"
-#include "core/layout/LayoutName.h"
 #include "app/support/AppFixture.h"
+#include "core/layout/LayoutName.h"
 
 #include <QAction>
 #include <QMenu>
@@ -258,8 +258,8 @@ private Q_SLOTS:
             sel.push_back(i);
         f.view().setSelection(sel, sel.empty() ? -1 : 0);
         f.view().UpdateArrangeCommands();
-        for (uint32_t id : {ID_ALIGN_LEFT, ID_ALIGN_RIGHT, ID_ALIGN_TOP, ID_ALIGN_BOTTOM, ID_SAME_WIDTH,
-                            ID_SAME_HEIGHT, ID_SAME_SIZE})
+        for (uint32_t id : {ID_ALIGN_LEFT, ID_ALIGN_RIGHT, ID_ALIGN_TOP, ID_ALIGN_BOTTOM, ID_SAME_WIDTH, ID_SAME_HEIGHT,
+                            ID_SAME_SIZE})
             QCOMPARE(f.frame().action(id)->isEnabled(), alignEnabled);
         QCOMPARE(f.frame().action(ID_DISTRIBUTE_HORIZONTAL)->isEnabled(), distributeEnabled);
         QCOMPARE(f.frame().action(ID_DISTRIBUTE_VERTICAL)->isEnabled(), distributeEnabled);

@@ -180,9 +180,8 @@ void TestArrange::enableStatesFollowTheSelection()
             const bool want = s.size() >= (isDistribute ? 1u : 2u);
             QToolButton* b = button(id);
             QVERIFY(b);
-            QVERIFY2(b->isEnabled() == want, qPrintable(QStringLiteral("command %1 with %2 selected")
-                                                            .arg(id)
-                                                            .arg(s.size())));
+            QVERIFY2(b->isEnabled() == want,
+                     qPrintable(QStringLiteral("command %1 with %2 selected").arg(id).arg(s.size())));
         }
     }
 
@@ -324,10 +323,8 @@ void TestArrange::distributeButtons()
         QCOMPARE(now.record(i).entry(pos).fraction(), expected[i]);
         QVERIFY(now.record(i).entry(size).isRelative());
         QCOMPARE(now.record(i).entry(size).fraction(), 1.0 / 3.0);
-        QVERIFY(std::ranges::equal(now.record(i).entry(otherPos).bytes(),
-                                   loaded.record(i).entry(otherPos).bytes()));
-        QVERIFY(std::ranges::equal(now.record(i).entry(otherSize).bytes(),
-                                   loaded.record(i).entry(otherSize).bytes()));
+        QVERIFY(std::ranges::equal(now.record(i).entry(otherPos).bytes(), loaded.record(i).entry(otherPos).bytes()));
+        QVERIFY(std::ranges::equal(now.record(i).entry(otherSize).bytes(), loaded.record(i).entry(otherSize).bytes()));
         const PixelRect r = drawn(i);
         QCOMPARE(horizontal ? r.left : r.top, NearestInt((horizontal ? kCanvasWidth : kCanvasHeight) * (i - 1) / 3.0));
     }

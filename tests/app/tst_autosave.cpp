@@ -43,10 +43,7 @@ void tick(AutosaveController& autosave)
     QVERIFY(QMetaObject::invokeMethod(&autosave.timer(), "timeout", Qt::DirectConnection));
 }
 
-void removeAllCopies()
-{
-    QDir(recoveryFolder()).removeRecursively();
-}
+void removeAllCopies() { QDir(recoveryFolder()).removeRecursively(); }
 
 QByteArray blockBytes(const LayoutBlock& b)
 {
@@ -267,9 +264,8 @@ void TestAutosave::crashAndRecover()
     const QString crashedId = copyIds().front();
 
     // The question comes during start-up: the answer is scripted before the editor starts.
-    AppFixture f({QStringLiteral("tessera")}, [restore](ScriptedPrompts& p) {
-        p.answers.push_back(restore ? QMessageBox::Yes : QMessageBox::No);
-    });
+    AppFixture f({QStringLiteral("tessera")},
+                 [restore](ScriptedPrompts& p) { p.answers.push_back(restore ? QMessageBox::Yes : QMessageBox::No); });
     QVERIFY(f.started);
     ScriptedPrompts& prompts = f.prompts;
     CTesseraApp& app = *f.app;
@@ -279,7 +275,8 @@ void TestAutosave::crashAndRecover()
     const auto& asked = prompts.messages.front();
     QCOMPARE(asked.title, QStringLiteral("提示"));
     QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::No);
-    QVERIFY(asked.text.contains(fromFile ? QStringLiteral("hall.split - Tessera") : QStringLiteral("无标题 - Tessera")));
+    QVERIFY(
+        asked.text.contains(fromFile ? QStringLiteral("hall.split - Tessera") : QStringLiteral("无标题 - Tessera")));
     QVERIFY(!copyIds().contains(crashedId)); // answered either way, the crashed copy is gone
 
     if (restore) {

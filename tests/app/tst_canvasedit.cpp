@@ -243,8 +243,8 @@ void TestCanvasEdit::dragFromEveryZone_data()
 
     // Window (200, 150, 500, 400) on a 1000 × 600 canvas; the pointer stays on the canvas. (QTest takes the
     // point (0, 0) for "the widget's centre", so no row uses it.)
-    const int nwse = Qt::SizeFDiagCursor, ns = Qt::SizeVerCursor, nesw = Qt::SizeBDiagCursor,
-              we = Qt::SizeHorCursor, move = Qt::SizeAllCursor;
+    const int nwse = Qt::SizeFDiagCursor, ns = Qt::SizeVerCursor, nesw = Qt::SizeBDiagCursor, we = Qt::SizeHorCursor,
+              move = Qt::SizeAllCursor;
     QTest::newRow("0 to the border") << QPoint(202, 152) << QPoint(0, 1) << nwse << PixelRect{0, 0, 500, 400};
     QTest::newRow("0 to 64 × 64") << QPoint(201, 151) << QPoint(900, 590) << nwse << PixelRect{436, 336, 500, 400};
     QTest::newRow("1 to the border") << QPoint(350, 152) << QPoint(350, 0) << ns << PixelRect{200, 0, 500, 400};
@@ -262,8 +262,8 @@ void TestCanvasEdit::dragFromEveryZone_data()
     QTest::newRow("8 to the border") << QPoint(498, 398) << QPoint(999, 599) << nwse << PixelRect{200, 150, 1000, 600};
     QTest::newRow("8 to 64 × 64") << QPoint(498, 398) << QPoint(1, 1) << nwse << PixelRect{200, 150, 264, 214};
     QTest::newRow("move past the left") << QPoint(350, 275) << QPoint(10, 275) << move << PixelRect{0, 150, 300, 400};
-    QTest::newRow("move past the bottom right") << QPoint(350, 275) << QPoint(990, 590) << move
-                                                << PixelRect{700, 350, 1000, 600};
+    QTest::newRow("move past the bottom right")
+        << QPoint(350, 275) << QPoint(990, 590) << move << PixelRect{700, 350, 1000, 600};
     QTest::newRow("move free") << QPoint(350, 275) << QPoint(360, 265) << move << PixelRect{210, 140, 510, 390};
 }
 
@@ -282,9 +282,9 @@ void TestCanvasEdit::dragFromEveryZone()
     WindowRecordView rec = block.record(0);
     rec.setCorner(3);
     rec.entry(Axis::X).setMode(1);
-    rec.entry(Axis::X).setFraction(0.5);  // right edge at 500
+    rec.entry(Axis::X).setFraction(0.5); // right edge at 500
     rec.entry(Axis::Y).setMode(0);
-    rec.entry(Axis::Y).setPixels(200);    // bottom edge at 400
+    rec.entry(Axis::Y).setPixels(200); // bottom edge at 400
     rec.entry(Axis::W).setMode(0);
     rec.entry(Axis::W).setPixels(300);
     rec.entry(Axis::H).setMode(1);
@@ -468,18 +468,17 @@ void TestCanvasEdit::arrowKeyLimits_data()
     QTest::newRow("up at 0") << PixelRect{10, 0, 110, 100} << int(Qt::Key_Up) << false << PixelRect{10, 0, 110, 100};
     QTest::newRow("right at the edge") << PixelRect{900, 10, 1000, 110} << int(Qt::Key_Right) << false
                                        << PixelRect{900, 10, 1000, 110};
-    QTest::newRow("down") << PixelRect{10, 10, 110, 110} << int(Qt::Key_Down) << false
-                          << PixelRect{10, 11, 110, 111};
+    QTest::newRow("down") << PixelRect{10, 10, 110, 110} << int(Qt::Key_Down) << false << PixelRect{10, 11, 110, 111};
     QTest::newRow("shift left 64 wide") << PixelRect{10, 10, 74, 110} << int(Qt::Key_Left) << true
                                         << PixelRect{10, 10, 74, 110};
     QTest::newRow("shift left 65 wide") << PixelRect{10, 10, 75, 110} << int(Qt::Key_Left) << true
                                         << PixelRect{10, 10, 74, 110};
     QTest::newRow("shift up 65 high") << PixelRect{10, 10, 110, 75} << int(Qt::Key_Up) << true
                                       << PixelRect{10, 10, 110, 74};
-    QTest::newRow("shift down 1 above the edge") << PixelRect{10, 500, 110, 599} << int(Qt::Key_Down) << true
-                                                 << PixelRect{10, 500, 110, 600};
-    QTest::newRow("shift down at the edge") << PixelRect{10, 500, 110, 600} << int(Qt::Key_Down) << true
-                                            << PixelRect{10, 500, 110, 600};
+    QTest::newRow("shift down 1 above the edge")
+        << PixelRect{10, 500, 110, 599} << int(Qt::Key_Down) << true << PixelRect{10, 500, 110, 600};
+    QTest::newRow("shift down at the edge")
+        << PixelRect{10, 500, 110, 600} << int(Qt::Key_Down) << true << PixelRect{10, 500, 110, 600};
     QTest::newRow("shift right") << PixelRect{10, 10, 110, 110} << int(Qt::Key_Right) << true
                                  << PixelRect{10, 10, 111, 110};
 }

@@ -27,10 +27,7 @@ LayoutBlock FaultyLayout()
     return block;
 }
 
-QPoint CentreOfRow(QListWidget* list, int row)
-{
-    return list->visualItemRect(list->item(row)).center();
-}
+QPoint CentreOfRow(QListWidget* list, int row) { return list->visualItemRect(list->item(row)).center(); }
 
 } // namespace
 

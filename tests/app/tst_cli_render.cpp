@@ -111,12 +111,12 @@ void TestCliRender::drawsTheLayout()
     QCOMPARE(img.pixelColor(200, 50), kOutline);
     QCOMPARE(img.pixelColor(100, 100), kOutline);
     // Each window carries its red label around its centre, none elsewhere.
-    for (const QRect& window : {QRect(0, 0, 200, 100), QRect(200, 0, 200, 100), QRect(0, 100, 200, 100),
-                                QRect(200, 100, 200, 100)}) {
+    for (const QRect& window :
+         {QRect(0, 0, 200, 100), QRect(200, 0, 200, 100), QRect(0, 100, 200, 100), QRect(200, 100, 200, 100)}) {
         const QRect centre(window.center() - QPoint(40, 20), QSize(80, 40));
-        QVERIFY2(redPixels(img, centre) > 20, qPrintable(QStringLiteral("no label near (%1, %2)")
-                                                              .arg(window.center().x())
-                                                              .arg(window.center().y())));
+        QVERIFY2(
+            redPixels(img, centre) > 20,
+            qPrintable(QStringLiteral("no label near (%1, %2)").arg(window.center().x()).arg(window.center().y())));
     }
     QCOMPARE(redPixels(img, QRect(0, 0, 50, 30)), 0);
 }
@@ -127,14 +127,18 @@ void TestCliRender::refusals_data()
     QTest::addColumn<int>("exitCode");
     const QString out = m_dir.filePath(QStringLiteral("x.png"));
     QTest::newRow("size zero") << QStringList{QStringLiteral("render"), m_dir.filePath(QStringLiteral("four.split")),
-                                              QStringLiteral("-o"), out, QStringLiteral("--size"), QStringLiteral("0x5")}
+                                              QStringLiteral("-o"),     out,
+                                              QStringLiteral("--size"), QStringLiteral("0x5")}
                                << 2;
     QTest::newRow("size not WxH") << QStringList{QStringLiteral("render"), m_dir.filePath(QStringLiteral("four.split")),
-                                                 QStringLiteral("-o"), out, QStringLiteral("--size"), QStringLiteral("big")}
+                                                 QStringLiteral("-o"),     out,
+                                                 QStringLiteral("--size"), QStringLiteral("big")}
                                   << 2;
-    QTest::newRow("no output") << QStringList{QStringLiteral("render"), m_dir.filePath(QStringLiteral("four.split"))} << 2;
-    QTest::newRow("missing layout") << QStringList{QStringLiteral("render"), m_dir.filePath(QStringLiteral("none.split")),
-                                                   QStringLiteral("-o"), out}
+    QTest::newRow("no output") << QStringList{QStringLiteral("render"), m_dir.filePath(QStringLiteral("four.split"))}
+                               << 2;
+    QTest::newRow("missing layout") << QStringList{QStringLiteral("render"),
+                                                   m_dir.filePath(QStringLiteral("none.split")), QStringLiteral("-o"),
+                                                   out}
                                     << 1;
 }
 

@@ -66,7 +66,10 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QStringList words(const QString& text) { return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts); }
+QStringList words(const QString& text)
+{
+    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
 
 // The words of a PDF's text, page by page when `page` is given.
 QStringList pdfWords(const QString& pdf, int page = 0)
@@ -119,10 +122,10 @@ qsizetype findSequence(const QStringList& haystack, const QStringList& sequence)
     return -1;
 }
 
-const QStringList kHeaderWords{QStringLiteral("窗口"), QStringLiteral("Z顺序"), QStringLiteral("参考点"),
-                               QStringLiteral("X"),    QStringLiteral("Y"),     QStringLiteral("宽"),
-                               QStringLiteral("高"),   QStringLiteral("X"),     QStringLiteral("Y"),
-                               QStringLiteral("宽"),   QStringLiteral("高"),    QStringLiteral("宽高比"),
+const QStringList kHeaderWords{QStringLiteral("窗口"),     QStringLiteral("Z顺序"), QStringLiteral("参考点"),
+                               QStringLiteral("X"),        QStringLiteral("Y"),     QStringLiteral("宽"),
+                               QStringLiteral("高"),       QStringLiteral("X"),     QStringLiteral("Y"),
+                               QStringLiteral("宽"),       QStringLiteral("高"),    QStringLiteral("宽高比"),
                                QStringLiteral("裁剪类型"), QStringLiteral("裁剪值")};
 
 // Windows with every reference corner (and a corner byte no corner stands for) in absolute, relative and mixed
@@ -173,9 +176,9 @@ QStringList expectedRow(const LayoutBlock& block, int index, const QString& info
         return text.left(text.indexOf(u'['));
     };
 
-    const QRegularExpression windowLine(QStringLiteral("^window %1  .*aspect \\d+ \\((.*)\\)  crop type \\d+ \\((.*)\\)$")
-                                            .arg(index + 1),
-                                        QRegularExpression::MultilineOption);
+    const QRegularExpression windowLine(
+        QStringLiteral("^window %1  .*aspect \\d+ \\((.*)\\)  crop type \\d+ \\((.*)\\)$").arg(index + 1),
+        QRegularExpression::MultilineOption);
     const QRegularExpressionMatch info = windowLine.match(infoText);
 
     const QJsonObject w = infoJson.value(QStringLiteral("windows")).toArray().at(index).toObject();
@@ -296,9 +299,13 @@ void TestCliSheet::continuesOnSecondPage()
     int lastOnFirst = 0;
     for (int i = 0; i < 36; ++i) {
         const PixelRect r = RecordToRect(kDeviceScreen, block.record(i));
-        const QStringList row{QStringLiteral("窗口%1").arg(i + 1), QString::number(block.record(i).zOrder()),
-                              QStringLiteral("左上角"), QString::number(r.left), QString::number(r.top),
-                              QString::number(r.width()), QString::number(r.height())};
+        const QStringList row{QStringLiteral("窗口%1").arg(i + 1),
+                              QString::number(block.record(i).zOrder()),
+                              QStringLiteral("左上角"),
+                              QString::number(r.left),
+                              QString::number(r.top),
+                              QString::number(r.width()),
+                              QString::number(r.height())};
         const bool onFirst = findSequence(first, row) >= 0;
         const bool onSecond = findSequence(second, row) >= 0;
         QVERIFY2(onFirst != onSecond, qPrintable(row.join(u' ')));
@@ -320,8 +327,8 @@ void TestCliSheet::packageDigest_data()
                                       << QStringLiteral("0815") << 3;
     QTest::newRow("slot only: the default project")
         << QStringList{QStringLiteral("--slot"), QStringLiteral("4")} << QStringLiteral("9999") << 4;
-    QTest::newRow("project only: slot 1") << QStringList{QStringLiteral("--project"), QStringLiteral("1234")}
-                                          << QStringLiteral("1234") << 1;
+    QTest::newRow("project only: slot 1")
+        << QStringList{QStringLiteral("--project"), QStringLiteral("1234")} << QStringLiteral("1234") << 1;
 }
 
 void TestCliSheet::packageDigest()
@@ -333,8 +340,9 @@ void TestCliSheet::packageDigest()
     const QString split = dir.filePath(QStringLiteral("wall.split"));
     QVERIFY(SaveSplitFile(split, everyCornerAndMode()).ok());
 
-    const Run publish = runCli({QStringLiteral("publish"), split, QStringLiteral("-o"), dir.filePath(QStringLiteral("p.img")),
-                                QStringLiteral("--project"), project, QStringLiteral("--slot"), QString::number(slot)});
+    const Run publish =
+        runCli({QStringLiteral("publish"), split, QStringLiteral("-o"), dir.filePath(QStringLiteral("p.img")),
+                QStringLiteral("--project"), project, QStringLiteral("--slot"), QString::number(slot)});
     QCOMPARE(publish.exitCode, 0);
     const QString digest = QString::fromLatin1(publish.out).trimmed();
     QCOMPARE(digest.size(), 32);
@@ -385,9 +393,10 @@ void TestCliSheet::findingsUnderTable()
     QVERIFY(FillNewLayout(block, {QString(), 4, true}));
     const QString helper = QFileInfo(cliPath()).dir().filePath(QStringLiteral("tessera-render"));
     QProcess p;
-    p.start(helper, {QStringLiteral("sheet"), QStringLiteral("--format"), QStringLiteral("pdf"), QStringLiteral("--date"),
-                     QStringLiteral("2026-01-02"), QStringLiteral("--finding"), QStringLiteral("窗口2与窗口3重叠"),
-                     QStringLiteral("--finding"), QStringLiteral("窗口4超出屏幕")});
+    p.start(helper,
+            {QStringLiteral("sheet"), QStringLiteral("--format"), QStringLiteral("pdf"), QStringLiteral("--date"),
+             QStringLiteral("2026-01-02"), QStringLiteral("--finding"), QStringLiteral("窗口2与窗口3重叠"),
+             QStringLiteral("--finding"), QStringLiteral("窗口4超出屏幕")});
     QVERIFY(p.waitForStarted());
     p.write(SplitFileBytes(block));
     p.closeWriteChannel();
@@ -404,7 +413,8 @@ void TestCliSheet::findingsUnderTable()
     const qsizetype heading = text.indexOf(QStringLiteral("检查结果"));
     QVERIFY(lastRow > 0);
     QVERIFY(heading > lastRow);
-    QCOMPARE(text.mid(heading + 1, 2), (QStringList{QStringLiteral("窗口2与窗口3重叠"), QStringLiteral("窗口4超出屏幕")}));
+    QCOMPARE(text.mid(heading + 1, 2),
+             (QStringList{QStringLiteral("窗口2与窗口3重叠"), QStringLiteral("窗口4超出屏幕")}));
     QVERIFY(text.contains(QStringLiteral("2026-01-02")));
 }
 
@@ -451,7 +461,8 @@ void TestCliSheet::refusals_data()
     QTest::newRow("no output") << QStringList{} << 2 << QStringLiteral("-o OUT.pdf|OUT.svg|OUT.png is required");
     QTest::newRow("format with a file") << o(out) + QStringList{QStringLiteral("--format"), QStringLiteral("svg")} << 2
                                         << QStringLiteral("--format is for -o - only");
-    QTest::newRow("unknown format") << o(QStringLiteral("-")) + QStringList{QStringLiteral("--format"), QStringLiteral("gif")}
+    QTest::newRow("unknown format") << o(QStringLiteral("-")) +
+            QStringList{QStringLiteral("--format"), QStringLiteral("gif")}
                                     << 2 << QStringLiteral("--format must be pdf, svg or png");
     QTest::newRow("slot 5") << o(out) + QStringList{QStringLiteral("--slot"), QStringLiteral("5")} << 2
                             << QStringLiteral("--slot must be 1, 2, 3 or 4");

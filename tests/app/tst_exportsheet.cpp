@@ -28,8 +28,8 @@ namespace {
 QStringList pdfWords(const QString& pdf)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                          pdf, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return {QStringLiteral("<pdftotext failed>")};
     return QString::fromUtf8(p.readAllStandardOutput())
@@ -55,9 +55,9 @@ bool holdsEveryWindow(const QStringList& text, const LayoutBlock& block)
 QImage firstPage(const QString& pdf, int dpi)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
-                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                         QStringLiteral("1"), pdf});
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+             QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf});
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return {};
     return QImage::fromData(p.readAllStandardOutput(), "PNG");
@@ -136,10 +136,10 @@ void TestExportSheet::besideTheDocument()
     // at a third of its height, and table rules and text further down.
     const QImage page = firstPage(proposed, 50);
     QVERIFY(!page.isNull());
-    QVERIFY2(qAbs(double(page.width()) / page.height() - 297.0 / 210.0) < 0.01, qPrintable(QString::number(page.width())));
+    QVERIFY2(qAbs(double(page.width()) / page.height() - 297.0 / 210.0) < 0.01,
+             qPrintable(QString::number(page.width())));
     int fill = 0;
-    for (int x = 0; x < page.width(); ++x)
-    {
+    for (int x = 0; x < page.width(); ++x) {
         // Near the canvas colour: the rasteriser's colour handling may move it by a few steps.
         const QColor c = page.pixelColor(x, page.height() / 3);
         fill += qAbs(c.red() - 56) < 12 && qAbs(c.green() - 71) < 12 && qAbs(c.blue() - 94) < 12 ? 1 : 0;

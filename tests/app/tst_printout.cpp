@@ -3,12 +3,12 @@
 #include "app/CMainFrame.h"
 #include "app/CTesseraApp.h"
 #include "app/editor/CTesseraView.h"
-#include "render/CanvasPainter.h"
 #include "app/editor/LayoutPrintout.h"
 #include "app/layout/CTesseraDoc.h"
 #include "app/support/AppFixture.h"
 #include "core/layout/Presets.h"
 #include "core/layout/SplitFile.h"
+#include "render/CanvasPainter.h"
 
 #include <QImage>
 #include <QPainter>

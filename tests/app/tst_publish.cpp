@@ -340,7 +340,8 @@ void TestPublish::writeFailureKeepsOldPackage()
     AppFixture f;
     QVERIFY(f.started);
     QTemporaryDir dir;
-    const QString target = limit < 0 ? dir.filePath(QStringLiteral("missing/x.img")) : dir.filePath(QStringLiteral("x.img"));
+    const QString target =
+        limit < 0 ? dir.filePath(QStringLiteral("missing/x.img")) : dir.filePath(QStringLiteral("x.img"));
     const QByteArray old = QByteArray(1316, 'k');
     if (limit >= 0)
         QVERIFY(WriteAll(target, old));

@@ -22,13 +22,13 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("outer");
         QTest::addColumn<QSize>("minimum");
         QTest::addColumn<QPoint>("topLeft");
-        QTest::newRow("1920 x 1040: as intended") << QRect(0, 0, 1920, 1040) << QSize(1460, 915) << QSize(980, 645)
-                                                  << QPoint(230, 62);
+        QTest::newRow("1920 x 1040: as intended")
+            << QRect(0, 0, 1920, 1040) << QSize(1460, 915) << QSize(980, 645) << QPoint(230, 62);
         QTest::newRow("1366 x 728") << QRect(0, 0, 1366, 728) << QSize(1366, 728) << QSize(980, 645) << QPoint(0, 0);
-        QTest::newRow("200 % on 2560 x 1440") << QRect(0, 0, 1280, 696) << QSize(1280, 696) << QSize(980, 645)
-                                              << QPoint(0, 0);
-        QTest::newRow("tiny, panel on top") << QRect(0, 32, 800, 568) << QSize(800, 568) << QSize(800, 568)
-                                            << QPoint(0, 32);
+        QTest::newRow("200 % on 2560 x 1440")
+            << QRect(0, 0, 1280, 696) << QSize(1280, 696) << QSize(980, 645) << QPoint(0, 0);
+        QTest::newRow("tiny, panel on top")
+            << QRect(0, 32, 800, 568) << QSize(800, 568) << QSize(800, 568) << QPoint(0, 32);
         QTest::newRow("second screen") << QRect(1920, 0, 1600, 900) << QSize(1460, 900) << QSize(980, 645)
                                        << QPoint(1990, 0);
     }
@@ -54,11 +54,10 @@ private Q_SLOTS:
         QVERIFY(f.started);
         QVERIFY(QTest::qWaitForWindowExposed(&f.frame()));
         const QRect outer = f.frame().frameGeometry();
-        QVERIFY2(available.contains(outer), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                           .arg(outer.x())
-                                                           .arg(outer.y())
-                                                           .arg(outer.width())
-                                                           .arg(outer.height())));
+        QVERIFY2(
+            available.contains(outer),
+            qPrintable(
+                QStringLiteral("%1,%2 %3x%4").arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height())));
         QCOMPARE(outer.size(), QSize(1366, 768));
         QVERIFY(f.frame().minimumSize().height() <= 768);
         QVERIFY(f.frame().geometry().top() >= 0); // the menu bar is on the screen

@@ -144,7 +144,8 @@ void TestCliCheck::linesAndExitCodes_data()
                                                   QStringLiteral("1 file checked: 0 errors, 2 warnings, 0 notes")};
     QTest::newRow("--strict fails on warnings")
         << QStringList{QStringLiteral("warning")} << QStringList{QStringLiteral("--strict")} << 1
-        << QStringList{warningLines[0], warningLines[1], QStringLiteral("1 file checked: 0 errors, 2 warnings, 0 notes")};
+        << QStringList{warningLines[0], warningLines[1],
+                       QStringLiteral("1 file checked: 0 errors, 2 warnings, 0 notes")};
     QTest::newRow("errors fail") << QStringList{QStringLiteral("error")} << QStringList{} << 1
                                  << QStringList{errorLines[0], errorLines[1],
                                                 QStringLiteral("1 file checked: 2 errors, 0 warnings, 1 note "
@@ -196,7 +197,8 @@ void TestCliCheck::json()
     QCOMPARE(covered.value(QStringLiteral("code")).toString(), QStringLiteral("W102"));
     QCOMPARE(covered.value(QStringLiteral("severity")).toString(), QStringLiteral("warning"));
     QCOMPARE(covered.value(QStringLiteral("windows")).toArray(), QJsonArray{3});
-    QCOMPARE(covered.value(QStringLiteral("text")).toString(), QStringLiteral("窗口被上层的窗口1、窗口2完全遮挡，在屏幕上看不到"));
+    QCOMPARE(covered.value(QStringLiteral("text")).toString(),
+             QStringLiteral("窗口被上层的窗口1、窗口2完全遮挡，在屏幕上看不到"));
     const QJsonObject detail = covered.value(QStringLiteral("detail")).toObject();
     QCOMPARE(detail.value(QStringLiteral("coveredBy")).toArray(), (QJsonArray{1, 2}));
     QCOMPARE(detail.value(QStringLiteral("rect")).toArray(), (QJsonArray{100, 100, 500, 500}));
@@ -245,7 +247,8 @@ void TestCliCheck::publishRefusesErrors()
     QVERIFY(refused.err.contains(QStringLiteral("--force")));
     QVERIFY(!QFile::exists(out));
 
-    const Run forced = runCli({QStringLiteral("publish"), m_error, QStringLiteral("-o"), out, QStringLiteral("--force")});
+    const Run forced =
+        runCli({QStringLiteral("publish"), m_error, QStringLiteral("-o"), out, QStringLiteral("--force")});
     QCOMPARE(forced.exitCode, 0);
     QCOMPARE(forced.out.size(), 33); // the digest and a line end, as always
     QVERIFY(QFile::exists(out));

@@ -101,10 +101,15 @@ void TestCliLayout::newWritesTheDialogsLayout()
 void TestCliLayout::oneWindowFileBytes()
 {
     const QString path = m_dir.filePath(QStringLiteral("one.split"));
-    QCOMPARE(runCli({QStringLiteral("new"), QStringLiteral("--windows"), QStringLiteral("1"), QStringLiteral("-o"), path}).exitCode, 0);
+    QCOMPARE(
+        runCli({QStringLiteral("new"), QStringLiteral("--windows"), QStringLiteral("1"), QStringLiteral("-o"), path})
+            .exitCode,
+        0);
     const QByteArray file = readAll(path);
     QCOMPARE(file.size(), 1160);
-    QCOMPARE(file.left(8 + 8).toHex(), QByteArray("0100000000000000" "0000000600000000"));
+    QCOMPARE(file.left(8 + 8).toHex(),
+             QByteArray("0100000000000000"
+                        "0000000600000000"));
     QCOMPARE(file.mid(16, 16).toHex(), QByteArray("01000000000000000000000000000000"));
     QCOMPARE(file.mid(48, 16).toHex(), QByteArray("0100000000000000000000000000f03f"));
     QCOMPARE(file.mid(80), QByteArray(15 * 72, '\0'));
@@ -117,18 +122,41 @@ void TestCliLayout::usageAndFailures_data()
     QTest::addColumn<QString>("stderrHas");
     const QString out = m_dir.filePath(QStringLiteral("x.split"));
     QTest::newRow("no arguments") << QStringList{} << 2 << QStringLiteral("Usage");
-    QTest::newRow("unknown command") << QStringList{QStringLiteral("frobnicate")} << 2 << QStringLiteral("unknown command");
-    QTest::newRow("--windows 37") << QStringList{QStringLiteral("new"), QStringLiteral("--windows"), QStringLiteral("37"), QStringLiteral("-o"), out} << 2 << QStringLiteral("1 to 36");
-    QTest::newRow("--windows 0") << QStringList{QStringLiteral("new"), QStringLiteral("--windows"), QStringLiteral("0"), QStringLiteral("-o"), out} << 2 << QStringLiteral("1 to 36");
-    QTest::newRow("--windows abc") << QStringList{QStringLiteral("new"), QStringLiteral("--windows"), QStringLiteral("abc"), QStringLiteral("-o"), out} << 2 << QStringLiteral("1 to 36");
-    QTest::newRow("no --windows") << QStringList{QStringLiteral("new"), QStringLiteral("-o"), out} << 2 << QStringLiteral("--windows");
-    QTest::newRow("no -o") << QStringList{QStringLiteral("new"), QStringLiteral("--windows"), QStringLiteral("3")} << 2 << QStringLiteral("-o");
-    QTest::newRow("unknown option") << QStringList{QStringLiteral("info"), QStringLiteral("--bogus"), out} << 2 << QStringLiteral("bogus");
+    QTest::newRow("unknown command") << QStringList{QStringLiteral("frobnicate")} << 2
+                                     << QStringLiteral("unknown command");
+    QTest::newRow("--windows 37") << QStringList{QStringLiteral("new"), QStringLiteral("--windows"),
+                                                 QStringLiteral("37"), QStringLiteral("-o"), out}
+                                  << 2 << QStringLiteral("1 to 36");
+    QTest::newRow("--windows 0") << QStringList{QStringLiteral("new"), QStringLiteral("--windows"), QStringLiteral("0"),
+                                                QStringLiteral("-o"), out}
+                                 << 2 << QStringLiteral("1 to 36");
+    QTest::newRow("--windows abc") << QStringList{QStringLiteral("new"), QStringLiteral("--windows"),
+                                                  QStringLiteral("abc"), QStringLiteral("-o"), out}
+                                   << 2 << QStringLiteral("1 to 36");
+    QTest::newRow("no --windows") << QStringList{QStringLiteral("new"), QStringLiteral("-o"), out} << 2
+                                  << QStringLiteral("--windows");
+    QTest::newRow("no -o") << QStringList{QStringLiteral("new"), QStringLiteral("--windows"), QStringLiteral("3")} << 2
+                           << QStringLiteral("-o");
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("info"), QStringLiteral("--bogus"), out} << 2
+                                    << QStringLiteral("bogus");
     QTest::newRow("diff of one file") << QStringList{QStringLiteral("diff"), out} << 2 << QStringLiteral("expected 2");
-    QTest::newRow("info of no file") << QStringList{QStringLiteral("info"), QStringLiteral("--json")} << 2 << QStringLiteral("expected 1 or more");
-    QTest::newRow("21-character name") << QStringList{QStringLiteral("new"), QStringLiteral("--windows"), QStringLiteral("2"), QStringLiteral("--name"), QString(21, QLatin1Char('n')), QStringLiteral("-o"), out} << 1 << QStringLiteral("at most 20");
-    QTest::newRow("unwritable output") << QStringList{QStringLiteral("new"), QStringLiteral("--windows"), QStringLiteral("2"), QStringLiteral("-o"), m_dir.filePath(QStringLiteral("no/such/dir.split"))} << 1 << QStringLiteral("cannot write");
-    QTest::newRow("missing input") << QStringList{QStringLiteral("info"), m_dir.filePath(QStringLiteral("missing.split"))} << 1 << QStringLiteral("cannot read");
+    QTest::newRow("info of no file") << QStringList{QStringLiteral("info"), QStringLiteral("--json")} << 2
+                                     << QStringLiteral("expected 1 or more");
+    QTest::newRow("21-character name") << QStringList{QStringLiteral("new"),
+                                                      QStringLiteral("--windows"),
+                                                      QStringLiteral("2"),
+                                                      QStringLiteral("--name"),
+                                                      QString(21, QLatin1Char('n')),
+                                                      QStringLiteral("-o"),
+                                                      out}
+                                       << 1 << QStringLiteral("at most 20");
+    QTest::newRow("unwritable output") << QStringList{QStringLiteral("new"), QStringLiteral("--windows"),
+                                                      QStringLiteral("2"), QStringLiteral("-o"),
+                                                      m_dir.filePath(QStringLiteral("no/such/dir.split"))}
+                                       << 1 << QStringLiteral("cannot write");
+    QTest::newRow("missing input") << QStringList{QStringLiteral("info"),
+                                                  m_dir.filePath(QStringLiteral("missing.split"))}
+                                   << 1 << QStringLiteral("cannot read");
 }
 
 void TestCliLayout::usageAndFailures()

@@ -99,16 +99,21 @@ void TestCliScripting::presetsRoundTripThroughJson()
         for (bool quarter : {false, true}) {
             const QString a = path(QStringLiteral("a%1%2.split").arg(choice).arg(quarter));
             const QString b = path(QStringLiteral("b%1%2.split").arg(choice).arg(quarter));
-            QStringList args{QStringLiteral("new"), QStringLiteral("--windows"),
+            QStringList args{QStringLiteral("new"),
+                             QStringLiteral("--windows"),
                              choice == kPictureInPictureChoice ? QStringLiteral("pip") : QString::number(choice),
-                             QStringLiteral("--name"), QStringLiteral("展厅%1").arg(choice), QStringLiteral("-o"), a};
+                             QStringLiteral("--name"),
+                             QStringLiteral("展厅%1").arg(choice),
+                             QStringLiteral("-o"),
+                             a};
             if (quarter)
                 args << QStringLiteral("--quarter");
             QCOMPARE(runCli(args).exitCode, 0);
             const Run info = runCli({QStringLiteral("info"), QStringLiteral("--json"), a});
             QCOMPARE(info.exitCode, 0);
-            const Run made = runCli({QStringLiteral("new"), QStringLiteral("--from-json"), QStringLiteral("-"),
-                                     QStringLiteral("-o"), b}, info.out);
+            const Run made = runCli(
+                {QStringLiteral("new"), QStringLiteral("--from-json"), QStringLiteral("-"), QStringLiteral("-o"), b},
+                info.out);
             QVERIFY2(made.exitCode == 0, made.err.constData());
             QCOMPARE(readAll(b), readAll(a));
             ++checked;
@@ -148,8 +153,9 @@ void TestCliScripting::refusedJsonWritesNothing_data()
 {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("stderrHas");
-    QTest::newRow("wrong type") << QByteArray(R"({"windows":[{"x":0,"y":0,"w":{"mode":"relative","value":"wide"},"h":"50%"}]})")
-                                << QStringLiteral("windows[0].w.value: \"wide\" is not a percentage");
+    QTest::newRow("wrong type")
+        << QByteArray(R"({"windows":[{"x":0,"y":0,"w":{"mode":"relative","value":"wide"},"h":"50%"}]})")
+        << QStringLiteral("windows[0].w.value: \"wide\" is not a percentage");
     QTest::newRow("no windows") << QByteArray(R"({"name":"x"})") << QStringLiteral("windows: missing");
     QTest::newRow("trailing garbage") << QByteArray(R"({"windows":[{"x":0,"y":0,"w":64,"h":64}]} ])")
                                       << QStringLiteral("(document): not JSON");
@@ -162,7 +168,8 @@ void TestCliScripting::refusedJsonWritesNothing()
     QFETCH(QByteArray, json);
     QFETCH(QString, stderrHas);
     const QString out = path(QStringLiteral("out.split"));
-    const Run r = runCli({QStringLiteral("new"), QStringLiteral("--from-json"), QStringLiteral("-"), QStringLiteral("-o"), out}, json);
+    const Run r = runCli(
+        {QStringLiteral("new"), QStringLiteral("--from-json"), QStringLiteral("-"), QStringLiteral("-o"), out}, json);
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(QString::fromUtf8(r.err).contains(stderrHas), r.err.constData());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -181,7 +188,9 @@ void TestCliScripting::newKeepsAnExistingFile()
         QCOMPARE(readAll(p), QByteArray("not a layout"));
     }
     QCOMPARE(runCli({QStringLiteral("new"), QStringLiteral("--windows"), QStringLiteral("4"), QStringLiteral("--force"),
-                     QStringLiteral("-o"), p}).exitCode, 0);
+                     QStringLiteral("-o"), p})
+                 .exitCode,
+             0);
     LayoutBlock four;
     FillNewLayout(four, {QString(), 4, true});
     QCOMPARE(readAll(p), SplitFileBytes(four));
@@ -219,7 +228,8 @@ void TestCliScripting::manyFilesWithABadOneInTheMiddle()
     const Run published = runCli({QStringLiteral("publish"), a, bad, c, QStringLiteral("--out-dir"), out,
                                   QStringLiteral("--slot"), QStringLiteral("2")});
     QCOMPARE(published.exitCode, 1);
-    QCOMPARE(QDir(out).entryList(QDir::Files), (QStringList{QStringLiteral("hall_upgrade.img"), QStringLiteral("lobby_upgrade.img")}));
+    QCOMPARE(QDir(out).entryList(QDir::Files),
+             (QStringList{QStringLiteral("hall_upgrade.img"), QStringLiteral("lobby_upgrade.img")}));
     const QList<QByteArray> digests = published.out.trimmed().split('\n');
     QCOMPARE(digests.size(), 2);
     const QStringList packages{QDir(out).filePath(QStringLiteral("hall_upgrade.img")),
@@ -291,7 +301,8 @@ void TestCliScripting::dashIsStandardOutput()
     FillNewLayout(block, {QStringLiteral("大厅"), 6, true});
     const QString split = save(QStringLiteral("six.split"), block);
 
-    const Run info = runCli({QStringLiteral("info"), split, QStringLiteral("-o"), QStringLiteral("-")}, {}, m_dir->path());
+    const Run info =
+        runCli({QStringLiteral("info"), split, QStringLiteral("-o"), QStringLiteral("-")}, {}, m_dir->path());
     QCOMPARE(info.exitCode, 0);
     QCOMPARE(info.out, runCli({QStringLiteral("info"), split}).out);
     QVERIFY(info.out.startsWith("file:"));
@@ -300,7 +311,8 @@ void TestCliScripting::dashIsStandardOutput()
                                   QStringLiteral("--project"), QStringLiteral("0042")},
                                  {}, m_dir->path());
     QCOMPARE(published.exitCode, 0);
-    const std::optional<UpgradePackage> expected = BuildUpgradePackage(QStringLiteral("0042"), DevicePathForSlot(0), block);
+    const std::optional<UpgradePackage> expected =
+        BuildUpgradePackage(QStringLiteral("0042"), DevicePathForSlot(0), block);
     QVERIFY(expected);
     QCOMPARE(published.out, expected->bytes());
     QVERIFY(!QFile::exists(path(QStringLiteral("-"))));
@@ -324,7 +336,9 @@ void TestCliScripting::pathsThatAreNotTextAreRefused()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 
     // An existing file with such a name is refused too, rather than another file read in its place.
-    QVERIFY(sh(QStringLiteral(R"sh("$CLI" new --windows 4 -o good.split && cp good.split "$(printf 'hall\377.split')")sh")).exitCode == 0);
+    QVERIFY(
+        sh(QStringLiteral(R"sh("$CLI" new --windows 4 -o good.split && cp good.split "$(printf 'hall\377.split')")sh"))
+            .exitCode == 0);
     QCOMPARE(sh(QStringLiteral(R"sh("$CLI" info "$(printf 'hall\377.split')")sh")).exitCode, 1);
     const Run published = sh(QStringLiteral(R"sh("$CLI" publish good.split -o "$(printf 'pkg\377.img')")sh"));
     QCOMPARE(published.exitCode, 1);
@@ -353,8 +367,9 @@ void TestCliScripting::gitDiffShowsTheChangedField()
     };
     QVERIFY(run({QStringLiteral("init"), QStringLiteral("-q")}) != "(failed)");
     // The repository's own attributes file (TESSERA_TEST_DATA is tests/data in the source tree).
-    QVERIFY(QFile::copy(QDir::cleanPath(qEnvironmentVariable("TESSERA_TEST_DATA") + QStringLiteral("/../../.gitattributes")),
-                        path(QStringLiteral(".gitattributes"))));
+    QVERIFY(QFile::copy(
+        QDir::cleanPath(qEnvironmentVariable("TESSERA_TEST_DATA") + QStringLiteral("/../../.gitattributes")),
+        path(QStringLiteral(".gitattributes"))));
     QVERIFY(run({QStringLiteral("config"), QStringLiteral("diff.tessera-split.textconv"),
                  QString::fromLocal8Bit(qgetenv("TESSERA_CLI")) + QStringLiteral(" info --textconv")}) != "(failed)");
 
@@ -363,8 +378,9 @@ void TestCliScripting::gitDiffShowsTheChangedField()
     save(QStringLiteral("hall.split"), block);
     QVERIFY(writeAll(path(QStringLiteral("cut.split")), QByteArray("\x01\x00\x00\x00\x00", 5)));
     QVERIFY(run({QStringLiteral("add"), QStringLiteral(".")}) != "(failed)");
-    QVERIFY(run({QStringLiteral("-c"), QStringLiteral("user.name=t"), QStringLiteral("-c"), QStringLiteral("user.email=t@example.org"),
-                 QStringLiteral("commit"), QStringLiteral("-qm"), QStringLiteral("fixtures")}) != "(failed)");
+    QVERIFY(run({QStringLiteral("-c"), QStringLiteral("user.name=t"), QStringLiteral("-c"),
+                 QStringLiteral("user.email=t@example.org"), QStringLiteral("commit"), QStringLiteral("-qm"),
+                 QStringLiteral("fixtures")}) != "(failed)");
 
     block.record(2).setCorner(1);
     block.record(0).mutableBytes()[8 + 2] = 0x7f; // padding no field shows

@@ -58,7 +58,6 @@ QString md5sumHex(const QByteArray& bytes)
     return QString::fromLatin1(p.readAllStandardOutput().left(32));
 }
 
-
 } // namespace
 
 class TestPublishCli : public QObject {
@@ -109,17 +108,20 @@ void TestPublishCli::publishAndVerify_data()
     QTest::addColumn<QString>("project");
     QTest::addColumn<QString>("devicePath");
     QTest::addColumn<int>("size");
-    QTest::newRow("defaults") << 1 << QStringList{} << QStringLiteral("9999") << QStringLiteral("/app/user-defined.split")
-                              << 1316;
-    QTest::newRow("16 windows, slot 2")
-        << 16 << QStringList{QStringLiteral("--slot"), QStringLiteral("2"), QStringLiteral("--project"), QStringLiteral("0001")}
-        << QStringLiteral("0001") << QStringLiteral("/app/additional-user-defined1.split") << 1316;
+    QTest::newRow("defaults") << 1 << QStringList{} << QStringLiteral("9999")
+                              << QStringLiteral("/app/user-defined.split") << 1316;
+    QTest::newRow("16 windows, slot 2") << 16
+                                        << QStringList{QStringLiteral("--slot"), QStringLiteral("2"),
+                                                       QStringLiteral("--project"), QStringLiteral("0001")}
+                                        << QStringLiteral("0001")
+                                        << QStringLiteral("/app/additional-user-defined1.split") << 1316;
     QTest::newRow("17 windows, slot 3") << 17 << QStringList{QStringLiteral("--slot"), QStringLiteral("3")}
-                                        << QStringLiteral("9999") << QStringLiteral("/app/additional-user-defined2.split")
-                                        << 2756;
-    QTest::newRow("36 windows, slot 4")
-        << 36 << QStringList{QStringLiteral("--slot=4"), QStringLiteral("--project=2018")} << QStringLiteral("2018")
-        << QStringLiteral("/app/additional-user-defined3.split") << 2756;
+                                        << QStringLiteral("9999")
+                                        << QStringLiteral("/app/additional-user-defined2.split") << 2756;
+    QTest::newRow("36 windows, slot 4") << 36
+                                        << QStringList{QStringLiteral("--slot=4"), QStringLiteral("--project=2018")}
+                                        << QStringLiteral("2018")
+                                        << QStringLiteral("/app/additional-user-defined3.split") << 2756;
 }
 
 void TestPublishCli::publishAndVerify()
@@ -173,9 +175,12 @@ void TestPublishCli::refusedOptions_data()
     QTest::newRow("12345") << project("12345") << 1 << illegal;
     QTest::newRow("12ab") << project("12ab") << 1 << illegal;
     QTest::newRow("empty") << project("") << 1 << illegal;
-    QTest::newRow("slot 0") << QStringList{QStringLiteral("--slot"), QStringLiteral("0")} << 2 << QStringLiteral("--slot");
-    QTest::newRow("slot 5") << QStringList{QStringLiteral("--slot"), QStringLiteral("5")} << 2 << QStringLiteral("--slot");
-    QTest::newRow("slot x") << QStringList{QStringLiteral("--slot"), QStringLiteral("x")} << 2 << QStringLiteral("--slot");
+    QTest::newRow("slot 0") << QStringList{QStringLiteral("--slot"), QStringLiteral("0")} << 2
+                            << QStringLiteral("--slot");
+    QTest::newRow("slot 5") << QStringList{QStringLiteral("--slot"), QStringLiteral("5")} << 2
+                            << QStringLiteral("--slot");
+    QTest::newRow("slot x") << QStringList{QStringLiteral("--slot"), QStringLiteral("x")} << 2
+                            << QStringLiteral("--slot");
 }
 
 void TestPublishCli::refusedOptions()
@@ -238,8 +243,9 @@ void TestPublishCli::readOnlyFolderKeepsOldPackage()
     QVERIFY(QDir().mkpath(folder));
     bool mounted = false;
     if (geteuid() == 0) {
-        if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                                        QStringLiteral("size=64k"), QStringLiteral("tmpfs"), folder}) != 0)
+        if (QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=64k"), QStringLiteral("tmpfs"), folder}) != 0)
             QSKIP("running as root and cannot mount a tmpfs: no read-only folder to test with");
         mounted = true;
     }
@@ -253,7 +259,9 @@ void TestPublishCli::readOnlyFolderKeepsOldPackage()
     const QByteArray before = QByteArray(1316, 'k');
     QVERIFY(writeAll(img, before));
     if (mounted)
-        QCOMPARE(QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"), folder}), 0);
+        QCOMPARE(
+            QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"), folder}),
+            0);
     else
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     QVERIFY2(!QFile(folder + QStringLiteral("/probe")).open(QIODevice::WriteOnly), "the folder still takes new files");

@@ -83,10 +83,10 @@ void TestVerifyCount::countOutsideTheRange()
     const QString row = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
     const QString split = m_dir.filePath(row + QStringLiteral(".split"));
     const QString img = m_dir.filePath(row + QStringLiteral(".img"));
-    QCOMPARE(cli({QStringLiteral("new"), QStringLiteral("--windows"), QString::number(windows), QStringLiteral("-o"),
-                  split})
-                 .exitCode,
-             0);
+    QCOMPARE(
+        cli({QStringLiteral("new"), QStringLiteral("--windows"), QString::number(windows), QStringLiteral("-o"), split})
+            .exitCode,
+        0);
     QCOMPARE(cli({QStringLiteral("publish"), split, QStringLiteral("-o"), img}).exitCode, 0);
     QVERIFY(writeAll(img, withCount(readAll(img), count)));
 

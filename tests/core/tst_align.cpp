@@ -214,8 +214,9 @@ void TestAlign::primaryAndOneOther()
 // rectangle is already in place keeps its record byte for byte (here a typed fraction that draws at the same row).
 void TestAlign::followsSelectionOrderAndSkipsUnchanged()
 {
-    Canvas c(1000, 600, {Win{TL, px(10), px(0), px(50), px(50)}, Win{TL, px(300), fr(0.3334), px(50), px(50)},
-                         Win{TL, fr(0.1), px(200), px(50), px(50)}, Win{TR, px(0), px(300), px(50), px(50)}});
+    Canvas c(1000, 600,
+             {Win{TL, px(10), px(0), px(50), px(50)}, Win{TL, px(300), fr(0.3334), px(50), px(50)},
+              Win{TL, fr(0.1), px(200), px(50), px(50)}, Win{TR, px(0), px(300), px(50), px(50)}});
     const LayoutBlock before = c.block;
     const std::vector<int32_t> selection{3, 2, 0, 1};
     QVERIFY(AlignOrMatchSize(c.block, AlignOp::Top, selection, 2, c.cache, c.canvas));

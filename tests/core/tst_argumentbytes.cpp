@@ -21,7 +21,10 @@ void TestArgumentBytes::firstUndecodable_data()
     QTest::addColumn<int>("index");
     QTest::newRow("plain and Chinese") << QByteArrayList{"tessera-cli", "-o", "大厅.split"} << -1;
     QTest::newRow("a stray byte") << QByteArrayList{"tessera-cli", "-o", "hall\xff.split"} << 2;
-    QTest::newRow("an overlong slash") << QByteArrayList{"tessera", "a\xc0\xaf" "b"} << 1;
+    QTest::newRow("an overlong slash") << QByteArrayList{"tessera",
+                                                         "a\xc0\xaf"
+                                                         "b"}
+                                       << 1;
     QTest::newRow("an encoded surrogate") << QByteArrayList{"tessera", "ok", "\xed\xa0\x80"} << 2;
     QTest::newRow("cut in the middle of a character") << QByteArrayList{"tessera", "\xe5\xa4"} << 1;
 }

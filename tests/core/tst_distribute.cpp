@@ -59,22 +59,21 @@ void TestDistribute::columnsAndRowsByIndex_data()
     QTest::addColumn<QList<int>>("selection");
     QTest::addColumn<QList<int>>("corners");   // of the selected windows, in selection order
     QTest::addColumn<QList<int>>("positions"); // expected X or Y numerators over n, in selection order
-    QTest::addColumn<QList<int>>("places");     // expected column or row from the left or top, in selection order
+    QTest::addColumn<QList<int>>("places");    // expected column or row from the left or top, in selection order
 
-    QTest::newRow("one window, full width") << true << QList<int>{4} << QList<int>{TL} << QList<int>{0}
-                                            << QList<int>{0};
+    QTest::newRow("one window, full width")
+        << true << QList<int>{4} << QList<int>{TL} << QList<int>{0} << QList<int>{0};
     QTest::newRow("one right-referenced window, full height")
         << false << QList<int>{4} << QList<int>{BR} << QList<int>{0} << QList<int>{0};
-    QTest::newRow("windows 6, 3, 10 by number") << true << QList<int>{5, 2, 9} << QList<int>{TL, TL, TL}
-                                                << QList<int>{1, 0, 2} << QList<int>{1, 0, 2};
-    QTest::newRow("top-right window first of three") << true << QList<int>{7, 3, 12} << QList<int>{TL, TR, BL}
-                                                     << QList<int>{1, 2, 2} << QList<int>{1, 0, 2};
+    QTest::newRow("windows 6, 3, 10 by number")
+        << true << QList<int>{5, 2, 9} << QList<int>{TL, TL, TL} << QList<int>{1, 0, 2} << QList<int>{1, 0, 2};
+    QTest::newRow("top-right window first of three")
+        << true << QList<int>{7, 3, 12} << QList<int>{TL, TR, BL} << QList<int>{1, 2, 2} << QList<int>{1, 0, 2};
     QTest::newRow("bottom-left window third of four, vertically")
         << false << QList<int>{0, 1, 2, 3} << QList<int>{TL, TR, BL, BR} << QList<int>{0, 1, 1, 0}
         << QList<int>{0, 1, 2, 3};
-    QTest::newRow("mixed corners, vertically, unsorted") << false << QList<int>{11, 1, 6}
-                                                         << QList<int>{BR, TR, BL} << QList<int>{0, 0, 1}
-                                                         << QList<int>{2, 0, 1};
+    QTest::newRow("mixed corners, vertically, unsorted")
+        << false << QList<int>{11, 1, 6} << QList<int>{BR, TR, BL} << QList<int>{0, 0, 1} << QList<int>{2, 0, 1};
 }
 
 void TestDistribute::columnsAndRowsByIndex()

@@ -12,7 +12,6 @@ using namespace tessera::test;
 
 Q_DECLARE_METATYPE(tessera::CursorKind)
 
-
 namespace {
 
 const PixelRect kCanvas{0, 0, 1000, 600};

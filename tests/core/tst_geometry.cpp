@@ -83,9 +83,9 @@ void TestGeometry::recordToRect_data()
     QTest::newRow("offset area") << PixelRect{100, 50, 1100, 550}
                                  << makeRecord(3, false, 20, false, 30, false, 200, false, 100)
                                  << PixelRect{880, 420, 1080, 520};
-    QTest::newRow("corner out of range as top-left") << PixelRect{0, 0, 1000, 500}
-                                                     << makeRecord(9, true, 0.1, true, 0.2, true, 0.25, true, 0.5)
-                                                     << PixelRect{100, 100, 350, 350};
+    QTest::newRow("corner out of range as top-left")
+        << PixelRect{0, 0, 1000, 500} << makeRecord(9, true, 0.1, true, 0.2, true, 0.25, true, 0.5)
+        << PixelRect{100, 100, 350, 350};
 }
 
 void TestGeometry::recordToRect()
@@ -102,13 +102,20 @@ void TestGeometry::rectToRecordRewritesOnlyMovedRelativeEdges_data()
     QTest::addColumn<PixelRect>("newRect");
     QTest::addColumn<QList<bool>>("rewritten"); // X, Y, W, H
     // In an area of 1000 × 500 the old rectangle is (300, 100, 600, 300) in every row.
-    QTest::newRow("corner 0 move right") << uint8_t(0) << PixelRect{310, 100, 610, 300} << QList<bool>{true, false, false, false};
-    QTest::newRow("corner 0 right edge") << uint8_t(0) << PixelRect{300, 100, 650, 300} << QList<bool>{false, false, true, false};
-    QTest::newRow("corner 1 right edge") << uint8_t(1) << PixelRect{300, 100, 650, 300} << QList<bool>{true, false, true, false};
-    QTest::newRow("corner 1 left edge") << uint8_t(1) << PixelRect{250, 100, 600, 300} << QList<bool>{false, false, true, false};
-    QTest::newRow("corner 2 top edge") << uint8_t(2) << PixelRect{300, 80, 600, 300} << QList<bool>{false, false, false, true};
-    QTest::newRow("corner 3 move down") << uint8_t(3) << PixelRect{300, 120, 600, 320} << QList<bool>{false, true, false, false};
-    QTest::newRow("unchanged") << uint8_t(3) << PixelRect{300, 100, 600, 300} << QList<bool>{false, false, false, false};
+    QTest::newRow("corner 0 move right") << uint8_t(0) << PixelRect{310, 100, 610, 300}
+                                         << QList<bool>{true, false, false, false};
+    QTest::newRow("corner 0 right edge") << uint8_t(0) << PixelRect{300, 100, 650, 300}
+                                         << QList<bool>{false, false, true, false};
+    QTest::newRow("corner 1 right edge") << uint8_t(1) << PixelRect{300, 100, 650, 300}
+                                         << QList<bool>{true, false, true, false};
+    QTest::newRow("corner 1 left edge") << uint8_t(1) << PixelRect{250, 100, 600, 300}
+                                        << QList<bool>{false, false, true, false};
+    QTest::newRow("corner 2 top edge") << uint8_t(2) << PixelRect{300, 80, 600, 300}
+                                       << QList<bool>{false, false, false, true};
+    QTest::newRow("corner 3 move down") << uint8_t(3) << PixelRect{300, 120, 600, 320}
+                                        << QList<bool>{false, true, false, false};
+    QTest::newRow("unchanged") << uint8_t(3) << PixelRect{300, 100, 600, 300}
+                               << QList<bool>{false, false, false, false};
 }
 
 void TestGeometry::rectToRecordRewritesOnlyMovedRelativeEdges()
@@ -154,7 +161,8 @@ void TestGeometry::absoluteEntriesAlwaysRewrittenKeepingHighBytes()
 void TestGeometry::exactInverse_data()
 {
     QTest::addColumn<PixelRect>("area");
-    const QList<QSize> sizes{{64, 64}, {65, 97}, {1001, 777}, {1440, 800}, {1460, 800}, {1920, 1080}, {2559, 1439}, {4096, 2160}};
+    const QList<QSize> sizes{{64, 64},    {65, 97},     {1001, 777},  {1440, 800},
+                             {1460, 800}, {1920, 1080}, {2559, 1439}, {4096, 2160}};
     for (const QSize& s : sizes) {
         QTest::addRow("%dx%d", s.width(), s.height()) << PixelRect{0, 0, s.width(), s.height()};
         QTest::addRow("%dx%d offset", s.width(), s.height()) << PixelRect{13, 7, 13 + s.width(), 7 + s.height()};

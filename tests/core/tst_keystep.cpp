@@ -13,7 +13,6 @@ using namespace tessera::test;
 
 Q_DECLARE_METATYPE(tessera::ArrowKey)
 
-
 namespace {
 
 const PixelRect kCanvas{0, 0, 1000, 600};
@@ -58,33 +57,33 @@ void TestKeyStep::stepRect_data()
                                        << PixelRect{900, 10, 1000, 60};
     QTest::newRow("down at the edge") << PixelRect{10, 500, 100, 600} << ArrowKey::Down << false
                                       << PixelRect{10, 500, 100, 600};
-    QTest::newRow("partly outside left, further out") << PixelRect{-20, 10, 80, 60} << ArrowKey::Left << false
-                                                      << PixelRect{-20, 10, 80, 60};
-    QTest::newRow("partly outside left, back in") << PixelRect{-20, 10, 80, 60} << ArrowKey::Right << false
-                                                  << PixelRect{-19, 10, 81, 60};
-    QTest::newRow("partly outside bottom, back in") << PixelRect{10, 580, 100, 640} << ArrowKey::Up << false
-                                                    << PixelRect{10, 579, 100, 639};
-    QTest::newRow("partly outside bottom, further out") << PixelRect{10, 580, 100, 640} << ArrowKey::Down << false
-                                                        << PixelRect{10, 580, 100, 640};
+    QTest::newRow("partly outside left, further out")
+        << PixelRect{-20, 10, 80, 60} << ArrowKey::Left << false << PixelRect{-20, 10, 80, 60};
+    QTest::newRow("partly outside left, back in")
+        << PixelRect{-20, 10, 80, 60} << ArrowKey::Right << false << PixelRect{-19, 10, 81, 60};
+    QTest::newRow("partly outside bottom, back in")
+        << PixelRect{10, 580, 100, 640} << ArrowKey::Up << false << PixelRect{10, 579, 100, 639};
+    QTest::newRow("partly outside bottom, further out")
+        << PixelRect{10, 580, 100, 640} << ArrowKey::Down << false << PixelRect{10, 580, 100, 640};
 
-    QTest::newRow("shift left at 64 wide") << PixelRect{10, 10, 74, 100} << ArrowKey::Left << true
-                                           << PixelRect{10, 10, 74, 100};
-    QTest::newRow("shift left at 65 wide") << PixelRect{10, 10, 75, 100} << ArrowKey::Left << true
-                                           << PixelRect{10, 10, 74, 100};
+    QTest::newRow("shift left at 64 wide")
+        << PixelRect{10, 10, 74, 100} << ArrowKey::Left << true << PixelRect{10, 10, 74, 100};
+    QTest::newRow("shift left at 65 wide")
+        << PixelRect{10, 10, 75, 100} << ArrowKey::Left << true << PixelRect{10, 10, 74, 100};
     QTest::newRow("shift up at 64 high") << PixelRect{10, 10, 100, 74} << ArrowKey::Up << true
                                          << PixelRect{10, 10, 100, 74};
     QTest::newRow("shift up at 65 high") << PixelRect{10, 10, 100, 75} << ArrowKey::Up << true
                                          << PixelRect{10, 10, 100, 74};
-    QTest::newRow("shift left below the minimum") << PixelRect{10, 10, 40, 100} << ArrowKey::Left << true
-                                                  << PixelRect{10, 10, 40, 100};
-    QTest::newRow("shift left never moves the left edge at 0") << PixelRect{0, 10, 100, 60} << ArrowKey::Left
-                                                               << true << PixelRect{0, 10, 99, 60};
-    QTest::newRow("shift down one pixel above the edge") << PixelRect{10, 500, 100, 599} << ArrowKey::Down << true
-                                                         << PixelRect{10, 500, 100, 600};
-    QTest::newRow("shift down at the edge") << PixelRect{10, 500, 100, 600} << ArrowKey::Down << true
-                                            << PixelRect{10, 500, 100, 600};
-    QTest::newRow("shift right at the edge") << PixelRect{900, 10, 1000, 60} << ArrowKey::Right << true
-                                             << PixelRect{900, 10, 1000, 60};
+    QTest::newRow("shift left below the minimum")
+        << PixelRect{10, 10, 40, 100} << ArrowKey::Left << true << PixelRect{10, 10, 40, 100};
+    QTest::newRow("shift left never moves the left edge at 0")
+        << PixelRect{0, 10, 100, 60} << ArrowKey::Left << true << PixelRect{0, 10, 99, 60};
+    QTest::newRow("shift down one pixel above the edge")
+        << PixelRect{10, 500, 100, 599} << ArrowKey::Down << true << PixelRect{10, 500, 100, 600};
+    QTest::newRow("shift down at the edge")
+        << PixelRect{10, 500, 100, 600} << ArrowKey::Down << true << PixelRect{10, 500, 100, 600};
+    QTest::newRow("shift right at the edge")
+        << PixelRect{900, 10, 1000, 60} << ArrowKey::Right << true << PixelRect{900, 10, 1000, 60};
 }
 
 void TestKeyStep::stepRect()

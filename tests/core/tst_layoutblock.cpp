@@ -85,7 +85,8 @@ void TestLayoutBlock::storeName_data()
     QTest::newRow("empty") << QString() << QByteArray(1, '\0');
     QTest::newRow("ab") << QStringLiteral("ab") << QByteArray("ab", 3);
     QTest::newRow("three chars fill record 0") << QStringLiteral("abc") << QByteArray("abc", 4);
-    QTest::newRow("20 three-byte chars") << QString(20, QChar(0x5927)) << QString(20, QChar(0x5927)).toUtf8().append('\0');
+    QTest::newRow("20 three-byte chars") << QString(20, QChar(0x5927))
+                                         << QString(20, QChar(0x5927)).toUtf8().append('\0');
     QTest::newRow("outside the basic plane") << QStringLiteral("a\U0001F600") << QByteArray("a\xF0\x9F\x98\x80", 6);
 }
 

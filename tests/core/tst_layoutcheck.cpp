@@ -139,7 +139,7 @@ void TestLayoutCheck::badLayouts_data()
     QTest::addColumn<LayoutBlock>("block");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QList<int>>("windowNumbers");
-    QTest::addColumn<QJsonObject>("detail");          // keys that the finding's detail must hold with these values
+    QTest::addColumn<QJsonObject>("detail");            // keys that the finding's detail must hold with these values
     QTest::addColumn<QStringList>("errorsAndWarnings"); // every error and warning the layout gives, in order
 
     // Coverage, in the canvas's drawing order.
@@ -156,21 +156,25 @@ void TestLayoutCheck::badLayouts_data()
         << windows({{kMiddle, 0}, {{0, 0, 600, 600}, 2}, {{200, 200, 300, 300}, 1}}) << QStringLiteral("W102")
         << QList<int>{1} << json(R"({"coveredBy":[2]})") << codes("W102 W102");
     QTest::newRow("equal Z: the later index is on top")
-        << windows({{kMiddle, 5}, {kMiddle, 5}}) << QStringLiteral("W102") << QList<int>{1} << json(R"({"coveredBy":[2]})")
-        << codes("W102 W103 W104");
+        << windows({{kMiddle, 5}, {kMiddle, 5}}) << QStringLiteral("W102") << QList<int>{1}
+        << json(R"({"coveredBy":[2]})") << codes("W102 W103 W104");
     QTest::newRow("only the visible part counts")
         << windows({{{-300, 0, 400, 400}, 0}, {{0, 0, 400, 400}, 1}}) << QStringLiteral("W102") << QList<int>{1}
         << json(R"({"rect":[0,0,400,400],"coveredBy":[2]})") << codes("W101 W102");
 
     // Off the device screen, through RecordToRect (corner 3 measures from the bottom right).
-    QTest::newRow("partly off the left edge") << oneWindow({-20, 100, 300, 400}) << QStringLiteral("W101") << QList<int>{1}
-                                              << json(R"({"edges":["left"],"beyond":{"left":20}})") << codes("W101");
-    QTest::newRow("partly off the top edge") << oneWindow({100, -1, 300, 400}) << QStringLiteral("W101") << QList<int>{1}
-                                             << json(R"({"edges":["top"],"beyond":{"top":1}})") << codes("W101");
-    QTest::newRow("partly off the right edge") << oneWindow({1800, 0, 1921, 400}) << QStringLiteral("W101") << QList<int>{1}
-                                               << json(R"({"edges":["right"],"beyond":{"right":1}})") << codes("W101");
-    QTest::newRow("partly off the bottom edge") << oneWindow({0, 1000, 300, 1100}) << QStringLiteral("W101") << QList<int>{1}
-                                                << json(R"({"edges":["bottom"],"beyond":{"bottom":20}})") << codes("W101");
+    QTest::newRow("partly off the left edge")
+        << oneWindow({-20, 100, 300, 400}) << QStringLiteral("W101") << QList<int>{1}
+        << json(R"({"edges":["left"],"beyond":{"left":20}})") << codes("W101");
+    QTest::newRow("partly off the top edge")
+        << oneWindow({100, -1, 300, 400}) << QStringLiteral("W101") << QList<int>{1}
+        << json(R"({"edges":["top"],"beyond":{"top":1}})") << codes("W101");
+    QTest::newRow("partly off the right edge")
+        << oneWindow({1800, 0, 1921, 400}) << QStringLiteral("W101") << QList<int>{1}
+        << json(R"({"edges":["right"],"beyond":{"right":1}})") << codes("W101");
+    QTest::newRow("partly off the bottom edge")
+        << oneWindow({0, 1000, 300, 1100}) << QStringLiteral("W101") << QList<int>{1}
+        << json(R"({"edges":["bottom"],"beyond":{"bottom":20}})") << codes("W101");
     {
         LayoutBlock b = oneWindow({0, 0, 300, 200});
         b.record(0).setCorner(3);
@@ -181,10 +185,11 @@ void TestLayoutCheck::badLayouts_data()
             << json(R"({"edges":["right","bottom"],"beyond":{"right":10,"bottom":5},"rect":[1630,885,1930,1085]})")
             << codes("W101");
     }
-    QTest::newRow("entirely right of the screen") << oneWindow({1920, 0, 2120, 200}) << QStringLiteral("E103") << QList<int>{1}
-                                                  << json(R"({"rect":[1920,0,2120,200]})") << codes("E103");
-    QTest::newRow("entirely above and left") << oneWindow({-500, -500, -100, -100}) << QStringLiteral("E103") << QList<int>{1}
-                                             << QJsonObject() << codes("E103");
+    QTest::newRow("entirely right of the screen")
+        << oneWindow({1920, 0, 2120, 200}) << QStringLiteral("E103") << QList<int>{1}
+        << json(R"({"rect":[1920,0,2120,200]})") << codes("E103");
+    QTest::newRow("entirely above and left") << oneWindow({-500, -500, -100, -100}) << QStringLiteral("E103")
+                                             << QList<int>{1} << QJsonObject() << codes("E103");
     QTest::newRow("relative X beyond the right edge")
         << withEntry(oneWindow(kMiddle), 1, Axis::X, true, 1.0) << QStringLiteral("E103") << QList<int>{1}
         << json(R"({"rect":[1920,100,2320,500]})") << codes("E103");
@@ -192,13 +197,15 @@ void TestLayoutCheck::badLayouts_data()
     // Values and sizes.
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    QTest::newRow("NaN fraction") << withEntry(oneWindow(kMiddle), 1, Axis::X, true, nan) << QStringLiteral("E101") << QList<int>{1}
+    QTest::newRow("NaN fraction") << withEntry(oneWindow(kMiddle), 1, Axis::X, true, nan) << QStringLiteral("E101")
+                                  << QList<int>{1}
                                   << json(R"({"entries":[{"entry":"x","mode":"relative","value":"nan"}]})")
                                   << codes("E101");
     QTest::newRow("infinite width and NaN height")
-        << withEntry(withEntry(oneWindow(kMiddle), 1, Axis::W, true, inf), 1, Axis::H, true, -nan) << QStringLiteral("E101")
-        << QList<int>{1}
-        << json(R"({"entries":[{"entry":"width","mode":"relative","value":"inf"},{"entry":"height","mode":"relative","value":"nan"}]})")
+        << withEntry(withEntry(oneWindow(kMiddle), 1, Axis::W, true, inf), 1, Axis::H, true, -nan)
+        << QStringLiteral("E101") << QList<int>{1}
+        << json(
+               R"({"entries":[{"entry":"width","mode":"relative","value":"inf"},{"entry":"height","mode":"relative","value":"nan"}]})")
         << codes("E101");
     QTest::newRow("absolute value too large to place")
         << withEntry(oneWindow(kMiddle), 1, Axis::Y, false, 2000000000) << QStringLiteral("E101") << QList<int>{1}
@@ -219,11 +226,11 @@ void TestLayoutCheck::badLayouts_data()
         << withCrop(oneWindow(kMiddle), CropType::Edge, {60, 0, 40, 0}, true) << QStringLiteral("E104") << QList<int>{1}
         << json(R"({"direction":"horizontal","sumPercent":100})") << codes("E104");
     QTest::newRow("edge crop leaving nothing, pixels")
-        << withCrop(oneWindow(kMiddle), CropType::Edge, {0, 540, 0, 600}, false) << QStringLiteral("E104") << QList<int>{1}
-        << json(R"({"direction":"vertical"})") << codes("E104");
+        << withCrop(oneWindow(kMiddle), CropType::Edge, {0, 540, 0, 600}, false) << QStringLiteral("E104")
+        << QList<int>{1} << json(R"({"direction":"vertical"})") << codes("E104");
     QTest::newRow("edge crop leaving nothing both ways")
-        << withCrop(oneWindow(kMiddle), CropType::Edge, {1000, 540, 920, 540}, false) << QStringLiteral("E104") << QList<int>{1}
-        << json(R"({"direction":"horizontal"})") << codes("E104 E104");
+        << withCrop(oneWindow(kMiddle), CropType::Edge, {1000, 540, 920, 540}, false) << QStringLiteral("E104")
+        << QList<int>{1} << json(R"({"direction":"horizontal"})") << codes("E104 E104");
     QTest::newRow("edge crop offset not a number")
         << withCrop(oneWindow(kMiddle), CropType::Edge, {0, nan, 0, 0}, true) << QStringLiteral("E104") << QList<int>{1}
         << json(R"({"notFinite":["y"]})") << codes("E104");
@@ -231,26 +238,26 @@ void TestLayoutCheck::badLayouts_data()
         << withCrop(oneWindow(kMiddle), CropType::Edge, {-5, 0, 0, 0}, false) << QStringLiteral("W107") << QList<int>{1}
         << json(R"({"offset":"left"})") << codes("W107");
     QTest::newRow("region crop of zero width")
-        << withCrop(oneWindow(kMiddle), CropType::Region, {0, 0, 0, 100}, true) << QStringLiteral("E105") << QList<int>{1}
-        << json(R"({"problem":"area"})") << codes("E105");
+        << withCrop(oneWindow(kMiddle), CropType::Region, {0, 0, 0, 100}, true) << QStringLiteral("E105")
+        << QList<int>{1} << json(R"({"problem":"area"})") << codes("E105");
     QTest::newRow("region crop of negative height in pixels")
-        << withCrop(oneWindow(kMiddle), CropType::Region, {0, 0, 640, -1}, false) << QStringLiteral("E105") << QList<int>{1}
-        << json(R"({"problem":"area"})") << codes("E105");
+        << withCrop(oneWindow(kMiddle), CropType::Region, {0, 0, 640, -1}, false) << QStringLiteral("E105")
+        << QList<int>{1} << json(R"({"problem":"area"})") << codes("E105");
     QTest::newRow("region crop starting at 100 %")
-        << withCrop(oneWindow(kMiddle), CropType::Region, {100, 0, 50, 100}, true) << QStringLiteral("E105") << QList<int>{1}
-        << json(R"({"problem":"outside"})") << codes("E105");
+        << withCrop(oneWindow(kMiddle), CropType::Region, {100, 0, 50, 100}, true) << QStringLiteral("E105")
+        << QList<int>{1} << json(R"({"problem":"outside"})") << codes("E105");
     QTest::newRow("region crop ending left of the video")
-        << withCrop(oneWindow(kMiddle), CropType::Region, {-30, 0, 20, 100}, true) << QStringLiteral("E105") << QList<int>{1}
-        << json(R"({"problem":"outside"})") << codes("E105");
+        << withCrop(oneWindow(kMiddle), CropType::Region, {-30, 0, 20, 100}, true) << QStringLiteral("E105")
+        << QList<int>{1} << json(R"({"problem":"outside"})") << codes("E105");
     QTest::newRow("region crop of infinite height")
-        << withCrop(oneWindow(kMiddle), CropType::Region, {0, 0, 100, inf}, true) << QStringLiteral("E105") << QList<int>{1}
-        << json(R"({"problem":"notFinite","notFinite":["height"]})") << codes("E105");
+        << withCrop(oneWindow(kMiddle), CropType::Region, {0, 0, 100, inf}, true) << QStringLiteral("E105")
+        << QList<int>{1} << json(R"({"problem":"notFinite","notFinite":["height"]})") << codes("E105");
     QTest::newRow("region crop partly past the right edge")
-        << withCrop(oneWindow(kMiddle), CropType::Region, {50, 0, 60, 100}, true) << QStringLiteral("W107") << QList<int>{1}
-        << json(R"({"edges":["right"]})") << codes("W107");
+        << withCrop(oneWindow(kMiddle), CropType::Region, {50, 0, 60, 100}, true) << QStringLiteral("W107")
+        << QList<int>{1} << json(R"({"edges":["right"]})") << codes("W107");
     QTest::newRow("region crop partly above the video, pixels")
-        << withCrop(oneWindow(kMiddle), CropType::Region, {0, -10, 1920, 500}, false) << QStringLiteral("W107") << QList<int>{1}
-        << json(R"({"edges":["top"]})") << codes("W107");
+        << withCrop(oneWindow(kMiddle), CropType::Region, {0, -10, 1920, 500}, false) << QStringLiteral("W107")
+        << QList<int>{1} << json(R"({"edges":["top"]})") << codes("W107");
 
     // Bytes outside their documented values (record offsets: corner 0, crop type 2, aspect 3, entries from 8).
     QTest::newRow("corner 4") << withByte(oneWindow(kMiddle), 1, 0, 4) << QStringLiteral("W106") << QList<int>{1}
@@ -260,15 +267,16 @@ void TestLayoutCheck::badLayouts_data()
     QTest::newRow("aspect mode 7") << withByte(oneWindow(kMiddle), 1, 3, 7) << QStringLiteral("W106") << QList<int>{1}
                                    << json(R"({"field":"aspectMode","value":7,"range":[0,6]})") << codes("W106");
     QTest::newRow("width mode 2") << withByte(withEntry(oneWindow(kMiddle), 1, Axis::W, true, 0.25), 1, 40, 2)
-                                  << QStringLiteral("W106") << QList<int>{1} << json(R"({"field":"widthMode","value":2})")
-                                  << codes("W106");
-    QTest::newRow("height crop mode 255") << withByte(oneWindow(kMiddle), 1, 57, 255) << QStringLiteral("W106") << QList<int>{1}
-                                          << json(R"({"field":"heightCropMode","value":255})") << codes("W106");
+                                  << QStringLiteral("W106") << QList<int>{1}
+                                  << json(R"({"field":"widthMode","value":2})") << codes("W106");
+    QTest::newRow("height crop mode 255")
+        << withByte(oneWindow(kMiddle), 1, 57, 255) << QStringLiteral("W106") << QList<int>{1}
+        << json(R"({"field":"heightCropMode","value":255})") << codes("W106");
 
     // Pairs.
-    QTest::newRow("same Z, overlapping")
-        << windows({{{0, 0, 400, 400}, 3}, {{300, 300, 700, 700}, 3}}) << QStringLiteral("W103") << QList<int>{1, 2}
-        << json(R"({"zOrder":3,"overlap":[300,300,400,400]})") << codes("W103");
+    QTest::newRow("same Z, overlapping") << windows({{{0, 0, 400, 400}, 3}, {{300, 300, 700, 700}, 3}})
+                                         << QStringLiteral("W103") << QList<int>{1, 2}
+                                         << json(R"({"zOrder":3,"overlap":[300,300,400,400]})") << codes("W103");
     QTest::newRow("same rectangle, different Z")
         << windows({{kMiddle, 2}, {{0, 0, 100, 1080}, 0}, {kMiddle, 1}}) << QStringLiteral("W104") << QList<int>{1, 3}
         << json(R"({"rect":[100,100,500,500]})") << codes("W104 W102");
@@ -301,14 +309,17 @@ void TestLayoutCheck::cleanLayouts_data()
     QTest::addColumn<LayoutBlock>("block");
 
     // Near misses of the faults above: each lies just on the sound side.
-    QTest::newRow("an edge pixel shows") << windows({{{0, 0, 400, 400}, 0}, {{0, 0, 200, 400}, 1}, {{200, 0, 400, 399}, 1}});
+    QTest::newRow("an edge pixel shows") << windows(
+        {{{0, 0, 400, 400}, 0}, {{0, 0, 200, 400}, 1}, {{200, 0, 400, 399}, 1}});
     QTest::newRow("higher Z, lower index stays on top") << windows({{{0, 0, 100, 100}, 9}, {{0, 0, 400, 400}, 1}});
     QTest::newRow("same Z, touching edges") << windows({{{0, 0, 400, 400}, 3}, {{400, 0, 800, 400}, 3}});
     QTest::newRow("right and bottom edges on the screen's edge") << oneWindow({1856, 1016, 1920, 1080});
     QTest::newRow("width 64") << oneWindow({0, 0, 64, 64});
     QTest::newRow("edge crop leaving 0.01 %") << withCrop(oneWindow(kMiddle), CropType::Edge, {99.99, 0, 0, 0}, true);
-    QTest::newRow("edge crop leaving one pixel") << withCrop(oneWindow(kMiddle), CropType::Edge, {1000, 0, 919, 1079}, false);
-    QTest::newRow("region crop, the whole video") << withCrop(oneWindow(kMiddle), CropType::Region, {0, 0, 100, 100}, true);
+    QTest::newRow("edge crop leaving one pixel")
+        << withCrop(oneWindow(kMiddle), CropType::Edge, {1000, 0, 919, 1079}, false);
+    QTest::newRow("region crop, the whole video")
+        << withCrop(oneWindow(kMiddle), CropType::Region, {0, 0, 100, 100}, true);
     QTest::newRow("region crop, two decimals up to the edge")
         << withCrop(oneWindow(kMiddle), CropType::Region, {33.33, 12.5, 66.67, 87.5}, true);
     LayoutBlock noCrop =
@@ -370,7 +381,8 @@ void TestLayoutCheck::uncoveredShare()
     const std::vector<Finding> stripFindings = CheckLayout(strip);
     QCOMPARE(stripFindings.back().codeText(), QStringLiteral("N101"));
     QCOMPARE(stripFindings.back().detail.value(QStringLiteral("uncoveredPixels")).toInteger(), qint64(1920));
-    QCOMPARE(stripFindings.back().detail.value(QStringLiteral("boundingRect")).toArray(), (QJsonArray{0, 1079, 1920, 1080}));
+    QCOMPARE(stripFindings.back().detail.value(QStringLiteral("boundingRect")).toArray(),
+             (QJsonArray{0, 1079, 1920, 1080}));
 }
 
 void TestLayoutCheck::layoutWords()
@@ -423,7 +435,8 @@ void TestLayoutCheck::damagedBlocks()
         const int32_t count = 1 + round % kMaxWindows;
         b.setCount(count);
         const std::vector<Finding> findings = CheckLayout(b);
-        between += std::count_if(findings.begin(), findings.end(), [](const Finding& f) { return f.windows.size() == 2; });
+        between +=
+            std::count_if(findings.begin(), findings.end(), [](const Finding& f) { return f.windows.size() == 2; });
         for (const Finding& f : findings) {
             QVERIFY(!f.text.isEmpty());
             QCOMPARE(f.severity, SeverityOf(f.code));

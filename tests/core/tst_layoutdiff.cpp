@@ -40,7 +40,8 @@ void TestLayoutDiff::differences_data()
     mode.record(2).entry(Axis::X).setMode(0);
     mode.record(2).entry(Axis::X).setPixels(480);
     // The fraction 0.0 had zero upper bytes, so nothing else differs.
-    QTest::newRow("changed mode") << mode << QStringList{QStringLiteral("window 3 x: relative 0.00% → absolute 480")} << QString();
+    QTest::newRow("changed mode") << mode << QStringList{QStringLiteral("window 3 x: relative 0.00% → absolute 480")}
+                                  << QString();
 
     LayoutBlock renamed = hall();
     StoreLayoutName(renamed, QStringLiteral("大厅2"));
@@ -53,13 +54,14 @@ void TestLayoutDiff::differences_data()
     codes.record(0).setZOrder(7);
     codes.record(0).entry(Axis::H).setCropMode(1);
     codes.record(0).entry(Axis::H).setCropPercent(12.5f);
-    QTest::newRow("codes and a crop")
-        << codes
-        << QStringList{QStringLiteral("window 1 corner: 0 (左上角) → 3 (右下角)"), QStringLiteral("window 1 z: 0 → 7"),
-                       QStringLiteral("window 1 aspect: 6 (不设置) → 0 (忽略宽高比-铺满窗口)"),
-                       QStringLiteral("window 1 crop type: 0 (不裁剪) → 1 (边缘裁剪)"),
-                       QStringLiteral("window 1 h crop: absolute 0 → relative 12.5%")}
-        << QString();
+    QTest::newRow("codes and a crop") << codes
+                                      << QStringList{QStringLiteral("window 1 corner: 0 (左上角) → 3 (右下角)"),
+                                                     QStringLiteral("window 1 z: 0 → 7"),
+                                                     QStringLiteral(
+                                                         "window 1 aspect: 6 (不设置) → 0 (忽略宽高比-铺满窗口)"),
+                                                     QStringLiteral("window 1 crop type: 0 (不裁剪) → 1 (边缘裁剪)"),
+                                                     QStringLiteral("window 1 h crop: absolute 0 → relative 12.5%")}
+                                      << QString();
 
     // Different beyond the two decimals the short form shows: the full value is named.
     LayoutBlock nearly = hall();
@@ -85,9 +87,9 @@ void TestLayoutDiff::differences_data()
     QTest::newRow("different counts") << five << counts << QString();
 
     LayoutBlock reserved = hall();
-    reserved.record(0).mutableBytes()[8 + 2] = 1;   // padding inside window 1's x entry
+    reserved.record(0).mutableBytes()[8 + 2] = 1; // padding inside window 1's x entry
     reserved.record(0).mutableBytes()[8 + 3] = 2;
-    reserved.record(20).mutableBytes()[0] = 9;      // a record beyond the count
+    reserved.record(20).mutableBytes()[0] = 9; // a record beyond the count
     QTest::newRow("reserved bytes") << reserved << QStringList{}
                                     << QStringLiteral("other bytes: 3 differ (offsets 18-19, 1448)");
 

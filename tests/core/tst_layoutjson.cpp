@@ -20,7 +20,10 @@ Q_DECLARE_METATYPE(tessera::LayoutBlock)
 
 namespace {
 
-QByteArray printed(const LayoutBlock& block) { return QJsonDocument(LayoutToJson(block)).toJson(QJsonDocument::Indented); }
+QByteArray printed(const LayoutBlock& block)
+{
+    return QJsonDocument(LayoutToJson(block)).toJson(QJsonDocument::Indented);
+}
 
 LayoutBlock preset(int choice, bool fill = true, const QString& name = QString())
 {
@@ -91,7 +94,7 @@ void TestLayoutJson::editedLayoutsRoundTrip_data()
     for (int aspect = 0; aspect < 7; ++aspect)
         QTest::addRow("aspect %d", aspect) << edited(four, 2, [&](WindowForm& f) { f.fields().aspect = aspect; });
     QTest::newRow("z 255, z 0") << edited(edited(four, 0, [](WindowForm& f) { f.fields().zOrder = 255; }), 3,
-                                         [](WindowForm& f) { f.fields().zOrder = 0; });
+                                          [](WindowForm& f) { f.fields().zOrder = 0; });
     // Absolute after relative keeps the fraction's upper four bytes behind the pixels.
     QTest::newRow("every axis absolute") << edited(four, 3, [](WindowForm& f) {
         setAxis(f, Axis::X, 0, QStringLiteral("480"));
@@ -107,11 +110,13 @@ void TestLayoutJson::editedLayoutsRoundTrip_data()
     QTest::newRow("edge crop, mixed modes") << edited(four, 1, [](WindowForm& f) {
         f.selectCropType(int(CropType::Edge));
         f.fields().cropMode = {0, 1, 0, 1};
-        f.fields().cropValue = {QStringLiteral("16"), QStringLiteral("12.34"), QStringLiteral("0"), QStringLiteral("99.99")};
+        f.fields().cropValue = {QStringLiteral("16"), QStringLiteral("12.34"), QStringLiteral("0"),
+                                QStringLiteral("99.99")};
     });
     QTest::newRow("region crop, relative") << edited(four, 2, [](WindowForm& f) {
         f.selectCropType(int(CropType::Region));
-        f.fields().cropValue = {QStringLiteral("10.1"), QStringLiteral("0"), QStringLiteral("80.7"), QStringLiteral("100")};
+        f.fields().cropValue = {QStringLiteral("10.1"), QStringLiteral("0"), QStringLiteral("80.7"),
+                                QStringLiteral("100")};
     });
     QTest::newRow("region crop, absolute") << edited(four, 3, [](WindowForm& f) {
         f.selectCropType(int(CropType::Region));
@@ -119,10 +124,14 @@ void TestLayoutJson::editedLayoutsRoundTrip_data()
         f.fields().cropValue = {QStringLiteral("0"), QStringLiteral("8"), QStringLiteral("64"), QStringLiteral("1080")};
     });
     // Crop values stay in the record when the crop type goes back to none.
-    QTest::newRow("crop removed again") << edited(edited(four, 0, [](WindowForm& f) {
-        f.selectCropType(int(CropType::Edge));
-        f.fields().cropValue = {QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")};
-    }), 0, [](WindowForm& f) { f.selectCropType(int(CropType::None)); });
+    QTest::newRow("crop removed again") << edited(edited(four, 0,
+                                                         [](WindowForm& f) {
+                                                             f.selectCropType(int(CropType::Edge));
+                                                             f.fields().cropValue = {
+                                                                 QStringLiteral("7"), QStringLiteral("8"),
+                                                                 QStringLiteral("9"), QStringLiteral("10")};
+                                                         }),
+                                                  0, [](WindowForm& f) { f.selectCropType(int(CropType::None)); });
 
     LayoutBlock renamed = preset(9, true, QStringLiteral("一个很长的名字用于测试"));
     StoreLayoutName(renamed, QStringLiteral("短"));
@@ -168,11 +177,12 @@ void TestLayoutJson::printedForm()
     block.record(0).entry(Axis::W).setMode(0);
     block.record(0).entry(Axis::W).setPixels(1920);
     block.record(0).entry(Axis::W).setCropPixels(64);
-    const QByteArray expected = R"({"count":1,"name":"大厅","reserved":0,"windows":[{"aspect":6,"corner":0,"cropType":2,)"
-                                R"("h":{"crop":0,"cropMode":"absolute","mode":"relative","value":1},)"
-                                R"("w":{"crop":64,"cropMode":"absolute","mode":"absolute","value":1920},"window":1,)"
-                                R"("x":{"crop":12.34,"cropMode":"relative","mode":"relative","value":0},)"
-                                R"("y":{"crop":0,"cropMode":"absolute","mode":"relative","value":0},"z":0}]})";
+    const QByteArray expected =
+        R"({"count":1,"name":"大厅","reserved":0,"windows":[{"aspect":6,"corner":0,"cropType":2,)"
+        R"("h":{"crop":0,"cropMode":"absolute","mode":"relative","value":1},)"
+        R"("w":{"crop":64,"cropMode":"absolute","mode":"absolute","value":1920},"window":1,)"
+        R"("x":{"crop":12.34,"cropMode":"relative","mode":"relative","value":0},)"
+        R"("y":{"crop":0,"cropMode":"absolute","mode":"relative","value":0},"z":0}]})";
     // The upper half of the earlier fraction 1.0 stays behind the pixels and is carried as other bytes.
     QJsonObject object = LayoutToJson(block);
     QCOMPARE(object.take(QStringLiteral("otherBytes")).toArray().size(), 1);
@@ -200,8 +210,9 @@ void TestLayoutJson::shortForms_data()
         << QByteArray(R"({"windows":[{"x":0,"y":"12.5%","w":"25%","h":540},{"x":480,"y":"12.5%","w":"25%","h":540}]})")
         << two;
     QTest::newRow("entry objects without modes")
-        << QByteArray(R"({"count":2,"windows":[{"x":{"value":0},"y":{"value":"12.5%"},"w":"25%","h":{"value":540,"crop":0}},)"
-                      R"({"window":2,"z":1,"x":480,"y":{"mode":"relative","value":0.125},"w":"25%","h":540}]})")
+        << QByteArray(
+               R"({"count":2,"windows":[{"x":{"value":0},"y":{"value":"12.5%"},"w":"25%","h":{"value":540,"crop":0}},)"
+               R"({"window":2,"z":1,"x":480,"y":{"mode":"relative","value":0.125},"w":"25%","h":540}]})")
         << two;
 
     LayoutBlock signs = two;
@@ -251,27 +262,36 @@ void TestLayoutJson::refusals_data()
 
     QTest::newRow("not JSON") << QByteArray("{\"windows\": [") << QStringLiteral("(document): not JSON at offset");
     QTest::newRow("trailing garbage") << window("") + " x" << QStringLiteral("(document): not JSON at offset");
-    QTest::newRow("NaN") << windowWith(R"("x":NaN,"y":0,"w":"50%","h":"50%")") << QStringLiteral("(document): not JSON");
+    QTest::newRow("NaN") << windowWith(R"("x":NaN,"y":0,"w":"50%","h":"50%")")
+                         << QStringLiteral("(document): not JSON");
     QTest::newRow("array at the top") << QByteArray("[]") << QStringLiteral("(document): expected an object");
     QTest::newRow("no windows key") << QByteArray(R"({"count":1})") << QStringLiteral("windows: missing");
-    QTest::newRow("windows not an array") << QByteArray(R"({"windows":{}})") << QStringLiteral("windows: expected an array");
-    QTest::newRow("no window") << QByteArray(R"({"windows":[]})") << QStringLiteral("windows: no window; a layout has 1 to 36");
+    QTest::newRow("windows not an array")
+        << QByteArray(R"({"windows":{}})") << QStringLiteral("windows: expected an array");
+    QTest::newRow("no window") << QByteArray(R"({"windows":[]})")
+                               << QStringLiteral("windows: no window; a layout has 1 to 36");
     QByteArray many = R"({"windows":[)";
     for (int i = 0; i < 37; ++i)
         many += (i ? "," : "") + QByteArray("{") + w + "}";
     QTest::newRow("37 windows") << many + "]}" << QStringLiteral("windows: 37 windows, at most 36");
-    QTest::newRow("count disagrees") << QByteArray(R"({"count":2,"windows":[{)" + w + "}]}") << QStringLiteral("count: 2, but 1 windows are given");
+    QTest::newRow("count disagrees") << QByteArray(R"({"count":2,"windows":[{)" + w + "}]}")
+                                     << QStringLiteral("count: 2, but 1 windows are given");
     QTest::newRow("unknown key") << window(R"(,"colour":1)") << QStringLiteral("windows[0].colour: unknown key");
-    QTest::newRow("21-character name") << QByteArray(R"({"name":"一二三四五六七八九十一二三四五六七八九十一","windows":[{)" + w + "}]}")
-                                       << QStringLiteral("name: 21 characters, at most 20");
-    QTest::newRow("name not text") << QByteArray(R"({"name":7,"windows":[{)" + w + "}]}") << QStringLiteral("name: expected a string");
-    QTest::newRow("corner as text") << window(R"(,"corner":"0")") << QStringLiteral("windows[0].corner: expected a number");
+    QTest::newRow("21-character name")
+        << QByteArray(R"({"name":"一二三四五六七八九十一二三四五六七八九十一","windows":[{)" + w + "}]}")
+        << QStringLiteral("name: 21 characters, at most 20");
+    QTest::newRow("name not text") << QByteArray(R"({"name":7,"windows":[{)" + w + "}]}")
+                                   << QStringLiteral("name: expected a string");
+    QTest::newRow("corner as text") << window(R"(,"corner":"0")")
+                                    << QStringLiteral("windows[0].corner: expected a number");
     QTest::newRow("corner 4") << window(R"(,"corner":4)") << QStringLiteral("windows[0].corner: 4 is outside 0 to 3");
     QTest::newRow("aspect 7") << window(R"(,"aspect":7)") << QStringLiteral("windows[0].aspect: 7 is outside 0 to 6");
-    QTest::newRow("crop type 3") << window(R"(,"cropType":3)") << QStringLiteral("windows[0].cropType: 3 is outside 0 to 2");
+    QTest::newRow("crop type 3") << window(R"(,"cropType":3)")
+                                 << QStringLiteral("windows[0].cropType: 3 is outside 0 to 2");
     QTest::newRow("z 256") << window(R"(,"z":256)") << QStringLiteral("windows[0].z: 256 is outside 0 to 255");
     QTest::newRow("z 1.5") << window(R"(,"z":1.5)") << QStringLiteral("windows[0].z: expected a whole number");
-    QTest::newRow("window number out of place") << window(R"(,"window":2)") << QStringLiteral("windows[0].window: window 2 in position 1");
+    QTest::newRow("window number out of place")
+        << window(R"(,"window":2)") << QStringLiteral("windows[0].window: window 2 in position 1");
     QTest::newRow("mode unknown") << windowWith(R"("x":{"mode":"sideways","value":0},"y":0,"w":"50%","h":"50%")")
                                   << QStringLiteral("windows[0].x.mode: expected \"absolute\" or \"relative\"");
     QTest::newRow("value not a number") << windowWith(R"("x":0,"y":0,"w":{"mode":"relative","value":true},"h":"50%")")
@@ -281,27 +301,36 @@ void TestLayoutJson::refusals_data()
     QTest::newRow("entry missing") << windowWith(R"("x":0,"y":0,"w":"50%")") << QStringLiteral("windows[0].h: missing");
     QTest::newRow("pixels with a fraction") << windowWith(R"("x":0.5,"y":0,"w":"50%","h":"50%")")
                                             << QStringLiteral("windows[0].x: expected a whole number");
-    QTest::newRow("pixels beyond 32 bits") << windowWith(R"("x":2147483648,"y":0,"w":"50%","h":"50%")")
-                                           << QStringLiteral("windows[0].x: 2147483648 is outside -2147483648 to 2147483647");
+    QTest::newRow("pixels beyond 32 bits")
+        << windowWith(R"("x":2147483648,"y":0,"w":"50%","h":"50%")")
+        << QStringLiteral("windows[0].x: 2147483648 is outside -2147483648 to 2147483647");
     for (const char* bad : {"25", "%", "25%%", "2.5.1%", "1e2%", " 25%", "NaN%", "inf%", "２５%"})
-        QTest::addRow("percentage \"%s\"", bad) << windowWith(R"("x":")" + QByteArray(bad) + R"(","y":0,"w":"50%","h":"50%")")
-                                                << QStringLiteral("windows[0].x: \"%1\" is not a percentage").arg(QString::fromUtf8(bad));
-    QTest::newRow("percentage with mode absolute") << windowWith(R"("x":{"mode":"absolute","value":"5%"},"y":0,"w":"50%","h":"50%")")
-                                                   << QStringLiteral("windows[0].x.value: a percentage with mode \"absolute\"");
+        QTest::addRow("percentage \"%s\"", bad)
+            << windowWith(R"("x":")" + QByteArray(bad) + R"(","y":0,"w":"50%","h":"50%")")
+            << QStringLiteral("windows[0].x: \"%1\" is not a percentage").arg(QString::fromUtf8(bad));
+    QTest::newRow("percentage with mode absolute")
+        << windowWith(R"("x":{"mode":"absolute","value":"5%"},"y":0,"w":"50%","h":"50%")")
+        << QStringLiteral("windows[0].x.value: a percentage with mode \"absolute\"");
     // What the window properties form refuses, in its own words.
-    QTest::newRow("width 63 pixels") << windowWith(R"("x":0,"y":0,"w":63,"h":"50%")") << QStringLiteral("windows[0].w: 窗口宽绝对值不能小于64！");
-    QTest::newRow("width under 5% in an entry object") << windowWith(R"("x":0,"y":0,"w":{"mode":"relative","value":0.0438},"h":64)")
-                                                      << QStringLiteral("windows[0].w: 窗口宽相对值不能小于5%！");
-    QTest::newRow("height 4.99%") << windowWith(R"("x":0,"y":0,"w":64,"h":"4.99%")") << QStringLiteral("windows[0].h: 窗口高相对值不能小于5%！");
+    QTest::newRow("width 63 pixels") << windowWith(R"("x":0,"y":0,"w":63,"h":"50%")")
+                                     << QStringLiteral("windows[0].w: 窗口宽绝对值不能小于64！");
+    QTest::newRow("width under 5% in an entry object")
+        << windowWith(R"("x":0,"y":0,"w":{"mode":"relative","value":0.0438},"h":64)")
+        << QStringLiteral("windows[0].w: 窗口宽相对值不能小于5%！");
+    QTest::newRow("height 4.99%") << windowWith(R"("x":0,"y":0,"w":64,"h":"4.99%")")
+                                  << QStringLiteral("windows[0].h: 窗口高相对值不能小于5%！");
     QTest::newRow("region crop 63 pixels wide")
         << windowWith(R"("cropType":2,"x":0,"y":0,"w":{"value":"50%","crop":63},"h":"50%")")
         << QStringLiteral("windows[0].w.crop: 裁剪区域宽绝对值不能小于64！");
-    QTest::newRow("edge crop 100%") << windowWith(R"("cropType":1,"x":{"value":0,"crop":"100%"},"y":0,"w":"50%","h":"50%")")
+    QTest::newRow("edge crop 100%") << windowWith(
+                                           R"("cropType":1,"x":{"value":0,"crop":"100%"},"y":0,"w":"50%","h":"50%")")
                                     << QStringLiteral("windows[0].x.crop: 裁剪左边界偏移量超出范围！");
-    QTest::newRow("other bytes past the end") << window("") .replace("]}", R"(],"otherBytes":[{"offset":2599,"hex":"0102"}]})")
-                                              << QStringLiteral("otherBytes[0].hex: runs past the end of the layout");
+    QTest::newRow("other bytes past the end")
+        << window("").replace("]}", R"(],"otherBytes":[{"offset":2599,"hex":"0102"}]})")
+        << QStringLiteral("otherBytes[0].hex: runs past the end of the layout");
     QTest::newRow("other bytes not hex") << window("").replace("]}", R"(],"otherBytes":[{"offset":8,"hex":"0g"}]})")
-                                         << QStringLiteral("otherBytes[0].hex: expected a string of hexadecimal byte pairs");
+                                         << QStringLiteral(
+                                                "otherBytes[0].hex: expected a string of hexadecimal byte pairs");
 }
 
 void TestLayoutJson::refusals()

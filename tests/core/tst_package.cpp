@@ -159,7 +159,8 @@ void TestPackage::sameInputSameFile()
 void TestPackage::successMessageCarriesDigest()
 {
     const QString path = m_dir.filePath(QStringLiteral("msg.img"));
-    const PackageWriteResult r = WriteUpgradePackage(path, QStringLiteral("9999"), DevicePathForSlot(0), blockWithCount(3));
+    const PackageWriteResult r =
+        WriteUpgradePackage(path, QStringLiteral("9999"), DevicePathForSlot(0), blockWithCount(3));
     QVERIFY(r.ok());
     const QString hex = QString::fromLatin1(md5sumOf(readAll(path).chopped(16)).toHex());
     QCOMPARE(hex.size(), 32);
@@ -210,7 +211,8 @@ void TestPackage::replacesExistingPackage()
 void TestPackage::openFailure()
 {
     const QString path = m_dir.filePath(QStringLiteral("no-such-folder/x.img"));
-    const PackageWriteResult r = WriteUpgradePackage(path, QStringLiteral("9999"), DevicePathForSlot(0), blockWithCount(1));
+    const PackageWriteResult r =
+        WriteUpgradePackage(path, QStringLiteral("9999"), DevicePathForSlot(0), blockWithCount(1));
     QCOMPARE(r.error, PackageWriteError::Open);
     QCOMPARE(PackageWriteMessage(r), QStringLiteral("打开升级包文件失败！"));
     QVERIFY(!QFile::exists(path));
@@ -244,7 +246,8 @@ void TestPackage::writeFailureKeepsOldPackage()
     QFETCH(QString, message);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("old.img"));
-    const QByteArray old = BuildUpgradePackage(QStringLiteral("1111"), DevicePathForSlot(3), blockWithCount(7))->bytes();
+    const QByteArray old =
+        BuildUpgradePackage(QStringLiteral("1111"), DevicePathForSlot(3), blockWithCount(7))->bytes();
     writeAll(path, old);
 
     PackageWriteResult r;
@@ -298,8 +301,10 @@ void TestPackage::readFaults_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("fault");
-    const QByteArray good = BuildUpgradePackage(QStringLiteral("9999"), DevicePathForSlot(1), blockWithCount(4))->bytes();
-    const QByteArray large = BuildUpgradePackage(QStringLiteral("9999"), DevicePathForSlot(0), blockWithCount(30))->bytes();
+    const QByteArray good =
+        BuildUpgradePackage(QStringLiteral("9999"), DevicePathForSlot(1), blockWithCount(4))->bytes();
+    const QByteArray large =
+        BuildUpgradePackage(QStringLiteral("9999"), DevicePathForSlot(0), blockWithCount(30))->bytes();
     auto patched = [](QByteArray b, int at, const QByteArray& with) { return b.replace(at, with.size(), with); };
 
     QTest::newRow("empty") << QByteArray() << int(PackageFault::Length);
@@ -332,12 +337,16 @@ void TestPackage::packagePath_data()
     QTest::addColumn<QString>("document");
     QTest::addColumn<QString>("package");
     QTest::newRow("extension") << QStringLiteral("/layouts/hall.split") << QStringLiteral("/layouts/hall_upgrade.img");
-    QTest::newRow("two dots") << QStringLiteral("/layouts/my.hall.split") << QStringLiteral("/layouts/my.hall_upgrade.img");
+    QTest::newRow("two dots") << QStringLiteral("/layouts/my.hall.split")
+                              << QStringLiteral("/layouts/my.hall_upgrade.img");
     QTest::newRow("no extension") << QStringLiteral("/layouts/hall") << QStringLiteral("/layouts/hall_upgrade.img");
     // A "." in a folder name is not an extension.
-    QTest::newRow("dot in folder") << QStringLiteral("/layouts/v1.2/hall") << QStringLiteral("/layouts/v1.2/hall_upgrade.img");
-    QTest::newRow("name is only an extension") << QStringLiteral("/layouts/.split") << QStringLiteral("/layouts/_upgrade.img");
-    QTest::newRow("drive path") << QStringLiteral("C:/layouts/hall.split") << QStringLiteral("C:/layouts/hall_upgrade.img");
+    QTest::newRow("dot in folder") << QStringLiteral("/layouts/v1.2/hall")
+                                   << QStringLiteral("/layouts/v1.2/hall_upgrade.img");
+    QTest::newRow("name is only an extension")
+        << QStringLiteral("/layouts/.split") << QStringLiteral("/layouts/_upgrade.img");
+    QTest::newRow("drive path") << QStringLiteral("C:/layouts/hall.split")
+                                << QStringLiteral("C:/layouts/hall_upgrade.img");
     QTest::newRow("never saved") << QString() << QString();
 }
 

@@ -21,7 +21,7 @@ bool Near(const QRectF& a, const QRectF& b)
 {
     const auto close = [](double x, double y) { return std::abs(x - y) < 1e-6; };
     return close(a.left(), b.left()) && close(a.top(), b.top()) && close(a.width(), b.width()) &&
-           close(a.height(), b.height());
+        close(a.height(), b.height());
 }
 
 QString Text(const QRectF& r)
@@ -49,10 +49,10 @@ private Q_SLOTS:
         QTest::newRow("4 width fills") << 4 << a43 << QRectF(100, -100, 1600, 1200);
         QTest::newRow("5 height fills") << 5 << a43 << QRectF(300, 50, 1200, 900);
         QTest::newRow("6 not set: the device's default") << 6 << a43 << QRectF(100, 50, 1600, 900);
-        QTest::newRow("1 with 21:9: bars top and bottom") << 1 << 21.0 / 9.0
-                                                          << QRectF(100, 500 - 1600 / (21.0 / 9.0) / 2, 1600,
-                                                                    1600 / (21.0 / 9.0));
-        QTest::newRow("5 with 9:16") << 5 << 9.0 / 16.0 << QRectF(900 - 900 * 9.0 / 16.0 / 2, 50, 900 * 9.0 / 16.0, 900);
+        QTest::newRow("1 with 21:9: bars top and bottom")
+            << 1 << 21.0 / 9.0 << QRectF(100, 500 - 1600 / (21.0 / 9.0) / 2, 1600, 1600 / (21.0 / 9.0));
+        QTest::newRow("5 with 9:16") << 5 << 9.0 / 16.0
+                                     << QRectF(900 - 900 * 9.0 / 16.0 / 2, 50, 900 * 9.0 / 16.0, 900);
     }
 
     void aspectModes()

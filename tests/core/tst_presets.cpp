@@ -43,8 +43,10 @@ void TestPresets::everyPresetTilesItsGrid()
             for (size_t j = 0; j < i; ++j) {
                 const PresetWindow& o = windows[j];
                 const bool apart = o.x + o.w <= w.x + 1e-12 || w.x + w.w <= o.x + 1e-12 || o.y + o.h <= w.y + 1e-12 ||
-                                   w.y + w.h <= o.y + 1e-12;
-                QVERIFY2(apart, qPrintable(QStringLiteral("preset %1: windows %2 and %3 overlap").arg(n).arg(j + 1).arg(i + 1)));
+                    w.y + w.h <= o.y + 1e-12;
+                QVERIFY2(
+                    apart,
+                    qPrintable(QStringLiteral("preset %1: windows %2 and %3 overlap").arg(n).arg(j + 1).arg(i + 1)));
             }
         }
     }
@@ -149,13 +151,15 @@ void TestPresets::pictureInPictureBytes()
     QVERIFY(FillNewLayout(b, {QString(), kPictureInPictureChoice, fill}));
     QByteArray expected = QByteArray::fromHex("0200000000000000");
     // window 1: corner 0, Z 0, crop 0, aspect 6, empty name (one zero byte), relative 0, 0, 1, 1
-    expected += QByteArray::fromHex("00000006" "00000000");
+    expected += QByteArray::fromHex("00000006"
+                                    "00000000");
     expected += QByteArray::fromHex("01000000000000000000000000000000");
     expected += QByteArray::fromHex("01000000000000000000000000000000");
     expected += QByteArray::fromHex("0100000000000000000000000000F03F");
     expected += QByteArray::fromHex("0100000000000000000000000000F03F");
     // window 2: corner 3, Z 255, absolute 64, 64, relative 0.25, 0.25
-    expected += QByteArray::fromHex("03FF0006" "00000000");
+    expected += QByteArray::fromHex("03FF0006"
+                                    "00000000");
     expected += QByteArray::fromHex("00000000000000004000000000000000");
     expected += QByteArray::fromHex("00000000000000004000000000000000");
     expected += QByteArray::fromHex("0100000000000000000000000000D03F");

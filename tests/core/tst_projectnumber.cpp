@@ -73,9 +73,12 @@ void TestProjectNumber::slots_data()
     QTest::addColumn<QString>("path");
     QTest::newRow("custom 1") << 0 << QStringLiteral("自定义1") << QStringLiteral("/app/user-defined.split");
     // The additional paths are numbered by the slot index, one less than the number in the slot's name.
-    QTest::newRow("custom 2") << 1 << QStringLiteral("自定义2") << QStringLiteral("/app/additional-user-defined1.split");
-    QTest::newRow("custom 3") << 2 << QStringLiteral("自定义3") << QStringLiteral("/app/additional-user-defined2.split");
-    QTest::newRow("custom 4") << 3 << QStringLiteral("自定义4") << QStringLiteral("/app/additional-user-defined3.split");
+    QTest::newRow("custom 2") << 1 << QStringLiteral("自定义2")
+                              << QStringLiteral("/app/additional-user-defined1.split");
+    QTest::newRow("custom 3") << 2 << QStringLiteral("自定义3")
+                              << QStringLiteral("/app/additional-user-defined2.split");
+    QTest::newRow("custom 4") << 3 << QStringLiteral("自定义4")
+                              << QStringLiteral("/app/additional-user-defined3.split");
     QTest::newRow("below") << -1 << QString() << QString();
     QTest::newRow("above") << 4 << QString() << QString();
 }

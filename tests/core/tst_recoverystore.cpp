@@ -51,7 +51,11 @@ void TestRecoveryStore::saveDiscardShutdown()
     QVERIFY(!store.hasCopy());
     LayoutBlock block = patternedBlock();
     block.setCount(20);
-    QVERIFY(store.save(block, {QStringLiteral("/x/hall.split"), QDateTime::currentDateTimeUtc(), QStringLiteral("hall.split - Tessera")}).ok());
+    QVERIFY(store
+                .save(block,
+                      {QStringLiteral("/x/hall.split"), QDateTime::currentDateTimeUtc(),
+                       QStringLiteral("hall.split - Tessera")})
+                .ok());
     QVERIFY(store.hasCopy());
 
     RecoveryCopy copy;
@@ -92,7 +96,8 @@ void TestRecoveryStore::crashedCopyIsClaimedOnceNewestFirst()
     FillNewLayout(newer, {QStringLiteral("newer"), 17, false});
     const QDateTime now = QDateTime::currentDateTimeUtc();
     leaveCrashedCopy(folder, QStringLiteral("crashed-a"), older, {QString(), now.addSecs(-600), QStringLiteral("a")});
-    leaveCrashedCopy(folder, QStringLiteral("crashed-b"), newer, {QStringLiteral("/p/b.split"), now, QStringLiteral("b")});
+    leaveCrashedCopy(folder, QStringLiteral("crashed-b"), newer,
+                     {QStringLiteral("/p/b.split"), now, QStringLiteral("b")});
 
     RecoveryStore first(folder);
     QVERIFY(first.start());
@@ -141,7 +146,8 @@ void TestRecoveryStore::damagedCopyIsSetAside()
     const QString folder = dir.filePath(QStringLiteral("recovery"));
     LayoutBlock block;
     FillNewLayout(block, {QString(), 2, true});
-    leaveCrashedCopy(folder, QStringLiteral("bad"), block, {QString(), QDateTime::currentDateTimeUtc(), QStringLiteral("t")});
+    leaveCrashedCopy(folder, QStringLiteral("bad"), block,
+                     {QString(), QDateTime::currentDateTimeUtc(), QStringLiteral("t")});
     const QDir d(folder);
     if (!sidecar.isEmpty()) {
         QFile f(d.filePath(QStringLiteral("bad.json")));

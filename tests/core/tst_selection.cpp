@@ -70,8 +70,7 @@ void TestSelection::press_data()
         << QList<int>{0, 1} << 0 << 3 << false << true << QList<int>{3, 0, 1} << 3 << list;
     QTest::newRow("ctrl on a member makes it primary, list unchanged")
         << QList<int>{3, 0, 1} << 3 << 1 << false << true << QList<int>{3, 0, 1} << 1 << list;
-    QTest::newRow("ctrl on empty selection")
-        << QList<int>{} << -1 << 2 << false << true << QList<int>{2} << 2 << list;
+    QTest::newRow("ctrl on empty selection") << QList<int>{} << -1 << 2 << false << true << QList<int>{2} << 2 << list;
     QTest::newRow("plain click reduces a multi-selection to the window")
         << QList<int>{0, 1, 2} << 0 << 1 << false << false << QList<int>{1} << 1 << info;
     QTest::newRow("plain click on an unselected window")

@@ -52,14 +52,17 @@ void TestSheetContents::facts_data()
     QTest::addColumn<bool>("withPackage");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("saved, no package")
-        << QStringLiteral("大厅") << QStringLiteral("hall.split") << false << QStringLiteral("安装说明：大厅")
-        << QStringList{QStringLiteral("布局名称=大厅"), QStringLiteral("文件=hall.split"), QStringLiteral("日期=2026-03-04"),
-                       QStringLiteral("窗口数=1")};
+    QTest::newRow("saved, no package") << QStringLiteral("大厅") << QStringLiteral("hall.split") << false
+                                       << QStringLiteral("安装说明：大厅")
+                                       << QStringList{QStringLiteral("布局名称=大厅"),
+                                                      QStringLiteral("文件=hall.split"),
+                                                      QStringLiteral("日期=2026-03-04"), QStringLiteral("窗口数=1")};
     QTest::newRow("never saved, no name, a package")
         << QString() << QString() << true << QStringLiteral("安装说明")
-        << QStringList{QStringLiteral("布局名称=（无）"), QStringLiteral("文件=（未保存）"),
-                       QStringLiteral("日期=2026-03-04"), QStringLiteral("窗口数=1"),
+        << QStringList{QStringLiteral("布局名称=（无）"),
+                       QStringLiteral("文件=（未保存）"),
+                       QStringLiteral("日期=2026-03-04"),
+                       QStringLiteral("窗口数=1"),
                        QStringLiteral("升级包项目号=0815"),
                        QStringLiteral("对应的分屏=自定义2（/app/additional-user-defined1.split）"),
                        QStringLiteral("升级包MD5=0123456789abcdef0123456789abcdef")};
@@ -92,17 +95,16 @@ void TestSheetContents::cellsOfUnlistedCodes_data()
     QTest::addColumn<int>("x");
     QTest::addColumn<QStringList>("cells"); // corner, device X, device W, aspect, crop type, crop values
     QTest::newRow("corner byte 7 is measured from the top-left")
-        << 7 << 6 << 0 << 10
-        << QStringList{QStringLiteral("左上角"), QStringLiteral("10"), QStringLiteral("300"), QStringLiteral("不设置"),
-                       QStringLiteral("不裁剪"), QStringLiteral("—")};
+        << 7 << 6 << 0 << 10 << QStringList{QStringLiteral("左上角"), QStringLiteral("10"),     QStringLiteral("300"),
+                                            QStringLiteral("不设置"), QStringLiteral("不裁剪"), QStringLiteral("—")};
     QTest::newRow("aspect 9 and crop type 4 as their codes, crop values shown")
         << 1 << 9 << 4 << 10
-        << QStringList{QStringLiteral("右上角"), QStringLiteral("1610"), QStringLiteral("300"), QStringLiteral("9"),
-                       QStringLiteral("4"), QStringLiteral("1/2/3.50%/4")};
+        << QStringList{QStringLiteral("右上角"), QStringLiteral("1610"), QStringLiteral("300"),
+                       QStringLiteral("9"),      QStringLiteral("4"),    QStringLiteral("1/2/3.50%/4")};
     QTest::newRow("edges at the end of the 32-bit range")
-        << 0 << 0 << 0 << INT_MAX
-        << QStringList{QStringLiteral("左上角"), QString::number(INT_MAX), QStringLiteral("300"),
-                       QStringLiteral("忽略宽高比-铺满窗口"), QStringLiteral("不裁剪"), QStringLiteral("—")};
+        << 0 << 0 << 0 << INT_MAX << QStringList{QStringLiteral("左上角"), QString::number(INT_MAX),
+                                                 QStringLiteral("300"),    QStringLiteral("忽略宽高比-铺满窗口"),
+                                                 QStringLiteral("不裁剪"), QStringLiteral("—")};
 }
 
 void TestSheetContents::cellsOfUnlistedCodes()

@@ -39,8 +39,7 @@ private Q_SLOTS:
         // The window's centre (y 297) 3 px above the canvas centre line (300).
         QTest::newRow("canvas centre") << PixelRect{650, 257, 750, 337} << PixelRect{650, 260, 750, 340} << 1;
         // Left edge 5 px from 300, centre 6 px from 400, right edge 7 px from 500: the nearest wins.
-        QTest::newRow("nearer of three targets") << PixelRect{295, 400, 493, 480} << PixelRect{300, 400, 498, 480}
-                                                 << 1;
+        QTest::newRow("nearer of three targets") << PixelRect{295, 400, 493, 480} << PixelRect{300, 400, 498, 480} << 1;
         QTest::newRow("out of reach") << PixelRect{620, 420, 700, 480} << PixelRect{620, 420, 700, 480} << 0;
         QTest::newRow("both axes") << PixelRect{502, 298, 602, 398} << PixelRect{500, 300, 600, 400} << 2;
         // Snapping the right edge to the canvas centre would push the left edge off the canvas: not taken.
@@ -60,8 +59,7 @@ private Q_SLOTS:
     void nearerTargetWinsWhateverItsKind()
     {
         // Left edge 6 px from x 300, right edge 2 px from the canvas's 1000 is not reachable; centre 3 px from 400.
-        const SnapResult r =
-            SnapMove(PixelRect{306, 450, 488, 500}, SnapTargets::collect(kOthers, kCanvas), kCanvas);
+        const SnapResult r = SnapMove(PixelRect{306, 450, 488, 500}, SnapTargets::collect(kOthers, kCanvas), kCanvas);
         QCOMPARE(r.rect.left, 309); // the centre (397) went to 400, 3 px, nearer than the edge's 6
         QCOMPARE(r.guides, (std::vector<SnapGuide>{{true, 400}}));
     }
@@ -76,8 +74,8 @@ private Q_SLOTS:
         QTest::newRow("bottom-left corner") << 6 << PixelRect{296, 150, 900, 296} << PixelRect{300, 150, 900, 300};
         // A snap that would leave less than 64 pixels is not taken.
         QTest::newRow("minimum size") << 3 << PixelRect{496, 400, 563, 480} << PixelRect{496, 400, 563, 480};
-        QTest::newRow("interior zone moves nothing") << 4 << PixelRect{503, 400, 600, 480}
-                                                     << PixelRect{503, 400, 600, 480};
+        QTest::newRow("interior zone moves nothing")
+            << 4 << PixelRect{503, 400, 600, 480} << PixelRect{503, 400, 600, 480};
     }
 
     void resizeSnapsOnlyMovingEdges()

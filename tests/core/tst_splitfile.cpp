@@ -52,11 +52,15 @@ void TestSplitFile::firstLayoutBytes()
     FillFirstLayout(b);
     const QByteArray file = SplitFileBytes(b);
     QCOMPARE(file.size(), 1160);
-    QByteArray expected = QByteArray::fromHex("0100000000000000" "00000006" "00000000");
+    QByteArray expected = QByteArray::fromHex("0100000000000000"
+                                              "00000006"
+                                              "00000000");
     expected += QByteArray::fromHex("01") + QByteArray(15, '\0');
     expected += QByteArray::fromHex("01") + QByteArray(15, '\0');
-    expected += QByteArray::fromHex("0100000000000000" "000000000000F03F");
-    expected += QByteArray::fromHex("0100000000000000" "000000000000F03F");
+    expected += QByteArray::fromHex("0100000000000000"
+                                    "000000000000F03F");
+    expected += QByteArray::fromHex("0100000000000000"
+                                    "000000000000F03F");
     expected += QByteArray(15 * 72, '\0');
     QCOMPARE(file, expected);
 }

@@ -12,11 +12,8 @@ namespace {
 // Windows 0..3 overlap in a chain (0 with 1, 1 with 2, 2 with 3); window 4 overlaps nothing. Z orders given.
 LayoutBlock Chain(std::initializer_list<int> z)
 {
-    LayoutBlock b = layoutOf({{0, 0, 200, 200},
-                              {150, 0, 350, 200},
-                              {300, 0, 500, 200},
-                              {450, 0, 650, 200},
-                              {1000, 500, 1100, 600}});
+    LayoutBlock b = layoutOf(
+        {{0, 0, 200, 200}, {150, 0, 350, 200}, {300, 0, 500, 200}, {450, 0, 650, 200}, {1000, 500, 1100, 600}});
     int i = 0;
     for (int v : z)
         b.record(i++).setZOrder(uint8_t(v));
@@ -36,17 +33,17 @@ private Q_SLOTS:
         // Start: Z 0, 10, 20, 30, 40: drawing order 0 1 2 3 4.
         QTest::newRow("front") << int(StackOp::BringToFront) << QList<int>{1} << QList<int>{0, 2, 3, 4, 1};
         QTest::newRow("back") << int(StackOp::SendToBack) << QList<int>{3} << QList<int>{3, 0, 1, 2, 4};
-        QTest::newRow("front, two keep their order") << int(StackOp::BringToFront) << QList<int>{2, 0}
-                                                     << QList<int>{1, 3, 4, 0, 2};
-        QTest::newRow("forward past the next overlapping") << int(StackOp::BringForward) << QList<int>{1}
-                                                           << QList<int>{0, 2, 1, 3, 4};
-        QTest::newRow("backward past the next overlapping") << int(StackOp::SendBackward) << QList<int>{2}
-                                                             << QList<int>{0, 2, 1, 3, 4};
+        QTest::newRow("front, two keep their order")
+            << int(StackOp::BringToFront) << QList<int>{2, 0} << QList<int>{1, 3, 4, 0, 2};
+        QTest::newRow("forward past the next overlapping")
+            << int(StackOp::BringForward) << QList<int>{1} << QList<int>{0, 2, 1, 3, 4};
+        QTest::newRow("backward past the next overlapping")
+            << int(StackOp::SendBackward) << QList<int>{2} << QList<int>{0, 2, 1, 3, 4};
         // Window 3 overlaps only window 2 below it; nothing above it overlaps: forward leaves the order.
-        QTest::newRow("forward with nothing above overlapping") << int(StackOp::BringForward) << QList<int>{3}
-                                                                << QList<int>{0, 1, 2, 3, 4};
-        QTest::newRow("backward, non-overlapping window") << int(StackOp::SendBackward) << QList<int>{4}
-                                                          << QList<int>{0, 1, 2, 3, 4};
+        QTest::newRow("forward with nothing above overlapping")
+            << int(StackOp::BringForward) << QList<int>{3} << QList<int>{0, 1, 2, 3, 4};
+        QTest::newRow("backward, non-overlapping window")
+            << int(StackOp::SendBackward) << QList<int>{4} << QList<int>{0, 1, 2, 3, 4};
     }
 
     void order()

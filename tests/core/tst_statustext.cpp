@@ -56,9 +56,13 @@ private Q_SLOTS:
             << 1 << 255 << false << -20.0
             << QStringLiteral("选中窗口：窗口3，Z顺序：255，参考点：右上角，X坐标：-20[绝对值]") + tail;
         QTest::newRow("corner 2") << 2 << 0 << true << 0.125
-                                  << QStringLiteral("选中窗口：窗口3，Z顺序：0，参考点：左下角，X坐标：12.50%[相对值]") + tail;
+                                  << QStringLiteral(
+                                         "选中窗口：窗口3，Z顺序：0，参考点：左下角，X坐标：12.50%[相对值]") +
+                tail;
         QTest::newRow("corner 3") << 3 << 0 << true << 0.125
-                                  << QStringLiteral("选中窗口：窗口3，Z顺序：0，参考点：右下角，X坐标：12.50%[相对值]") + tail;
+                                  << QStringLiteral(
+                                         "选中窗口：窗口3，Z顺序：0，参考点：右下角，X坐标：12.50%[相对值]") +
+                tail;
         QTest::newRow("corner byte out of range shows top-left")
             << 7 << 0 << false << 0.0
             << QStringLiteral("选中窗口：窗口3，Z顺序：0，参考点：左上角，X坐标：0[绝对值]") + tail;
@@ -66,9 +70,12 @@ private Q_SLOTS:
         // A drag on an 800-pixel canvas writes k / 800, whose percentage can be an exact binary tie: the two
         // decimals round it to even, as "%.02f" does, not away from zero.
         const QString lead = QStringLiteral("选中窗口：窗口3，Z顺序：0，参考点：左上角，X坐标：");
-        QTest::newRow("1 of 800 pixels") << 0 << 0 << true << 1.0 / 800 << lead + QStringLiteral("0.12%[相对值]") + tail;
-        QTest::newRow("3 of 800 pixels") << 0 << 0 << true << 3.0 / 800 << lead + QStringLiteral("0.38%[相对值]") + tail;
-        QTest::newRow("5 of 800 pixels") << 0 << 0 << true << 5.0 / 800 << lead + QStringLiteral("0.62%[相对值]") + tail;
+        QTest::newRow("1 of 800 pixels") << 0 << 0 << true << 1.0 / 800
+                                         << lead + QStringLiteral("0.12%[相对值]") + tail;
+        QTest::newRow("3 of 800 pixels") << 0 << 0 << true << 3.0 / 800
+                                         << lead + QStringLiteral("0.38%[相对值]") + tail;
+        QTest::newRow("5 of 800 pixels") << 0 << 0 << true << 5.0 / 800
+                                         << lead + QStringLiteral("0.62%[相对值]") + tail;
         QTest::newRow("-49 of 800 pixels")
             << 0 << 0 << true << -49.0 / 800 << lead + QStringLiteral("-6.12%[相对值]") + tail;
         QTest::newRow("a third") << 0 << 0 << true << 1.0 / 3 << lead + QStringLiteral("33.33%[相对值]") + tail;

@@ -278,8 +278,8 @@ private Q_SLOTS:
         QCOMPARE(w.entry(Axis::X).pixels(), 77);
         QCOMPARE(w.entry(Axis::Y).pixels(), 88);
         QCOMPARE(w.entry(Axis::W).pixels(), 10);
-        QCOMPARE(w.entry(Axis::H).pixels(), 360);       // not reached
-        QCOMPARE(w.aspectMode(), kAspectNotSet);         // not reached
+        QCOMPARE(w.entry(Axis::H).pixels(), 360); // not reached
+        QCOMPARE(w.aspectMode(), kAspectNotSet);  // not reached
         // The upper halves of absolute values and the name bytes are not the form's to write.
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(w.nameByte(i), original.view().nameByte(i));
@@ -411,18 +411,17 @@ private Q_SLOTS:
         QTest::newRow("inside") << 0 << QStringList{u"0"_qs, u"0"_qs, u"1920"_qs, u"1080"_qs} << QStringList{};
         QTest::newRow("right 2000") << 0 << QStringList{u"1800"_qs, u"0"_qs, u"200"_qs, u"100"_qs}
                                     << QStringList{right};
-        QTest::newRow("right exactly 1920") << 0 << QStringList{u"1720"_qs, u"0"_qs, u"200"_qs, u"100"_qs}
-                                            << QStringList{};
+        QTest::newRow("right exactly 1920")
+            << 0 << QStringList{u"1720"_qs, u"0"_qs, u"200"_qs, u"100"_qs} << QStringList{};
         QTest::newRow("bottom 1081") << 0 << QStringList{u"0"_qs, u"981"_qs, u"200"_qs, u"100"_qs}
                                      << QStringList{bottom};
-        QTest::newRow("width 500%") << 0 << QStringList{u"0"_qs, u"0"_qs, u"500%"_qs, u"100"_qs}
-                                    << QStringList{right};
-        QTest::newRow("from the bottom right, too big") << 3 << QStringList{u"0"_qs, u"0"_qs, u"2000"_qs, u"1100"_qs}
-                                                        << QStringList{left, top};
-        QTest::newRow("every edge in order") << 0 << QStringList{u"-1"_qs, u"-1"_qs, u"4000"_qs, u"2000"_qs}
-                                             << QStringList{left, top, right, bottom};
-        QTest::newRow("relative beyond the right") << 1 << QStringList{u"-10%"_qs, u"0"_qs, u"50%"_qs, u"100"_qs}
-                                                   << QStringList{right};
+        QTest::newRow("width 500%") << 0 << QStringList{u"0"_qs, u"0"_qs, u"500%"_qs, u"100"_qs} << QStringList{right};
+        QTest::newRow("from the bottom right, too big")
+            << 3 << QStringList{u"0"_qs, u"0"_qs, u"2000"_qs, u"1100"_qs} << QStringList{left, top};
+        QTest::newRow("every edge in order")
+            << 0 << QStringList{u"-1"_qs, u"-1"_qs, u"4000"_qs, u"2000"_qs} << QStringList{left, top, right, bottom};
+        QTest::newRow("relative beyond the right")
+            << 1 << QStringList{u"-10%"_qs, u"0"_qs, u"50%"_qs, u"100"_qs} << QStringList{right};
     }
 
     void screenQuestions()

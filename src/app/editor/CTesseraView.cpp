@@ -4,7 +4,6 @@
 #include "app/CTesseraApp.h"
 #include "app/CommandIds.h"
 #include "app/Prompts.h"
-#include "render/CanvasPainter.h"
 #include "app/editor/LayoutPrintout.h"
 #include "app/layout/CDlgNewSplit.h"
 #include "app/layout/CTesseraDoc.h"
@@ -12,6 +11,7 @@
 #include "core/editor/Edits.h"
 #include "core/editor/StatusText.h"
 #include "core/layout/LayoutName.h"
+#include "render/CanvasPainter.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "app/editor/LayoutPrintout.h"
 
-#include "render/CanvasPainter.h"
 #include "core/editor/Geometry.h"
+#include "render/CanvasPainter.h"
 
 #include <QPainter>
 #include <QPrinter>

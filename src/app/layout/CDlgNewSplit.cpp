@@ -5,12 +5,12 @@
 #include "core/layout/Presets.h"
 
 #include <QCheckBox>
-#include <algorithm>
 #include <QComboBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace tessera {
 

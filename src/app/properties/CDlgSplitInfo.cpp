@@ -219,9 +219,8 @@ void CDlgSplitInfo::accept()
         return;
     }
     for (ScreenQuestion question : result.questions) {
-        if (m_prompts.message(this, QMessageBox::Warning, QString::fromUtf16(kQuestionCaption),
-                              QuestionText(question), QMessageBox::Yes | QMessageBox::No,
-                              QMessageBox::Yes) != QMessageBox::Yes)
+        if (m_prompts.message(this, QMessageBox::Warning, QString::fromUtf16(kQuestionCaption), QuestionText(question),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
             return;
     }
     QDialog::accept();

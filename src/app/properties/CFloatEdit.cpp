@@ -83,9 +83,8 @@ void CFloatEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     const QString text = event->text();
-    const bool printable = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c.isPrint();
-    });
+    const bool printable =
+        !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
     if (!printable || isReadOnly()) {
         QLineEdit::keyPressEvent(event);
         return;

@@ -14,10 +14,7 @@ namespace tessera {
 
 Publisher::Publisher(Prompts& prompts, QWidget* owner) : m_prompts(prompts), m_owner(owner) {}
 
-QString Publisher::packageFilter()
-{
-    return QStringLiteral("升级包文件 (*.img);;All Files (*.*)");
-}
+QString Publisher::packageFilter() { return QStringLiteral("升级包文件 (*.img);;All Files (*.*)"); }
 
 bool Publisher::askTarget(QString& projectNumber, QString& devicePath)
 {
@@ -44,8 +41,9 @@ bool Publisher::confirmDespiteErrors(const LayoutBlock& block)
         return true;
     if (errors > kNamed)
         named << QStringLiteral("……");
-    const QString text =
-        QStringLiteral("布局有 %1 个错误，设备可能无法按预期显示：\n%2\n\n是否仍然发布？").arg(errors).arg(named.join(u'\n'));
+    const QString text = QStringLiteral("布局有 %1 个错误，设备可能无法按预期显示：\n%2\n\n是否仍然发布？")
+                             .arg(errors)
+                             .arg(named.join(u'\n'));
     return m_prompts.message(m_owner, QMessageBox::Warning, QStringLiteral("提示"), text,
                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
@@ -89,8 +87,7 @@ void Publisher::WriteUpgradePackage(const QString& path, const QString& projectN
     if (result.ok()) {
         m_published = PublishedPackage{block, {DigestHex(result.digest), projectNumber, SlotOfDevicePath(devicePath)}};
         m_prompts.notice(m_owner, PackageWriteMessage(result));
-    }
-    else
+    } else
         m_prompts.error(m_owner, PackageWriteMessage(result));
 }
 

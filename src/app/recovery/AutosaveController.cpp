@@ -62,8 +62,9 @@ void AutosaveController::AutosaveNow()
         return;
     }
     const CMainFrame* frame = m_app.mainFrame();
-    const WriteResult result = m_store.save(m_document.block(), {m_document.pathName(), QDateTime::currentDateTimeUtc(),
-                                                                 frame ? frame->windowTitle() : m_document.title()});
+    const WriteResult result = m_store.save(
+        m_document.block(),
+        {m_document.pathName(), QDateTime::currentDateTimeUtc(), frame ? frame->windowTitle() : m_document.title()});
     // A failed write leaves the previous copy whole and the next tick tries again. The user is told once, without
     // a question in the middle of their work, that the unsaved changes have no fresh copy.
     if (result.ok()) {
@@ -74,10 +75,7 @@ void AutosaveController::AutosaveNow()
     }
 }
 
-QString AutosaveController::nativeFolder() const
-{
-    return QDir::toNativeSeparators(m_store.folder());
-}
+QString AutosaveController::nativeFolder() const { return QDir::toNativeSeparators(m_store.folder()); }
 
 void AutosaveController::showStatus(const QString& text)
 {
@@ -85,10 +83,7 @@ void AutosaveController::showStatus(const QString& text)
         frame->statusBar()->showMessage(text, kStatusMessageMilliseconds);
 }
 
-void AutosaveController::onDocumentClean()
-{
-    m_store.discard();
-}
+void AutosaveController::onDocumentClean() { m_store.discard(); }
 
 void AutosaveController::Shutdown()
 {
@@ -114,17 +109,20 @@ void AutosaveController::offerRecovery()
     if (!scan.unreachable.isEmpty())
         m_app.prompts().error(parent, unreachable.arg(nativeFolder()));
     for (const QString& id : scan.setAside)
-        m_app.prompts().error(parent, QStringLiteral("自动保存的分屏已损坏，无法恢复，已将其移至：\n%1")
-                                          .arg(QDir::toNativeSeparators(QDir(m_store.folder()).filePath(
-                                              QStringLiteral("damaged/") + id + QStringLiteral(".layout")))));
+        m_app.prompts().error(
+            parent,
+            QStringLiteral("自动保存的分屏已损坏，无法恢复，已将其移至：\n%1")
+                .arg(QDir::toNativeSeparators(
+                    QDir(m_store.folder()).filePath(QStringLiteral("damaged/") + id + QStringLiteral(".layout")))));
 
     bool restored = false;
     for (const RecoveryCopy& copy : scan.copies) {
         if (restored)
             break; // the rest stay for a later start
         const QString when = copy.info.savedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        const QString text = QStringLiteral("Tessera 上次没有正常退出。找到自动保存的分屏：\n\n%1\n保存于 %2\n\n是否恢复？")
-                                 .arg(copy.info.title, when);
+        const QString text =
+            QStringLiteral("Tessera 上次没有正常退出。找到自动保存的分屏：\n\n%1\n保存于 %2\n\n是否恢复？")
+                .arg(copy.info.title, when);
         const auto answer = m_app.prompts().message(parent, QMessageBox::Question, QStringLiteral("提示"), text,
                                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
         if (answer == QMessageBox::Yes)

@@ -31,17 +31,14 @@ QString SheetExporter::ProposedPath(const QString& documentPath, QDate today)
     return document.dir().filePath(document.completeBaseName() + QStringLiteral("_sheet.pdf"));
 }
 
-QString SheetExporter::sheetFilter()
-{
-    return QStringLiteral("PDF 文件 (*.pdf);;SVG 文件 (*.svg);;PNG 图像 (*.png)");
-}
+QString SheetExporter::sheetFilter() { return QStringLiteral("PDF 文件 (*.pdf);;SVG 文件 (*.svg);;PNG 图像 (*.png)"); }
 
 void SheetExporter::OnExportSheet(const CTesseraDoc& document, const std::optional<PublishedPackage>& published)
 {
     const QDate today = QDate::currentDate();
-    const QString path = m_prompts.saveFileName(m_owner, QString::fromUtf16(kDialogTitle),
-                                                ProposedPath(document.pathName(), today), sheetFilter(),
-                                                QStringLiteral("pdf"));
+    const QString path =
+        m_prompts.saveFileName(m_owner, QString::fromUtf16(kDialogTitle), ProposedPath(document.pathName(), today),
+                               sheetFilter(), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
     const std::optional<SheetFormat> format = SheetFormatForPath(path);

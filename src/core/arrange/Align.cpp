@@ -36,12 +36,8 @@ PixelRect targetRect(AlignOp op, const PixelRect& r, const PixelRect& o)
         n.bottom = r.bottom;
         n.top = wrapInt32(r.bottom - oh);
         break;
-    case AlignOp::SameWidth:
-        n.right = wrapInt32(int64_t(o.left) + (int64_t(r.right) - r.left));
-        break;
-    case AlignOp::SameHeight:
-        n.bottom = wrapInt32(int64_t(o.top) + (int64_t(r.bottom) - r.top));
-        break;
+    case AlignOp::SameWidth: n.right = wrapInt32(int64_t(o.left) + (int64_t(r.right) - r.left)); break;
+    case AlignOp::SameHeight: n.bottom = wrapInt32(int64_t(o.top) + (int64_t(r.bottom) - r.top)); break;
     case AlignOp::SameSize:
         n.right = wrapInt32(int64_t(o.left) + (int64_t(r.right) - r.left));
         n.bottom = wrapInt32(int64_t(o.top) + (int64_t(r.bottom) - r.top));
@@ -115,12 +111,8 @@ bool AlignOrMatchSize(LayoutBlock& block, AlignOp op, std::span<const int32_t> s
         case AlignOp::Bottom:
             alignEdge(w, p, cornerAtBottom(w.corner()) && cornerAtBottom(p.corner()), Axis::Y, ch, canvas, n, o);
             break;
-        case AlignOp::SameWidth:
-            CopyCoordinateValue(w.entry(Axis::W), p.entry(Axis::W), cw);
-            break;
-        case AlignOp::SameHeight:
-            CopyCoordinateValue(w.entry(Axis::H), p.entry(Axis::H), ch);
-            break;
+        case AlignOp::SameWidth: CopyCoordinateValue(w.entry(Axis::W), p.entry(Axis::W), cw); break;
+        case AlignOp::SameHeight: CopyCoordinateValue(w.entry(Axis::H), p.entry(Axis::H), ch); break;
         case AlignOp::SameSize:
             CopyCoordinateValue(w.entry(Axis::W), p.entry(Axis::W), cw);
             CopyCoordinateValue(w.entry(Axis::H), p.entry(Axis::H), ch);

@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 
 namespace tessera {
 
@@ -122,7 +122,8 @@ private:
                 {{QStringLiteral("count"), count}});
         const uint32_t reserved = m_block.reservedWord();
         if (reserved != 0) {
-            const QString hex = QStringLiteral("0x") + QStringLiteral("%1").arg(reserved, 8, 16, QLatin1Char('0')).toUpper();
+            const QString hex =
+                QStringLiteral("0x") + QStringLiteral("%1").arg(reserved, 8, 16, QLatin1Char('0')).toUpper();
             add(CheckCode::ReservedWord, {}, QStringLiteral("保留字不为0（%1）").arg(hex),
                 {{QStringLiteral("reservedWord"), qint64(reserved)}, {QStringLiteral("hex"), hex}});
         }
@@ -170,7 +171,8 @@ private:
         };
         if (r.width() <= 0 || r.height() <= 0) {
             add(CheckCode::EmptySize, {number},
-                QStringLiteral("窗口在设备屏幕上宽%1、高%2，宽或高不大于0").arg(r.width()).arg(r.height()), sizeDetail());
+                QStringLiteral("窗口在设备屏幕上宽%1、高%2，宽或高不大于0").arg(r.width()).arg(r.height()),
+                sizeDetail());
             return;
         }
         if (RectRegion::isEmptyRect(RectRegion::intersected(r, kScreen))) {
@@ -206,14 +208,18 @@ private:
         }
         if (!parts.isEmpty())
             add(CheckCode::PartlyOffScreen, {number}, QStringLiteral("窗口部分超出设备屏幕：%1").arg(parts.join(u'，')),
-                {{QStringLiteral("rect"), rectJson(r)}, {QStringLiteral("edges"), edgeKeys},
+                {{QStringLiteral("rect"), rectJson(r)},
+                 {QStringLiteral("edges"), edgeKeys},
                  {QStringLiteral("beyond"), beyond}});
 
         if (r.width() < kMinWindowSize || r.height() < kMinWindowSize) {
             QJsonObject detail = sizeDetail();
             detail.insert(QStringLiteral("minimum"), kMinWindowSize);
             add(CheckCode::SmallSize, {number},
-                QStringLiteral("窗口在设备屏幕上宽%1、高%2，小于%3像素").arg(r.width()).arg(r.height()).arg(kMinWindowSize),
+                QStringLiteral("窗口在设备屏幕上宽%1、高%2，小于%3像素")
+                    .arg(r.width())
+                    .arg(r.height())
+                    .arg(kMinWindowSize),
                 detail);
         }
     }
@@ -251,7 +257,8 @@ private:
                     .arg(QString::fromUtf16(f.name))
                     .arg(value)
                     .arg(f.maximum),
-                {{QStringLiteral("field"), QString::fromUtf16(f.key)}, {QStringLiteral("value"), value},
+                {{QStringLiteral("field"), QString::fromUtf16(f.key)},
+                 {QStringLiteral("value"), value},
                  {QStringLiteral("range"), QJsonArray{0, f.maximum}}});
         }
     }
@@ -298,7 +305,8 @@ private:
     void checkEdgeCrop(int number, ConstWindowRecordView rec, const double* p, const QJsonObject& values,
                        const QJsonArray& notFinite)
     {
-        static const char16_t* const kOffsetNames[4] = {u"左边界偏移量", u"上边界偏移量", u"右边界偏移量", u"下边界偏移量"};
+        static const char16_t* const kOffsetNames[4] = {u"左边界偏移量", u"上边界偏移量", u"右边界偏移量",
+                                                        u"下边界偏移量"};
         static const char16_t* const kOffsetKeys[4] = {u"left", u"top", u"right", u"bottom"};
         QJsonObject offsets;
         for (int i = 0; i < 4; ++i)
@@ -428,8 +436,7 @@ private:
                         {{QStringLiteral("rect"), rectJson(a->rect)}});
                 if (a->zOrder != b->zOrder)
                     continue;
-                const PixelRect overlap =
-                    RectRegion::intersected(RectRegion::intersected(a->rect, b->rect), kScreen);
+                const PixelRect overlap = RectRegion::intersected(RectRegion::intersected(a->rect, b->rect), kScreen);
                 if (RectRegion::isEmptyRect(overlap))
                     continue;
                 add(CheckCode::SameZOverlap, pair,

@@ -19,18 +19,10 @@ PixelRect ResizeStep(const PixelRect& r, int zone, int32_t dx, int32_t dy, const
 {
     Wide w(r);
     const int64_t m = kMinWindowSize;
-    auto moveLeft = [&] {
-        w.L = std::max<int64_t>(w.L + dx, canvas.left);
-    };
-    auto moveTop = [&] {
-        w.T = std::max<int64_t>(w.T + dy, canvas.top);
-    };
-    auto moveRight = [&] {
-        w.R = std::min<int64_t>(w.R + dx, canvas.right);
-    };
-    auto moveBottom = [&] {
-        w.B = std::min<int64_t>(w.B + dy, canvas.bottom);
-    };
+    auto moveLeft = [&] { w.L = std::max<int64_t>(w.L + dx, canvas.left); };
+    auto moveTop = [&] { w.T = std::max<int64_t>(w.T + dy, canvas.top); };
+    auto moveRight = [&] { w.R = std::min<int64_t>(w.R + dx, canvas.right); };
+    auto moveBottom = [&] { w.B = std::min<int64_t>(w.B + dy, canvas.bottom); };
     auto minLeft = [&] {
         if (w.L + m > w.R)
             w.L = w.R - m;
@@ -50,31 +42,46 @@ PixelRect ResizeStep(const PixelRect& r, int zone, int32_t dx, int32_t dy, const
 
     switch (zone) {
     case 0:
-        moveLeft(); moveTop(); minLeft(); minTop();
+        moveLeft();
+        moveTop();
+        minLeft();
+        minTop();
         break;
     case 1:
-        moveTop(); minTop();
+        moveTop();
+        minTop();
         break;
     case 2:
-        moveRight(); moveTop(); minRight(); minTop();
+        moveRight();
+        moveTop();
+        minRight();
+        minTop();
         break;
     case 3:
-        moveLeft(); minLeft();
+        moveLeft();
+        minLeft();
         break;
     case 5:
-        moveRight(); minRight();
+        moveRight();
+        minRight();
         break;
     case 6:
-        moveLeft(); moveBottom(); minLeft(); minBottom();
+        moveLeft();
+        moveBottom();
+        minLeft();
+        minBottom();
         break;
     case 7:
-        moveBottom(); minBottom();
+        moveBottom();
+        minBottom();
         break;
     case 8:
-        moveRight(); minRight(); moveBottom(); minBottom();
+        moveRight();
+        minRight();
+        moveBottom();
+        minBottom();
         break;
-    default:
-        return r;
+    default: return r;
     }
     return w.narrow();
 }

@@ -16,19 +16,14 @@ CursorKind CursorForZone(int zone)
 {
     switch (zone) {
     case 0:
-    case 8:
-        return CursorKind::SizeNwSe;
+    case 8: return CursorKind::SizeNwSe;
     case 1:
-    case 7:
-        return CursorKind::SizeNs;
+    case 7: return CursorKind::SizeNs;
     case 2:
-    case 6:
-        return CursorKind::SizeNeSw;
+    case 6: return CursorKind::SizeNeSw;
     case 3:
-    case 5:
-        return CursorKind::SizeWe;
-    default:
-        return CursorKind::Move;
+    case 5: return CursorKind::SizeWe;
+    default: return CursorKind::Move;
     }
 }
 

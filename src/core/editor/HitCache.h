@@ -40,7 +40,7 @@ PixelRect NormalizedRect(const PixelRect& r);
 
 struct HitEntry {
     int32_t index = 0;
-    PixelRect rect;                // normalised
+    PixelRect rect;                 // normalised
     std::array<PixelRect, 9> zones; // 0..8; zones[kInterior] is unused (all zero)
 };
 

@@ -20,8 +20,8 @@ bool MouseDrag::hover(const HitCache& cache, int32_t x, int32_t y)
     return was;
 }
 
-SelectionText MouseDrag::press(const HitCache& cache, int32_t x, int32_t y, bool shift, bool ctrl,
-                               Selection& selection, const LayoutBlock& layout)
+SelectionText MouseDrag::press(const HitCache& cache, int32_t x, int32_t y, bool shift, bool ctrl, Selection& selection,
+                               const LayoutBlock& layout)
 {
     SelectionText text = SelectionText::Nothing;
     if (!m_resizeHover) {

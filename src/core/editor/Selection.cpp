@@ -12,10 +12,7 @@ Selection::Selection(const std::vector<int32_t>& list, int32_t primary)
     m_primary = m_list.empty() ? -1 : contains(primary) ? primary : m_list.front();
 }
 
-bool Selection::contains(int32_t index) const
-{
-    return std::find(m_list.begin(), m_list.end(), index) != m_list.end();
-}
+bool Selection::contains(int32_t index) const { return std::find(m_list.begin(), m_list.end(), index) != m_list.end(); }
 
 void Selection::clear()
 {

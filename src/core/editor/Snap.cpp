@@ -143,26 +143,26 @@ SnapResult SnapResize(const PixelRect& proposed, unsigned edges, const SnapTarge
     const int64_t m = kMinWindowSize;
     PixelRect& r = out.rect;
     if (edges & SnapLeft) {
-        if (const auto s = nearestShift({r.left}, targets.xs, reach, [&](int64_t s) {
-                return r.left + s >= canvas.left && r.right - (r.left + s) >= m;
+        if (const auto s = nearestShift({r.left}, targets.xs, reach, [&](int64_t d) {
+                return r.left + d >= canvas.left && r.right - (r.left + d) >= m;
             }))
             r.left = int32_t(r.left + *s);
     }
     if (edges & SnapRight) {
-        if (const auto s = nearestShift({r.right}, targets.xs, reach, [&](int64_t s) {
-                return r.right + s <= canvas.right && (r.right + s) - r.left >= m;
+        if (const auto s = nearestShift({r.right}, targets.xs, reach, [&](int64_t d) {
+                return r.right + d <= canvas.right && (r.right + d) - r.left >= m;
             }))
             r.right = int32_t(r.right + *s);
     }
     if (edges & SnapTop) {
-        if (const auto s = nearestShift({r.top}, targets.ys, reach, [&](int64_t s) {
-                return r.top + s >= canvas.top && r.bottom - (r.top + s) >= m;
+        if (const auto s = nearestShift({r.top}, targets.ys, reach, [&](int64_t d) {
+                return r.top + d >= canvas.top && r.bottom - (r.top + d) >= m;
             }))
             r.top = int32_t(r.top + *s);
     }
     if (edges & SnapBottom) {
-        if (const auto s = nearestShift({r.bottom}, targets.ys, reach, [&](int64_t s) {
-                return r.bottom + s <= canvas.bottom && (r.bottom + s) - r.top >= m;
+        if (const auto s = nearestShift({r.bottom}, targets.ys, reach, [&](int64_t d) {
+                return r.bottom + d <= canvas.bottom && (r.bottom + d) - r.top >= m;
             }))
             r.bottom = int32_t(r.bottom + *s);
     }

@@ -96,13 +96,13 @@ LayoutComparison CompareLayouts(const LayoutBlock& a, const LayoutBlock& b)
         add(window + QStringLiteral(" corner"), codeText(ra.corner(), corners), codeText(rb.corner(), corners));
         add(window + QStringLiteral(" z"), QString::number(ra.zOrder()), QString::number(rb.zOrder()));
         add(window + QStringLiteral(" aspect"), codeText(ra.aspectMode(), aspects), codeText(rb.aspectMode(), aspects));
-        add(window + QStringLiteral(" crop type"), codeText(ra.cropType(), cropTypes), codeText(rb.cropType(), cropTypes));
+        add(window + QStringLiteral(" crop type"), codeText(ra.cropType(), cropTypes),
+            codeText(rb.cropType(), cropTypes));
         for (int k = 0; k < 4; ++k) {
             const auto ea = ra.entry(Axis(k)), eb = rb.entry(Axis(k));
             const QString field = window + u' ' + QString::fromLatin1(kAxisNames[k]);
             // A relative value compares by its bytes, so that a NaN equals itself and -0 differs from 0.
-            const bool sameValue =
-                ea.isRelative() == eb.isRelative() &&
+            const bool sameValue = ea.isRelative() == eb.isRelative() &&
                 (ea.isRelative() ? std::ranges::equal(ea.bytes().subspan(8), eb.bytes().subspan(8))
                                  : ea.pixels() == eb.pixels());
             if (!sameValue) {

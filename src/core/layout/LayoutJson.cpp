@@ -55,8 +55,9 @@ QJsonArray otherBytesJson(const LayoutBlock& block)
             ++i;
         QJsonObject run;
         run.insert(QStringLiteral("offset"), start);
-        run.insert(QStringLiteral("hex"),
-                   QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(have.data() + start), i - start).toHex()));
+        run.insert(
+            QStringLiteral("hex"),
+            QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(have.data() + start), i - start).toHex()));
         runs.append(run);
     }
     return runs;
@@ -86,7 +87,8 @@ private:
 
     static QString member(const QString& path, const QString& key) { return path.isEmpty() ? key : path + u'.' + key; }
 
-    static void refuseUnknownKeys(const QJsonObject& o, const QString& path, std::initializer_list<const char16_t*> known)
+    static void refuseUnknownKeys(const QJsonObject& o, const QString& path,
+                                  std::initializer_list<const char16_t*> known)
     {
         for (auto it = o.begin(); it != o.end(); ++it) {
             bool found = false;
@@ -252,10 +254,12 @@ private:
         const QJsonObject o = v.toObject();
         refuseUnknownKeys(o, path, {u"window", u"corner", u"z", u"aspect", u"cropType", u"x", u"y", u"w", u"h"});
         if (o.contains(QStringLiteral("window")) &&
-            integer(o.value(QStringLiteral("window")), member(path, QStringLiteral("window")), 1, kMaxWindows) != index + 1)
-            refuse(member(path, QStringLiteral("window")), QStringLiteral("window %1 in position %2")
-                                                               .arg(o.value(QStringLiteral("window")).toInteger())
-                                                               .arg(index + 1));
+            integer(o.value(QStringLiteral("window")), member(path, QStringLiteral("window")), 1, kMaxWindows) !=
+                index + 1)
+            refuse(member(path, QStringLiteral("window")),
+                   QStringLiteral("window %1 in position %2")
+                       .arg(o.value(QStringLiteral("window")).toInteger())
+                       .arg(index + 1));
         r.setCorner(uint8_t(optionalInteger(o, path, u"corner", 0, 3, 0)));
         r.setZOrder(uint8_t(optionalInteger(o, path, u"z", 0, 255, index)));
         r.setAspectMode(uint8_t(optionalInteger(o, path, u"aspect", 0, 6, kAspectNotSet)));
@@ -271,8 +275,9 @@ private:
         if (isPrintedWindow(o))
             return;
         if (const auto refusal = RecordRefusal(r)) {
-            const bool crop = *refusal != FormRefusal::WidthAbsoluteBelow64 && *refusal != FormRefusal::WidthRelativeBelow5 &&
-                              *refusal != FormRefusal::HeightAbsoluteBelow64 && *refusal != FormRefusal::HeightRelativeBelow5;
+            const bool crop = *refusal != FormRefusal::WidthAbsoluteBelow64 &&
+                *refusal != FormRefusal::WidthRelativeBelow5 && *refusal != FormRefusal::HeightAbsoluteBelow64 &&
+                *refusal != FormRefusal::HeightRelativeBelow5;
             QString at = member(path, QString::fromUtf16(kAxisKeys[int(RefusalAxis(*refusal))]));
             refuse(crop ? member(at, QStringLiteral("crop")) : at, RefusalText(*refusal));
         }
@@ -301,7 +306,8 @@ private:
                 refuse(member(at, hexKey), QStringLiteral("expected a string of hexadecimal byte pairs"));
             const QByteArray bytes = QByteArray::fromHex(hex.toLatin1());
             if (offset + bytes.size() > kLayoutBlockSize)
-                refuse(member(at, hexKey), QStringLiteral("runs past the end of the layout (%1 bytes)").arg(kLayoutBlockSize));
+                refuse(member(at, hexKey),
+                       QStringLiteral("runs past the end of the layout (%1 bytes)").arg(kLayoutBlockSize));
             for (qsizetype k = 0; k < bytes.size(); ++k)
                 block.mutableBytes()[size_t(offset + k)] = uint8_t(bytes[k]);
         }
@@ -332,7 +338,8 @@ private:
                 refuse(QStringLiteral("name"), QStringLiteral("expected a string"));
             name = v.toString();
             if (name.size() > kMaxNameChars)
-                refuse(QStringLiteral("name"), QStringLiteral("%1 characters, at most %2").arg(name.size()).arg(kMaxNameChars));
+                refuse(QStringLiteral("name"),
+                       QStringLiteral("%1 characters, at most %2").arg(name.size()).arg(kMaxNameChars));
             if (name.contains(QChar(0)))
                 refuse(QStringLiteral("name"), QStringLiteral("contains a zero character"));
         }
@@ -412,9 +419,9 @@ LayoutJsonResult LayoutFromJson(const QByteArray& text)
     const QJsonDocument doc = QJsonDocument::fromJson(text, &parseError);
     LayoutJsonResult result;
     if (parseError.error != QJsonParseError::NoError) {
-        result.error = LayoutJsonError{QStringLiteral("(document)"), QStringLiteral("not JSON at offset %1: %2")
-                                                                       .arg(parseError.offset)
-                                                                       .arg(parseError.errorString())};
+        result.error = LayoutJsonError{
+            QStringLiteral("(document)"),
+            QStringLiteral("not JSON at offset %1: %2").arg(parseError.offset).arg(parseError.errorString())};
         return result;
     }
     if (!doc.isObject()) {

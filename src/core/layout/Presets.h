@@ -24,8 +24,8 @@ std::vector<PresetWindow> PresetWindows(int n);
 // What the new-layout dialog asks for.
 struct NewLayoutChoice {
     QString name;
-    int windowChoice = 1;    // 1..36, or kPictureInPictureChoice
-    bool fillScreen = true;  // false: the arrangement takes the top-left quarter (scale 0.5)
+    int windowChoice = 1;   // 1..36, or kPictureInPictureChoice
+    bool fillScreen = true; // false: the arrangement takes the top-left quarter (scale 0.5)
 };
 
 // Makes a new layout from a dialog choice: clears all 2600 bytes, stores the name, sets the count and writes the

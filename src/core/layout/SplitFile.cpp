@@ -1,6 +1,5 @@
 #include "core/layout/SplitFile.h"
 
-
 #include <algorithm>
 
 namespace tessera {

@@ -14,10 +14,10 @@ inline constexpr int kSmallSplitSize = kSmallLayoutImageSize; // 1160
 
 enum class SplitLoadError {
     None,
-    Empty,          // no bytes at all
-    Truncated,      // ends inside the header or inside a record
-    BadCount,       // count below 1, above 36, or above the records the file holds
-    ReadFailed,     // the file could not be opened or read
+    Empty,      // no bytes at all
+    Truncated,  // ends inside the header or inside a record
+    BadCount,   // count below 1, above 36, or above the records the file holds
+    ReadFailed, // the file could not be opened or read
 };
 
 // The open command's message for a file that is not a layout.

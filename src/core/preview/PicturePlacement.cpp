@@ -35,8 +35,7 @@ QRectF cropRegion(ConstWindowRecordView record)
         r = l + cropFraction(w, kPictureWidth);
         b = t + cropFraction(h, kPictureHeight);
         break;
-    default:
-        break;
+    default: break;
     }
     l = std::clamp(l, 0.0, 1.0);
     t = std::clamp(t, 0.0, 1.0);
@@ -59,28 +58,16 @@ PicturePlacement PicturePlacement::place(const QRectF& window, double sourceAspe
     }
     // The shown part's own aspect ratio: the picture's, times the share of its width over the share of its height.
     const double partAspect = sourceAspect * p.source.width() / p.source.height();
-    const double fitWidthScale = window.width() / partAspect;  // height of the part when its width fills
-    const double fitHeightScale = window.height();             // height of the part when its height fills
+    const double fitWidthScale = window.width() / partAspect; // height of the part when its width fills
+    const double fitHeightScale = window.height();            // height of the part when its height fills
     double height;
     switch (record.aspectMode()) {
-    case 1:
-        height = std::min(fitWidthScale, fitHeightScale);
-        break;
-    case 2:
-        height = std::max(fitWidthScale, fitHeightScale);
-        break;
-    case 3:
-        height = std::sqrt(fitWidthScale * fitHeightScale);
-        break;
-    case 4:
-        height = fitWidthScale;
-        break;
-    case 5:
-        height = fitHeightScale;
-        break;
-    default:
-        p.target = window;
-        return p;
+    case 1: height = std::min(fitWidthScale, fitHeightScale); break;
+    case 2: height = std::max(fitWidthScale, fitHeightScale); break;
+    case 3: height = std::sqrt(fitWidthScale * fitHeightScale); break;
+    case 4: height = fitWidthScale; break;
+    case 5: height = fitHeightScale; break;
+    default: p.target = window; return p;
     }
     const QSizeF size(height * partAspect, height);
     p.target = QRectF(QPointF(0, 0), size);

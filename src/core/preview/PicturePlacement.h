@@ -21,8 +21,8 @@ namespace tessera {
 //   5 "保持宽高比-垂直方向铺满": the height fills the window, centred horizontally;
 //   any other byte as 6.
 struct PicturePlacement {
-    QRectF source; // the part of the picture shown, in fractions of the picture (0..1)
-    QRectF target; // where that part lands; may reach beyond the window, which clips it
+    QRectF source;      // the part of the picture shown, in fractions of the picture (0..1)
+    QRectF target;      // where that part lands; may reach beyond the window, which clips it
     bool empty = false; // the crop leaves nothing, or the window has no area: only black is shown
 
     static PicturePlacement place(const QRectF& window, double sourceAspect, ConstWindowRecordView record);

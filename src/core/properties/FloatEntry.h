@@ -12,7 +12,7 @@ namespace tessera {
 struct FloatEntryState {
     QString text;
     int cursor = 0;
-    int selectionStart = 0;  // meaningful when selectionLength > 0
+    int selectionStart = 0; // meaningful when selectionLength > 0
     int selectionLength = 0;
     int limit = 32767;
 };

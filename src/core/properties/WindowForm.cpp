@@ -37,15 +37,12 @@ struct CropRefusals {
 CropRefusals cropRefusals(Axis axis)
 {
     switch (axis) {
-    case Axis::X:
-        return {FormRefusal::EdgeCropLeftOutOfRange, FormRefusal::RegionCropXOutOfRange, std::nullopt};
-    case Axis::Y:
-        return {FormRefusal::EdgeCropTopOutOfRange, FormRefusal::RegionCropYOutOfRange, std::nullopt};
+    case Axis::X: return {FormRefusal::EdgeCropLeftOutOfRange, FormRefusal::RegionCropXOutOfRange, std::nullopt};
+    case Axis::Y: return {FormRefusal::EdgeCropTopOutOfRange, FormRefusal::RegionCropYOutOfRange, std::nullopt};
     case Axis::W:
         return {FormRefusal::EdgeCropRightOutOfRange, FormRefusal::RegionCropWidthOutOfRange,
                 FormRefusal::RegionCropWidthAbsoluteBelow64};
-    case Axis::H:
-        break;
+    case Axis::H: break;
     }
     return {FormRefusal::EdgeCropBottomOutOfRange, FormRefusal::RegionCropHeightOutOfRange,
             FormRefusal::RegionCropHeightAbsoluteBelow64};
@@ -109,20 +106,16 @@ Axis RefusalAxis(FormRefusal refusal)
     case FormRefusal::WidthRelativeBelow5:
     case FormRefusal::RegionCropWidthAbsoluteBelow64:
     case FormRefusal::EdgeCropRightOutOfRange:
-    case FormRefusal::RegionCropWidthOutOfRange:
-        return Axis::W;
+    case FormRefusal::RegionCropWidthOutOfRange: return Axis::W;
     case FormRefusal::HeightAbsoluteBelow64:
     case FormRefusal::HeightRelativeBelow5:
     case FormRefusal::RegionCropHeightAbsoluteBelow64:
     case FormRefusal::EdgeCropBottomOutOfRange:
-    case FormRefusal::RegionCropHeightOutOfRange:
-        return Axis::H;
+    case FormRefusal::RegionCropHeightOutOfRange: return Axis::H;
     case FormRefusal::EdgeCropLeftOutOfRange:
-    case FormRefusal::RegionCropXOutOfRange:
-        return Axis::X;
+    case FormRefusal::RegionCropXOutOfRange: return Axis::X;
     case FormRefusal::EdgeCropTopOutOfRange:
-    case FormRefusal::RegionCropYOutOfRange:
-        break;
+    case FormRefusal::RegionCropYOutOfRange: break;
     }
     return Axis::Y;
 }
@@ -191,10 +184,7 @@ WindowForm::WindowForm(int windowIndex, const WindowRecord& record)
     }
 }
 
-QString WindowForm::title() const
-{
-    return QStringLiteral("窗口%1-分割窗口信息").arg(m_windowIndex + 1);
-}
+QString WindowForm::title() const { return QStringLiteral("窗口%1-分割窗口信息").arg(m_windowIndex + 1); }
 
 void WindowForm::selectCropType(int index)
 {

@@ -6,17 +6,11 @@ namespace tessera {
 
 namespace {
 
-bool isAsciiDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 } // namespace
 
-bool IsProjectNumberFieldText(const QString& text)
-{
-    return std::all_of(text.begin(), text.end(), isAsciiDigit);
-}
+bool IsProjectNumberFieldText(const QString& text) { return std::all_of(text.begin(), text.end(), isAsciiDigit); }
 
 bool IsValidProjectNumber(const QString& text)
 {

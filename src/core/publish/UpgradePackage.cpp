@@ -26,10 +26,7 @@ const uint8_t* bytePtr(const QByteArray& a)
 
 } // namespace
 
-int PackageLayoutLength(int32_t count)
-{
-    return layoutImageLength(count);
-}
+int PackageLayoutLength(int32_t count) { return layoutImageLength(count); }
 
 std::optional<UpgradePackage> BuildUpgradePackage(const QString& projectNumber, const QString& devicePath,
                                                   const LayoutBlock& block)
@@ -72,22 +69,17 @@ PackageWriteResult WriteUpgradePackage(const QString& path, const QString& proje
     int failedChunk = -1;
     const WriteResult written = WriteFileAtomically(path, chunks, &failedChunk);
     switch (written.kind) {
-    case IoKind::None:
-        return {PackageWriteError::None, package->digest, {}};
-    case IoKind::WriteFailed:
-        break;
+    case IoKind::None: return {PackageWriteError::None, package->digest, {}};
+    case IoKind::WriteFailed: break;
     default:
         // No package could be put at that path.
         return {PackageWriteError::Open, {}, written.detail};
     }
     switch (failedChunk) {
-    case 0:
-        return {PackageWriteError::WriteMagic, {}, written.detail};
+    case 0: return {PackageWriteError::WriteMagic, {}, written.detail};
     case 1:
-    case 2:
-        return {PackageWriteError::WriteSplitContent, {}, written.detail};
-    default:
-        return {PackageWriteError::WriteMd5, {}, written.detail};
+    case 2: return {PackageWriteError::WriteSplitContent, {}, written.detail};
+    default: return {PackageWriteError::WriteMd5, {}, written.detail};
     }
 }
 
@@ -96,16 +88,11 @@ QString PackageWriteMessage(const PackageWriteResult& result)
     switch (result.error) {
     case PackageWriteError::None:
         return QStringLiteral("发布升级包文件成功！MD5校验码：%1").arg(DigestHex(result.digest));
-    case PackageWriteError::IllegalProjectNumber:
-        return QString::fromUtf16(kIllegalProjectNumber);
-    case PackageWriteError::Open:
-        return QStringLiteral("打开升级包文件失败！");
-    case PackageWriteError::WriteMagic:
-        return QStringLiteral("升级包文件写入MAGIC失败！");
-    case PackageWriteError::WriteSplitContent:
-        return QStringLiteral("升级包文件写入分割内容失败！");
-    case PackageWriteError::WriteMd5:
-        return QStringLiteral("升级包文件写入MD5失败！");
+    case PackageWriteError::IllegalProjectNumber: return QString::fromUtf16(kIllegalProjectNumber);
+    case PackageWriteError::Open: return QStringLiteral("打开升级包文件失败！");
+    case PackageWriteError::WriteMagic: return QStringLiteral("升级包文件写入MAGIC失败！");
+    case PackageWriteError::WriteSplitContent: return QStringLiteral("升级包文件写入分割内容失败！");
+    case PackageWriteError::WriteMd5: return QStringLiteral("升级包文件写入MD5失败！");
     }
     return {};
 }
@@ -115,10 +102,7 @@ QString PackageWriteTitle(const PackageWriteResult& result)
     return result.ok() ? QStringLiteral("提示") : QStringLiteral("错误");
 }
 
-QString DigestHex(const QByteArray& digest)
-{
-    return QString::fromLatin1(digest.toHex());
-}
+QString DigestHex(const QByteArray& digest) { return QString::fromLatin1(digest.toHex()); }
 
 PackageContents ReadUpgradePackage(const QByteArray& bytes)
 {

@@ -24,8 +24,8 @@ inline constexpr int kDevicePathFieldSize = 128;
 inline constexpr int kContentHeaderSize = 136;
 inline constexpr int kPackagePrefixSize = kProjectCodeSize + kContentHeaderSize; // 140
 inline constexpr int kPackageDigestSize = 16;
-inline constexpr int kSmallLayoutLength = kSmallLayoutImageSize;                            // 1160
-inline constexpr int kFullLayoutLength = kLayoutBlockSize;                                   // 2600
+inline constexpr int kSmallLayoutLength = kSmallLayoutImageSize;                                       // 1160
+inline constexpr int kFullLayoutLength = kLayoutBlockSize;                                             // 2600
 inline constexpr int kSmallPackageSize = kPackagePrefixSize + kSmallLayoutLength + kPackageDigestSize; // 1316
 inline constexpr int kFullPackageSize = kPackagePrefixSize + kFullLayoutLength + kPackageDigestSize;   // 2756
 
@@ -90,11 +90,11 @@ enum class PackageFault {
 
 struct PackageContents {
     PackageFault fault = PackageFault::None;
-    QByteArray projectCode;  // 4 bytes as stored
-    QString devicePath;      // when the field holds a zero-terminated text
-    int slot = -1;           // 0..3
+    QByteArray projectCode; // 4 bytes as stored
+    QString devicePath;     // when the field holds a zero-terminated text
+    int slot = -1;          // 0..3
     uint32_t layoutLength = 0;
-    LayoutBlock block;       // the carried L bytes; the rest of the block zero
+    LayoutBlock block; // the carried L bytes; the rest of the block zero
     QByteArray storedDigest;
     QByteArray computedDigest;
     bool ok() const { return fault == PackageFault::None; }

@@ -71,10 +71,7 @@ WriteResult RecoveryStore::save(const LayoutBlock& block, const RecoveryInfo& in
     return WriteFileAtomically(pathFor(m_id, kSidecar), QJsonDocument(o).toJson());
 }
 
-bool RecoveryStore::hasCopy() const
-{
-    return m_ownLock && QFile::exists(pathFor(m_id, kSidecar));
-}
+bool RecoveryStore::hasCopy() const { return m_ownLock && QFile::exists(pathFor(m_id, kSidecar)); }
 
 void RecoveryStore::discard()
 {

@@ -32,7 +32,10 @@ QString cropValuesText(ConstWindowRecordView record)
     return values.join(u'/');
 }
 
-QString joinLabels(const std::array<QString, 4>& labels) { return QStringList(labels.begin(), labels.end()).join(u'、'); }
+QString joinLabels(const std::array<QString, 4>& labels)
+{
+    return QStringList(labels.begin(), labels.end()).join(u'、');
+}
 
 } // namespace
 
@@ -57,23 +60,25 @@ SheetContents SheetContents::Build(const LayoutBlock& block, const SheetFacts& f
     sheet.title = name.isEmpty() ? QStringLiteral("安装说明") : QStringLiteral("安装说明：") + name;
 
     sheet.facts.push_back({QStringLiteral("布局名称"), name.isEmpty() ? QStringLiteral("（无）") : name});
-    sheet.facts.push_back({QStringLiteral("文件"), facts.fileName.isEmpty() ? QStringLiteral("（未保存）") : facts.fileName});
+    sheet.facts.push_back(
+        {QStringLiteral("文件"), facts.fileName.isEmpty() ? QStringLiteral("（未保存）") : facts.fileName});
     sheet.facts.push_back({QStringLiteral("日期"), facts.date});
     sheet.facts.push_back({QStringLiteral("窗口数"), QString::number(block.windowCount())});
     if (facts.package) {
         sheet.facts.push_back({QStringLiteral("升级包项目号"), facts.package->projectNumber});
-        sheet.facts.push_back({QStringLiteral("对应的分屏"), QStringLiteral("%1（%2）")
-                                                                 .arg(SlotName(facts.package->slot),
-                                                                      DevicePathForSlot(facts.package->slot))});
+        sheet.facts.push_back(
+            {QStringLiteral("对应的分屏"),
+             QStringLiteral("%1（%2）").arg(SlotName(facts.package->slot), DevicePathForSlot(facts.package->slot))});
         sheet.facts.push_back({QStringLiteral("升级包MD5"), facts.package->md5Hex});
     }
 
-    sheet.headers = {QStringLiteral("窗口"), QStringLiteral("Z顺序"), QStringLiteral("参考点"),
-                     QStringLiteral("X"),    QStringLiteral("Y"),     QStringLiteral("宽"),
-                     QStringLiteral("高"),   QStringLiteral("X"),     QStringLiteral("Y"),
-                     QStringLiteral("宽"),   QStringLiteral("高"),    QStringLiteral("宽高比"),
+    sheet.headers = {QStringLiteral("窗口"),     QStringLiteral("Z顺序"), QStringLiteral("参考点"),
+                     QStringLiteral("X"),        QStringLiteral("Y"),     QStringLiteral("宽"),
+                     QStringLiteral("高"),       QStringLiteral("X"),     QStringLiteral("Y"),
+                     QStringLiteral("宽"),       QStringLiteral("高"),    QStringLiteral("宽高比"),
                      QStringLiteral("裁剪类型"), QStringLiteral("裁剪值")};
-    sheet.deviceGroupHeader = QStringLiteral("设备像素（%1 × %2）").arg(kDeviceScreen.width()).arg(kDeviceScreen.height());
+    sheet.deviceGroupHeader =
+        QStringLiteral("设备像素（%1 × %2）").arg(kDeviceScreen.width()).arg(kDeviceScreen.height());
     sheet.storedGroupHeader = QStringLiteral("存储值（像素或%）");
 
     const QStringList aspects = WindowForm::aspectItems();
@@ -83,7 +88,9 @@ SheetContents SheetContents::Build(const LayoutBlock& block, const SheetFacts& f
         Row row;
         row.device = RecordToRect(kDeviceScreen, r);
         // The size as RecordToRect added it: its edges wrap in 32 bits, so the difference is taken wrapping too.
-        const auto wrappedDifference = [](int32_t far, int32_t near) { return int32_t(uint32_t(far) - uint32_t(near)); };
+        const auto wrappedDifference = [](int32_t far, int32_t near) {
+            return int32_t(uint32_t(far) - uint32_t(near));
+        };
         const int32_t width = wrappedDifference(row.device.right, row.device.left);
         const int32_t height = wrappedDifference(row.device.bottom, row.device.top);
         row.cells = {QStringLiteral("窗口%1").arg(i + 1),

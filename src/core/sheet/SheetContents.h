@@ -63,13 +63,13 @@ public:
 
     static SheetContents Build(const LayoutBlock& block, const SheetFacts& facts);
 
-    QString title;            // "安装说明" followed by the layout's name, when it has one
-    std::vector<Fact> facts;  // in the order they are shown
+    QString title;           // "安装说明" followed by the layout's name, when it has one
+    std::vector<Fact> facts; // in the order they are shown
     std::array<QString, ColumnCount> headers;
     QString deviceGroupHeader; // over the device-pixel columns
     QString storedGroupHeader; // over the stored-value columns
     std::vector<Row> rows;
-    QStringList legend;       // how to read the columns, shown under the table
+    QStringList legend; // how to read the columns, shown under the table
     QStringList findings;
 
     // A stored position or size: pixels as the integer, a fraction as a percentage with two decimals ("12.50%").

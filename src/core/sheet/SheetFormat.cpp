@@ -12,12 +12,9 @@ std::optional<SheetFormat> SheetFormatForPath(const QString& path)
 QString SheetFormatName(SheetFormat format)
 {
     switch (format) {
-    case SheetFormat::Pdf:
-        return QStringLiteral("pdf");
-    case SheetFormat::Svg:
-        return QStringLiteral("svg");
-    case SheetFormat::Png:
-        return QStringLiteral("png");
+    case SheetFormat::Pdf: return QStringLiteral("pdf");
+    case SheetFormat::Svg: return QStringLiteral("svg");
+    case SheetFormat::Png: return QStringLiteral("png");
     }
     return {};
 }

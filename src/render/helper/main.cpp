@@ -13,8 +13,8 @@
 #include "core/sheet/SheetContents.h"
 #include "core/sheet/SheetFormat.h"
 #include "render/CanvasPainter.h"
-#include "render/SheetRenderer.h"
 #include "render/PreviewPicture.h"
+#include "render/SheetRenderer.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -87,7 +87,7 @@ std::optional<QByteArray> readStandardInput()
 bool writeStandardOutput(const QByteArray& data)
 {
     return std::fwrite(data.constData(), 1, size_t(data.size()), stdout) == size_t(data.size()) &&
-           std::fflush(stdout) == 0;
+        std::fflush(stdout) == 0;
 }
 
 int drawCanvas(const QStringList& args)
@@ -107,8 +107,9 @@ int drawCanvas(const QStringList& args)
     if (parser.isSet(preview)) {
         const std::optional<double> aspect = PreviewPicture::aspectOf(parser.value(preview));
         if (!aspect)
-            return fail(kUsage, QStringLiteral("canvas: --preview must be one of %1")
-                                    .arg(PreviewPicture::aspectChoices().join(QStringLiteral(", "))));
+            return fail(kUsage,
+                        QStringLiteral("canvas: --preview must be one of %1")
+                            .arg(PreviewPicture::aspectChoices().join(QStringLiteral(", "))));
         picture.emplace(*aspect);
     }
 
@@ -124,9 +125,9 @@ int drawCanvas(const QStringList& args)
         painter.setPreview(&*picture);
     const QImage image = painter.RenderImage(block, *canvas);
     if (image.isNull())
-        return fail(kFailure, QStringLiteral("canvas: not enough memory for a %1 × %2 image")
-                                  .arg(canvas->width())
-                                  .arg(canvas->height()));
+        return fail(
+            kFailure,
+            QStringLiteral("canvas: not enough memory for a %1 × %2 image").arg(canvas->width()).arg(canvas->height()));
     QByteArray png;
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
@@ -179,8 +180,9 @@ int drawSheet(const QStringList& args)
         const int slotNumber = parser.value(slot).toInt(&slotOk);
         if (!digest.match(parser.value(md5)).hasMatch() || !IsValidProjectNumber(parser.value(project)) || !slotOk ||
             slotNumber < 1 || slotNumber > kSlotCount)
-            return fail(kUsage, QStringLiteral("sheet: --md5, --project and --slot go together: 32 lowercase "
-                                               "hexadecimal digits, a project number, a slot from 1 to 4"));
+            return fail(kUsage,
+                        QStringLiteral("sheet: --md5, --project and --slot go together: 32 lowercase "
+                                       "hexadecimal digits, a project number, a slot from 1 to 4"));
         facts.package = SheetPackage{parser.value(md5), parser.value(project), slotNumber - 1};
     }
 
@@ -219,7 +221,7 @@ int main(int argc, char** argv)
         return drawCanvas(args);
     if (drawing == u"sheet")
         return drawSheet(args);
-    return fail(kUsage, drawing.isEmpty() ? QStringLiteral("no drawing named (see 'tessera-render --help')")
-                                          : QStringLiteral("unknown drawing '%1' (see 'tessera-render --help')")
-                                                .arg(drawing));
+    return fail(kUsage,
+                drawing.isEmpty() ? QStringLiteral("no drawing named (see 'tessera-render --help')")
+                                  : QStringLiteral("unknown drawing '%1' (see 'tessera-render --help')").arg(drawing));
 }

@@ -85,10 +85,7 @@ AppFixture::AppFixture(const QStringList& arguments, const std::function<void(Sc
     }
 }
 
-AppFixture::~AppFixture()
-{
-    app.reset();
-}
+AppFixture::~AppFixture() { app.reset(); }
 
 CMainFrame& AppFixture::frame() const { return *app->mainFrame(); }
 CTesseraDoc& AppFixture::doc() const { return *app->document(); }

@@ -17,7 +17,7 @@ class CDlgNewSplit;
 class CMainFrame;
 class CTesseraDoc;
 class CTesseraView;
-}
+} // namespace tessera
 
 namespace tessera::test {
 
