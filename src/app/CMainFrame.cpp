@@ -5,6 +5,7 @@
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/WindowFit.h"
+#include "app/check/CheckController.h"
 #include "app/editor/CTesseraView.h"
 #include "app/layout/CTesseraDoc.h"
 #include "app/publish/Publisher.h"
@@ -46,6 +47,7 @@ CMainFrame::CMainFrame(CTesseraApp& app, CTesseraDoc& document) : m_app(app), m_
 
     m_view = new CTesseraView(*this, &m_document, this);
     setCentralWidget(m_view);
+    m_checks = new CheckController(m_app, *this, m_document, *m_view);
 
     // The arrangement commands start disabled, entered in this order; undo and redo have no entry yet.
     for (uint32_t id : kArrangeCommands)
@@ -60,6 +62,13 @@ CMainFrame::CMainFrame(CTesseraApp& app, CTesseraDoc& document) : m_app(app), m_
 
     setMinimumSize(kMinimumSize);
     resize(kInitialSize);
+}
+
+CMainFrame::~CMainFrame()
+{
+    // The check panel listens to the frame's actions and widgets: it goes before they do.
+    delete m_checks;
+    m_checks = nullptr;
 }
 
 CTesseraView* CMainFrame::activeView() const { return qobject_cast<CTesseraView*>(centralWidget()); }
@@ -157,6 +166,7 @@ void CMainFrame::routeCommands()
                 [this] { SheetExporter(m_app.prompts(), this).OnExportSheet(m_document, m_published); });
     bindCommand(ID_VIEW_TOOLBAR, this, [this] { OnViewToolbar(); });
     bindCommand(ID_VIEW_STATUS_BAR, this, [this](bool checked) { statusBar()->setVisible(checked); });
+    bindCommand(ID_VIEW_CHECK_PANEL, this, [this](bool checked) { m_checks->setPanelShown(checked); });
 
     // The check mark of the toolbar item follows the main toolbar.
     connect(m_mainToolBar, &QToolBar::visibilityChanged, this, [this](bool visible) {

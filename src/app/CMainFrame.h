@@ -22,6 +22,7 @@ namespace tessera {
 class CTesseraApp;
 class CTesseraDoc;
 class CTesseraView;
+class CheckController;
 
 // The main window: menu, the main and arrangement toolbars on one row, the status bar with its message pane
 // and key indicators, and the canvas view. Commands are built from the one command table and routed to the
@@ -33,6 +34,7 @@ public:
     static constexpr QSize kMinimumSize{980, 645};
 
     CMainFrame(CTesseraApp& app, CTesseraDoc& document);
+    ~CMainFrame() override;
 
     CTesseraApp& app() const { return m_app; }
     CTesseraDoc& document() const { return m_document; }
@@ -44,6 +46,8 @@ public:
     QMenu* menu(int position) const;
     QToolBar* mainToolBar() const { return m_mainToolBar; }
     QToolBar* arrangeToolBar() const { return m_arrangeToolBar; }
+    // The check panel and its wiring.
+    CheckController* checks() const { return m_checks; }
     const std::vector<QAction*>& recentFileActions() const { return m_recentActions; }
 
     // The command state table and its update handlers: writing an entry enables or disables the command.
@@ -107,6 +111,7 @@ private:
     QAction* m_recentPlaceholder = nullptr;
     std::vector<QAction*> m_recentActions;
     CommandStateTable m_states;
+    CheckController* m_checks = nullptr;
     bool m_sizedOnce = false;
     // The last package published in this session; the installer sheet carries its facts.
     std::optional<PublishedPackage> m_published;

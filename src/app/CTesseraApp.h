@@ -61,10 +61,12 @@ public:
     // document holds the file afterwards.
     bool OpenDocumentFile(const QString& path);
 
+    // The program's settings store (recent files, autosave interval, panels).
+    std::unique_ptr<QSettings> openSettings() const;
+
 private:
     enum class OpenFailure { None, Reported, BadFormat };
     OpenFailure openFile(const QString& path);
-    std::unique_ptr<QSettings> openSettings() const;
     void bindCommands();
     void startAutosave();
 

@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 #include "cli/DrawingHelper.h"
 
+#include "core/check/LayoutCheck.h"
 #include "core/layout/LayoutBlock.h"
 #include "core/publish/DevicePath.h"
 #include "core/publish/ProjectNumber.h"
@@ -101,6 +102,10 @@ int runSheet(const QStringList& args)
         helperArgs << QStringLiteral("--md5") << DigestHex(package->digest) << QStringLiteral("--project")
                    << projectNumber << QStringLiteral("--slot") << QString::number(slotNumber);
     }
+
+    // The layout checks' findings are listed under the table.
+    for (const QString& line : FindingLines(CheckLayout(block)))
+        helperArgs << QStringLiteral("--finding") << line;
 
     const std::optional<QByteArray> sheet = runDrawingHelper(QStringLiteral("sheet"), helperArgs, block);
     if (!sheet || !writeDrawing(QStringLiteral("sheet"), path, *sheet))

@@ -1,10 +1,21 @@
 // The check panel: the findings of the current layout, kept up to date, and a click that picks their windows.
+#include "app/CMainFrame.h"
+#include "app/CommandIds.h"
+#include "app/check/CheckController.h"
 #include "app/check/CheckPanel.h"
+#include "app/editor/CTesseraView.h"
+#include "app/layout/CTesseraDoc.h"
 #include "app/support/AppFixture.h"
 #include "core/check/LayoutCheck.h"
 #include "core/layout/Presets.h"
+#include "core/layout/SplitFile.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTemporaryDir>
 
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -25,6 +36,32 @@ LayoutBlock FaultyLayout()
     block.record(1).entry(Axis::X).setMode(0);
     block.record(1).entry(Axis::X).setPixels(5000);
     return block;
+}
+
+LayoutBlock TwoSideBySide()
+{
+    LayoutBlock block;
+    NewLayoutChoice choice;
+    choice.windowChoice = 2;
+    FillNewLayout(block, choice);
+    return block;
+}
+
+QStringList Lines(const CheckPanel& panel)
+{
+    QStringList lines;
+    for (int i = 0; i < panel.list()->count(); ++i)
+        lines << panel.list()->item(i)->text();
+    return lines;
+}
+
+bool AnyStartsWith(const QStringList& lines, const QString& prefix)
+{
+    for (const QString& l : lines) {
+        if (l.startsWith(prefix))
+            return true;
+    }
+    return false;
 }
 
 QPoint CentreOfRow(QListWidget* list, int row) { return list->visualItemRect(list->item(row)).center(); }
@@ -55,6 +92,70 @@ private Q_SLOTS:
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, CentreOfRow(list, 0));
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened[0][0].toInt(), 2);
+    }
+
+    void hiddenAtFirstThenRememberedAndTheStatusBarSpeaksForIt()
+    {
+        ClearSettings();
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("faulty.split"));
+        QVERIFY(SaveSplitFile(file, FaultyLayout()).ok());
+        {
+            AppFixture f({QStringLiteral("tessera"), file});
+            QVERIFY(f.started);
+            CheckController& checks = *f.frame().checks();
+            QVERIFY(checks.panel()->isHidden());
+            QVERIFY(!f.frame().action(ID_VIEW_CHECK_PANEL)->isChecked());
+            // Hidden, with an error in the layout: the status bar says so.
+            QVERIFY(checks.statusNote()->isVisibleTo(&f.frame()));
+            QCOMPARE(checks.statusNote()->text(), QStringLiteral("布局有 1 个错误"));
+            f.trigger(ID_VIEW_CHECK_PANEL);
+            QVERIFY(!checks.panel()->isHidden());
+            QVERIFY(!checks.statusNote()->isVisibleTo(&f.frame()));
+            QVERIFY(AnyStartsWith(Lines(*checks.panel()), QStringLiteral("E103  窗口2：")));
+        }
+        AppFixture again;
+        QVERIFY(!again.frame().checks()->panel()->isHidden());
+        QVERIFY(again.frame().action(ID_VIEW_CHECK_PANEL)->isChecked());
+        again.trigger(ID_VIEW_CHECK_PANEL);
+        ClearSettings();
+    }
+
+    void followsEditsAndUndoAndPicksWindows()
+    {
+        ClearSettings();
+        AppFixture f;
+        QVERIFY(f.started);
+        f.doc().replaceLayout(TwoSideBySide(), LayoutOrigin::Opened);
+        CheckController& checks = *f.frame().checks();
+        checks.setPanelShown(true);
+        const CheckPanel& panel = *checks.panel();
+        QCOMPARE(Lines(panel), QStringList{QStringLiteral("未发现问题")});
+
+        // Drag window 2 (the right half) onto window 1: nothing is checked during the drag, all at its end.
+        CTesseraView& view = f.view();
+        const int w = view.width();
+        const int h = view.height();
+        QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(3 * w / 4, h / 2));
+        QTest::mouseMove(&view, QPoint(w / 2, h / 2));
+        QCOMPARE(Lines(panel), QStringList{QStringLiteral("未发现问题")});
+        QTest::mouseMove(&view, QPoint(w / 4 - 40, h / 2));
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(w / 4 - 40, h / 2));
+        QVERIFY2(AnyStartsWith(Lines(panel), QStringLiteral("W102  窗口1：")), qPrintable(Lines(panel).join(u'\n')));
+
+        // A click on the finding selects the window it names; a double click opens its properties.
+        const int row = int(Lines(panel).indexOf(QRegularExpression(QStringLiteral("^W102 .*"))));
+        QTest::mouseClick(panel.list()->viewport(), Qt::LeftButton, {}, CentreOfRow(panel.list(), row));
+        QCOMPARE(view.selection(), std::vector<int32_t>{0});
+        QCOMPARE(view.primaryWindow(), 0);
+        f.prompts.dialogs.push_back(CancelDialog());
+        QTest::mouseDClick(panel.list()->viewport(), Qt::LeftButton, {}, CentreOfRow(panel.list(), row));
+        QCOMPARE(f.prompts.dialogTitles.last(), QStringLiteral("窗口1-分割窗口信息"));
+
+        f.trigger(ID_EDIT_UNDO);
+        QCOMPARE(Lines(panel), QStringList{QStringLiteral("未发现问题")});
+        checks.setPanelShown(false);
+        ClearSettings();
     }
 
     void cleanLayoutSaysSo()

@@ -416,6 +416,17 @@ void TestCliSheet::findingsUnderTable()
     QCOMPARE(text.mid(heading + 1, 2),
              (QStringList{QStringLiteral("窗口2与窗口3重叠"), QStringLiteral("窗口4超出屏幕")}));
     QVERIFY(text.contains(QStringLiteral("2026-01-02")));
+
+    // tessera-cli sheet lists the layout checks' findings itself: window 2 moved wholly off the screen.
+    block.record(1).entry(Axis::X).setMode(0);
+    block.record(1).entry(Axis::X).setPixels(5000);
+    const QString faulty = save(QStringLiteral("faulty.split"), block);
+    const QString faultyPdf = m_dir.filePath(QStringLiteral("faulty.pdf"));
+    QCOMPARE(runCli({QStringLiteral("sheet"), faulty, QStringLiteral("-o"), faultyPdf}).exitCode, 0);
+    const QStringList faultyText = pdfWords(faultyPdf);
+    const qsizetype checks = faultyText.indexOf(QStringLiteral("检查结果"));
+    QVERIFY(checks > 0);
+    QCOMPARE(faultyText.value(checks + 1), QStringLiteral("E103"));
 }
 
 // A file-size limit in the child stands in for a full disk: writes past it fail with EFBIG.

@@ -44,14 +44,7 @@ CheckPanel::CheckPanel(QWidget* parent) : QDockWidget(QStringLiteral("检查结�
     });
 }
 
-QString CheckPanel::lineText(const Finding& finding)
-{
-    QStringList windows;
-    for (int n : finding.windows)
-        windows << QStringLiteral("窗口%1").arg(n);
-    const QString subject = windows.isEmpty() ? QString() : windows.join(u'，') + u'：';
-    return QStringLiteral("%1  %2%3").arg(finding.codeText(), subject, finding.text);
-}
+QString CheckPanel::lineText(const Finding& finding) { return FindingLine(finding); }
 
 void CheckPanel::showFindings(std::vector<Finding> findings)
 {

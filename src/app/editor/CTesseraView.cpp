@@ -243,8 +243,10 @@ void CTesseraView::applySelection(const Selection& selection, SelectionText text
 
 void CTesseraView::finishDrag()
 {
-    if (const std::optional<LayoutBlock> before = m_drag.finish(m_document->block()))
+    if (const std::optional<LayoutBlock> before = m_drag.finish(m_document->block())) {
         PushUndoSnapshot(*before);
+        m_document->endLiveEdit();
+    }
 }
 
 void CTesseraView::mousePressEvent(QMouseEvent* event)

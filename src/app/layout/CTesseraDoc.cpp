@@ -26,6 +26,8 @@ EditReport CTesseraDoc::apply(const Edit& edit)
     return report;
 }
 
+void CTesseraDoc::endLiveEdit() { Q_EMIT layoutEdited(EditReport{true, false, false}); }
+
 bool CTesseraDoc::undo()
 {
     const int32_t count = m_editor.block().count();

@@ -41,6 +41,8 @@ public:
 
     // One edit of the layout (LayoutEditor::apply); a change marks the document modified and is announced.
     EditReport apply(const Edit& edit);
+    // A longer edit (a mouse drag) that changed the layout step by step has ended: announced as one edit.
+    void endLiveEdit();
     bool undo();
     bool redo();
 

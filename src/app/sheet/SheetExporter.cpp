@@ -2,6 +2,7 @@
 
 #include "app/Prompts.h"
 #include "app/layout/CTesseraDoc.h"
+#include "core/check/LayoutCheck.h"
 #include "core/io/AtomicFile.h"
 #include "core/sheet/SheetContents.h"
 #include "core/sheet/SheetFormat.h"
@@ -53,7 +54,7 @@ void SheetExporter::OnExportSheet(const CTesseraDoc& document, const std::option
     // A package published from another state of the layout does not describe this one.
     if (published && published->block == document.block())
         facts.package = published->package;
-    // facts.findings: the layout check's findings, listed under the table, go here once the editor has them.
+    facts.findings = FindingLines(CheckLayout(document.block()));
 
     const std::optional<QByteArray> bytes =
         SheetRenderer(document.block(), SheetContents::Build(document.block(), facts)).render(*format);

@@ -3,6 +3,7 @@
 #include "core/check/RectRegion.h"
 #include "core/editor/Geometry.h"
 #include "core/editor/HitCache.h"
+#include "core/layout/LayoutName.h"
 #include "core/text/FixedDecimal.h"
 
 #include <QJsonArray>
@@ -104,7 +105,7 @@ private:
         m_findings.push_back({code, SeverityOf(code), std::move(windows), text, detail});
     }
 
-    static QString windowName(int number) { return QStringLiteral("窗口%1").arg(number); }
+    static QString windowName(int number) { return tessera::windowName(number - 1); }
 
     static QString windowList(const QList<int>& numbers)
     {
@@ -498,5 +499,22 @@ int CountFindings(const std::vector<Finding>& findings, Severity severity)
 }
 
 std::vector<Finding> CheckLayout(const LayoutBlock& block) { return Checker(block).run(); }
+
+QString FindingLine(const Finding& finding)
+{
+    QStringList windows;
+    for (int n : finding.windows)
+        windows << tessera::windowName(n - 1);
+    const QString subject = windows.isEmpty() ? QString() : windows.join(u'，') + u'：';
+    return QStringLiteral("%1  %2%3").arg(finding.codeText(), subject, finding.text);
+}
+
+QStringList FindingLines(const std::vector<Finding>& findings)
+{
+    QStringList lines;
+    for (const Finding& f : findings)
+        lines << FindingLine(f);
+    return lines;
+}
 
 } // namespace tessera

@@ -59,4 +59,9 @@ QString CodeText(CheckCode code);
 
 int CountFindings(const std::vector<Finding>& findings, Severity severity);
 
+// "E103  窗口3：…": the code, the windows it concerns and the text, as the check panel and the installer sheet
+// list a finding.
+QString FindingLine(const Finding& finding);
+QStringList FindingLines(const std::vector<Finding>& findings);
+
 } // namespace tessera

@@ -43,6 +43,7 @@ EditReport LayoutEditor::apply(const Edit& edit)
     EditReport report;
     report.changed = counts;
     report.countChanged = changed.count() != m_block.count();
+    report.live = edit.rule == EditRule::Live;
     if (counts && edit.rule != EditRule::Live)
         m_history.PushUndoSnapshot(m_block);
     if (keep)

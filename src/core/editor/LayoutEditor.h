@@ -34,6 +34,7 @@ struct Edit {
 struct EditReport {
     bool changed = false;      // the layout changed: modified, redrawn; a history step unless the edit was Live
     bool countChanged = false; // the window count differs from before
+    bool live = false;         // one step of a longer edit; its end is announced as an edit of its own
 };
 
 // The editing model of one layout: the block, its undo history, the selection with its primary window, and the

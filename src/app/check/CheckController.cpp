@@ -1,0 +1,93 @@
+#include "app/check/CheckController.h"
+
+#include "app/CMainFrame.h"
+#include "app/CTesseraApp.h"
+#include "app/CommandIds.h"
+#include "app/check/CheckPanel.h"
+#include "app/editor/CTesseraView.h"
+#include "app/layout/CTesseraDoc.h"
+#include "core/check/LayoutCheck.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QSettings>
+#include <QStatusBar>
+
+namespace tessera {
+
+CheckController::CheckController(CTesseraApp& app, CMainFrame& frame, CTesseraDoc& document, CTesseraView& view)
+    : QObject(&frame), m_app(app), m_frame(frame), m_document(document), m_view(view)
+{
+    m_panel = new CheckPanel(&m_frame);
+    m_frame.addDockWidget(Qt::BottomDockWidgetArea, m_panel);
+    m_statusNote = new QLabel(&m_frame);
+    m_statusNote->setObjectName(QStringLiteral("checkStatusNote"));
+    m_statusNote->setTextFormat(Qt::PlainText);
+    m_frame.statusBar()->insertPermanentWidget(0, m_statusNote);
+    m_statusNote->hide();
+
+    bool shown = false;
+    if (const auto settings = m_app.openSettings())
+        shown = settings->value(settingsValueName(), false).toBool();
+    m_panel->setVisible(shown);
+    if (QAction* toggle = m_frame.action(ID_VIEW_CHECK_PANEL))
+        toggle->setChecked(shown);
+
+    // Closing the dock by its own button is a choice like the menu's.
+    connect(m_panel, &QDockWidget::visibilityChanged, this, [this](bool) {
+        if (QAction* toggle = m_frame.action(ID_VIEW_CHECK_PANEL))
+            toggle->setChecked(!m_panel->isHidden());
+        refresh();
+    });
+    connect(&m_document, &CTesseraDoc::layoutEdited, this, [this](const EditReport& report) {
+        if (!report.live)
+            refresh();
+    });
+    connect(&m_document, &CTesseraDoc::layoutReplaced, this, [this] { refresh(); });
+    connect(m_panel, &CheckPanel::windowsChosen, this, &CheckController::selectWindows);
+    connect(m_panel, &CheckPanel::windowOpened, this, [this](int window) {
+        if (window >= 1 && window <= m_document.block().count())
+            m_view.OnWindowInfo(window - 1);
+    });
+    refresh();
+}
+
+void CheckController::setPanelShown(bool shown)
+{
+    m_panel->setVisible(shown);
+    if (const auto settings = m_app.openSettings())
+        settings->setValue(settingsValueName(), shown);
+    refresh();
+}
+
+void CheckController::refresh()
+{
+    const std::vector<Finding> findings = CheckLayout(m_document.block());
+    const int errors = CountFindings(findings, Severity::Error);
+    if (!m_panel->isHidden())
+        m_panel->showFindings(findings);
+    m_statusNote->setText(QStringLiteral("布局有 %1 个错误").arg(errors));
+    m_statusNote->setVisible(m_panel->isHidden() && errors > 0);
+}
+
+void CheckController::selectWindows(const QList<int>& windows)
+{
+    // As clicking the first window and Shift-clicking the others: the first is the primary window.
+    std::vector<int32_t> selection;
+    for (int n : windows) {
+        if (n >= 1 && n <= m_document.block().count())
+            selection.push_back(n - 1);
+    }
+    if (selection.empty())
+        return;
+    const int32_t primary = selection.front();
+    m_view.setSelection(std::move(selection), primary);
+    m_view.UpdateArrangeCommands();
+    if (m_view.selection().size() > 1)
+        m_view.ShowSelectedWindows();
+    else
+        m_view.ShowWindowInfo();
+    m_view.update();
+}
+
+} // namespace tessera

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+
+class QLabel;
+
+namespace tessera {
+
+class CheckPanel;
+class CMainFrame;
+class CTesseraApp;
+class CTesseraDoc;
+class CTesseraView;
+
+// Keeps the check panel on the current layout: the checks run after every edit, undo, redo and replacement of
+// the layout (never inside a drag step: once the drag ends), while the panel is shown, and the status bar says
+// so when the hidden panel would list errors. A picked finding selects its windows; a double click opens the
+// first one's properties. Whether the panel is shown is kept in the settings store (off at first).
+class CheckController : public QObject {
+    Q_OBJECT
+public:
+    CheckController(CTesseraApp& app, CMainFrame& frame, CTesseraDoc& document, CTesseraView& view);
+
+    CheckPanel* panel() const { return m_panel; }
+    // The status bar's note about errors, shown only while the panel is hidden and the layout has errors.
+    QLabel* statusNote() const { return m_statusNote; }
+
+    // Shows or hides the panel and remembers the choice.
+    void setPanelShown(bool shown);
+    // Runs the checks on the layout as it is now.
+    void refresh();
+
+    static QString settingsValueName() { return QStringLiteral("Settings/CheckPanel"); }
+
+private:
+    void selectWindows(const QList<int>& windows);
+
+    CTesseraApp& m_app;
+    CMainFrame& m_frame;
+    CTesseraDoc& m_document;
+    CTesseraView& m_view;
+    CheckPanel* m_panel = nullptr;
+    QLabel* m_statusNote = nullptr;
+};
+
+} // namespace tessera
