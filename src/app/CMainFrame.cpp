@@ -177,9 +177,9 @@ void CMainFrame::routeCommands()
 
 void CMainFrame::setCommandState(uint32_t id, bool enabled)
 {
-    m_states.set(id, enabled);
+    m_states.markWritten(id);
     if (QAction* a = action(id))
-        a->setEnabled(m_states.isEnabled(id));
+        a->setEnabled(enabled);
 }
 
 void CMainFrame::updateWindowItems(int32_t count)

@@ -110,7 +110,7 @@ private:
     QLabel* m_messagePane = nullptr;
     QAction* m_recentPlaceholder = nullptr;
     std::vector<QAction*> m_recentActions;
-    CommandStateTable m_states;
+    CommandStateTable m_states{m_actions};
     CheckController* m_checks = nullptr;
     bool m_sizedOnce = false;
     // The last package published in this session; the installer sheet carries its facts.

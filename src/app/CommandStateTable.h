@@ -1,21 +1,32 @@
 #pragma once
 
+#include <QAction>
 #include <QHash>
+#include <QSet>
 
 #include <cstdint>
 
 namespace tessera {
 
-// The frame's map from command id to enable flag. The canvas writes it whenever the selection or the history
-// changes; the frame's update handlers read it. A command without an entry counts as disabled.
+// What the frame's commands are enabled for, read from the actions themselves: an action is the one holder of
+// its enable state (menu item, key and button follow it). Besides, the table knows which commands the canvas has
+// written a state for since start-up: the nine arrangement commands at once, undo and redo from the first change
+// of the history on.
 class CommandStateTable {
 public:
-    void set(uint32_t id, bool enabled) { m_flags.insert(id, enabled ? 1 : 0); }
-    bool isEnabled(uint32_t id) const { return m_flags.value(id, 0) != 0; }
-    bool contains(uint32_t id) const { return m_flags.contains(id); }
+    explicit CommandStateTable(const QHash<uint32_t, QAction*>& actions) : m_actions(actions) {}
+
+    bool isEnabled(uint32_t id) const
+    {
+        const QAction* a = m_actions.value(id, nullptr);
+        return a && a->isEnabled();
+    }
+    bool contains(uint32_t id) const { return m_written.contains(id); }
+    void markWritten(uint32_t id) { m_written.insert(id); }
 
 private:
-    QHash<uint32_t, int32_t> m_flags;
+    const QHash<uint32_t, QAction*>& m_actions;
+    QSet<uint32_t> m_written;
 };
 
 } // namespace tessera
