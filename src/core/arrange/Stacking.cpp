@@ -85,29 +85,17 @@ bool Restack(LayoutBlock& block, StackOp op, std::span<const int32_t> selection)
         std::vector<int32_t> sequence = moved;
         if (forward)
             std::reverse(sequence.begin(), sequence.end());
+        const ptrdiff_t step = forward ? 1 : -1;
         for (int32_t w : sequence) {
-            const auto at = std::find(order.begin(), order.end(), w) - order.begin();
-            if (forward) {
-                for (auto q = at + 1; q < ptrdiff_t(order.size()); ++q) {
-                    const int32_t other = order[size_t(q)];
-                    if (isSelected(other))
-                        break;
-                    if (overlaps(rects[size_t(w)], rects[size_t(other)])) {
-                        order.erase(order.begin() + at);
-                        order.insert(order.begin() + q, w);
-                        break;
-                    }
-                }
-            } else {
-                for (auto q = at - 1; q >= 0; --q) {
-                    const int32_t other = order[size_t(q)];
-                    if (isSelected(other))
-                        break;
-                    if (overlaps(rects[size_t(w)], rects[size_t(other)])) {
-                        order.erase(order.begin() + at);
-                        order.insert(order.begin() + q, w);
-                        break;
-                    }
+            const ptrdiff_t at = std::find(order.begin(), order.end(), w) - order.begin();
+            for (ptrdiff_t q = at + step; q >= 0 && q < ptrdiff_t(order.size()); q += step) {
+                const int32_t other = order[size_t(q)];
+                if (isSelected(other))
+                    break;
+                if (overlaps(rects[size_t(w)], rects[size_t(other)])) {
+                    order.erase(order.begin() + at);
+                    order.insert(order.begin() + q, w);
+                    break;
                 }
             }
         }
