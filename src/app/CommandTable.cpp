@@ -46,7 +46,7 @@ std::vector<CommandInfo> BuildCommands()
          {ctrl(Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), ctrl(Qt::Key_Return), K(Qt::ALT | Qt::Key_Return),
           ctrl(Qt::Key_Enter), K(Qt::ALT | Qt::Key_Enter)},
          S(u":/icons/redo.svg"), false},
-        {ID_WINDOW_ADD, S(u"添加窗口\tInsert"), S(u"在布局末尾添加一个窗口"), S(u"添加窗口"), {K(Qt::Key_Insert)}, {}},
+        {ID_WINDOW_ADD, S(u"添加窗口\tIns"), S(u"在布局末尾添加一个窗口"), S(u"添加窗口"), {K(Qt::Key_Insert)}, {}},
         {ID_WINDOW_DELETE, S(u"删除窗口\tDel"), S(u"删除选中的窗口"), S(u"删除窗口"), {K(Qt::Key_Delete)}, {}, false},
         {ID_WINDOW_DUPLICATE, S(u"复制窗口\tCtrl+D"), S(u"复制选中的窗口，放在最上层"), S(u"复制窗口"),
          {ctrl(Qt::Key_D)}, {}, false},
