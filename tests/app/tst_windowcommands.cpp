@@ -117,6 +117,8 @@ private:
         QCOMPARE(undoDepth(), depthBefore);
         QVERIFY(std::all_of(view().selection().begin(), view().selection().end(),
                             [this](int32_t i) { return i < doc().block().count(); }));
+        QCOMPARE(enabled(ID_ALIGN_LEFT), view().selection().size() >= 2);
+        QCOMPARE(enabled(ID_WINDOW_DELETE), !view().selection().empty());
     }
 
     std::unique_ptr<AppFixture> m_f;

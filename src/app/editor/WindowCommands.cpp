@@ -58,7 +58,11 @@ QString WindowCommands::tooManyWindowsText()
 
 QString WindowCommands::lastWindowText() { return QStringLiteral("布局中至少要保留一个窗口。"); }
 
-void WindowCommands::onLayoutChanged() { updateCommands(); }
+void WindowCommands::onLayoutChanged()
+{
+    // An undo or redo that changed the count can have shrunk the selection: the arrangement commands follow too.
+    m_view.UpdateArrangeCommands();
+}
 
 void WindowCommands::updateCommands()
 {
