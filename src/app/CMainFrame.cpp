@@ -112,6 +112,13 @@ void CMainFrame::createMenus()
                 m->addSeparator();
                 continue;
             }
+            if (const std::vector<uint32_t>* items = CommandTable::submenu(id)) {
+                QMenu* sub = m->addMenu(action(id)->text());
+                sub->menuAction()->setStatusTip(action(id)->statusTip());
+                for (uint32_t item : *items)
+                    sub->addAction(action(item));
+                continue;
+            }
             m->addAction(action(id));
             if (id == ID_FILE_MRU_FIRST)
                 m_recentPlaceholder = action(id);

@@ -46,6 +46,23 @@ std::vector<CommandInfo> BuildCommands()
          {ctrl(Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), ctrl(Qt::Key_Return), K(Qt::ALT | Qt::Key_Return),
           ctrl(Qt::Key_Enter), K(Qt::ALT | Qt::Key_Enter)},
          S(u":/icons/redo.svg"), false},
+        {ID_WINDOW_ADD, S(u"添加窗口\tIns"), S(u"在布局末尾添加一个窗口"), S(u"添加窗口"), {K(Qt::Key_Insert)}, {}},
+        {ID_WINDOW_DELETE, S(u"删除窗口\tDel"), S(u"删除选中的窗口"), S(u"删除窗口"), {K(Qt::Key_Delete)}, {}, false},
+        {ID_WINDOW_DUPLICATE, S(u"复制窗口\tCtrl+D"), S(u"复制选中的窗口，放在最上层"), S(u"复制窗口"),
+         {ctrl(Qt::Key_D)}, {}, false},
+        {ID_STACKING_MENU, S(u"排列顺序"), S(u"改变选中窗口的上下层次"), S(u"排列顺序"), {}, {}},
+        {ID_BRING_TO_FRONT, S(u"置于顶层\tHome"), S(u"把选中的窗口放在所有窗口之上"), S(u"置于顶层"),
+         {K(Qt::Key_Home)}, {}, false},
+        {ID_SEND_TO_BACK, S(u"置于底层\tEnd"), S(u"把选中的窗口放在所有窗口之下"), S(u"置于底层"),
+         {K(Qt::Key_End)}, {}, false},
+        {ID_BRING_FORWARD, S(u"上移一层\tPgUp"), S(u"把选中的窗口移到与它重叠的上一个窗口之上"), S(u"上移一层"),
+         {K(Qt::Key_PageUp)}, {}, false},
+        {ID_SEND_BACKWARD, S(u"下移一层\tPgDn"), S(u"把选中的窗口移到与它重叠的下一个窗口之下"), S(u"下移一层"),
+         {K(Qt::Key_PageDown)}, {}, false},
+        {ID_EDIT_COPY, S(u"复制(&C)\tCtrl+C"), S(u"把选中的窗口复制到剪贴板"), S(u"复制"), {ctrl(Qt::Key_C)}, {},
+         false},
+        {ID_EDIT_PASTE, S(u"粘贴(&P)\tCtrl+V"), S(u"把剪贴板中的窗口添加到布局"), S(u"粘贴"), {ctrl(Qt::Key_V)}, {}},
+        {ID_EDIT_SELECT_ALL, S(u"全选(&A)\tCtrl+A"), S(u"选中所有窗口"), S(u"全选"), {ctrl(Qt::Key_A)}, {}},
         {ID_VIEW_TOOLBAR, S(u"工具栏(&T)"), S(u"显示或隐藏工具栏"), S(u"切换工具栏"), {}, {}, true, true},
         {ID_VIEW_STATUS_BAR, S(u"状态栏(&S)"), S(u"显示或隐藏状态栏"), S(u"切换状态栏"), {}, {}, true, true},
         {ID_VIEW_CHECK_PANEL, S(u"检查结果(&C)"), S(u"显示或隐藏布局检查的结果"), S(u"检查结果"), {}, {}, true, true},
@@ -99,7 +116,19 @@ const CommandInfo* CommandTable::find(uint32_t id)
 const std::vector<MenuLayout>& CommandTable::menus()
 {
     static const std::vector<MenuLayout> layout = [] {
-        std::vector<uint32_t> edit = {ID_RENAME, ID_EDIT_UNDO, ID_EDIT_REDO, 0};
+        std::vector<uint32_t> edit = {ID_RENAME,
+                                      ID_EDIT_UNDO,
+                                      ID_EDIT_REDO,
+                                      0,
+                                      ID_WINDOW_ADD,
+                                      ID_WINDOW_DELETE,
+                                      ID_WINDOW_DUPLICATE,
+                                      ID_STACKING_MENU,
+                                      0,
+                                      ID_EDIT_COPY,
+                                      ID_EDIT_PASTE,
+                                      ID_EDIT_SELECT_ALL,
+                                      0};
         for (uint32_t id = ID_WINDOW_INFO_FIRST; id <= ID_WINDOW_INFO_LAST; ++id)
             edit.push_back(id);
         return std::vector<MenuLayout>{
@@ -112,6 +141,13 @@ const std::vector<MenuLayout>& CommandTable::menus()
         };
     }();
     return layout;
+}
+
+const std::vector<uint32_t>* CommandTable::submenu(uint32_t id)
+{
+    static const std::vector<uint32_t> stacking = {ID_BRING_TO_FRONT, ID_SEND_TO_BACK, ID_BRING_FORWARD,
+                                                   ID_SEND_BACKWARD};
+    return id == ID_STACKING_MENU ? &stacking : nullptr;
 }
 
 const std::vector<uint32_t>& CommandTable::mainToolbar()

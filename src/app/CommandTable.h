@@ -34,6 +34,8 @@ public:
     static const CommandInfo* find(uint32_t id);
 
     static const std::vector<MenuLayout>& menus();
+    // The items of the submenu a menu entry opens, or nullptr when the entry is a plain command.
+    static const std::vector<uint32_t>* submenu(uint32_t id);
     // Toolbar buttons left to right; 0 stands for a separator.
     static const std::vector<uint32_t>& mainToolbar();
     static const std::vector<uint32_t>& arrangeToolbar();

@@ -52,7 +52,7 @@ private Q_SLOTS:
     void arrowKeyLimits_data();
     void arrowKeyLimits();
     void arrowKeysStepEverySelectedWindowOnce();
-    void arrowKeyIgnoredWithoutSelectionOrWithAlt();
+    void arrowKeysIgnoredWithoutSelection();
     void undoRedoStacks();
     void undoRestoresNameBytes();
     void undoStatusText();
@@ -530,14 +530,13 @@ void TestCanvasEdit::arrowKeysStepEverySelectedWindowOnce()
     QCOMPARE(m_view->history().undoDepth(), size_t(7));
 }
 
-void TestCanvasEdit::arrowKeyIgnoredWithoutSelectionOrWithAlt()
+void TestCanvasEdit::arrowKeysIgnoredWithoutSelection()
 {
     const LayoutBlock block = layoutOf({{100, 100, 200, 200}});
     load(block);
     QTest::keyClick(m_view, Qt::Key_Right);
-    QVERIFY(m_doc->block() == block);
-    click({150, 150});
     QTest::keyClick(m_view, Qt::Key_Right, Qt::AltModifier);
+    QTest::keyClick(m_view, Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
     QVERIFY(m_doc->block() == block);
     QVERIFY(!canUndo());
     QVERIFY(!m_doc->isModified());

@@ -5,6 +5,7 @@
 #include "app/CommandIds.h"
 #include "app/Prompts.h"
 #include "app/editor/LayoutPrintout.h"
+#include "app/editor/WindowCommands.h"
 #include "app/layout/CDlgNewSplit.h"
 #include "app/layout/CTesseraDoc.h"
 #include "app/properties/CDlgSplitInfo.h"
@@ -13,8 +14,10 @@
 #include "core/layout/LayoutName.h"
 #include "render/CanvasPainter.h"
 
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -25,6 +28,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <memory>
 
 namespace tessera {
 
@@ -62,6 +66,7 @@ CTesseraView::CTesseraView(CMainFrame& frame, CTesseraDoc* document, QWidget* pa
     m_frame.bindCommand(ID_SAME_SIZE, this, [this] { OnSameSize(); });
     m_frame.bindCommand(ID_DISTRIBUTE_HORIZONTAL, this, [this] { OnDistributeHorizontally(); });
     m_frame.bindCommand(ID_DISTRIBUTE_VERTICAL, this, [this] { OnDistributeVertically(); });
+    m_windowCommands = new WindowCommands(m_frame, *m_document, *this);
 }
 
 const LayoutEditor& CTesseraView::editor() const
@@ -150,6 +155,8 @@ void CTesseraView::UpdateArrangeCommands()
         m_frame.setCommandState(id, n >= 2);
     m_frame.setCommandState(ID_DISTRIBUTE_HORIZONTAL, n >= 1);
     m_frame.setCommandState(ID_DISTRIBUTE_VERTICAL, n >= 1);
+    if (m_windowCommands)
+        m_windowCommands->updateCommands();
 }
 
 void CTesseraView::OnRename()
@@ -341,6 +348,16 @@ void CTesseraView::focusOutEvent(QFocusEvent* event)
     QWidget::focusOutEvent(event);
 }
 
+void CTesseraView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (m_drag.isButtonDown()) {
+        finishDrag();
+        applyCursor();
+    }
+    const std::unique_ptr<QMenu> menu(m_windowCommands->contextMenu(event->pos()));
+    menu->exec(event->globalPos());
+}
+
 void CTesseraView::keyPressEvent(QKeyEvent* event)
 {
     ArrowKey key;
@@ -351,12 +368,18 @@ void CTesseraView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Down: key = ArrowKey::Down; break;
     default: QWidget::keyPressEvent(event); return;
     }
-    // Alt+arrow is a system key, not an edit; Ctrl is not consulted. Key repeats step like single presses.
-    if (event->modifiers().testFlag(Qt::AltModifier) || selection().empty())
+    // Ctrl is not consulted. Key repeats step like single presses.
+    if (selection().empty())
         return;
 
     finishDrag();
     applyCursor();
+
+    // Alt steps by one device pixel whatever the canvas size; Shift resizes.
+    if (event->modifiers().testFlag(Qt::AltModifier)) {
+        m_windowCommands->OnPixelStep(key, event->modifiers().testFlag(Qt::ShiftModifier));
+        return;
+    }
 
     // Shift is what the key is doing now, not what the event recorded.
     const bool shift = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);

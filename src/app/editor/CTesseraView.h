@@ -20,6 +20,7 @@ namespace tessera {
 
 class CMainFrame;
 class CTesseraDoc;
+class WindowCommands;
 enum class LayoutOrigin;
 
 // The canvas: turns pointer, keys and commands into edits of the document's editing model (LayoutEditor) and
@@ -32,6 +33,8 @@ public:
 
     CTesseraDoc* document() const { return m_document; }
     CMainFrame& frame() const { return m_frame; }
+    // Add, delete, duplicate, stacking, select all, clipboard, device-pixel steps and the context menu.
+    WindowCommands& windowCommands() const { return *m_windowCommands; }
 
     // ---- Editor state ----
     // Ordered selection, each index at most once; the primary window is one of them, or −1 exactly when the
@@ -99,6 +102,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // The document's editing model with the canvas size as it is now.
@@ -113,6 +117,7 @@ private:
     CMainFrame& m_frame;
     CTesseraDoc* m_document;
     MouseDrag m_drag;
+    WindowCommands* m_windowCommands = nullptr;
 };
 
 } // namespace tessera

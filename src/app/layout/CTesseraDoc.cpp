@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <vector>
+
 namespace tessera {
 
 CTesseraDoc::CTesseraDoc(Prompts& prompts, QObject* parent)
@@ -21,9 +23,24 @@ EditReport CTesseraDoc::apply(const Edit& edit)
     const EditReport report = m_editor.apply(edit);
     if (report.changed) {
         setModified(true);
+        if (report.countChanged)
+            followWindowCount();
         Q_EMIT layoutEdited(report);
     }
     return report;
+}
+
+void CTesseraDoc::followWindowCount()
+{
+    const int32_t count = m_editor.block().count();
+    std::vector<int32_t> kept;
+    for (int32_t index : m_editor.selection()) {
+        if (index < count)
+            kept.push_back(index);
+    }
+    if (kept.size() != m_editor.selection().size())
+        m_editor.setSelection(std::move(kept), m_editor.primaryWindow());
+    UpdateWindowItems(count);
 }
 
 void CTesseraDoc::endLiveEdit() { Q_EMIT layoutEdited(EditReport{true, false, false}); }
@@ -34,6 +51,8 @@ bool CTesseraDoc::undo()
     if (!m_editor.undo())
         return false;
     setModified(true);
+    if (m_editor.block().count() != count)
+        followWindowCount();
     Q_EMIT layoutEdited({true, m_editor.block().count() != count});
     return true;
 }
@@ -44,6 +63,8 @@ bool CTesseraDoc::redo()
     if (!m_editor.redo())
         return false;
     setModified(true);
+    if (m_editor.block().count() != count)
+        followWindowCount();
     Q_EMIT layoutEdited({true, m_editor.block().count() != count});
     return true;
 }

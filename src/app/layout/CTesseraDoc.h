@@ -40,6 +40,7 @@ public:
     LayoutBlock& block() { return m_editor.mutableBlock(); }
 
     // One edit of the layout (LayoutEditor::apply); a change marks the document modified and is announced.
+    // A change of the window count drops the windows that are gone from the selection.
     EditReport apply(const Edit& edit);
     // A longer edit (a mouse drag) that changed the layout step by step has ended: announced as one edit.
     void endLiveEdit();
@@ -106,6 +107,10 @@ Q_SIGNALS:
     void windowCountChanged(int32_t count);
 
 private:
+    // After an edit, undo or redo changed the window count: windows that are gone leave the selection and the
+    // window items follow the count.
+    void followWindowCount();
+
     Prompts& m_prompts;
     QWidget* m_dialogParent = nullptr;
     LayoutEditor m_editor;
