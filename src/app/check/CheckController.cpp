@@ -23,7 +23,8 @@ CheckController::CheckController(CTesseraApp& app, CMainFrame& frame, CTesseraDo
     m_statusNote = new QLabel(&m_frame);
     m_statusNote->setObjectName(QStringLiteral("checkStatusNote"));
     m_statusNote->setTextFormat(Qt::PlainText);
-    m_frame.statusBar()->insertPermanentWidget(0, m_statusNote);
+    // Left of the key indicators: after the message pane, the one ordinary widget.
+    m_frame.statusBar()->insertPermanentWidget(1, m_statusNote);
     m_statusNote->hide();
 
     bool shown = false;
