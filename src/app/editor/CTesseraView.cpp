@@ -272,6 +272,9 @@ void CTesseraView::applySelection(const Selection& selection, SelectionText text
 
 void CTesseraView::finishDrag()
 {
+    // The guides go with the drag, also when it ends with the layout as it was.
+    if (!m_drag.guides().empty())
+        update();
     if (const std::optional<LayoutBlock> before = m_drag.finish(m_document->block())) {
         PushUndoSnapshot(*before);
         m_document->endLiveEdit();
@@ -334,11 +337,8 @@ void CTesseraView::mouseReleaseEvent(QMouseEvent* event)
         QWidget::mouseReleaseEvent(event);
         return;
     }
-    const bool hadGuides = !m_drag.guides().empty();
     finishDrag();
     applyCursor();
-    if (hadGuides)
-        update();
 }
 
 void CTesseraView::mouseDoubleClickEvent(QMouseEvent* event)
