@@ -8,6 +8,7 @@
 #include "core/editor/Selection.h"
 #include "core/layout/Presets.h"
 #include "render/CanvasPainter.h"
+#include "render/PreviewPicture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -75,6 +76,83 @@ void BM_DragStep(benchmark::State& state)
     }
 }
 
+// The same drag step with snapping on: the window is swept back and forth over 160 pixels, one pixel a step,
+// so that it passes the other windows' edges and centre lines (150 targets) and snaps and lets go along the
+// way. Every step repaints, also one that the snap left unchanged.
+void BM_DragStepSnapping(benchmark::State& state)
+{
+    LayoutEditor editor;
+    editor.replace(layout36());
+    editor.setCanvas(kCanvas);
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    const CanvasPainter painter;
+    Selection selection;
+    MouseDrag drag;
+    drag.setSnapping(true);
+    const PixelRect start = *editor.hitCache().rectOf(14);
+    const int32_t x0 = (start.left + start.right) / 2;
+    const int32_t y0 = (start.top + start.bottom) / 2;
+    drag.press(editor.hitCache(), x0, y0, false, false, selection, editor.block());
+    editor.setSelection(selection.list(), selection.primary());
+    int offset = 0;
+    int direction = 1;
+    int32_t x = x0;
+    Edit step;
+    step.rule = EditRule::Live;
+    step.change = [&](LayoutBlock& block) { return drag.step(x, y0, kCanvas, block); };
+    int64_t snapped = 0;
+    for (auto _ : state) {
+        if (offset == 160 || (offset == 0 && direction < 0))
+            direction = -direction;
+        offset += direction;
+        x = x0 + offset;
+        editor.apply(step);
+        snapped += drag.guides().empty() ? 0 : 1;
+        QPainter p(&image);
+        painter.Paint(p, editor.drawList(), kCanvas);
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+    if (snapped == 0)
+        state.SkipWithError("the sweep never snapped");
+}
+
+// The drag step of BM_DragStep with the picture preview on (16:9 source): every window shows its test picture.
+void BM_DragStepPreview(benchmark::State& state)
+{
+    LayoutEditor editor;
+    editor.replace(layout36());
+    editor.setCanvas(kCanvas);
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    const PreviewPicture picture(16.0 / 9.0);
+    CanvasPainter painter;
+    painter.setPreview(&picture);
+    Selection selection;
+    MouseDrag drag;
+    const PixelRect start = *editor.hitCache().rectOf(14);
+    const int32_t x0 = (start.left + start.right) / 2;
+    const int32_t y0 = (start.top + start.bottom) / 2;
+    drag.press(editor.hitCache(), x0, y0, false, false, selection, editor.block());
+    editor.setSelection(selection.list(), selection.primary());
+    int direction = 1;
+    int32_t x = x0;
+    Edit step;
+    step.rule = EditRule::Live;
+    step.change = [&](LayoutBlock& block) { return drag.step(x, y0, kCanvas, block); };
+    for (auto _ : state) {
+        x += direction;
+        direction = -direction;
+        if (!editor.apply(step).changed)
+            state.SkipWithError("drag step changed nothing");
+        QPainter p(&image);
+        painter.Paint(p, editor.drawList(), kCanvas, &editor.block());
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
 // The floor: 36 framed, filled rectangles with centred labels in the same font, on the same image size, with
 // none of the editor's work (no records, no sorting, no hit cache).
 void BM_PlainRectangles(benchmark::State& state)
@@ -124,6 +202,16 @@ BENCHMARK(BM_DragStep)
     ->Repetitions(10)
     ->ComputeStatistics("min", Fastest)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_DragStepSnapping)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ComputeStatistics("min", Fastest)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_DragStepPreview)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ComputeStatistics("min", Fastest)
+    ->ReportAggregatesOnly(true);
 
 // Prints the usual table and keeps each benchmark's fastest repetition (CPU time) for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -162,8 +250,14 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double floor = reporter.fastest("BM_PlainRectangles");
     const double step = reporter.fastest("BM_DragStep");
+    const double snapping = reporter.fastest("BM_DragStepSnapping");
+    const double preview = reporter.fastest("BM_DragStepPreview");
     if (floor > 0 && step > 0)
         std::printf("drag step / plain rectangles (fastest repetition, CPU time): %.2f\n", step / floor);
+    if (floor > 0 && snapping > 0)
+        std::printf("drag step, snapping on / plain rectangles: %.2f\n", snapping / floor);
+    if (floor > 0 && preview > 0)
+        std::printf("drag step, preview on / plain rectangles: %.2f\n", preview / floor);
     benchmark::Shutdown();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "app/WindowFit.h"
 #include "app/check/CheckController.h"
 #include "app/editor/CTesseraView.h"
+#include "app/editor/ViewOptions.h"
 #include "app/layout/CTesseraDoc.h"
 #include "app/publish/Publisher.h"
 #include "app/sheet/SheetExporter.h"
@@ -48,6 +49,7 @@ CMainFrame::CMainFrame(CTesseraApp& app, CTesseraDoc& document) : m_app(app), m_
     m_view = new CTesseraView(*this, &m_document, this);
     setCentralWidget(m_view);
     m_checks = new CheckController(m_app, *this, m_document, *m_view);
+    m_viewOptions = new ViewOptions(m_app, *this, *m_view);
 
     // The arrangement commands start disabled, entered in this order; undo and redo have no entry yet.
     for (uint32_t id : kArrangeCommands)

@@ -23,6 +23,7 @@ class CTesseraApp;
 class CTesseraDoc;
 class CTesseraView;
 class CheckController;
+class ViewOptions;
 
 // The main window: menu, the main and arrangement toolbars on one row, the status bar with its message pane
 // and key indicators, and the canvas view. Commands are built from the one command table and routed to the
@@ -48,6 +49,8 @@ public:
     QToolBar* arrangeToolBar() const { return m_arrangeToolBar; }
     // The check panel and its wiring.
     CheckController* checks() const { return m_checks; }
+    // Snapping and the picture preview of the canvas.
+    ViewOptions* viewOptions() const { return m_viewOptions; }
     const std::vector<QAction*>& recentFileActions() const { return m_recentActions; }
 
     // The command state table and its update handlers: writing an entry enables or disables the command.
@@ -112,6 +115,7 @@ private:
     std::vector<QAction*> m_recentActions;
     CommandStateTable m_states{m_actions};
     CheckController* m_checks = nullptr;
+    ViewOptions* m_viewOptions = nullptr;
     bool m_sizedOnce = false;
     // The last package published in this session; the installer sheet carries its facts.
     std::optional<PublishedPackage> m_published;

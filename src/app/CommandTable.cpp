@@ -66,6 +66,10 @@ std::vector<CommandInfo> BuildCommands()
         {ID_VIEW_TOOLBAR, S(u"工具栏(&T)"), S(u"显示或隐藏工具栏"), S(u"切换工具栏"), {}, {}, true, true},
         {ID_VIEW_STATUS_BAR, S(u"状态栏(&S)"), S(u"显示或隐藏状态栏"), S(u"切换状态栏"), {}, {}, true, true},
         {ID_VIEW_CHECK_PANEL, S(u"检查结果(&C)"), S(u"显示或隐藏布局检查的结果"), S(u"检查结果"), {}, {}, true, true},
+        {ID_VIEW_SNAP, S(u"吸附\tCtrl+Shift+S"), S(u"拖动窗口时吸附到其他窗口和画布的边与中线（按住 Alt 暂不吸附）"),
+         S(u"吸附"), {K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, {}, true, true},
+        {ID_VIEW_PREVIEW, S(u"预览画面"), S(u"在窗口中显示测试画面的位置、宽高比和裁剪"), S(u"预览画面"), {}, {},
+         true, true},
         {ID_APP_ABOUT, S(u"关于 Tessera(&A)..."), S(u"显示程序信息、版本号和版权信息"), S(u"关于"), {},
          S(u":/icons/about.svg")},
         {ID_ALIGN_LEFT, {}, S(u"选中窗口左对齐"), S(u"左对齐"), {}, S(u":/icons/align-left.svg"), false},
@@ -136,7 +140,8 @@ const std::vector<MenuLayout>& CommandTable::menus()
              {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_PUBLISH, ID_PUBLISH_AS, ID_EXPORT_SHEET, 0,
               ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, 0, ID_FILE_MRU_FIRST, 0, ID_APP_EXIT}},
             {S(u"编辑(&E)"), edit},
-            {S(u"视图(&V)"), {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_VIEW_CHECK_PANEL}},
+            {S(u"视图(&V)"),
+             {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_VIEW_CHECK_PANEL, 0, ID_VIEW_SNAP, ID_VIEW_PREVIEW}},
             {S(u"帮助(&H)"), {ID_APP_ABOUT}},
         };
     }();

@@ -51,8 +51,13 @@ QString MenuDump(const CMainFrame& frame)
     QStringList lines;
     for (QAction* top : frame.menuBar()->actions()) {
         lines << QStringLiteral("menu ") + top->text();
-        for (const QAction* a : top->menu()->actions())
+        for (const QAction* a : top->menu()->actions()) {
             lines << ItemLine(a);
+            if (a->menu()) {
+                for (const QAction* sub : a->menu()->actions())
+                    lines << QStringLiteral("  ") + ItemLine(sub);
+            }
+        }
     }
     for (const QToolBar* bar : {frame.mainToolBar(), frame.arrangeToolBar()}) {
         lines << QStringLiteral("toolbar ") + bar->objectName();
@@ -156,6 +161,7 @@ private Q_SLOTS:
         QTest::newRow("F6") << QKeySequence(Qt::Key_F6) << uint(ID_NEXT_PANE);
         QTest::newRow("Shift+F6") << QKeySequence(Qt::SHIFT | Qt::Key_F6) << uint(ID_PREV_PANE);
         QTest::newRow("Ctrl+E") << QKeySequence(Qt::CTRL | Qt::Key_E) << uint(ID_RENAME);
+        QTest::newRow("Ctrl+Shift+S") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) << uint(ID_VIEW_SNAP);
     }
 
     void accelerators()

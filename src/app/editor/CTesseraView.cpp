@@ -13,6 +13,7 @@
 #include "core/editor/StatusText.h"
 #include "core/layout/LayoutName.h"
 #include "render/CanvasPainter.h"
+#include "render/PreviewPicture.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -67,6 +68,19 @@ CTesseraView::CTesseraView(CMainFrame& frame, CTesseraDoc* document, QWidget* pa
     m_frame.bindCommand(ID_DISTRIBUTE_HORIZONTAL, this, [this] { OnDistributeHorizontally(); });
     m_frame.bindCommand(ID_DISTRIBUTE_VERTICAL, this, [this] { OnDistributeVertically(); });
     m_windowCommands = new WindowCommands(m_frame, *m_document, *this);
+}
+
+CTesseraView::~CTesseraView() = default;
+
+void CTesseraView::setSnapping(bool on) { m_drag.setSnapping(on); }
+
+void CTesseraView::setPreview(std::optional<double> sourceAspect)
+{
+    if (!sourceAspect)
+        m_preview.reset();
+    else if (!m_preview || m_preview->aspect() != *sourceAspect)
+        m_preview = std::make_unique<PreviewPicture>(*sourceAspect);
+    update();
 }
 
 const LayoutEditor& CTesseraView::editor() const
@@ -214,6 +228,21 @@ void CTesseraView::paintEvent(QPaintEvent* event)
     Q_UNUSED(event);
     QPainter painter(this);
     OnDraw(painter, canvasArea());
+    // The lines the dragged window snapped to, over the drawing while the drag lasts.
+    if (m_drag.isButtonDown() && !m_drag.guides().empty()) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(kSnapGuideColor, 1));
+        for (const SnapGuide& g : m_drag.guides()) {
+            // A right or bottom edge lies just past the window's last pixel: draw on that last pixel.
+            if (g.vertical) {
+                const int x = std::clamp(g.position, 0, width() - 1);
+                painter.drawLine(x, 0, x, height() - 1);
+            } else {
+                const int y = std::clamp(g.position, 0, height() - 1);
+                painter.drawLine(0, y, width() - 1, y);
+            }
+        }
+    }
 }
 
 namespace {
@@ -250,6 +279,9 @@ void CTesseraView::applySelection(const Selection& selection, SelectionText text
 
 void CTesseraView::finishDrag()
 {
+    // The guides go with the drag, also when it ends with the layout as it was.
+    if (!m_drag.guides().empty())
+        update();
     if (const std::optional<LayoutBlock> before = m_drag.finish(m_document->block())) {
         PushUndoSnapshot(*before);
         m_document->endLiveEdit();
@@ -270,6 +302,8 @@ void CTesseraView::mousePressEvent(QMouseEvent* event)
     Selection selection(this->selection(), primaryWindow());
     const SelectionText text = m_drag.press(hitCache(), p.x(), p.y(), mods.testFlag(Qt::ShiftModifier),
                                             mods.testFlag(Qt::ControlModifier), selection, m_document->block());
+    if (mods.testFlag(Qt::AltModifier))
+        m_drag.suspendSnapping();
     applySelection(selection, text);
     applyCursor();
 }
@@ -291,12 +325,17 @@ void CTesseraView::mouseMoveEvent(QMouseEvent* event)
             applyCursor();
         return;
     }
+    if (event->modifiers().testFlag(Qt::AltModifier))
+        m_drag.suspendSnapping();
+    const bool hadGuides = !m_drag.guides().empty();
     // Each step is written at once; the whole drag becomes one history step when it ends.
     Edit step;
     step.rule = EditRule::Live;
     step.change = [this, p](LayoutBlock& block) { return m_drag.step(p.x(), p.y(), canvasArea(), block); };
     if (m_document->apply(step).changed)
         ShowWindowInfo();
+    else if (hadGuides && m_drag.guides().empty())
+        update();
 }
 
 void CTesseraView::mouseReleaseEvent(QMouseEvent* event)
@@ -389,9 +428,10 @@ void CTesseraView::keyPressEvent(QKeyEvent* event)
 
 void CTesseraView::OnDraw(QPainter& painter, const PixelRect& area)
 {
-    const CanvasPainter canvas(CanvasPainter::LabelPixelSizeForDpi(logicalDpiY()));
+    CanvasPainter canvas(CanvasPainter::LabelPixelSizeForDpi(logicalDpiY()));
+    canvas.setPreview(m_preview.get());
     if (area == canvasArea())
-        canvas.Paint(painter, editor().drawList(), area);
+        canvas.Paint(painter, editor().drawList(), area, &m_document->block());
     else
         canvas.Paint(painter, m_document->block(), area, selection(), primaryWindow());
 }
@@ -399,7 +439,7 @@ void CTesseraView::OnDraw(QPainter& painter, const PixelRect& area)
 bool CTesseraView::PrintPage(QPrinter& printer)
 {
     const LayoutPrintout::ScreenScale screen{width(), CanvasPainter::LabelPixelSizeForDpi(logicalDpiY())};
-    return LayoutPrintout::Print(printer, m_document->block(), selection(), primaryWindow(), screen);
+    return LayoutPrintout::Print(printer, m_document->block(), selection(), primaryWindow(), screen, m_preview.get());
 }
 
 void CTesseraView::OnFilePrint()

@@ -8,9 +8,12 @@
 #include "core/editor/Selection.h"
 #include "core/layout/LayoutBlock.h"
 
+#include <QColor>
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -21,6 +24,7 @@ namespace tessera {
 class CMainFrame;
 class CTesseraDoc;
 class WindowCommands;
+class PreviewPicture;
 enum class LayoutOrigin;
 
 // The canvas: turns pointer, keys and commands into edits of the document's editing model (LayoutEditor) and
@@ -29,7 +33,11 @@ enum class LayoutOrigin;
 class CTesseraView : public QWidget {
     Q_OBJECT
 public:
+    // The snap guides' colour: apart from every colour the canvas and the preview's bars draw with.
+    static constexpr QColor kSnapGuideColor{0, 170, 255};
+
     CTesseraView(CMainFrame& frame, CTesseraDoc* document, QWidget* parent = nullptr);
+    ~CTesseraView() override;
 
     CTesseraDoc* document() const { return m_document; }
     CMainFrame& frame() const { return m_frame; }
@@ -85,6 +93,13 @@ public:
     // Prints without the print dialog (the shell's print verb). Returns false when printing failed.
     bool OnFilePrintDirect();
 
+    // ---- Options (ViewOptions keeps them) ----
+    // Mouse moves and resizes snap to the other windows and the canvas; Alt during a drag overrides it.
+    void setSnapping(bool on);
+    // The windows show the test picture of a source of this aspect ratio (width / height); nullopt: no preview.
+    void setPreview(std::optional<double> sourceAspect);
+    const PreviewPicture* preview() const { return m_preview.get(); }
+
     // ---- Drawing ----
     // Paints the canvas onto `painter` in `area`: the model's draw list when `area` is the canvas.
     void OnDraw(QPainter& painter, const PixelRect& area);
@@ -118,6 +133,7 @@ private:
     CTesseraDoc* m_document;
     MouseDrag m_drag;
     WindowCommands* m_windowCommands = nullptr;
+    std::unique_ptr<PreviewPicture> m_preview;
 };
 
 } // namespace tessera

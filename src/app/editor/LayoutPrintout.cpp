@@ -41,12 +41,14 @@ int LayoutPrintout::LabelPixelSize(int drawingWidth, const ScreenScale& screen)
 }
 
 void LayoutPrintout::PaintPage(QPainter& painter, const QRect& page, const LayoutBlock& block,
-                               const std::vector<int32_t>& selection, int32_t primary, const ScreenScale& screen)
+                               const std::vector<int32_t>& selection, int32_t primary, const ScreenScale& screen,
+                               const PreviewPicture* preview)
 {
     const QRect area = DrawingArea(page);
     if (area.isEmpty())
         return;
-    const CanvasPainter canvas(LabelPixelSize(area.width(), screen));
+    CanvasPainter canvas(LabelPixelSize(area.width(), screen));
+    canvas.setPreview(preview);
     // As on screen, the outlines of windows at the edges end at the drawing's edges.
     painter.save();
     painter.setClipRect(area);
@@ -56,13 +58,13 @@ void LayoutPrintout::PaintPage(QPainter& painter, const QRect& page, const Layou
 }
 
 bool LayoutPrintout::Print(QPrinter& printer, const LayoutBlock& block, const std::vector<int32_t>& selection,
-                           int32_t primary, const ScreenScale& screen)
+                           int32_t primary, const ScreenScale& screen, const PreviewPicture* preview)
 {
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    PaintPage(painter, QRect(0, 0, page.width(), page.height()), block, selection, primary, screen);
+    PaintPage(painter, QRect(0, 0, page.width(), page.height()), block, selection, primary, screen, preview);
     return painter.end();
 }
 

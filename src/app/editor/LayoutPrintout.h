@@ -11,6 +11,10 @@ class QPainter;
 class QPrinter;
 
 namespace tessera {
+class PreviewPicture;
+}
+
+namespace tessera {
 
 // The printed page: the canvas drawing at the device screen's proportions, as large as the page's printable
 // area allows and centred in it, with the labels as large against the drawing as they are on screen.
@@ -27,12 +31,14 @@ public:
     // The label size for a drawing `drawingWidth` wide.
     static int LabelPixelSize(int drawingWidth, const ScreenScale& screen);
 
-    // Draws the page on `painter`, whose drawable region is `page`.
+    // Draws the page on `painter`, whose drawable region is `page`; with `preview`, the windows show their test
+    // pictures as on screen.
     static void PaintPage(QPainter& painter, const QRect& page, const LayoutBlock& block,
-                          const std::vector<int32_t>& selection, int32_t primary, const ScreenScale& screen);
+                          const std::vector<int32_t>& selection, int32_t primary, const ScreenScale& screen,
+                          const PreviewPicture* preview = nullptr);
     // Prints one page on `printer`; false when the printer cannot be drawn on.
     static bool Print(QPrinter& printer, const LayoutBlock& block, const std::vector<int32_t>& selection,
-                      int32_t primary, const ScreenScale& screen);
+                      int32_t primary, const ScreenScale& screen, const PreviewPicture* preview = nullptr);
 };
 
 } // namespace tessera

@@ -11,6 +11,7 @@ bool MouseDrag::hover(const HitCache& cache, int32_t x, int32_t y)
     if (hit.isZone()) {
         m_zone = hit.zone;
         m_dragRect = hit.rect;
+        m_freeRect = hit.rect;
         m_target = hit.index;
         m_resizeHover = true;
         return true;
@@ -31,7 +32,17 @@ SelectionText MouseDrag::press(const HitCache& cache, int32_t x, int32_t y, bool
             m_moving = true;
             m_target = b.index;
             m_dragRect = b.rect;
+            m_freeRect = b.rect;
         }
+    }
+    m_snapSuspended = false;
+    m_guides.clear();
+    m_targetsCanvas.reset();
+    m_others.clear();
+    if (m_resizeHover || m_moving) {
+        for (const HitEntry& e : cache.entries())
+            if (e.index != m_target)
+                m_others.push_back(e.rect);
     }
     m_lastX = x;
     m_lastY = y;
@@ -49,11 +60,23 @@ bool MouseDrag::step(int32_t x, int32_t y, const PixelRect& canvas, LayoutBlock&
     const auto dy = int32_t(int64_t(y) - m_lastY);
     PixelRect n;
     if (m_resizeHover)
-        n = ResizeStep(m_dragRect, m_zone, dx, dy, canvas);
+        n = ResizeStep(m_freeRect, m_zone, dx, dy, canvas);
     else if (m_moving)
-        n = MoveStep(m_dragRect, dx, dy, canvas);
+        n = MoveStep(m_freeRect, dx, dy, canvas);
     else
         return false;
+    m_freeRect = n;
+    m_guides.clear();
+    if (m_snapping && !m_snapSuspended) {
+        if (m_targetsCanvas != canvas) {
+            m_targets = SnapTargets::collect(m_others, canvas);
+            m_targetsCanvas = canvas;
+        }
+        SnapResult snapped =
+            m_resizeHover ? SnapResize(n, SnapEdgesOfZone(m_zone), m_targets, canvas) : SnapMove(n, m_targets, canvas);
+        n = snapped.rect;
+        m_guides = std::move(snapped.guides);
+    }
 
     bool changed = false;
     if (n != m_dragRect && m_target >= 0 && m_target < kMaxWindows) {
@@ -66,6 +89,12 @@ bool MouseDrag::step(int32_t x, int32_t y, const PixelRect& canvas, LayoutBlock&
     return changed;
 }
 
+void MouseDrag::suspendSnapping()
+{
+    if (m_buttonDown)
+        m_snapSuspended = true;
+}
+
 std::optional<LayoutBlock> MouseDrag::finish(const LayoutBlock& layout)
 {
     std::optional<LayoutBlock> before;
@@ -74,6 +103,7 @@ std::optional<LayoutBlock> MouseDrag::finish(const LayoutBlock& layout)
     m_buttonDown = false;
     m_resizeHover = false;
     m_moving = false;
+    m_guides.clear();
     return before;
 }
 
@@ -82,6 +112,7 @@ void MouseDrag::reset()
     m_buttonDown = false;
     m_resizeHover = false;
     m_moving = false;
+    m_guides.clear();
 }
 
 CursorKind MouseDrag::cursor() const

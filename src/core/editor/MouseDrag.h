@@ -4,10 +4,12 @@
 #include "core/editor/HandleZones.h"
 #include "core/editor/HitCache.h"
 #include "core/editor/Selection.h"
+#include "core/editor/Snap.h"
 #include "core/layout/LayoutBlock.h"
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace tessera {
 
@@ -34,7 +36,20 @@ public:
     // when the drag target's record was rewritten (RectToRecord with the canvas area, the new rectangle and the
     // previous step's rectangle); the caller then marks the document modified, shows the window info and
     // repaints. After a press on empty canvas nothing happens and the last pointer position stays at the press.
+    //
+    // With snapping on, the steps still move an unsnapped rectangle by the pointer's movement, and what is
+    // written is that rectangle snapped (SnapMove, or SnapResize of the zone's edges) to the other windows as
+    // they were at the press and to the canvas. With snapping off the written rectangle is the unsnapped one.
     bool step(int32_t x, int32_t y, const PixelRect& canvas, LayoutBlock& layout);
+
+    // Whether drags snap (off at first). Takes effect from the next step.
+    void setSnapping(bool on) { m_snapping = on; }
+    bool isSnapping() const { return m_snapping; }
+    // No snapping for the rest of the drag under way (the user holds the key that overrides it); the next press
+    // snaps again.
+    void suspendSnapping();
+    // The lines the last step's rectangle snapped to; empty when no drag is under way or nothing snapped.
+    const std::vector<SnapGuide>& guides() const { return m_guides; }
 
     // Ends whatever the mouse was doing: release, pointer leaving the canvas, an arrow key, focus lost. Returns
     // the pre-edit snapshot when a move or resize left the layout different (SameLayout) from it, so the caller
@@ -58,7 +73,14 @@ private:
     bool m_buttonDown = false;
     int m_zone = kNoZone;
     int32_t m_target = -1;
-    PixelRect m_dragRect;
+    PixelRect m_dragRect; // as last written to the record
+    PixelRect m_freeRect; // as the steps move it, before snapping
+    bool m_snapping = false;
+    bool m_snapSuspended = false;
+    std::vector<PixelRect> m_others; // the other windows at the press
+    std::optional<PixelRect> m_targetsCanvas;
+    SnapTargets m_targets;
+    std::vector<SnapGuide> m_guides;
     int32_t m_lastX = 0;
     int32_t m_lastY = 0;
     LayoutBlock m_snapshot;
