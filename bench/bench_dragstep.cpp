@@ -9,6 +9,8 @@
 #include "core/layout/Presets.h"
 #include "render/CanvasPainter.h"
 #include "render/PreviewPicture.h"
+#include "support/PlainRectangles.h"
+#include "support/Ratio.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,40 +42,58 @@ LayoutBlock layout36()
     return block;
 }
 
-// One drag step as the canvas makes it: the step applied to the editing model (a move of one window by one
-// pixel, alternating direction so the window stays put on average), the draw list and hit geometry computed
-// again from the changed block, and the full repaint from that draw list: background, every window in Z order
-// with the selection marks.
-void BM_DragStep(benchmark::State& state)
-{
+// A drag of window 15 of a 36-window layout, pressed at its centre: the editing model, the drag and the one
+// step edit a benchmark repeats with the pointer at (x, y0).
+struct DragOfWindow15 {
     LayoutEditor editor;
-    editor.replace(layout36());
-    editor.setCanvas(kCanvas);
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    const CanvasPainter painter;
     Selection selection;
     MouseDrag drag;
-    const PixelRect start = *editor.hitCache().rectOf(14);
-    const int32_t x0 = (start.left + start.right) / 2;
-    const int32_t y0 = (start.top + start.bottom) / 2;
-    drag.press(editor.hitCache(), x0, y0, false, false, selection, editor.block());
-    editor.setSelection(selection.list(), selection.primary());
-    int direction = 1;
-    int32_t x = x0;
+    int32_t x0 = 0;
+    int32_t y0 = 0;
+    int32_t x = 0;
     Edit step;
-    step.rule = EditRule::Live;
-    step.change = [&](LayoutBlock& block) { return drag.step(x, y0, kCanvas, block); };
+
+    explicit DragOfWindow15(bool snapping)
+    {
+        editor.replace(layout36());
+        editor.setCanvas(kCanvas);
+        drag.setSnapping(snapping);
+        const PixelRect start = *editor.hitCache().rectOf(14);
+        x0 = (start.left + start.right) / 2;
+        y0 = (start.top + start.bottom) / 2;
+        x = x0;
+        drag.press(editor.hitCache(), x0, y0, false, false, selection, editor.block());
+        editor.setSelection(selection.list(), selection.primary());
+        step.rule = EditRule::Live;
+        step.change = [this](LayoutBlock& block) { return drag.step(x, y0, kCanvas, block); };
+    }
+};
+
+// One step back or forth by one pixel, alternating direction so the window stays put on average, then the full
+// repaint from the draw list computed again from the changed block.
+void RunAlternatingSteps(benchmark::State& state, DragOfWindow15& d, const CanvasPainter& painter)
+{
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    int direction = 1;
     for (auto _ : state) {
-        x += direction;
+        d.x += direction;
         direction = -direction;
-        if (!editor.apply(step).changed)
+        if (!d.editor.apply(d.step).changed)
             state.SkipWithError("drag step changed nothing");
         QPainter p(&image);
-        painter.Paint(p, editor.drawList(), kCanvas);
+        painter.Paint(p, d.editor.drawList(), kCanvas, &d.editor.block());
         p.end();
         benchmark::DoNotOptimize(image.constBits());
         benchmark::ClobberMemory();
     }
+}
+
+// One drag step as the canvas makes it: the step applied to the editing model, the draw list and hit geometry
+// computed again, and the full repaint: background, every window in Z order with the selection marks.
+void BM_DragStep(benchmark::State& state)
+{
+    DragOfWindow15 d(false);
+    RunAlternatingSteps(state, d, CanvasPainter());
 }
 
 // The same drag step with snapping on: the window is swept back and forth over 160 pixels, one pixel a step,
@@ -81,35 +101,21 @@ void BM_DragStep(benchmark::State& state)
 // way. Every step repaints, also one that the snap left unchanged.
 void BM_DragStepSnapping(benchmark::State& state)
 {
-    LayoutEditor editor;
-    editor.replace(layout36());
-    editor.setCanvas(kCanvas);
+    DragOfWindow15 d(true);
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     const CanvasPainter painter;
-    Selection selection;
-    MouseDrag drag;
-    drag.setSnapping(true);
-    const PixelRect start = *editor.hitCache().rectOf(14);
-    const int32_t x0 = (start.left + start.right) / 2;
-    const int32_t y0 = (start.top + start.bottom) / 2;
-    drag.press(editor.hitCache(), x0, y0, false, false, selection, editor.block());
-    editor.setSelection(selection.list(), selection.primary());
     int offset = 0;
     int direction = 1;
-    int32_t x = x0;
-    Edit step;
-    step.rule = EditRule::Live;
-    step.change = [&](LayoutBlock& block) { return drag.step(x, y0, kCanvas, block); };
     int64_t snapped = 0;
     for (auto _ : state) {
         if (offset == 160 || (offset == 0 && direction < 0))
             direction = -direction;
         offset += direction;
-        x = x0 + offset;
-        editor.apply(step);
-        snapped += drag.guides().empty() ? 0 : 1;
+        d.x = d.x0 + offset;
+        d.editor.apply(d.step);
+        snapped += d.drag.guides().empty() ? 0 : 1;
         QPainter p(&image);
-        painter.Paint(p, editor.drawList(), kCanvas);
+        painter.Paint(p, d.editor.drawList(), kCanvas);
         p.end();
         benchmark::DoNotOptimize(image.constBits());
         benchmark::ClobberMemory();
@@ -121,117 +127,36 @@ void BM_DragStepSnapping(benchmark::State& state)
 // The drag step of BM_DragStep with the picture preview on (16:9 source): every window shows its test picture.
 void BM_DragStepPreview(benchmark::State& state)
 {
-    LayoutEditor editor;
-    editor.replace(layout36());
-    editor.setCanvas(kCanvas);
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    DragOfWindow15 d(false);
     const PreviewPicture picture(16.0 / 9.0);
     CanvasPainter painter;
     painter.setPreview(&picture);
-    Selection selection;
-    MouseDrag drag;
-    const PixelRect start = *editor.hitCache().rectOf(14);
-    const int32_t x0 = (start.left + start.right) / 2;
-    const int32_t y0 = (start.top + start.bottom) / 2;
-    drag.press(editor.hitCache(), x0, y0, false, false, selection, editor.block());
-    editor.setSelection(selection.list(), selection.primary());
-    int direction = 1;
-    int32_t x = x0;
-    Edit step;
-    step.rule = EditRule::Live;
-    step.change = [&](LayoutBlock& block) { return drag.step(x, y0, kCanvas, block); };
-    for (auto _ : state) {
-        x += direction;
-        direction = -direction;
-        if (!editor.apply(step).changed)
-            state.SkipWithError("drag step changed nothing");
-        QPainter p(&image);
-        painter.Paint(p, editor.drawList(), kCanvas, &editor.block());
-        p.end();
-        benchmark::DoNotOptimize(image.constBits());
-        benchmark::ClobberMemory();
-    }
+    RunAlternatingSteps(state, d, painter);
 }
 
-// The floor: 36 framed, filled rectangles with centred labels in the same font, on the same image size, with
-// none of the editor's work (no records, no sorting, no hit cache).
-void BM_PlainRectangles(benchmark::State& state)
-{
-    const LayoutBlock block = layout36();
-    std::vector<QRect> rects;
-    for (int i = 0; i < 36; ++i) {
-        const PixelRect r = RecordToRect(kCanvas, block.record(i));
-        rects.emplace_back(r.left, r.top, r.width(), r.height());
-    }
-    QStringList labels;
-    for (int i = 0; i < 36; ++i)
-        labels << CanvasPainter::LabelText(i);
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    const QFont font = CanvasPainter::LabelFont(CanvasPainter::LabelPixelSizeForDpi(96));
-    const QBrush fill(CanvasPainter::kFillColor);
-    const QPen outline(CanvasPainter::kOutlineColor, CanvasPainter::kPenWidth);
-
-    for (auto _ : state) {
-        QPainter p(&image);
-        p.setFont(font);
-        const QFontMetrics metrics(font, &image);
-        p.fillRect(image.rect(), fill);
-        for (int i = 0; i < 36; ++i) {
-            p.setPen(outline);
-            p.setBrush(fill);
-            p.drawRect(rects[size_t(i)]);
-            p.setPen(CanvasPainter::kLabelColor);
-            p.drawText(rects[size_t(i)], Qt::AlignCenter, labels[i]);
-        }
-        p.end();
-        benchmark::DoNotOptimize(image.constBits());
-        benchmark::ClobberMemory();
-    }
-}
-
-// On a shared machine other work only ever adds time, so the fastest repetition is the steadiest figure.
-double Fastest(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
+// The floor: the same 36 windows as plain framed rectangles with labels, on the same image size.
+void BM_PlainRectangles(benchmark::State& state) { bench::PaintPlainRectangles(state, layout36(), kCanvas); }
 
 BENCHMARK(BM_PlainRectangles)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
-    ->ComputeStatistics("min", Fastest)
+    ->ComputeStatistics("min", bench::Fastest)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_DragStep)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
-    ->ComputeStatistics("min", Fastest)
+    ->ComputeStatistics("min", bench::Fastest)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_DragStepSnapping)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
-    ->ComputeStatistics("min", Fastest)
+    ->ComputeStatistics("min", bench::Fastest)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_DragStepPreview)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
-    ->ComputeStatistics("min", Fastest)
+    ->ComputeStatistics("min", bench::Fastest)
     ->ReportAggregatesOnly(true);
-
-// Prints the usual table and keeps each benchmark's fastest repetition (CPU time) for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
-                m_fastest[run.run_name.function_name] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double fastest(const std::string& name) const
-    {
-        const auto it = m_fastest.find(name);
-        return it == m_fastest.end() ? 0.0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> m_fastest;
-};
 
 } // namespace
 
@@ -240,14 +165,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    // Repetitions of the two benchmarks take turns, so a change in the machine's load falls on both alike.
-    std::vector<char*> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    bench::RatioReporter reporter;
+    bench::RunInterleaved(argc, argv, reporter);
     const double floor = reporter.fastest("BM_PlainRectangles");
     const double step = reporter.fastest("BM_DragStep");
     const double snapping = reporter.fastest("BM_DragStepSnapping");

@@ -2,6 +2,7 @@
 // that reads the same file and prints a line (cli_info_floor). Both are whole process starts, timed by the wall
 // clock; the figure that matters is the ratio printed at the end. It stays near 1 only while tessera-cli loads no
 // more than Qt Core for commands that draw nothing.
+#include "../support/Ratio.h"
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/Presets.h"
 #include "core/layout/SplitFile.h"
@@ -61,44 +62,21 @@ void BM_CoreFloor(benchmark::State& state)
             state.SkipWithError("the floor program failed");
 }
 
-// On a shared machine other work only ever adds time, so the fastest repetition is the steadiest figure; many
-// short repetitions give the load many chances to stay out of one.
-double Fastest(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
-
+// Many short repetitions give the load many chances to stay out of one (bench::Fastest keeps the fastest).
 BENCHMARK(BM_CoreFloor)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(0.05)
     ->Repetitions(40)
-    ->ComputeStatistics("min", Fastest)
+    ->ComputeStatistics("min", bench::Fastest)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CliInfo)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(0.05)
     ->Repetitions(40)
-    ->ComputeStatistics("min", Fastest)
+    ->ComputeStatistics("min", bench::Fastest)
     ->ReportAggregatesOnly(true);
-
-// Prints the usual table and keeps each benchmark's fastest repetition (wall time) for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
-                m_fastest[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double fastest(const std::string& name) const
-    {
-        const auto it = m_fastest.find(name);
-        return it == m_fastest.end() ? 0.0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> m_fastest;
-};
 
 } // namespace
 
@@ -118,14 +96,8 @@ int main(int argc, char** argv)
     }
     g_layout = layout.toStdString();
 
-    // Repetitions of the two benchmarks take turns, so a change in the machine's load falls on both alike.
-    std::vector<char*> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    bench::RatioReporter reporter(true); // whole processes: wall time
+    bench::RunInterleaved(argc, argv, reporter);
     const double floor = reporter.fastest("BM_CoreFloor");
     const double info = reporter.fastest("BM_CliInfo");
     if (floor > 0 && info > 0)

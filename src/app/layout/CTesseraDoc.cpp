@@ -45,27 +45,20 @@ void CTesseraDoc::followWindowCount()
 
 void CTesseraDoc::endLiveEdit() { Q_EMIT layoutEdited(EditReport{true, false, false}); }
 
-bool CTesseraDoc::undo()
-{
-    const int32_t count = m_editor.block().count();
-    if (!m_editor.undo())
-        return false;
-    setModified(true);
-    if (m_editor.block().count() != count)
-        followWindowCount();
-    Q_EMIT layoutEdited({true, m_editor.block().count() != count});
-    return true;
-}
+bool CTesseraDoc::undo() { return stepHistory(&LayoutEditor::undo); }
 
-bool CTesseraDoc::redo()
+bool CTesseraDoc::redo() { return stepHistory(&LayoutEditor::redo); }
+
+bool CTesseraDoc::stepHistory(bool (LayoutEditor::*step)())
 {
     const int32_t count = m_editor.block().count();
-    if (!m_editor.redo())
+    if (!(m_editor.*step)())
         return false;
     setModified(true);
-    if (m_editor.block().count() != count)
+    const bool countChanged = m_editor.block().count() != count;
+    if (countChanged)
         followWindowCount();
-    Q_EMIT layoutEdited({true, m_editor.block().count() != count});
+    Q_EMIT layoutEdited({true, countChanged});
     return true;
 }
 

@@ -110,6 +110,8 @@ private:
     // After an edit, undo or redo changed the window count: windows that are gone leave the selection and the
     // window items follow the count.
     void followWindowCount();
+    // Undo or redo, announced as an edit.
+    bool stepHistory(bool (LayoutEditor::*step)());
 
     Prompts& m_prompts;
     QWidget* m_dialogParent = nullptr;
