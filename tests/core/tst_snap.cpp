@@ -1,11 +1,13 @@
 // Snapping of a dragged window to the other windows and the canvas.
 #include "core/editor/Snap.h"
 
+#include "core/editor/MouseDrag.h"
+#include "support/BlockFixtures.h"
+#include "support/RectFixtures.h"
+
 #include <QTest>
 
 using namespace tessera;
-
-Q_DECLARE_METATYPE(tessera::PixelRect)
 
 namespace {
 
@@ -13,7 +15,34 @@ const PixelRect kCanvas{0, 0, 1000, 600};
 // One other window: edges x 300 / 500 (centre 400), y 100 / 300 (centre 200).
 const std::vector<PixelRect> kOthers{{300, 100, 500, 300}};
 
+// A canvas whose size is not a whole fraction of the device's 1920 × 1080, as a window on a desktop rarely is.
+const PixelRect kOddCanvas{0, 0, 1458, 820};
+
+enum class Line { Left, Right, Top, CentreX };
+
+int32_t lineOf(const PixelRect& r, Line line)
+{
+    switch (line) {
+    case Line::Left: return r.left;
+    case Line::Right: return r.right;
+    case Line::Top: return r.top;
+    case Line::CentreX: return (r.left + r.right) / 2;
+    }
+    return 0;
+}
+
+void setWindow(WindowRecordView r, int corner, bool relative, const QRectF& entries)
+{
+    r.setCorner(uint8_t(corner));
+    test::setEntry(r, Axis::X, relative, entries.x());
+    test::setEntry(r, Axis::Y, relative, entries.y());
+    test::setEntry(r, Axis::W, relative, entries.width());
+    test::setEntry(r, Axis::H, relative, entries.height());
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Line)
 
 class TestSnap : public QObject {
     Q_OBJECT
@@ -86,6 +115,89 @@ private Q_SLOTS:
         const SnapResult r =
             SnapResize(proposed, SnapEdgesOfZone(zone), SnapTargets::collect(kOthers, kCanvas), kCanvas);
         QCOMPARE(r.rect, snapped);
+    }
+
+    // Window 1 is relative at 25 % / 25 % / 50 % / 50 %: on the device 480–1440 × 270–810, on the odd canvas
+    // 365–1094 × 205–615. A line dragged to within a few canvas pixels of one of its lines, or of the canvas's
+    // centre, ends on that line on the device too, though the canvas pixel alone would round to the next device
+    // pixel (1094 / 1458 × 1920 = 1440.7).
+    void snappedLineIsFlushOnTheDevice_data()
+    {
+        QTest::addColumn<int>("corner");
+        QTest::addColumn<bool>("relative");
+        QTest::addColumn<QRectF>("entries"); // of the dragged window 2
+        QTest::addColumn<int>("zone");       // -1: a move
+        QTest::addColumn<Line>("line");
+        QTest::addColumn<int>("target"); // canvas line
+        QTest::addColumn<int>("offset"); // where the line is dragged, from the target
+        QTest::addColumn<int>("device"); // where the line ends on the device
+
+        const QRectF right(0.8, 0.1, 0.15, 0.2);
+        QTest::newRow("move: left edge to a window's right edge")
+            << 0 << true << right << -1 << Line::Left << 1094 << 3 << 1440;
+        QTest::newRow("move: right edge to a window's left edge, X from the right")
+            << 1 << true << QRectF(0.05, 0.1, 0.15, 0.2) << -1 << Line::Right << 365 << -3 << 480;
+        QTest::newRow("move: top edge to a window's bottom edge, Y from the bottom")
+            << 2 << true << QRectF(0.1, 0.1, 0.15, 0.1) << -1 << Line::Top << 615 << 4 << 810;
+        QTest::newRow("move: centre line to the canvas's centre line")
+            << 0 << true << QRectF(0.1, 0.8, 0.15, 0.15) << -1 << Line::CentreX << 729 << 2 << 960;
+        QTest::newRow("resize: left edge to a window's right edge")
+            << 0 << true << right << 3 << Line::Left << 1094 << 3 << 1440;
+        QTest::newRow("resize: right edge to the canvas's centre line, X from the right")
+            << 3 << true << QRectF(0.45, 0.8, 0.1, 0.1) << 5 << Line::Right << 729 << 3 << 960;
+        // An absolute entry holds device pixels that the canvas draws as its own: it keeps the canvas's line.
+        QTest::newRow("move: absolute window keeps the canvas line")
+            << 0 << false << QRectF(1166, 82, 219, 164) << -1 << Line::Left << 1094 << 3 << 1094;
+    }
+
+    void snappedLineIsFlushOnTheDevice()
+    {
+        QFETCH(int, corner);
+        QFETCH(bool, relative);
+        QFETCH(QRectF, entries);
+        QFETCH(int, zone);
+        QFETCH(Line, line);
+        QFETCH(int, target);
+        QFETCH(int, offset);
+        QFETCH(int, device);
+
+        LayoutBlock doc;
+        setWindow(doc.record(0), 0, true, QRectF(0.25, 0.25, 0.5, 0.5));
+        setWindow(doc.record(1), corner, relative, entries);
+        doc.setCount(2);
+        const PixelRect start = RecordToRect(kOddCanvas, std::as_const(doc).record(1));
+        const PixelRect startOnDevice = RecordToRect(kDeviceScreen, std::as_const(doc).record(1));
+
+        const HitCache cache = test::cacheOf(doc, kOddCanvas);
+        Selection sel;
+        MouseDrag drag;
+        drag.setSnapping(true);
+        // A move grabs the window's middle; a resize the middle of the moving edge's handle zone.
+        QPoint from((start.left + start.right) / 2, (start.top + start.bottom) / 2);
+        if (zone == 3)
+            from.setX(start.left + 2);
+        else if (zone == 5)
+            from.setX(start.right - 2);
+        drag.hover(cache, from.x(), from.y());
+        drag.press(cache, from.x(), from.y(), false, false, sel, doc);
+        QCOMPARE(drag.zone(), zone < 0 ? kNoZone : zone);
+        const int shift = target + offset - lineOf(start, line);
+        const bool vertical = line != Line::Top;
+        QVERIFY(drag.step(from.x() + (vertical ? shift : 0), from.y() + (vertical ? 0 : shift), kOddCanvas, doc));
+
+        const PixelRect onDevice = RecordToRect(kDeviceScreen, std::as_const(doc).record(1));
+        QCOMPARE(lineOf(onDevice, line), device);
+        if (zone < 0) {
+            QCOMPARE(onDevice.width(), startOnDevice.width());
+            QCOMPARE(onDevice.height(), startOnDevice.height());
+        } else {
+            // The edge opposite the handle stays where it was on the device.
+            QCOMPARE(zone == 3 ? onDevice.right : onDevice.left, zone == 3 ? startOnDevice.right : startOnDevice.left);
+        }
+        // Drawn on the canvas, the line still meets its target.
+        QCOMPARE(lineOf(RecordToRect(kOddCanvas, std::as_const(doc).record(1)), line), target);
+        // Window 1 is not touched.
+        QCOMPARE(RecordToRect(kDeviceScreen, std::as_const(doc).record(0)), (PixelRect{480, 270, 1440, 810}));
     }
 };
 

@@ -3,6 +3,8 @@
 #include "core/editor/Compare.h"
 #include "core/editor/DragStep.h"
 
+#include <utility>
+
 namespace tessera {
 
 bool MouseDrag::hover(const HitCache& cache, int32_t x, int32_t y)
@@ -39,10 +41,13 @@ SelectionText MouseDrag::press(const HitCache& cache, int32_t x, int32_t y, bool
     m_guides.clear();
     m_targetsCanvas.reset();
     m_others.clear();
+    m_otherIndices.clear();
     if (m_resizeHover || m_moving) {
         for (const HitEntry& e : cache.entries())
-            if (e.index != m_target)
+            if (e.index != m_target) {
                 m_others.push_back(e.rect);
+                m_otherIndices.push_back(e.index);
+            }
     }
     m_lastX = x;
     m_lastY = y;
@@ -67,9 +72,11 @@ bool MouseDrag::step(int32_t x, int32_t y, const PixelRect& canvas, LayoutBlock&
         return false;
     m_freeRect = n;
     m_guides.clear();
-    if (m_snapping && !m_snapSuspended) {
+    const bool snapping = m_snapping && !m_snapSuspended;
+    if (snapping) {
         if (m_targetsCanvas != canvas) {
             m_targets = SnapTargets::collect(m_others, canvas);
+            m_deviceLines = DeviceLines::collect(layout, m_otherIndices, canvas);
             m_targetsCanvas = canvas;
         }
         SnapResult snapped =
@@ -80,7 +87,11 @@ bool MouseDrag::step(int32_t x, int32_t y, const PixelRect& canvas, LayoutBlock&
 
     bool changed = false;
     if (n != m_dragRect && m_target >= 0 && m_target < kMaxWindows) {
+        const PixelRect before = RecordToRect(kDeviceScreen, std::as_const(layout).record(m_target));
         RectToRecord(layout.record(m_target), canvas, n, m_dragRect);
+        if (snapping)
+            FitSnapToDevice(layout.record(m_target), n, before, m_resizeHover ? SnapEdgesOfZone(m_zone) : 0,
+                            m_deviceLines);
         m_dragRect = n;
         changed = true;
     }

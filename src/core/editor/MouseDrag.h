@@ -39,7 +39,9 @@ public:
     //
     // With snapping on, the steps still move an unsnapped rectangle by the pointer's movement, and what is
     // written is that rectangle snapped (SnapMove, or SnapResize of the zone's edges) to the other windows as
-    // they were at the press and to the canvas. With snapping off the written rectangle is the unsnapped one.
+    // they were at the press and to the canvas; where a snapped line lies on a target placed in fractions of the
+    // screen, the relative entries are then fitted so that it lies on the target on the device too
+    // (FitSnapToDevice). With snapping off the written rectangle is the unsnapped one.
     bool step(int32_t x, int32_t y, const PixelRect& canvas, LayoutBlock& layout);
 
     // Whether drags snap (off at first). Takes effect from the next step.
@@ -78,8 +80,10 @@ private:
     bool m_snapping = false;
     bool m_snapSuspended = false;
     std::vector<PixelRect> m_others; // the other windows at the press
+    std::vector<int32_t> m_otherIndices;
     std::optional<PixelRect> m_targetsCanvas;
     SnapTargets m_targets;
+    DeviceLines m_deviceLines;
     std::vector<SnapGuide> m_guides;
     int32_t m_lastX = 0;
     int32_t m_lastY = 0;

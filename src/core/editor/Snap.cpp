@@ -1,10 +1,12 @@
 #include "core/editor/Snap.h"
 
 #include "core/editor/DragStep.h"
+#include "core/layout/RecordCodes.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace tessera {
 
@@ -92,6 +94,128 @@ SnapTargets SnapTargets::collect(const std::vector<PixelRect>& others, const Pix
     sortUnique(t.xs);
     sortUnique(t.ys);
     return t;
+}
+
+namespace {
+
+void addDeviceLines(std::vector<DeviceLine>& lines, int32_t a, int32_t b, int32_t deviceA, int32_t deviceB)
+{
+    lines.push_back({a, deviceA});
+    lines.push_back({b, deviceB});
+    lines.push_back({centreOf(a, b), centreOf(deviceA, deviceB)});
+}
+
+// Keeps the first entry of each canvas line, in ascending order of canvas line.
+void firstPerLine(std::vector<DeviceLine>& v)
+{
+    std::stable_sort(v.begin(), v.end(), [](const DeviceLine& a, const DeviceLine& b) { return a.canvas < b.canvas; });
+    v.erase(
+        std::unique(v.begin(), v.end(), [](const DeviceLine& a, const DeviceLine& b) { return a.canvas == b.canvas; }),
+        v.end());
+}
+
+struct AxisFit {
+    Axis position;
+    Axis size;
+    bool fromFar;                    // the position counts from the right or bottom
+    int32_t extent;                  // of the device screen on this axis
+    int32_t snappedNear, snappedFar; // the snapped rectangle's edges on the canvas
+    int32_t beforeNear, beforeFar;   // the window's device edges before the step
+    bool nearMoves, farMoves;        // for a resize; a move moves both
+    bool move;
+};
+
+// Where the window's near and far device edges have to go, or nothing when no moved line lies on a device line.
+std::optional<std::pair<int64_t, int64_t>> fittedEdges(const AxisFit& a, const DeviceLines& all, bool vertical,
+                                                       int64_t nearNow, int64_t farNow)
+{
+    const auto onLine = [&](int32_t canvasLine) { return all.find(vertical, canvasLine); };
+    if (a.move) {
+        const int64_t size = farNow - nearNow;
+        if (const auto d = onLine(a.snappedNear))
+            return std::pair{int64_t(*d), *d + size};
+        if (const auto d = onLine(a.snappedFar))
+            return std::pair{*d - size, int64_t(*d)};
+        if (const auto d = onLine(centreOf(a.snappedNear, a.snappedFar))) {
+            const int64_t near = *d - size / 2;
+            return std::pair{near, near + size};
+        }
+        return std::nullopt;
+    }
+    if (a.nearMoves) {
+        if (const auto d = onLine(a.snappedNear))
+            return std::pair{int64_t(*d), int64_t(a.beforeFar)};
+    } else if (a.farMoves) {
+        if (const auto d = onLine(a.snappedFar))
+            return std::pair{int64_t(a.beforeNear), int64_t(*d)};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+DeviceLines DeviceLines::collect(const LayoutBlock& layout, const std::vector<int32_t>& others, const PixelRect& canvas)
+{
+    DeviceLines out;
+    addDeviceLines(out.xs, canvas.left, canvas.right, kDeviceScreen.left, kDeviceScreen.right);
+    addDeviceLines(out.ys, canvas.top, canvas.bottom, kDeviceScreen.top, kDeviceScreen.bottom);
+    for (int32_t i : others) {
+        if (i < 0 || i >= kMaxWindows)
+            continue;
+        const ConstWindowRecordView record = std::as_const(layout).record(i);
+        const PixelRect c = RecordToRect(canvas, record);
+        const PixelRect d = RecordToRect(kDeviceScreen, record);
+        if (record.entry(Axis::X).isRelative() && record.entry(Axis::W).isRelative())
+            addDeviceLines(out.xs, c.left, c.right, d.left, d.right);
+        if (record.entry(Axis::Y).isRelative() && record.entry(Axis::H).isRelative())
+            addDeviceLines(out.ys, c.top, c.bottom, d.top, d.bottom);
+    }
+    firstPerLine(out.xs);
+    firstPerLine(out.ys);
+    return out;
+}
+
+std::optional<int32_t> DeviceLines::find(bool vertical, int32_t canvasLine) const
+{
+    const std::vector<DeviceLine>& v = vertical ? xs : ys;
+    const auto it =
+        std::lower_bound(v.begin(), v.end(), canvasLine, [](const DeviceLine& l, int32_t c) { return l.canvas < c; });
+    if (it == v.end() || it->canvas != canvasLine)
+        return std::nullopt;
+    return it->device;
+}
+
+void FitSnapToDevice(WindowRecordView record, const PixelRect& snapped, const PixelRect& before, unsigned edges,
+                     const DeviceLines& lines)
+{
+    const bool move = edges == 0;
+    const AxisFit axes[] = {
+        {Axis::X, Axis::W, measuresFromRight(record.corner()), kDeviceScreen.width(), snapped.left, snapped.right,
+         before.left, before.right, (edges & SnapLeft) != 0, (edges & SnapRight) != 0, move},
+        {Axis::Y, Axis::H, measuresFromBottom(record.corner()), kDeviceScreen.height(), snapped.top, snapped.bottom,
+         before.top, before.bottom, (edges & SnapTop) != 0, (edges & SnapBottom) != 0, move},
+    };
+    for (const AxisFit& a : axes) {
+        CoordinateEntryView position = record.entry(a.position);
+        CoordinateEntryView size = record.entry(a.size);
+        if (!position.isRelative() || !size.isRelative())
+            continue;
+        const bool vertical = a.position == Axis::X;
+        const PixelRect now = RecordToRect(kDeviceScreen, record);
+        const int64_t nearNow = vertical ? now.left : now.top;
+        const int64_t farNow = vertical ? now.right : now.bottom;
+        const auto fitted = fittedEdges(a, lines, vertical, nearNow, farNow);
+        if (!fitted || fitted->second <= fitted->first)
+            continue;
+        const auto [near, far] = *fitted;
+        const double n = a.extent;
+        // Only the entries the step rewrote change: a move never changes the size, and a resize changes the
+        // position only when the edge it counts from moves.
+        if (!a.move)
+            size.setFraction(double(far - near) / n);
+        if (a.move || (a.fromFar ? a.farMoves : a.nearMoves))
+            position.setFraction(a.fromFar ? double(n - far) / n : double(near) / n);
+    }
 }
 
 unsigned SnapEdgesOfZone(int zone)

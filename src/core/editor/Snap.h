@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/editor/Geometry.h"
+#include "core/layout/LayoutBlock.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace tessera {
@@ -45,5 +47,35 @@ SnapResult SnapMove(const PixelRect& proposed, const SnapTargets& targets, const
 // The moving `edges` of `proposed` each pulled onto its nearest target; the other edges stay.
 SnapResult SnapResize(const PixelRect& proposed, unsigned edges, const SnapTargets& targets, const PixelRect& canvas,
                       int32_t reach = kSnapReach);
+
+// Canvas lines are rounded from the device screen, so a line that lies on a target on the canvas may still miss
+// it by a device pixel. Where a target line is placed in fractions of the screen (a canvas edge or centre line, or
+// a line of a window whose entries on that axis are both relative), this is its device pixel, so a window snapped
+// to it can be written flush on the device as well.
+struct DeviceLine {
+    int32_t canvas = 0;
+    int32_t device = 0;
+};
+
+struct DeviceLines {
+    std::vector<DeviceLine> xs;
+    std::vector<DeviceLine> ys;
+
+    // The canvas's lines and those of the windows `others` of `layout`, laid out on `canvas`. Where two targets
+    // share a canvas line, the first one (the canvas, then the windows in list order) gives its device pixel.
+    static DeviceLines collect(const LayoutBlock& layout, const std::vector<int32_t>& others, const PixelRect& canvas);
+    // The device pixel of the target on canvas line `canvasLine`, or nothing when no such target is placed in
+    // fractions.
+    std::optional<int32_t> find(bool vertical, int32_t canvasLine) const;
+};
+
+// After a snapped drag step wrote `record` (RectToRecord of `snapped`): on each axis whose position and size
+// entries are both relative, where a line the step moved lies on a device line, the entries the step rewrote are
+// set so that the line falls on that device pixel on the device screen. `before` is the window's device rectangle
+// before the step, which gives a resize its fixed edge; `edges` the edges a resize moves (0 for a move, whose
+// edges and centre lines all count). Absolute entries and lines of targets placed in pixels keep what the step
+// wrote.
+void FitSnapToDevice(WindowRecordView record, const PixelRect& snapped, const PixelRect& before, unsigned edges,
+                     const DeviceLines& lines);
 
 } // namespace tessera
