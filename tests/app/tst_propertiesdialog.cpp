@@ -176,8 +176,8 @@ private Q_SLOTS:
         x->selectAll();
         QTest::keyClick(x, Qt::Key_Backspace);
         QCOMPARE(label(d, u"xReadoutLabel")->text(), QString());
-        const std::pair<char16_t, const char16_t*> typing[] = {{u'4', u"= 0.2 %"}, {u'8', u"= 2.5 %"},
-                                                               {u'0', u"= 25 %"}};
+        const std::pair<char16_t, const char16_t*> typing[] = {
+            {u'4', u"= 0.2 %"}, {u'8', u"= 2.5 %"}, {u'0', u"= 25 %"}};
         for (const auto& [key, readout] : typing) {
             QTest::keyClicks(x, QString(QChar(key)));
             QCOMPARE(label(d, u"xReadoutLabel")->text(), QString::fromUtf16(readout));
@@ -225,8 +225,9 @@ private Q_SLOTS:
             return dlg.result();
         });
         fx.trigger(ID_WINDOW_INFO_FIRST);
-        QCOMPARE(seen, (QStringList{u"= 25 %"_qs, u"= 13 px"_qs, u"25"_qs, u"13"_qs, u"540"_qs, u"= 480 px"_qs,
-                                    u"= 1.2 %"_qs, u"1"_qs, u"0"_qs}));
+        QCOMPARE(seen,
+                 (QStringList{u"= 25 %"_qs, u"= 13 px"_qs, u"25"_qs, u"13"_qs, u"540"_qs, u"= 480 px"_qs, u"= 1.2 %"_qs,
+                              u"1"_qs, u"0"_qs}));
         QVERIFY(fx.prompts.messages.empty());
 
         const ConstWindowRecordView stored = fx.doc().block().record(0);

@@ -221,10 +221,7 @@ bool WindowForm::cropModeRelative(Axis axis) const
     return sel >= 0 ? sel != int(CoordMode::Absolute) : m_work.view().entry(axis).isCropRelative();
 }
 
-uint8_t WindowForm::corner() const
-{
-    return m_fields.corner >= 0 ? uint8_t(m_fields.corner) : m_work.view().corner();
-}
+uint8_t WindowForm::corner() const { return m_fields.corner >= 0 ? uint8_t(m_fields.corner) : m_work.view().corner(); }
 
 void WindowForm::selectMode(Axis axis, int index)
 {
