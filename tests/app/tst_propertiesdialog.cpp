@@ -6,6 +6,7 @@
 #include "app/properties/CFloatEdit.h"
 #include "app/support/AppFixture.h"
 #include "core/editor/Compare.h"
+#include "core/editor/Geometry.h"
 #include "core/editor/StatusText.h"
 #include "core/layout/Presets.h"
 
@@ -137,24 +138,112 @@ private Q_SLOTS:
         QVERIFY(!edit(d, u"cropWValueEdit")->isVisible());
     }
 
-    void modeListShowsPercentWithoutConverting()
+    // A crop measures the video, not the device screen: its mode list shows or hides the "%" label and leaves the
+    // number as it stands, read in the new mode on OK.
+    void cropModeListShowsPercentWithoutConverting()
+    {
+        ScriptedPrompts prompts;
+        CDlgSplitInfo d(prompts, 0, plainRecord());
+        d.show();
+        list(d, u"cropTypeList")->setCurrentIndex(int(CropType::Edge));
+        retype(edit(d, u"cropXValueEdit"), u"16"_qs);
+        QVERIFY(!label(d, u"cropXPercentLabel")->isVisible());
+        list(d, u"cropXModeList")->setCurrentIndex(1);
+        QVERIFY(label(d, u"cropXPercentLabel")->isVisible());
+        QCOMPARE(edit(d, u"cropXValueEdit")->text(), u"16"_qs);
+
+        clickOk(d);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QVERIFY(prompts.messages.empty());
+        QCOMPARE(d.workingCopy().view().entry(Axis::X).cropPercent(), 16.0f);
+    }
+
+    // The readout beside each window field follows what is typed and the reference corner the list shows, and
+    // is blank while the field holds no number.
+    void readoutsFollowTypingAndCorner()
     {
         WindowRecord rec = plainRecord();
-        rec.view().entry(Axis::X).setPixels(960);
+        rec.view().entry(Axis::Y).setMode(1);
+        rec.view().entry(Axis::Y).setFraction(0.0125);
         ScriptedPrompts prompts;
         CDlgSplitInfo d(prompts, 0, rec);
         d.show();
-        QVERIFY(!label(d, u"xPercentLabel")->isVisible());
-        list(d, u"xModeList")->setCurrentIndex(1);
-        QVERIFY(label(d, u"xPercentLabel")->isVisible());
-        QCOMPARE(edit(d, u"xValueEdit")->text(), u"960"_qs);
+        const QStringList opened{label(d, u"xReadoutLabel")->text(), label(d, u"yReadoutLabel")->text(),
+                                 label(d, u"wReadoutLabel")->text(), label(d, u"hReadoutLabel")->text()};
+        QCOMPARE(opened, (QStringList{u"= 5.2 %"_qs, u"= 14 px"_qs, u"= 33.33 %"_qs, u"= 33.3 %"_qs}));
 
-        prompts.answers = {QMessageBox::Yes};
-        clickOk(d);
-        QCOMPARE(d.result(), int(QDialog::Accepted));
-        QCOMPARE(d.workingCopy().view().entry(Axis::X).fraction(), 9.6);
-        QCOMPARE(prompts.messages.size(), size_t(1));
-        QCOMPARE(prompts.messages[0].text, u"右边超过范围，是否继续？"_qs);
+        CFloatEdit* x = edit(d, u"xValueEdit");
+        x->selectAll();
+        QTest::keyClick(x, Qt::Key_Backspace);
+        QCOMPARE(label(d, u"xReadoutLabel")->text(), QString());
+        const std::pair<char16_t, const char16_t*> typing[] = {
+            {u'4', u"= 0.2 %"}, {u'8', u"= 2.5 %"}, {u'0', u"= 25 %"}};
+        for (const auto& [key, readout] : typing) {
+            QTest::keyClicks(x, QString(QChar(key)));
+            QCOMPARE(label(d, u"xReadoutLabel")->text(), QString::fromUtf16(readout));
+        }
+
+        // Measured from the bottom, 1.25 % of the height is 13.5 device pixels counted from the top edge: 13.
+        list(d, u"cornerList")->setCurrentIndex(2);
+        QCOMPARE(label(d, u"yReadoutLabel")->text(), u"= 13 px"_qs);
+        QCOMPARE(label(d, u"xReadoutLabel")->text(), u"= 25 %"_qs);
+        for (const char16_t* name : {u"xReadoutLabel", u"yReadoutLabel", u"wReadoutLabel", u"hReadoutLabel"})
+            QVERIFY(label(d, name)->isVisible());
+    }
+
+    // Switching a window entry between absolute and relative rewrites its number so that the window stays where
+    // it was on the device; OK then writes the entries in their new modes over the same device rectangle.
+    void modeSwitchConvertsAndKeepsTheDeviceRectangle()
+    {
+        AppFixture fx;
+        QVERIFY(fx.started);
+        WindowRecordView r = fx.doc().block().record(0);
+        r.setCorner(3); // X measured from the right, Y from the bottom
+        r.entry(Axis::X).setMode(0);
+        r.entry(Axis::X).setPixels(100);
+        r.entry(Axis::Y).setMode(1);
+        r.entry(Axis::Y).setFraction(0.0125);
+        r.entry(Axis::W).setMode(0);
+        r.entry(Axis::W).setPixels(640);
+        r.entry(Axis::H).setMode(1);
+        r.entry(Axis::H).setFraction(0.5);
+        const WindowRecord untouched(fx.doc().block().record(0));
+
+        QStringList seen;
+        fx.prompts.dialogs.push_back([&seen](QDialog& dlg) {
+            retype(edit(dlg, u"xValueEdit"), u"480"_qs);
+            seen << label(dlg, u"xReadoutLabel")->text() << label(dlg, u"yReadoutLabel")->text();
+            list(dlg, u"xModeList")->setCurrentIndex(1);
+            list(dlg, u"yModeList")->setCurrentIndex(0);
+            list(dlg, u"hModeList")->setCurrentIndex(0);
+            seen << edit(dlg, u"xValueEdit")->text() << edit(dlg, u"yValueEdit")->text()
+                 << edit(dlg, u"hValueEdit")->text() << label(dlg, u"xReadoutLabel")->text()
+                 << label(dlg, u"yReadoutLabel")->text();
+            seen << QString::number(label(dlg, u"xPercentLabel")->isVisibleTo(&dlg))
+                 << QString::number(label(dlg, u"yPercentLabel")->isVisibleTo(&dlg));
+            clickOk(dlg);
+            return dlg.result();
+        });
+        fx.trigger(ID_WINDOW_INFO_FIRST);
+        QCOMPARE(seen,
+                 (QStringList{u"= 25 %"_qs, u"= 13 px"_qs, u"25"_qs, u"13"_qs, u"540"_qs, u"= 480 px"_qs, u"= 1.2 %"_qs,
+                              u"1"_qs, u"0"_qs}));
+        QVERIFY(fx.prompts.messages.empty());
+
+        const ConstWindowRecordView stored = fx.doc().block().record(0);
+        QCOMPARE(stored.entry(Axis::X).mode(), uint8_t(1));
+        QCOMPARE(stored.entry(Axis::X).fraction(), 0.25);
+        QCOMPARE(stored.entry(Axis::Y).mode(), uint8_t(0));
+        QCOMPARE(stored.entry(Axis::Y).pixels(), 13);
+        QCOMPARE(stored.entry(Axis::H).mode(), uint8_t(0));
+        QCOMPARE(stored.entry(Axis::H).pixels(), 540);
+        // Only the typed X moved the window: its right edge now 480 from the screen's right.
+        WindowRecord typedOnly = untouched;
+        typedOnly.view().entry(Axis::X).setPixels(480);
+        const PixelRect expected{800, 527, 1440, 1067};
+        QCOMPARE(RecordToRect(kDeviceScreen, typedOnly.view()), expected);
+        QCOMPARE(RecordToRect(kDeviceScreen, stored), expected);
+        QCOMPARE(fx.view().history().undoDepth(), size_t(1));
     }
 
     void refusalKeepsTheDialogOpen()

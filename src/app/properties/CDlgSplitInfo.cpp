@@ -23,8 +23,9 @@ constexpr int kLabelX = 12, kLabelW = 62;
 constexpr int kListX = 78, kListW = 86, kWideListW = 154;
 constexpr int kValueX = 170, kValueW = 48;
 constexpr int kPercentX = 221, kPercentW = 12;
+constexpr int kReadoutX = 235, kReadoutW = 54;
 constexpr int kFirstRowY = 10, kRowPitch = 18, kControlH = 14;
-constexpr int kDialogW = 245;
+constexpr int kDialogW = kReadoutX + kReadoutW + 12;
 constexpr int kUpperRows = 8;
 
 QComboBox* makeList(QWidget* parent, const QStringList& items, const QString& name)
@@ -48,8 +49,13 @@ CDlgSplitInfo::CDlgSplitInfo(Prompts& prompts, int windowIndex, const WindowReco
     showForm();
     applyCollapse();
 
-    for (const Row& row : m_rows)
-        connect(row.mode, &QComboBox::currentIndexChanged, this, &CDlgSplitInfo::onModeChanged);
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const Row& row = m_rows[i];
+        connect(row.mode, &QComboBox::currentIndexChanged, this,
+                [this, axis = Axis(i)](int index) { onValueModeChanged(axis, index); });
+        connect(row.value, &QLineEdit::textChanged, this, &CDlgSplitInfo::onReadoutInputChanged);
+    }
+    connect(m_corner, &QComboBox::currentIndexChanged, this, &CDlgSplitInfo::onReadoutInputChanged);
     for (const Row& row : m_cropRows)
         connect(row.mode, &QComboBox::currentIndexChanged, this, &CDlgSplitInfo::onModeChanged);
     connect(m_cropType, &QComboBox::currentIndexChanged, this, &CDlgSplitInfo::onCropTypeChanged);
@@ -97,8 +103,14 @@ void CDlgSplitInfo::buildControls()
         place(row.percent, kPercentX, y, kPercentW);
     };
     for (int i = 0; i < 4; ++i) {
-        m_rows[size_t(i)].label = rowLabel(rowTexts[i], upperY(2 + i));
-        buildValueRow(m_rows[size_t(i)], QString::fromUtf16(kAxisNames[i]), upperY(2 + i));
+        Row& row = m_rows[size_t(i)];
+        row.label = rowLabel(rowTexts[i], upperY(2 + i));
+        const QString name = QString::fromUtf16(kAxisNames[i]);
+        buildValueRow(row, name, upperY(2 + i));
+        row.readout = new QLabel(this);
+        row.readout->setObjectName(name + QStringLiteral("ReadoutLabel"));
+        // Empty until the form is shown: takes the height of the row's "%" label, which shows the same font.
+        row.readout->setGeometry(du.x(kReadoutX), row.percent->y(), du.x(kReadoutW), row.percent->height());
     }
 
     rowLabel(QStringLiteral("视频宽高比"), upperY(6));
@@ -169,6 +181,7 @@ void CDlgSplitInfo::showForm()
         crop.value->setVisible(visible);
     }
     showPercentLabels();
+    showReadouts();
     m_updating = false;
 }
 
@@ -180,12 +193,46 @@ void CDlgSplitInfo::showPercentLabels()
     }
 }
 
+void CDlgSplitInfo::showReadouts()
+{
+    for (size_t i = 0; i < 4; ++i)
+        m_rows[i].readout->setText(m_form.valueReadout(Axis(i)));
+}
+
 void CDlgSplitInfo::onModeChanged()
 {
     if (m_updating)
         return;
     readControls();
     showPercentLabels();
+}
+
+void CDlgSplitInfo::onValueModeChanged(Axis axis, int index)
+{
+    if (m_updating)
+        return;
+    // The form converts from the mode the text was written in, which the list no longer shows.
+    const int written = m_form.fields().mode[size_t(axis)];
+    readControls();
+    m_form.fields().mode[size_t(axis)] = written;
+    m_form.selectMode(axis, index);
+    CFloatEdit* field = m_rows[size_t(axis)].value;
+    const QString& text = m_form.fields().value[size_t(axis)];
+    if (field->text() != text) {
+        m_updating = true;
+        field->setText(text);
+        m_updating = false;
+    }
+    showPercentLabels();
+    showReadouts();
+}
+
+void CDlgSplitInfo::onReadoutInputChanged()
+{
+    if (m_updating)
+        return;
+    readControls();
+    showReadouts();
 }
 
 void CDlgSplitInfo::onCropTypeChanged(int index)

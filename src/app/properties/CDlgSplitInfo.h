@@ -42,13 +42,17 @@ private:
         QComboBox* mode = nullptr;
         CFloatEdit* value = nullptr;
         QLabel* percent = nullptr;
+        QLabel* readout = nullptr; // window rows only: the entry in device pixels or percent
     };
 
     void buildControls();
     void readControls();
     void showForm();
     void showPercentLabels();
+    void showReadouts();
     void onModeChanged();
+    void onValueModeChanged(Axis axis, int index);
+    void onReadoutInputChanged();
     void onCropTypeChanged(int index);
     void applyCollapse();
 

@@ -1,6 +1,7 @@
 #include "core/properties/WindowForm.h"
 
 #include "core/editor/Geometry.h"
+#include "core/properties/EntryPixels.h"
 #include "core/properties/NumberReading.h"
 #include "core/text/FixedDecimal.h"
 
@@ -218,6 +219,25 @@ bool WindowForm::cropModeRelative(Axis axis) const
 {
     const int sel = m_fields.cropMode[int(axis)];
     return sel >= 0 ? sel != int(CoordMode::Absolute) : m_work.view().entry(axis).isCropRelative();
+}
+
+uint8_t WindowForm::corner() const { return m_fields.corner >= 0 ? uint8_t(m_fields.corner) : m_work.view().corner(); }
+
+void WindowForm::selectMode(Axis axis, int index)
+{
+    const bool wasRelative = modeRelative(axis);
+    m_fields.mode[int(axis)] = index;
+    const bool relative = modeRelative(axis);
+    if (relative == wasRelative)
+        return;
+    QString& value = m_fields.value[int(axis)];
+    if (const std::optional<QString> converted = ConvertEntryText(axis, corner(), relative, value))
+        value = *converted;
+}
+
+QString WindowForm::valueReadout(Axis axis) const
+{
+    return EntryReadout(axis, corner(), modeRelative(axis), m_fields.value[int(axis)]);
 }
 
 bool WindowForm::valuePercentShown(Axis axis) const { return modeRelative(axis); }

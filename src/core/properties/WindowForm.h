@@ -93,11 +93,22 @@ public:
     // or expands the dialog.
     void selectCropType(int index);
 
+    // The mode list of a window entry (X, Y, W or H) changed to `index`. When that switches the entry between
+    // absolute and relative, the value's text is rewritten for the new mode so that the window keeps its device
+    // pixel (EntryPixels), measured from the side the selected reference corner names; a text without a number
+    // stays as it is. The mode the text was written in is the one fields() held before the call.
+    void selectMode(Axis axis, int index);
+
+    // The device readout beside a window entry's value: its device pixels when the entry is relative, its
+    // percentage when absolute, empty for a field without a number (EntryReadout).
+    QString valueReadout(Axis axis) const;
+
     // True while the crop rows are hidden and the dialog is shortened.
     bool collapsed() const { return m_collapsed; }
     bool cropRowsVisible() const { return m_fields.cropType != int(CropType::None); }
     // Whether the "%" label of a row shows: when its mode list reads "相对值" (for a list with no selection, when
-    // the record's mode is relative). The value's text is never converted when the mode changes.
+    // the record's mode is relative). A crop value's text is never converted when its mode changes: a crop
+    // measures the video, not the device screen.
     bool valuePercentShown(Axis axis) const;
     bool cropPercentShown(Axis axis) const;
     const std::array<QString, 4>& cropLabels() const { return m_cropLabels; }
@@ -118,6 +129,7 @@ public:
 
 private:
     bool modeRelative(Axis axis) const;
+    uint8_t corner() const;
     bool cropModeRelative(Axis axis) const;
 
     int m_windowIndex;

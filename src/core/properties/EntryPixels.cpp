@@ -1,0 +1,121 @@
+#include "core/properties/EntryPixels.h"
+
+#include "core/editor/Geometry.h"
+#include "core/layout/RecordCodes.h"
+#include "core/properties/NumberReading.h"
+#include "core/text/FixedDecimal.h"
+
+#include <cmath>
+
+namespace tessera {
+
+namespace {
+
+// Far beyond any screen, and far enough inside 32 bits that no edge sum of the mapping wraps.
+constexpr double kPixelLimit = 1073741824.0; // 2^30
+
+constexpr int kMaxDecimals = 2; // the dialog's percentages
+
+bool isHorizontal(Axis axis) { return axis == Axis::X || axis == Axis::W; }
+
+int32_t screenExtent(Axis axis) { return isHorizontal(axis) ? kDeviceScreen.width() : kDeviceScreen.height(); }
+
+bool isCBlank(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u' ' || (u >= u'\t' && u <= u'\r');
+}
+
+bool isDigitAt(QStringView text, qsizetype i) { return i < text.size() && text[i] >= u'0' && text[i] <= u'9'; }
+
+// Whether the reading of the text finds a number at all (the C reading gives 0 for "" and "-" alike, but only
+// "0" is a zero the user wrote). A decimal may begin with its point (".5").
+bool holdsNumber(QStringView text, bool decimal)
+{
+    qsizetype i = 0;
+    while (i < text.size() && isCBlank(text[i]))
+        ++i;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    if (isDigitAt(text, i))
+        return true;
+    return decimal && i < text.size() && text[i] == u'.' && isDigitAt(text, i + 1);
+}
+
+// The device pixel of a relative entry holding `fraction`, by the mapping itself: a record whose other entries
+// are absolute zeros puts the measured edge or size straight into the rectangle.
+std::optional<int32_t> relativePixels(Axis axis, uint8_t corner, double fraction)
+{
+    if (!(std::fabs(fraction * double(screenExtent(axis))) < kPixelLimit))
+        return std::nullopt;
+    WindowRecord scratch;
+    WindowRecordView r = scratch.view();
+    r.setCorner(corner);
+    for (Axis a : {Axis::X, Axis::Y, Axis::W, Axis::H}) {
+        r.entry(a).setMode(uint8_t(CoordMode::Absolute));
+        r.entry(a).setPixels(0);
+    }
+    CoordinateEntryView e = r.entry(axis);
+    e.setMode(uint8_t(CoordMode::Relative));
+    e.setFraction(fraction);
+    const PixelRect rect = RecordToRect(kDeviceScreen, r);
+    switch (axis) {
+    case Axis::X: return measuresFromRight(corner) ? kDeviceScreen.right - rect.right : rect.left;
+    case Axis::Y: return measuresFromBottom(corner) ? kDeviceScreen.bottom - rect.bottom : rect.top;
+    case Axis::W: return rect.width();
+    case Axis::H: break;
+    }
+    return rect.height();
+}
+
+// As the dialog's OK stores a relative field.
+double fractionOf(QStringView text) { return ReadCDecimal(text) / 100.0; }
+
+} // namespace
+
+std::optional<int32_t> EntryDevicePixels(Axis axis, uint8_t corner, bool relative, QStringView text)
+{
+    if (!holdsNumber(text, relative))
+        return std::nullopt;
+    if (relative)
+        return relativePixels(axis, corner, fractionOf(text));
+    const int32_t pixels = ReadCInteger(text);
+    if (!(std::fabs(double(pixels)) < kPixelLimit))
+        return std::nullopt;
+    return pixels;
+}
+
+QString EntryTextForPixels(Axis axis, uint8_t corner, bool relative, int32_t pixels)
+{
+    if (!relative)
+        return QString::number(pixels);
+    const double percent = double(pixels) * 100.0 / double(screenExtent(axis));
+    // Fewer decimals first: the nearest text at each precision is the likeliest to land on the same pixel,
+    // and two decimals always do (a hundredth of a percent is at most 0.192 device pixels).
+    for (int decimals = 0; decimals <= kMaxDecimals; ++decimals) {
+        const QString text = FormatFixed(percent, decimals);
+        if (relativePixels(axis, corner, fractionOf(text)) == pixels)
+            return text;
+    }
+    return FormatFixed(percent, kMaxDecimals);
+}
+
+std::optional<QString> ConvertEntryText(Axis axis, uint8_t corner, bool toRelative, QStringView text)
+{
+    const std::optional<int32_t> pixels = EntryDevicePixels(axis, corner, !toRelative, text);
+    if (!pixels)
+        return std::nullopt;
+    return EntryTextForPixels(axis, corner, toRelative, *pixels);
+}
+
+QString EntryReadout(Axis axis, uint8_t corner, bool relative, QStringView text)
+{
+    const std::optional<int32_t> pixels = EntryDevicePixels(axis, corner, relative, text);
+    if (!pixels)
+        return {};
+    if (relative)
+        return QStringLiteral("= %1 px").arg(*pixels);
+    return QStringLiteral("= %1 %").arg(EntryTextForPixels(axis, corner, true, *pixels));
+}
+
+} // namespace tessera

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/layout/LayoutBlock.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <optional>
+
+namespace tessera {
+
+// A window entry's field in the properties dialog, measured on the 1920 × 1080 device screen. The text is read
+// as the dialog reads it on OK (an absolute field as a C integer, a relative one as a C decimal percentage), and
+// the device pixel comes from RecordToRect, so it is the value the device, the status pane and the canvas of the
+// device screen show. The pixel is the entry's own quantity: the width or height for W and H, and for X and Y
+// the distance from the screen edge on the reference corner's side (a right-measured X counts from the right).
+
+// The device pixels of a field's text, or nothing when the text holds no number or one so far off the screen
+// (beyond 2^30 pixels, or not finite) that it has no 32-bit device position.
+std::optional<int32_t> EntryDevicePixels(Axis axis, uint8_t corner, bool relative, QStringView text);
+
+// The text a field shows for `pixels` device pixels: absolute, the integer; relative, the shortest percentage
+// with at most two decimals that reads back as the same device pixel ("25" for 480 of X, "33.4" for 641).
+QString EntryTextForPixels(Axis axis, uint8_t corner, bool relative, int32_t pixels);
+
+// A field's text rewritten for the other mode so that it keeps its device pixel: `toRelative` says the mode the
+// field switches to. Nothing for a text without a readable number; the caller then keeps the text.
+std::optional<QString> ConvertEntryText(Axis axis, uint8_t corner, bool toRelative, QStringView text);
+
+// The readout shown beside a field: "= 480 px" beside a relative one, "= 25 %" beside an absolute one (the
+// percentage a switch to relative would write); empty for a field without a readable number.
+QString EntryReadout(Axis axis, uint8_t corner, bool relative, QStringView text);
+
+} // namespace tessera
