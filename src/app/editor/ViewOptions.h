@@ -15,8 +15,8 @@ class CTesseraView;
 
 // The canvas's View-menu options, each kept in the settings store and off at first: snapping while a window is
 // dragged, the picture preview with its source aspect ratio (a submenu under the preview item), and the device
-// screen's proportions for the canvas. The choices
-// take effect on the view at once and are read back at the next start.
+// screen's proportions for the canvas. The choices take effect on the view at once and are read back at the next
+// start.
 class ViewOptions : public QObject {
     Q_OBJECT
 public:
