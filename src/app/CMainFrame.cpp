@@ -12,6 +12,7 @@
 #include "app/publish/Publisher.h"
 #include "app/sheet/SheetExporter.h"
 #include "core/layout/LayoutBlock.h"
+#include "core/layout/LayoutName.h"
 #include "render/CanvasPainter.h"
 
 #include <QAction>
@@ -59,7 +60,17 @@ CMainFrame::CMainFrame(CTesseraApp& app, CTesseraDoc& document) : m_app(app), m_
     m_document.setDialogParent(this);
     connect(&m_document, &CTesseraDoc::titleChanged, this, &CMainFrame::updateTitle);
     connect(&m_document, &CTesseraDoc::windowCountChanged, this, &CMainFrame::updateWindowItems);
+    // The name can change with any edit that restores a snapshot (undo, redo) and with a new layout; the steps of
+    // a drag write no name bytes.
+    connect(&m_document, &CTesseraDoc::modifiedChanged, this, &CMainFrame::updateLayoutPane);
+    connect(&m_document, &CTesseraDoc::layoutRenamed, this, &CMainFrame::updateLayoutPane);
+    connect(&m_document, &CTesseraDoc::layoutReplaced, this, &CMainFrame::updateLayoutPane);
+    connect(&m_document, &CTesseraDoc::layoutEdited, this, [this](const EditReport& report) {
+        if (!report.live)
+            updateLayoutPane();
+    });
     updateTitle();
+    updateLayoutPane();
     updateRecentFileMenu();
 
     setMinimumSize(kMinimumSize);
@@ -156,6 +167,12 @@ void CMainFrame::createStatusBar()
     m_messagePane->setObjectName(QStringLiteral("messagePane"));
     m_messagePane->setMinimumWidth(1);
     bar->addWidget(m_messagePane, 1);
+    // The layout's name is text from outside the program: shown as plain text.
+    m_layoutPane = new QLabel(bar);
+    m_layoutPane->setObjectName(QStringLiteral("layoutPane"));
+    m_layoutPane->setTextFormat(Qt::PlainText);
+    m_layoutPane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    bar->addPermanentWidget(m_layoutPane);
     // Key indicators. Qt has no portable way to read the lock keys, so they stay in their "off" look.
     for (const QString& key : {QStringLiteral("CAP"), QStringLiteral("NUM"), QStringLiteral("SCRL")}) {
         auto* indicator = new QLabel(key, bar);
@@ -202,6 +219,26 @@ void CMainFrame::updateWindowItems(int32_t count)
 void CMainFrame::setMessageText(const QString& text) { m_messagePane->setText(text); }
 
 QString CMainFrame::messageText() const { return m_messagePane->text(); }
+
+QString CMainFrame::layoutPaneText(const QString& name, bool modified)
+{
+    // A name from a file may hold line breaks and other control characters: one line in the pane.
+    QString shown = name;
+    for (QChar& c : shown)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    QString text = QStringLiteral("名称：") + (shown.isEmpty() ? QStringLiteral("无") : shown);
+    if (modified)
+        text += QStringLiteral("  已修改");
+    return text;
+}
+
+QString CMainFrame::layoutPaneText() const { return m_layoutPane->text(); }
+
+void CMainFrame::updateLayoutPane()
+{
+    m_layoutPane->setText(layoutPaneText(ReadLayoutName(m_document.block()), m_document.isModified()));
+}
 
 void CMainFrame::updateTitle() { setWindowTitle(m_document.title() + QStringLiteral(" - ") + AppTexts::appTitle()); }
 

@@ -60,6 +60,9 @@ public:
     // Pane 0 of the status bar.
     void setMessageText(const QString& text);
     QString messageText() const;
+    // The layout pane: the layout's name, and the modified mark while the document has unsaved changes.
+    QString layoutPaneText() const;
+    static QString layoutPaneText(const QString& name, bool modified);
 
     void updateTitle();
     void updateRecentFileMenu();
@@ -101,6 +104,7 @@ private:
     void createMenus();
     QToolBar* createToolBar(const QString& name, const std::vector<uint32_t>& ids);
     void createStatusBar();
+    void updateLayoutPane();
     void routeCommands();
 
     CTesseraApp& m_app;
@@ -111,6 +115,7 @@ private:
     QToolBar* m_mainToolBar = nullptr;
     QToolBar* m_arrangeToolBar = nullptr;
     QLabel* m_messagePane = nullptr;
+    QLabel* m_layoutPane = nullptr;
     QAction* m_recentPlaceholder = nullptr;
     std::vector<QAction*> m_recentActions;
     CommandStateTable m_states{m_actions};

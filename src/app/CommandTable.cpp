@@ -70,6 +70,8 @@ std::vector<CommandInfo> BuildCommands()
          S(u"吸附"), {K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, {}, true, true},
         {ID_VIEW_PREVIEW, S(u"预览画面"), S(u"在窗口中显示测试画面的位置、宽高比和裁剪"), S(u"预览画面"), {}, {},
          true, true},
+        {ID_VIEW_DEVICE_PROPORTIONS, S(u"按设备比例显示"), S(u"画布按设备屏幕的 16:9 比例显示，四周留边"),
+         S(u"按设备比例显示"), {}, {}, true, true},
         {ID_APP_ABOUT, S(u"关于 Tessera(&A)..."), S(u"显示程序信息、版本号和版权信息"), S(u"关于"), {},
          S(u":/icons/about.svg")},
         {ID_ALIGN_LEFT, {}, S(u"选中窗口左对齐"), S(u"左对齐"), {}, S(u":/icons/align-left.svg"), false},
@@ -141,7 +143,8 @@ const std::vector<MenuLayout>& CommandTable::menus()
               ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, 0, ID_FILE_MRU_FIRST, 0, ID_APP_EXIT}},
             {S(u"编辑(&E)"), edit},
             {S(u"视图(&V)"),
-             {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_VIEW_CHECK_PANEL, 0, ID_VIEW_SNAP, ID_VIEW_PREVIEW}},
+             {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_VIEW_CHECK_PANEL, 0, ID_VIEW_SNAP, ID_VIEW_PREVIEW, 0,
+              ID_VIEW_DEVICE_PROPORTIONS}},
             {S(u"帮助(&H)"), {ID_APP_ABOUT}},
         };
     }();

@@ -2,6 +2,7 @@
 
 #include "render/PreviewPicture.h"
 
+#include "core/editor/HandleZones.h"
 #include "core/layout/LayoutName.h"
 
 #include <QFontMetrics>
@@ -94,6 +95,22 @@ void CanvasPainter::Paint(QPainter& painter, const std::vector<DrawItem>& drawLi
         const int64_t y = (int64_t(r.top) + r.bottom) / 2 - cy / 2;
         painter.setPen(kLabelColor);
         painter.drawText(QPointF(double(x), double(y) + metrics.ascent()), label);
+    }
+
+    for (const DrawItem& item : drawList) {
+        if (item.mark == DrawMark::None)
+            continue;
+        const QColor edge = item.mark == DrawMark::Primary ? kPrimaryMarkColor : kSelectedMarkColor;
+        for (const PixelRect& s : HandleSquares(HandleZoneRects(NormalizedRect(item.rect)))) {
+            // In 64 bits: the zones of a damaged file's rectangle may have wrapped.
+            const int64_t w = int64_t(s.right) - s.left;
+            const int64_t h = int64_t(s.bottom) - s.top;
+            if (w <= 0 || h <= 0 || w > kHandleDepth || h > kHandleDepth)
+                continue;
+            painter.fillRect(QRect(s.left, s.top, int(w), int(h)), edge);
+            if (w > 2 && h > 2)
+                painter.fillRect(QRect(s.left + 1, s.top + 1, int(w) - 2, int(h) - 2), kHandleColor);
+        }
     }
 
     painter.restore();

@@ -18,8 +18,8 @@ namespace tessera {
 
 class PreviewPicture;
 
-// Draws the canvas: background, one framed and labelled rectangle per window in Z order, and the inner marks of
-// the selected windows. The view, the printout and `tessera-cli render` all draw through here, so what the user
+// Draws the canvas: background, one framed and labelled rectangle per window in Z order, the inner marks of
+// the selected windows and, over everything, their resize handles. The view, the printout and `tessera-cli render` all draw through here, so what the user
 // sees, what prints and what the CLI writes cannot drift apart.
 class CanvasPainter {
 public:
@@ -28,6 +28,9 @@ public:
     static constexpr QColor kPrimaryMarkColor{255, 133, 4};
     static constexpr QColor kSelectedMarkColor{255, 211, 164};
     static constexpr QColor kLabelColor{255, 0, 0};
+    // A handle is a square in its window's mark colour with this colour inside: apart from every other colour of
+    // the canvas, so the handles stand out on the lines they sit on.
+    static constexpr QColor kHandleColor{255, 255, 255};
     static constexpr int kPenWidth = 3;
     static constexpr int kMarkInset = 3;
     static constexpr int kLabelTenthsOfPoint = 250;
@@ -36,7 +39,9 @@ public:
     // drawing goes to a printer.
     explicit CanvasPainter(int labelPixelSize = LabelPixelSizeForDpi(96));
 
-    // Paints `area` on `painter`: the background, then the windows of a draw list in its order, with their marks.
+    // Paints `area` on `painter`: the background, then the windows of a draw list in its order, with their marks,
+    // then the handles of the marked windows (HandleSquares of their handle zones). The handles go over every
+    // window, since a press on a zone resizes its window even where another window lies above it.
     // The preview pictures (setPreview) need the records the list was made from: `block`.
     void Paint(QPainter& painter, const std::vector<DrawItem>& drawList, const PixelRect& area,
                const LayoutBlock* block = nullptr) const;

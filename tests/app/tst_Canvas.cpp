@@ -5,6 +5,8 @@
 #include "app/layout/CTesseraDoc.h"
 #include "app/support/AppFixture.h"
 #include "core/editor/Geometry.h"
+#include "core/editor/HandleZones.h"
+#include "core/editor/HitCache.h"
 #include "render/CanvasPainter.h"
 
 #include <QImage>
@@ -12,6 +14,9 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
+
+Q_DECLARE_METATYPE(tessera::LayoutBlock)
+Q_DECLARE_METATYPE(std::vector<int32_t>)
 
 using namespace tessera;
 using namespace tessera::test;
@@ -94,6 +99,77 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(24, 40), CanvasPainter::kSelectedMarkColor);
         const QImage none = Draw(b, {}, -1);
         QCOMPARE(none.pixelColor(24, 40), CanvasPainter::kFillColor);
+    }
+
+    // Every handle pixel is on a zone where a press resizes, and every zone of a selected window shows some: what
+    // is drawn is where the handles are. The handles go over a window drawn above, and an edge too short for a
+    // whole square shows part of one or none.
+    void handlesDrawnOnTheirZones_data()
+    {
+        QTest::addColumn<LayoutBlock>("layout");
+        QTest::addColumn<std::vector<int32_t>>("selection");
+        QTest::addColumn<int32_t>("primary");
+
+        LayoutBlock one;
+        one.setCount(1);
+        SetAbsolute(one.record(0), 50, 40, 200, 150, 0);
+        QTest::newRow("nothing selected") << one << std::vector<int32_t>{} << -1;
+        QTest::newRow("one window") << one << std::vector<int32_t>{0} << 0;
+        // Window 2 lies over window 1's bottom-right corner; both selected, window 1 primary.
+        LayoutBlock two = one;
+        two.setCount(2);
+        SetAbsolute(two.record(1), 150, 100, 200, 150, 0);
+        QTest::newRow("under another window") << two << std::vector<int32_t>{1, 0} << 0;
+        QTest::newRow("lower one selected only") << two << std::vector<int32_t>{0} << 0;
+        LayoutBlock small;
+        small.setCount(1);
+        SetAbsolute(small.record(0), 50, 40, 16, 17, 0); // edge zones 4 and 5 long
+        QTest::newRow("short edges") << small << std::vector<int32_t>{0} << 0;
+        LayoutBlock tiny;
+        tiny.setCount(1);
+        SetAbsolute(tiny.record(0), 50, 40, 8, 8, 0); // edge zones empty, corners overlapping
+        QTest::newRow("empty edges") << tiny << std::vector<int32_t>{0} << 0;
+    }
+
+    void handlesDrawnOnTheirZones()
+    {
+        QFETCH(LayoutBlock, layout);
+        QFETCH(std::vector<int32_t>, selection);
+        QFETCH(int32_t, primary);
+        const QImage image = Draw(layout, selection, primary);
+        HitCache cache;
+        cache.RebuildHitCache(BuildDrawList(layout, PixelRect{0, 0, 400, 300}));
+
+        int handlePixels = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == CanvasPainter::kHandleColor) {
+                    ++handlePixels;
+                    const ZoneHit hit = ZoneAt(cache, x, y);
+                    QVERIFY2(hit.isZone(),
+                             qPrintable(QStringLiteral("handle pixel off the zones at %1, %2").arg(x).arg(y)));
+                }
+        QCOMPARE(handlePixels > 0, !selection.empty());
+
+        for (int32_t index : selection) {
+            const HitEntry* entry = cache.find(index);
+            QVERIFY(entry);
+            // The square's edge is in the window's mark colour.
+            QCOMPARE(image.pixelColor(entry->rect.left, entry->rect.top),
+                     index == primary ? CanvasPainter::kPrimaryMarkColor : CanvasPainter::kSelectedMarkColor);
+            for (int zone : {0, 1, 2, 3, 5, 6, 7, 8}) {
+                const PixelRect& z = entry->zones[size_t(zone)];
+                int shown = 0;
+                for (int y = z.top; y < z.bottom; ++y)
+                    for (int x = z.left; x < z.right; ++x)
+                        shown += image.pixelColor(x, y) == CanvasPainter::kHandleColor;
+                // A zone too short for a square's border and inside shows no white; every other zone does.
+                const bool roomy = z.width() > 2 && z.height() > 2;
+                QVERIFY2(
+                    (shown > 0) == roomy,
+                    qPrintable(QStringLiteral("window %1 zone %2: %3 handle pixels").arg(index).arg(zone).arg(shown)));
+            }
+        }
     }
 
     void labelsCentredInRed()

@@ -9,11 +9,14 @@
 #include "core/layout/LayoutName.h"
 #include "core/layout/Presets.h"
 #include "core/layout/SplitFile.h"
+#include "render/CanvasPainter.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -111,6 +114,43 @@ private Q_SLOTS:
         QVERIFY(dlg.nameEdit()->text().isEmpty());
         TypeText(dlg.nameEdit(), QStringLiteral("一二三四五六七八九十一二三四五六七八九十多"));
         QCOMPARE(dlg.nameEdit()->text().size(), 20);
+    }
+
+    // The thumbnail shows what OK would make of the list's choice and the fill flag, as the canvas painter draws
+    // it, beside the controls the dialog always had; the rename dialog has none.
+    void newLayoutThumbnailFollowsTheChoice()
+    {
+        const auto drawn = [](int choice, bool fill) {
+            return CanvasPainter(CDlgNewSplit::kThumbnailLabelPixels)
+                .RenderImage(Preset(choice, fill), CDlgNewSplit::kThumbnailSize);
+        };
+        CDlgNewSplit dlg(CDlgNewSplit::Mode::NewLayout);
+        QCOMPARE(dlg.thumbnail(), drawn(1, true));
+        QImage previous = dlg.thumbnail();
+        const std::pair<int, bool> choices[] = {{3, true}, {3, false}, {36, true}, {15, true}, {37, true}, {17, false}};
+        for (const auto& [choice, fill] : choices) {
+            dlg.windowList()->setCurrentIndex(choice - 1);
+            dlg.fillCheck()->setChecked(fill);
+            const QString row = QStringLiteral("choice %1, fill %2").arg(choice).arg(fill);
+            QVERIFY2(dlg.thumbnail() == drawn(choice, fill), qPrintable(row));
+            QVERIFY2(dlg.thumbnail() != previous, qPrintable(row));
+            previous = dlg.thumbnail();
+        }
+
+        auto* shown = dlg.findChild<QLabel*>(QStringLiteral("presetThumbnail"));
+        QVERIFY(shown);
+        QCOMPARE(shown->pixmap().toImage().convertToFormat(QImage::Format_RGB32), dlg.thumbnail());
+        QVERIFY(dlg.rect().contains(shown->geometry()));
+        for (QWidget* control : std::initializer_list<QWidget*>{dlg.nameEdit(), dlg.windowList(), dlg.fillCheck(),
+                                                                dlg.okButton(), dlg.cancelButton()}) {
+            QVERIFY(control->geometry().right() < shown->geometry().left());
+            QVERIFY(dlg.rect().contains(control->geometry()));
+        }
+
+        CDlgNewSplit rename(CDlgNewSplit::Mode::Rename);
+        QVERIFY(rename.thumbnail().isNull());
+        QVERIFY(!rename.findChild<QLabel*>(QStringLiteral("presetThumbnail")));
+        QVERIFY(rename.width() < dlg.width() - CDlgNewSplit::kThumbnailSize.width());
     }
 
     void cancelLeavesTheBlock()
@@ -440,6 +480,66 @@ private Q_SLOTS:
         QVERIFY(!f.frame().close());
         QCOMPARE(f.prompts.messages.size(), size_t(1));
         QCOMPARE(f.prompts.messages[0].text, QStringLiteral("是否保存对 无标题 的更改?"));
+    }
+
+    // The layout pane names the layout and carries the mark exactly while the document counts as modified (what
+    // closing asks about): through open, edits, undo, save, renames and a new layout. The title keeps its form.
+    void layoutPaneFollowsNameAndModified()
+    {
+        const QString file = path(QStringLiteral("pane.split"));
+        QVERIFY(WriteAll(file, FileBytes(Preset(4, true, QStringLiteral("大厅")))));
+        AppFixture f;
+        const auto pane = [&f] { return f.frame().layoutPaneText(); };
+        const auto edit = [&f](uint8_t z) {
+            Edit e;
+            e.change = [z](LayoutBlock& b) {
+                b.record(0).setZOrder(z);
+                return true;
+            };
+            QVERIFY(f.doc().apply(e).changed);
+        };
+        const auto rename = [&f](const QString& name) {
+            f.prompts.dialogs.push_back(FillRename(name));
+            f.trigger(ID_RENAME);
+        };
+        QCOMPARE(pane(), QStringLiteral("名称：无"));
+
+        f.prompts.openPaths.push_back(file);
+        f.trigger(ID_FILE_OPEN);
+        QCOMPARE(pane(), QStringLiteral("名称：大厅"));
+        const QString title = f.frame().windowTitle();
+
+        edit(9);
+        QCOMPARE(pane(), QStringLiteral("名称：大厅  已修改"));
+        QCOMPARE(f.frame().windowTitle(), title);
+        // Back to the bytes on disk: the document still counts as modified, and so does the pane.
+        f.trigger(ID_EDIT_UNDO);
+        QCOMPARE(f.doc().block(), Preset(4, true, QStringLiteral("大厅")));
+        QVERIFY(f.doc().isModified());
+        QCOMPARE(pane(), QStringLiteral("名称：大厅  已修改"));
+        f.trigger(ID_FILE_SAVE);
+        QCOMPARE(pane(), QStringLiteral("名称：大厅"));
+
+        rename(QStringLiteral("前台"));
+        QCOMPARE(pane(), QStringLiteral("名称：前台  已修改"));
+        edit(7);
+        // A rename while already modified still shows the new name; undoing the edit before it brings back the
+        // name its snapshot holds.
+        rename(QStringLiteral("后台"));
+        QCOMPARE(pane(), QStringLiteral("名称：后台  已修改"));
+        f.trigger(ID_EDIT_UNDO);
+        QCOMPARE(pane(), QStringLiteral("名称：前台  已修改"));
+        f.trigger(ID_FILE_SAVE);
+        QCOMPARE(pane(), QStringLiteral("名称：前台"));
+
+        f.prompts.dialogs.push_back(FillNewLayout(6, true, QStringLiteral("入口")));
+        f.trigger(ID_FILE_NEW);
+        QCOMPARE(pane(), QStringLiteral("名称：入口  已修改"));
+        f.prompts.savePaths.push_back(path(QStringLiteral("entrance.split")));
+        f.trigger(ID_FILE_SAVE);
+        QCOMPARE(pane(), QStringLiteral("名称：入口"));
+        QCOMPARE(f.prompts.unscripted, 0);
+        QVERIFY(f.prompts.messages.empty());
     }
 
     void renameShowsAndKeepsAStoredName_data()

@@ -29,7 +29,39 @@ const PixelRect kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
 
 bool IsBlack(QColor c) { return c.red() < 16 && c.green() < 16 && c.blue() < 16; }
 
+// With device proportions on, the 1000 × 600 view shows a 1000 × 563 device screen from y 18.
+const PixelRect kProportionArea{0, 18, 1000, 581};
+
+// A mouse drag (press at `from`, moves through `via` to `to`, release) or `repeat` presses of an arrow key, in the
+// canvas area's own coordinates.
+struct Gesture {
+    QPoint from, via, to;
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers mods;
+    int repeat = 1;
+};
+Gesture Drag(QPoint from, QPoint to) { return {from, (from + to) / 2, to, Qt::Key_unknown, {}, 1}; }
+Gesture Keys(Qt::Key key, int repeat, Qt::KeyboardModifiers mods = {}) { return {{}, {}, {}, key, mods, repeat}; }
+
+// Windows 1 and 2 absolute, window 3 relative and measured from the bottom-right corner.
+LayoutBlock ProportionLayout()
+{
+    LayoutBlock b = layoutOf({{100, 40, 300, 200}, {600, 300, 800, 500}});
+    WindowRecordView r = b.record(2);
+    r.setCorner(3);
+    const double v[] = {0.1, 0.1, 0.3, 0.25};
+    for (int a = 0; a < 4; ++a) {
+        r.entry(Axis(a)).setMode(1);
+        r.entry(Axis(a)).setFraction(v[a]);
+    }
+    r.setZOrder(1);
+    b.setCount(3);
+    return b;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<Gesture>)
 
 class TestViewOptions : public QObject {
     Q_OBJECT
@@ -42,6 +74,9 @@ private Q_SLOTS:
     void guidesShowOnlyWhileTheDragLasts();
     void arrowKeysNeverSnap();
     void previewLetterboxesInTheView();
+    void deviceProportionsGiveTheSameBytes_data();
+    void deviceProportionsGiveTheSameBytes();
+    void deviceProportionsMarginIsOutsideTheCanvas();
     void choicesKeptForTheNextStart();
 
 private:
@@ -73,7 +108,7 @@ void TestViewOptions::start()
     m_view->setFixedSize(kCanvasWidth, kCanvasHeight);
     QVERIFY(QTest::qWaitForWindowExposed(m_frame));
     m_view->setFocus();
-    QCOMPARE(m_view->canvasArea(), kCanvas);
+    QCOMPARE(m_view->canvasArea(), m_view->deviceProportions() ? kProportionArea : kCanvas);
 }
 
 void TestViewOptions::cleanup()
@@ -232,13 +267,112 @@ void TestViewOptions::previewLetterboxesInTheView()
     QCOMPARE(pixel(150, 275), CanvasPainter::kFillColor);
 }
 
+// The same gestures on a full canvas of the area's size and on the area of a taller view give the same bytes:
+// every mouse and key rule works in the area, its edges being the canvas's edges.
+void TestViewOptions::deviceProportionsGiveTheSameBytes_data()
+{
+    QTest::addColumn<QList<Gesture>>("gestures");
+    // Window 1 is (100, 40)–(300, 200); window 2 (600, 300)–(800, 500); window 3 (600, 366)–(900, 507), above
+    // window 2.
+    QTest::newRow("move") << QList<Gesture>{Drag({200, 120}, {420, 260})};
+    QTest::newRow("move against the top and left edges") << QList<Gesture>{Drag({200, 120}, {20, 10})};
+    QTest::newRow("move against the bottom edge") << QList<Gesture>{Drag({700, 330}, {700, 555})};
+    // Stopped at the top edge, the window comes back down as soon as the pointer does.
+    QTest::newRow("move out and back") << QList<Gesture>{{{200, 120}, {200, 5}, {200, 30}, Qt::Key_unknown, {}, 1}};
+    // (1, 1): QTest takes the point (0, 0) for the widget's centre.
+    QTest::newRow("resize the top-left corner past the edges") << QList<Gesture>{Drag({102, 42}, {1, 1})};
+    // Window 2's corner zone under window 3's interior.
+    QTest::newRow("resize a corner to the minimum") << QList<Gesture>{Drag({797, 497}, {500, 200})};
+    QTest::newRow("resize the relative window's left edge") << QList<Gesture>{Drag({602, 420}, {450, 420})};
+    QTest::newRow("select, keys to the top edge") << QList<Gesture>{Drag({200, 120}, {200, 120}), Keys(Qt::Key_Up, 45)};
+    QTest::newRow("select, keys to the bottom edge")
+        << QList<Gesture>{Drag({700, 330}, {700, 330}), Keys(Qt::Key_Down, 70)};
+    QTest::newRow("select, Shift+Down to the bottom edge")
+        << QList<Gesture>{Drag({700, 330}, {700, 330}), Keys(Qt::Key_Down, 70, Qt::ShiftModifier)};
+    QTest::newRow("relative window, keys")
+        << QList<Gesture>{Drag({750, 450}, {750, 450}), Keys(Qt::Key_Left, 3), Keys(Qt::Key_Up, 2),
+                          Keys(Qt::Key_Right, 1, Qt::ShiftModifier)};
+}
+
+void TestViewOptions::deviceProportionsGiveTheSameBytes()
+{
+    QFETCH(QList<Gesture>, gestures);
+    const auto play = [&](QPoint offset) {
+        for (const Gesture& g : gestures) {
+            if (g.key != Qt::Key_unknown) {
+                for (int i = 0; i < g.repeat; ++i)
+                    QTest::keyClick(m_view, g.key, g.mods);
+                continue;
+            }
+            // Hovering first, as a user's pointer does, so that a press on a handle zone resizes.
+            QTest::mouseMove(m_view, g.from + offset + QPoint(1, 1));
+            QTest::mouseMove(m_view, g.from + offset);
+            QTest::mousePress(m_view, Qt::LeftButton, {}, g.from + offset);
+            QTest::mouseMove(m_view, g.via + offset);
+            QTest::mouseMove(m_view, g.to + offset);
+            QTest::mouseRelease(m_view, Qt::LeftButton, {}, g.to + offset);
+        }
+        return m_doc->block();
+    };
+
+    QVERIFY(!m_view->deviceProportions());
+    m_view->setFixedSize(kProportionArea.width(), kProportionArea.height());
+    load(ProportionLayout());
+    const LayoutBlock full = play({0, 0});
+    QVERIFY(full != ProportionLayout());
+
+    m_fx->trigger(ID_VIEW_DEVICE_PROPORTIONS);
+    QVERIFY(m_view->deviceProportions());
+    m_view->setFixedSize(kCanvasWidth, kCanvasHeight);
+    QCOMPARE(m_view->canvasArea(), kProportionArea);
+    load(ProportionLayout());
+    QCOMPARE(play({kProportionArea.left, kProportionArea.top}), full);
+}
+
+// The margin is drawn in the frame's colour and acts as canvas outside every window, also where a window drawn
+// past the device screen would lie; a drag into it stops at the area's edge.
+void TestViewOptions::deviceProportionsMarginIsOutsideTheCanvas()
+{
+    m_fx->trigger(ID_VIEW_DEVICE_PROPORTIONS);
+    // Window 1 reaches 40 pixels past the device screen's bottom edge, into the margin.
+    LayoutBlock block = layoutOf({{100, 450, 400, 603}, {600, 100, 800, 300}});
+    load(block);
+    const QPoint offset(kProportionArea.left, kProportionArea.top);
+    const QImage image = m_view->grab().toImage();
+    QCOMPARE(image.pixelColor(500, 5), m_view->marginColor());
+    QCOMPARE(image.pixelColor(250, 590), m_view->marginColor()); // under the window's overhang
+    QCOMPARE(image.pixelColor(500, 25), CanvasPainter::kFillColor);
+    QVERIFY(m_view->marginColor() != CanvasPainter::kFillColor);
+
+    QTest::mouseClick(m_view, Qt::LeftButton, {}, QPoint(250, 500) + offset);
+    QCOMPARE(m_view->selection(), std::vector<int32_t>{0});
+    // A click on the overhang in the margin is a click beside every window: the selection goes.
+    QTest::mouseClick(m_view, Qt::LeftButton, {}, QPoint(250, 590));
+    QVERIFY(m_view->selection().empty());
+    QCOMPARE(m_frame->messageText(), QStringLiteral("选中窗口：无"));
+    QCOMPARE(m_view->windowAt(QPoint(250, 590)).index, -1);
+    QCOMPARE(m_view->windowAt(QPoint(250, 570)).index, 0);
+
+    // Dragged into the top margin, window 2 stops with its top on the area's top edge.
+    QTest::mouseMove(m_view, QPoint(700, 200) + offset);
+    QTest::mousePress(m_view, Qt::LeftButton, {}, QPoint(700, 200) + offset);
+    QTest::mouseMove(m_view, QPoint(700, 5));
+    QTest::mouseRelease(m_view, Qt::LeftButton, {}, QPoint(700, 5));
+    QCOMPARE(RecordToRect(kProportionArea, m_doc->block().record(1)), (PixelRect{600, 18, 800, 218}));
+    QCOMPARE(m_doc->block().record(1).entry(Axis::Y).pixels(), 0);
+}
+
 void TestViewOptions::choicesKeptForTheNextStart()
 {
     QVERIFY(!m_frame->action(ID_VIEW_SNAP)->isChecked());
     QVERIFY(!m_frame->action(ID_VIEW_PREVIEW)->isChecked());
     QVERIFY(aspectItem(QStringLiteral("16:9"))->isChecked());
+    QVERIFY(!m_frame->action(ID_VIEW_DEVICE_PROPORTIONS)->isChecked());
+    QVERIFY(!m_view->deviceProportions());
+    QCOMPARE(m_view->canvasArea(), kCanvas);
     m_fx->trigger(ID_VIEW_SNAP);
     m_fx->trigger(ID_VIEW_PREVIEW);
+    m_fx->trigger(ID_VIEW_DEVICE_PROPORTIONS);
     aspectItem(QStringLiteral("9:16"))->trigger();
     QVERIFY(!aspectItem(QStringLiteral("16:9"))->isChecked());
 
@@ -250,6 +384,8 @@ void TestViewOptions::choicesKeptForTheNextStart()
     QVERIFY(m_view->preview());
     QCOMPARE(m_view->preview()->aspect(), 9.0 / 16.0);
     QVERIFY(m_view->mouseDrag().isSnapping());
+    QVERIFY(m_frame->action(ID_VIEW_DEVICE_PROPORTIONS)->isChecked());
+    QCOMPARE(m_view->canvasArea(), kProportionArea);
 }
 
 QTEST_MAIN(TestViewOptions)

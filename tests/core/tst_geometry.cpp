@@ -41,6 +41,8 @@ private Q_SLOTS:
     void absoluteEntriesAlwaysRewrittenKeepingHighBytes();
     void exactInverse_data();
     void exactInverse();
+    void deviceProportionArea_data();
+    void deviceProportionArea();
 };
 
 void TestGeometry::nearestInt_data()
@@ -213,6 +215,27 @@ void TestGeometry::exactInverse()
             }
         }
     }
+}
+
+void TestGeometry::deviceProportionArea_data()
+{
+    QTest::addColumn<PixelRect>("client");
+    QTest::addColumn<PixelRect>("area");
+    QTest::newRow("taller: 562.5 rounds up, 37 pixels of margin split 18 / 19")
+        << PixelRect{0, 0, 1000, 600} << PixelRect{0, 18, 1000, 581};
+    QTest::newRow("wider: 1066.67 rounds up") << PixelRect{0, 0, 1400, 600} << PixelRect{166, 0, 1233, 600};
+    QTest::newRow("exactly 16:9") << PixelRect{0, 0, 1920, 1080} << PixelRect{0, 0, 1920, 1080};
+    QTest::newRow("one pixel too wide") << PixelRect{0, 0, 1601, 900} << PixelRect{0, 0, 1600, 900};
+    QTest::newRow("offset client") << PixelRect{10, 20, 170, 220} << PixelRect{10, 75, 170, 165};
+    QTest::newRow("empty") << PixelRect{0, 0, 0, 0} << PixelRect{0, 0, 0, 0};
+    QTest::newRow("a line") << PixelRect{0, 0, 500, 1} << PixelRect{249, 0, 251, 1};
+}
+
+void TestGeometry::deviceProportionArea()
+{
+    QFETCH(PixelRect, client);
+    QFETCH(PixelRect, area);
+    QCOMPARE(DeviceProportionArea(client), area);
 }
 
 QTEST_APPLESS_MAIN(TestGeometry)

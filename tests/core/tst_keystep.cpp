@@ -31,6 +31,8 @@ private Q_SLOTS:
     void nothingChangesAtTheLimit();
     void windowWithoutHitEntryIsSkipped();
     void relativeFractionSurvivesAMoveFromTheRight();
+    void limitsOfAnOffsetCanvas_data();
+    void limitsOfAnOffsetCanvas();
 };
 
 void TestKeyStep::stepRect_data()
@@ -170,6 +172,36 @@ void TestKeyStep::relativeFractionSurvivesAMoveFromTheRight()
     QCOMPARE(rec.entry(Axis::W).fraction(), 1.0 / 3.0);
     QCOMPARE(rec.entry(Axis::Y).fraction(), 0.1);
     QCOMPARE(RecordToRect(kCanvas, rec), (PixelRect{468, 60, 801, 210}));
+}
+
+// A canvas that does not start at (0, 0) (the device screen centred in a wider or taller view) has its limits at
+// its own edges.
+void TestKeyStep::limitsOfAnOffsetCanvas_data()
+{
+    QTest::addColumn<PixelRect>("start");
+    QTest::addColumn<ArrowKey>("key");
+    QTest::addColumn<PixelRect>("expected");
+    QTest::newRow("left at the canvas's left edge")
+        << PixelRect{40, 100, 140, 200} << ArrowKey::Left << PixelRect{40, 100, 140, 200};
+    QTest::newRow("left one pixel inside")
+        << PixelRect{41, 100, 141, 200} << ArrowKey::Left << PixelRect{40, 100, 140, 200};
+    QTest::newRow("up at the canvas's top edge")
+        << PixelRect{100, 30, 200, 130} << ArrowKey::Up << PixelRect{100, 30, 200, 130};
+    QTest::newRow("up one pixel inside") << PixelRect{100, 31, 200, 131} << ArrowKey::Up
+                                         << PixelRect{100, 30, 200, 130};
+    QTest::newRow("right at the canvas's right edge")
+        << PixelRect{940, 100, 1040, 200} << ArrowKey::Right << PixelRect{940, 100, 1040, 200};
+    QTest::newRow("down at the canvas's bottom edge")
+        << PixelRect{100, 530, 200, 630} << ArrowKey::Down << PixelRect{100, 530, 200, 630};
+}
+
+void TestKeyStep::limitsOfAnOffsetCanvas()
+{
+    QFETCH(PixelRect, start);
+    QFETCH(ArrowKey, key);
+    QFETCH(PixelRect, expected);
+    const PixelRect canvas{40, 30, 1040, 630};
+    QCOMPARE(KeyStepRect(start, key, false, canvas), expected);
 }
 
 QTEST_GUILESS_MAIN(TestKeyStep)

@@ -105,7 +105,34 @@ const EditHistory& CTesseraView::history() const { return m_document->editor().h
 
 bool CTesseraView::hasEditState() const { return !selection().empty() || history().canUndo() || history().canRedo(); }
 
-PixelRect CTesseraView::canvasArea() const { return PixelRect{0, 0, width(), height()}; }
+PixelRect CTesseraView::canvasArea() const
+{
+    const PixelRect client{0, 0, width(), height()};
+    return m_deviceProportions ? DeviceProportionArea(client) : client;
+}
+
+const HitCache& CTesseraView::hitCacheAt(const QPoint& p) const
+{
+    static const HitCache kNoWindows;
+    return canvasArea().contains(p.x(), p.y()) ? hitCache() : kNoWindows;
+}
+
+HitResult CTesseraView::windowAt(const QPoint& p) const { return hitCacheAt(p).HitTest(p.x(), p.y()); }
+
+void CTesseraView::setDeviceProportions(bool on)
+{
+    if (m_deviceProportions == on)
+        return;
+    // A drag measured against the old area ends before the area changes under it.
+    if (m_drag.isButtonDown()) {
+        finishDrag();
+        applyCursor();
+    }
+    m_deviceProportions = on;
+    update();
+}
+
+QColor CTesseraView::marginColor() const { return m_frame.palette().color(QPalette::Window); }
 
 void CTesseraView::PushUndoSnapshot(const LayoutBlock& before)
 {
@@ -179,12 +206,8 @@ void CTesseraView::OnRename()
     dialog.setName(ReadLayoutName(m_document->block()));
     if (m_frame.app().prompts().execDialog(dialog) != QDialog::Accepted)
         return;
-    // A rename is not an edit of the windows: no history step and no repaint. A name that changes the stored
-    // bytes is unsaved work, though, and closing must ask for it.
-    const LayoutBlock before = m_document->block();
-    StoreLayoutName(m_document->block(), dialog.name());
-    if (m_document->block() != before)
-        m_document->setModified(true);
+    // A rename is not an edit of the windows: no history step and no repaint.
+    m_document->renameLayout(dialog.name());
 }
 
 // The window properties dialog for window `index` (0-based), from its Edit menu item or a double click. The
@@ -227,19 +250,26 @@ void CTesseraView::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event);
     QPainter painter(this);
-    OnDraw(painter, canvasArea());
+    const PixelRect area = canvasArea();
+    if (m_deviceProportions) {
+        // The margin first; the device screen is drawn clipped to its area, as a canvas of that size would be.
+        const QRect screen(area.left, area.top, area.width(), area.height());
+        painter.fillRect(rect(), marginColor());
+        painter.setClipRect(screen);
+    }
+    OnDraw(painter, area);
     // The lines the dragged window snapped to, over the drawing while the drag lasts.
-    if (m_drag.isButtonDown() && !m_drag.guides().empty()) {
+    if (m_drag.isButtonDown() && !m_drag.guides().empty() && area.width() > 0 && area.height() > 0) {
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(QPen(kSnapGuideColor, 1));
         for (const SnapGuide& g : m_drag.guides()) {
             // A right or bottom edge lies just past the window's last pixel: draw on that last pixel.
             if (g.vertical) {
-                const int x = std::clamp(g.position, 0, width() - 1);
-                painter.drawLine(x, 0, x, height() - 1);
+                const int x = std::clamp(g.position, area.left, area.right - 1);
+                painter.drawLine(x, area.top, x, area.bottom - 1);
             } else {
-                const int y = std::clamp(g.position, 0, height() - 1);
-                painter.drawLine(0, y, width() - 1, y);
+                const int y = std::clamp(g.position, area.top, area.bottom - 1);
+                painter.drawLine(area.left, y, area.right - 1, y);
             }
         }
     }
@@ -300,7 +330,7 @@ void CTesseraView::mousePressEvent(QMouseEvent* event)
     const QPoint p = event->position().toPoint();
     const Qt::KeyboardModifiers mods = event->modifiers();
     Selection selection(this->selection(), primaryWindow());
-    const SelectionText text = m_drag.press(hitCache(), p.x(), p.y(), mods.testFlag(Qt::ShiftModifier),
+    const SelectionText text = m_drag.press(hitCacheAt(p), p.x(), p.y(), mods.testFlag(Qt::ShiftModifier),
                                             mods.testFlag(Qt::ControlModifier), selection, m_document->block());
     if (mods.testFlag(Qt::AltModifier))
         m_drag.suspendSnapping();
@@ -321,7 +351,7 @@ void CTesseraView::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     if (!m_drag.isButtonDown()) {
-        if (m_drag.hover(hitCache(), p.x(), p.y()))
+        if (m_drag.hover(hitCacheAt(p), p.x(), p.y()))
             applyCursor();
         return;
     }
@@ -355,7 +385,7 @@ void CTesseraView::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     }
     const QPoint p = event->position().toPoint();
-    const HitResult hit = hitCache().HitTest(p.x(), p.y());
+    const HitResult hit = windowAt(p);
     Selection selection(this->selection(), primaryWindow());
     const bool droppedPrimary = selection.doubleClick(hit.index);
     setSelection(selection.list(), selection.primary());
@@ -438,7 +468,7 @@ void CTesseraView::OnDraw(QPainter& painter, const PixelRect& area)
 
 bool CTesseraView::PrintPage(QPrinter& printer)
 {
-    const LayoutPrintout::ScreenScale screen{width(), CanvasPainter::LabelPixelSizeForDpi(logicalDpiY())};
+    const LayoutPrintout::ScreenScale screen{canvasArea().width(), CanvasPainter::LabelPixelSizeForDpi(logicalDpiY())};
     return LayoutPrintout::Print(printer, m_document->block(), selection(), primaryWindow(), screen, m_preview.get());
 }
 

@@ -59,8 +59,12 @@ public:
     // True when the view holds a selection or history that a new layout must not inherit.
     bool hasEditState() const;
 
-    // The drawing area of the canvas: the whole client rectangle.
+    // The drawing area of the canvas: the whole client rectangle, or with device proportions on the largest area
+    // of the device screen's proportions centred in it. Pointer positions are taken in the widget's coordinates,
+    // which are the area's too: the editing model works with the area, offset included.
     PixelRect canvasArea() const;
+    // The window under a point of the widget; none in the margin around the area.
+    HitResult windowAt(const QPoint& p) const;
 
     // ---- History ----
     void PushUndoSnapshot(const LayoutBlock& before);
@@ -99,6 +103,11 @@ public:
     // The windows show the test picture of a source of this aspect ratio (width / height); nullopt: no preview.
     void setPreview(std::optional<double> sourceAspect);
     const PreviewPicture* preview() const { return m_preview.get(); }
+    // The canvas shows the device screen in its proportions, centred, with a margin in the frame's colour.
+    void setDeviceProportions(bool on);
+    bool deviceProportions() const { return m_deviceProportions; }
+    // The colour of the margin around the device screen.
+    QColor marginColor() const;
 
     // ---- Drawing ----
     // Paints the canvas onto `painter` in `area`: the model's draw list when `area` is the canvas.
@@ -127,6 +136,9 @@ private:
     // resize that changed the layout becomes one history step before anything else happens.
     void finishDrag();
     void applyCursor();
+    // The hit geometry for a pointer at `p`: the model's inside the canvas area, an empty one in the margin, so
+    // that the margin acts as canvas outside every window.
+    const HitCache& hitCacheAt(const QPoint& p) const;
     void applySelection(const Selection& selection, SelectionText text);
 
     CMainFrame& m_frame;
@@ -134,6 +146,7 @@ private:
     MouseDrag m_drag;
     WindowCommands* m_windowCommands = nullptr;
     std::unique_ptr<PreviewPicture> m_preview;
+    bool m_deviceProportions = false;
 };
 
 } // namespace tessera

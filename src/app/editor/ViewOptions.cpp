@@ -20,6 +20,7 @@ ViewOptions::ViewOptions(CTesseraApp& app, CMainFrame& frame, CTesseraView& view
     if (const auto settings = m_app.openSettings()) {
         m_snapping = settings->value(snappingValueName(), false).toBool();
         m_preview = settings->value(previewValueName(), false).toBool();
+        m_deviceProportions = settings->value(deviceProportionsValueName(), false).toBool();
         const QString aspect = settings->value(aspectValueName()).toString();
         if (PreviewPicture::aspectOf(aspect))
             m_aspect = aspect;
@@ -51,6 +52,7 @@ ViewOptions::ViewOptions(CTesseraApp& app, CMainFrame& frame, CTesseraView& view
 
     m_frame.bindCommand(ID_VIEW_SNAP, this, [this](bool checked) { setSnapping(checked); });
     m_frame.bindCommand(ID_VIEW_PREVIEW, this, [this](bool checked) { setPreview(checked); });
+    m_frame.bindCommand(ID_VIEW_DEVICE_PROPORTIONS, this, [this](bool checked) { setDeviceProportions(checked); });
     applyToView();
 }
 
@@ -65,6 +67,13 @@ void ViewOptions::setPreview(bool on)
 {
     m_preview = on;
     store(previewValueName(), on);
+    applyToView();
+}
+
+void ViewOptions::setDeviceProportions(bool on)
+{
+    m_deviceProportions = on;
+    store(deviceProportionsValueName(), on);
     applyToView();
 }
 
@@ -89,10 +98,13 @@ void ViewOptions::applyToView()
         a->setChecked(m_snapping);
     if (QAction* a = m_frame.action(ID_VIEW_PREVIEW))
         a->setChecked(m_preview);
+    if (QAction* a = m_frame.action(ID_VIEW_DEVICE_PROPORTIONS))
+        a->setChecked(m_deviceProportions);
     for (QAction* a : m_aspectGroup->actions())
         a->setChecked(a->data().toString() == m_aspect);
     m_view.setSnapping(m_snapping);
     m_view.setPreview(m_preview ? PreviewPicture::aspectOf(m_aspect) : std::nullopt);
+    m_view.setDeviceProportions(m_deviceProportions);
 }
 
 } // namespace tessera

@@ -211,7 +211,7 @@ void WindowCommands::OnPixelStep(ArrowKey key, bool resize)
 
 QMenu* WindowCommands::contextMenu(const QPoint& pos)
 {
-    const HitResult hit = m_view.hitCache().HitTest(pos.x(), pos.y());
+    const HitResult hit = m_view.windowAt(pos);
     if (hit.index >= 0 &&
         std::find(m_view.selection().begin(), m_view.selection().end(), hit.index) == m_view.selection().end())
         select({hit.index}, hit.index);

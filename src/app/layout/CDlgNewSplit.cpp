@@ -3,12 +3,14 @@
 #include "app/DialogUnits.h"
 #include "core/layout/LayoutName.h"
 #include "core/layout/Presets.h"
+#include "render/CanvasPainter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <algorithm>
 
@@ -69,6 +71,15 @@ CDlgNewSplit::CDlgNewSplit(Mode mode, QWidget* parent) : QDialog(parent), m_mode
         m_windowList->setCurrentIndex(0);
         m_fillCheck->setChecked(true);
         m_name.clear();
+        // Right of everything the dialog had, its top on the name row; the dialog grows to hold it.
+        m_thumbnail = new QLabel(this);
+        m_thumbnail->setObjectName(QStringLiteral("presetThumbnail"));
+        m_thumbnail->setGeometry(QRect(QPoint(size.width(), du.y(13)), kThumbnailSize));
+        size = QSize(m_thumbnail->geometry().right() + 1 + du.x(7),
+                     std::max(size.height(), m_thumbnail->geometry().bottom() + 1 + du.y(7)));
+        connect(m_windowList, &QComboBox::currentIndexChanged, this, &CDlgNewSplit::updateThumbnail);
+        connect(m_fillCheck, &QCheckBox::toggled, this, &CDlgNewSplit::updateThumbnail);
+        updateThumbnail();
     } else {
         setWindowTitle(QStringLiteral("分屏重命名"));
         for (QWidget* w : {static_cast<QWidget*>(m_windowList), static_cast<QWidget*>(m_fillCheck),
@@ -82,6 +93,18 @@ CDlgNewSplit::CDlgNewSplit(Mode mode, QWidget* parent) : QDialog(parent), m_mode
     m_windowChoice = 1;
     m_fillScreen = true;
     setFixedSize(size);
+}
+
+void CDlgNewSplit::updateThumbnail()
+{
+    NewLayoutChoice choice;
+    choice.windowChoice = m_windowList->currentIndex() + 1;
+    choice.fillScreen = m_fillCheck->isChecked();
+    // A choice out of range leaves the empty block: the thumbnail shows the background only.
+    LayoutBlock block;
+    FillNewLayout(block, choice);
+    m_thumbnailImage = CanvasPainter(kThumbnailLabelPixels).RenderImage(block, kThumbnailSize);
+    m_thumbnail->setPixmap(QPixmap::fromImage(m_thumbnailImage));
 }
 
 void CDlgNewSplit::setName(const QString& name)

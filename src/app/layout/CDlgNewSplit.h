@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
+#include <QSize>
 
 class QCheckBox;
 class QComboBox;
@@ -28,6 +30,14 @@ public:
     int windowChoice() const { return m_windowChoice; }
     bool fillScreen() const { return m_fillScreen; }
 
+    // In new mode a thumbnail beside the controls shows the layout that OK would make from the choice in the
+    // list and the fill flag, drawn by the canvas painter; rename mode has none.
+    static constexpr QSize kThumbnailSize{256, 144};
+    // The labels in the thumbnail, small enough for 36 windows to keep theirs apart.
+    static constexpr int kThumbnailLabelPixels = 8;
+    // The thumbnail as shown; a null image in rename mode.
+    const QImage& thumbnail() const { return m_thumbnailImage; }
+
     // The controls, for tests that fill the real dialog in.
     QLineEdit* nameEdit() const { return m_nameEdit; }
     QComboBox* windowList() const { return m_windowList; }
@@ -39,6 +49,8 @@ public:
     void accept() override;
 
 private:
+    void updateThumbnail();
+
     Mode m_mode;
     QString m_name;
     int m_windowChoice = 1;
@@ -52,6 +64,8 @@ private:
     QCheckBox* m_fillCheck = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
+    QLabel* m_thumbnail = nullptr;
+    QImage m_thumbnailImage;
 };
 
 } // namespace tessera

@@ -4,6 +4,7 @@
 #include "app/Prompts.h"
 #include "app/layout/CDlgNewSplit.h"
 #include "core/io/IoMessages.h"
+#include "core/layout/LayoutName.h"
 #include "core/layout/Presets.h"
 #include "core/layout/SplitFile.h"
 
@@ -69,6 +70,16 @@ void CTesseraDoc::replaceLayout(const LayoutBlock& block, LayoutOrigin origin)
     m_editor.replace(block);
     UpdateWindowItems(m_editor.block().count());
     Q_EMIT layoutReplaced(origin, hadEditState);
+}
+
+void CTesseraDoc::renameLayout(const QString& name)
+{
+    const LayoutBlock before = block();
+    StoreLayoutName(block(), name);
+    if (block() == before)
+        return;
+    setModified(true);
+    Q_EMIT layoutRenamed();
 }
 
 void CTesseraDoc::setModified(bool modified)

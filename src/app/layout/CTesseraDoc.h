@@ -51,6 +51,10 @@ public:
     // count. The modified flag is the caller's.
     void replaceLayout(const LayoutBlock& block, LayoutOrigin origin);
 
+    // Stores the layout's name. A name that changes the stored bytes is unsaved work (closing asks for it) and is
+    // announced; it is no edit of the windows: no history step.
+    void renameLayout(const QString& name);
+
     bool isModified() const { return m_modified; }
     void setModified(bool modified = true);
 
@@ -97,6 +101,8 @@ Q_SIGNALS:
     void modifiedChanged(bool modified);
     // The layout was replaced as a whole. `hadEditState`: the layout before it had a selection or a history.
     void layoutReplaced(tessera::LayoutOrigin origin, bool hadEditState);
+    // The layout's name bytes were written by a rename (undo, redo and new layouts announce themselves).
+    void layoutRenamed();
     // An edit, undo or redo changed the layout.
     void layoutEdited(const tessera::EditReport& report);
     // The layout was written to `path`; the history is empty now.

@@ -2,6 +2,7 @@
 
 #include "core/layout/RecordCodes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -33,6 +34,24 @@ int32_t NearestInt(double v)
     if (!(f >= kInt32Lo && f < kInt32HiExclusive))
         return indefinite();
     return int32_t(f);
+}
+
+PixelRect DeviceProportionArea(const PixelRect& client)
+{
+    const int64_t cw = std::max<int64_t>(0, int64_t(client.right) - client.left);
+    const int64_t ch = std::max<int64_t>(0, int64_t(client.bottom) - client.top);
+    const int64_t sw = kDeviceScreen.width();
+    const int64_t sh = kDeviceScreen.height();
+    int64_t w = cw;
+    int64_t h = ch;
+    // Compared as cross products: no rounding decides which side spans the client.
+    if (cw * sh > ch * sw)
+        w = std::min<int64_t>(cw, (ch * sw * 2 + sh) / (sh * 2));
+    else
+        h = std::min<int64_t>(ch, (cw * sh * 2 + sw) / (sw * 2));
+    const int64_t left = int64_t(client.left) + (cw - w) / 2;
+    const int64_t top = int64_t(client.top) + (ch - h) / 2;
+    return {int32_t(left), int32_t(top), int32_t(left + w), int32_t(top + h)};
 }
 
 PixelRect RecordToRect(const PixelRect& area, ConstWindowRecordView record)

@@ -19,6 +19,11 @@ struct PixelRect {
 // The device's screen, against which the properties dialog checks a window.
 inline constexpr PixelRect kDeviceScreen{0, 0, 1920, 1080};
 
+// The largest area of the device screen's proportions centred in `client`: one side spans the client, the other
+// is rounded to the nearest pixel (never past the client); an odd pixel of margin goes to the right or bottom.
+// An empty client gives an empty area at its top-left corner.
+PixelRect DeviceProportionArea(const PixelRect& client);
+
 // floor(v + 0.5) as a 32-bit integer: halves go up (2.5 -> 3, -2.5 -> -2). A value with no 32-bit result (NaN,
 // infinite or out of range, as a damaged file can hold) gives INT32_MIN, the processor's "indefinite" integer,
 // instead of undefined behaviour.

@@ -40,9 +40,7 @@ PixelRect NormalizedRect(const PixelRect& r)
     return n;
 }
 
-namespace {
-
-std::array<PixelRect, 9> handleZones(const PixelRect& r)
+std::array<PixelRect, 9> HandleZoneRects(const PixelRect& r)
 {
     // Computed in 64 bits and wrapped, so a rectangle near the int32 limits from a damaged file cannot overflow.
     const auto w = wrapInt32;
@@ -59,15 +57,13 @@ std::array<PixelRect, 9> handleZones(const PixelRect& r)
     return z;
 }
 
-} // namespace
-
 void HitCache::RebuildHitCache(const std::vector<DrawItem>& drawList)
 {
     m_entries.clear();
     m_entries.reserve(drawList.size());
     for (auto it = drawList.rbegin(); it != drawList.rend(); ++it) {
         const PixelRect r = NormalizedRect(it->rect);
-        m_entries.push_back({it->index, r, handleZones(r)});
+        m_entries.push_back({it->index, r, HandleZoneRects(r)});
     }
 }
 

@@ -38,6 +38,10 @@ inline constexpr int kNoZone = -1;
 // A rectangle with left <= right and top <= bottom (the values of a pair swapped where needed).
 PixelRect NormalizedRect(const PixelRect& r);
 
+// The eight handle zones of a normalised rectangle, indexed 0..8; [kInterior] is all zero. A zone of a window
+// narrower or lower than two depths can be empty or inverted, and then contains no point.
+std::array<PixelRect, 9> HandleZoneRects(const PixelRect& r);
+
 struct HitEntry {
     int32_t index = 0;
     PixelRect rect;                 // normalised

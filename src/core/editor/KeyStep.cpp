@@ -9,13 +9,12 @@ PixelRect KeyStepRect(const PixelRect& r, ArrowKey key, bool shift, const PixelR
     PixelRect n = r;
     const int64_t w = int64_t(r.right) - r.left;
     const int64_t h = int64_t(r.bottom) - r.top;
-    // The left and top limits are 0, not the canvas's left and top: the canvas area always starts at (0, 0).
     switch (key) {
     case ArrowKey::Left:
         if (shift) {
             if (w > kMinWindowSize)
                 n.right = wrapInt32(int64_t(r.right) - 1);
-        } else if (r.left > 0) {
+        } else if (r.left > canvas.left) {
             n.left = wrapInt32(int64_t(r.left) - 1);
             n.right = wrapInt32(int64_t(r.right) - 1);
         }
@@ -24,7 +23,7 @@ PixelRect KeyStepRect(const PixelRect& r, ArrowKey key, bool shift, const PixelR
         if (shift) {
             if (h > kMinWindowSize)
                 n.bottom = wrapInt32(int64_t(r.bottom) - 1);
-        } else if (r.top > 0) {
+        } else if (r.top > canvas.top) {
             n.top = wrapInt32(int64_t(r.top) - 1);
             n.bottom = wrapInt32(int64_t(r.bottom) - 1);
         }

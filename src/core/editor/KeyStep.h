@@ -12,9 +12,8 @@ namespace tessera {
 enum class ArrowKey { Left, Up, Right, Down };
 
 // One arrow-key step of one window. Without Shift the window moves one pixel unless its edge on that side has
-// reached the canvas edge (left/top 0, right/bottom the canvas's); with Shift only the right or bottom edge
-// moves: Left/Up shrink down to kMinWindowSize, Right/Down grow up to the canvas edge. Returns r unchanged at a
-// limit.
+// reached the canvas's edge on that side; with Shift only the right or bottom edge moves: Left/Up shrink down to
+// kMinWindowSize, Right/Down grow up to the canvas edge. Returns r unchanged at a limit.
 PixelRect KeyStepRect(const PixelRect& r, ArrowKey key, bool shift, const PixelRect& canvas);
 
 // One key press over the selection, in list order: each window's rectangle comes from the hit cache (the last
