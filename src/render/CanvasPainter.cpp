@@ -98,7 +98,7 @@ void CanvasPainter::Paint(QPainter& painter, const std::vector<DrawItem>& drawLi
     }
 
     for (const DrawItem& item : drawList) {
-        if (item.mark == DrawMark::None)
+        if (!m_handles || item.mark == DrawMark::None)
             continue;
         const QColor edge = item.mark == DrawMark::Primary ? kPrimaryMarkColor : kSelectedMarkColor;
         for (const PixelRect& s : HandleSquares(HandleZoneRects(NormalizedRect(item.rect)))) {

@@ -19,8 +19,9 @@ namespace tessera {
 class PreviewPicture;
 
 // Draws the canvas: background, one framed and labelled rectangle per window in Z order, the inner marks of
-// the selected windows and, over everything, their resize handles. The view, the printout and `tessera-cli render` all draw through here, so what the user
-// sees, what prints and what the CLI writes cannot drift apart.
+// the selected windows and, for the editor, over everything their resize handles. The view, the printout and
+// `tessera-cli render` all draw through here, so what the user sees, what prints and what the CLI writes cannot
+// drift apart.
 class CanvasPainter {
 public:
     static constexpr QColor kFillColor{56, 71, 94};
@@ -40,8 +41,8 @@ public:
     explicit CanvasPainter(int labelPixelSize = LabelPixelSizeForDpi(96));
 
     // Paints `area` on `painter`: the background, then the windows of a draw list in its order, with their marks,
-    // then the handles of the marked windows (HandleSquares of their handle zones). The handles go over every
-    // window, since a press on a zone resizes its window even where another window lies above it.
+    // then, with setHandles, the handles of the marked windows (HandleSquares of their handle zones). The handles
+    // go over every window, since a press on a zone resizes its window even where another window lies above it.
     // The preview pictures (setPreview) need the records the list was made from: `block`.
     void Paint(QPainter& painter, const std::vector<DrawItem>& drawList, const PixelRect& area,
                const LayoutBlock* block = nullptr) const;
@@ -53,6 +54,9 @@ public:
     // With a preview, each window shows its test picture as the device would place it (under the outline,
     // marks and label); without one (the default) the windows are filled as always.
     void setPreview(const PreviewPicture* preview) { m_preview = preview; }
+
+    // The resize handles are for the mouse: the editor's canvas shows them, a printout does not (off at first).
+    void setHandles(bool on) { m_handles = on; }
 
     // The layout drawn on an image of `size`, with no selection.
     QImage RenderImage(const LayoutBlock& block, QSize size) const;
@@ -66,6 +70,7 @@ public:
 private:
     int m_labelPixelSize;
     const PreviewPicture* m_preview = nullptr;
+    bool m_handles = false;
 };
 
 } // namespace tessera

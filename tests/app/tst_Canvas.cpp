@@ -45,12 +45,15 @@ LayoutBlock Overlapping()
     return b;
 }
 
-QImage Draw(const LayoutBlock& b, const std::vector<int32_t>& sel, int32_t primary, QSize size = {400, 300})
+QImage Draw(const LayoutBlock& b, const std::vector<int32_t>& sel, int32_t primary, QSize size = {400, 300},
+            bool handles = true)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter p(&image);
-    CanvasPainter().Paint(p, b, PixelRect{0, 0, size.width(), size.height()}, sel, primary);
+    CanvasPainter painter;
+    painter.setHandles(handles);
+    painter.Paint(p, b, PixelRect{0, 0, size.width(), size.height()}, sel, primary);
     return image;
 }
 
@@ -170,6 +173,12 @@ private Q_SLOTS:
                     qPrintable(QStringLiteral("window %1 zone %2: %3 handle pixels").arg(index).arg(zone).arg(shown)));
             }
         }
+
+        // Printouts leave the handles out: the same drawing without them has none.
+        const QImage printed = Draw(layout, selection, primary, {400, 300}, false);
+        for (int y = 0; y < printed.height(); ++y)
+            for (int x = 0; x < printed.width(); ++x)
+                QVERIFY(printed.pixelColor(x, y) != CanvasPainter::kHandleColor);
     }
 
     void labelsCentredInRed()

@@ -460,6 +460,7 @@ void CTesseraView::OnDraw(QPainter& painter, const PixelRect& area)
 {
     CanvasPainter canvas(CanvasPainter::LabelPixelSizeForDpi(logicalDpiY()));
     canvas.setPreview(m_preview.get());
+    canvas.setHandles(true);
     if (area == canvasArea())
         canvas.Paint(painter, editor().drawList(), area, &m_document->block());
     else
