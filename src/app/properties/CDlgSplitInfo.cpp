@@ -75,15 +75,14 @@ void CDlgSplitInfo::buildControls()
     };
     auto upperY = [&](int row) { return du.y(kFirstRowY + row * kRowPitch); };
 
-    rowLabel(QStringLiteral("Z顺序"), upperY(0));
+    rowLabel(tr("Z顺序"), upperY(0));
     place(m_zOrder, kListX, upperY(0), kListW);
 
-    rowLabel(QStringLiteral("参考点"), upperY(1));
+    rowLabel(tr("参考点"), upperY(1));
     m_corner = makeList(this, WindowForm::cornerItems(), QStringLiteral("cornerList"));
     place(m_corner, kListX, upperY(1), kListW);
 
-    const QString rowTexts[4] = {QStringLiteral("窗口X坐标"), QStringLiteral("窗口Y坐标"), QStringLiteral("窗口宽"),
-                                 QStringLiteral("窗口高")};
+    const QString rowTexts[4] = {tr("窗口X坐标"), tr("窗口Y坐标"), tr("窗口宽"), tr("窗口高")};
     // Object names: xModeList, xValueEdit, xPercentLabel, ... cropXModeList, cropXLabel, ...
     auto buildValueRow = [&](Row& row, const QString& name, int y) {
         row.mode = makeList(this, WindowForm::modeItems(), name + QStringLiteral("ModeList"));
@@ -101,11 +100,11 @@ void CDlgSplitInfo::buildControls()
         buildValueRow(m_rows[size_t(i)], QString::fromUtf16(kAxisNames[i]), upperY(2 + i));
     }
 
-    rowLabel(QStringLiteral("视频宽高比"), upperY(6));
+    rowLabel(tr("视频宽高比"), upperY(6));
     m_aspect = makeList(this, WindowForm::aspectItems(), QStringLiteral("aspectList"));
     place(m_aspect, kListX, upperY(6), kWideListW);
 
-    rowLabel(QStringLiteral("视频裁剪类型"), upperY(7));
+    rowLabel(tr("视频裁剪类型"), upperY(7));
     m_cropType = makeList(this, WindowForm::cropTypeItems(), QStringLiteral("cropTypeList"));
     place(m_cropType, kListX, upperY(7), kListW);
 
@@ -122,11 +121,11 @@ void CDlgSplitInfo::buildControls()
     }
 
     const int buttonsY = bandTop + kCropRowsHeight + du.y(6);
-    m_ok = new QPushButton(QStringLiteral("确定"), this);
+    m_ok = new QPushButton(tr("确定"), this);
     m_ok->setObjectName(QStringLiteral("okButton"));
     m_ok->setDefault(true);
     m_ok->setGeometry(du.x(kDialogW - 118), buttonsY, du.x(50), controlH);
-    m_cancel = new QPushButton(QStringLiteral("取消"), this);
+    m_cancel = new QPushButton(tr("取消"), this);
     m_cancel->setObjectName(QStringLiteral("cancelButton"));
     m_cancel->setGeometry(du.x(kDialogW - 62), buttonsY, du.x(50), controlH);
     setFixedSize(du.x(kDialogW), buttonsY + controlH + du.y(8));
@@ -214,12 +213,12 @@ void CDlgSplitInfo::accept()
     readControls();
     const FormConfirmation result = m_form.confirm();
     if (result.refusal) {
-        m_prompts.message(this, QMessageBox::Critical, QString::fromUtf16(kRefusalCaption),
-                          RefusalText(*result.refusal), QMessageBox::Ok, QMessageBox::Ok);
+        m_prompts.message(this, QMessageBox::Critical, RefusalCaption(), RefusalText(*result.refusal), QMessageBox::Ok,
+                          QMessageBox::Ok);
         return;
     }
     for (ScreenQuestion question : result.questions) {
-        if (m_prompts.message(this, QMessageBox::Warning, QString::fromUtf16(kQuestionCaption), QuestionText(question),
+        if (m_prompts.message(this, QMessageBox::Warning, QuestionCaption(), QuestionText(question),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
             return;
     }
