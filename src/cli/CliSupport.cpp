@@ -43,8 +43,8 @@ std::optional<int> parseArguments(QCommandLineParser& parser, const QStringList&
     const QString command = args.value(0);
     if (!parser.parse(args))
         return fail(kExitUsage,
-                    command + QStringLiteral(": ") + parser.errorText() + QStringLiteral(" (see 'tessera-cli ") +
-                        command + QStringLiteral(" --help')"));
+                    QCoreApplication::translate("tessera-cli", "%1: %2 (see 'tessera-cli %1 --help')")
+                        .arg(command, parser.errorText()));
     if (parser.isSet(help)) {
         // Qt names the program as it was invoked; the usage line names the subcommand as it is typed.
         QString text = parser.helpText();
@@ -56,13 +56,13 @@ std::optional<int> parseArguments(QCommandLineParser& parser, const QStringList&
     }
     const qsizetype given = parser.positionalArguments().size();
     if (given < minimum || given > maximum)
-        return fail(
-            kExitUsage,
-            command +
-                QStringLiteral(": expected %1 file argument(s), got %2 (see 'tessera-cli ")
-                    .arg(minimum == maximum ? QString::number(minimum) : QStringLiteral("%1 or more").arg(minimum))
-                    .arg(given) +
-                command + QStringLiteral(" --help')"));
+        return fail(kExitUsage,
+                    QCoreApplication::translate(
+                        "tessera-cli", "%1: expected %2 file argument(s), got %3 (see 'tessera-cli %1 --help')")
+                        .arg(command,
+                             minimum == maximum ? QString::number(minimum)
+                                                : QCoreApplication::translate("tessera-cli", "%1 or more").arg(minimum),
+                             QString::number(given)));
     return std::nullopt;
 }
 
@@ -83,32 +83,37 @@ std::optional<int> writeOutput(const QString& path, const QByteArray& bytes)
     if (path == u"-") {
         if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) ||
             std::fflush(stdout) != 0)
-            return fail(kExitFailure, QStringLiteral("cannot write to standard output"));
+            return fail(kExitFailure, QCoreApplication::translate("tessera-cli", "cannot write to standard output"));
         return std::nullopt;
     }
     const WriteResult written = WriteFileAtomically(path, bytes);
     if (!written.ok())
-        return fail(kExitFailure, QStringLiteral("%1: cannot write the file: %2").arg(path, written.detail));
+        return fail(
+            kExitFailure,
+            QCoreApplication::translate("tessera-cli", "%1: cannot write the file: %2").arg(path, written.detail));
     return std::nullopt;
 }
 
 std::optional<int> loadLayout(const QString& path, LayoutBlock& block)
 {
-    const QString format = QString::fromUtf16(kUnexpectedFileFormat);
+    const QString format = UnexpectedFileFormatText();
     IoResult io;
     switch (LoadSplitFile(path, block, &io)) {
     case SplitLoadError::None: return std::nullopt;
     case SplitLoadError::ReadFailed: return fail(kExitFailure, CliIoMessage(FileAction::OpenLayout, io, path));
     case SplitLoadError::Empty:
-        return fail(kExitFailure, QStringLiteral("%1: %2 (the file is empty)").arg(path, format));
+        return fail(kExitFailure,
+                    QCoreApplication::translate("tessera-cli", "%1: %2 (the file is empty)").arg(path, format));
     case SplitLoadError::Truncated:
-        return fail(
-            kExitFailure,
-            QStringLiteral("%1: %2 (the file ends inside the header or inside a window record)").arg(path, format));
+        return fail(kExitFailure,
+                    QCoreApplication::translate("tessera-cli",
+                                                "%1: %2 (the file ends inside the header or inside a window record)")
+                        .arg(path, format));
     case SplitLoadError::BadCount:
         return fail(
             kExitFailure,
-            QStringLiteral("%1: %2 (the window count is outside 1 to 36 or larger than the records the file holds)")
+            QCoreApplication::translate(
+                "tessera-cli", "%1: %2 (the window count is outside 1 to 36 or larger than the records the file holds)")
                 .arg(path, format));
     }
     return fail(kExitFailure, path + QStringLiteral(": ") + format);

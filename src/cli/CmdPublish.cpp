@@ -9,6 +9,7 @@
 #include "core/publish/ProjectNumber.h"
 #include "core/publish/UpgradePackage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -80,18 +81,21 @@ int runPublish(const QStringList& args)
 
     const QStringList sources = parser.positionalArguments();
     if (parser.isSet(output) == parser.isSet(outDir))
-        return fail(kExitUsage, QStringLiteral("publish: give either -o OUT.img or --out-dir DIR"));
+        return fail(kExitUsage,
+                    QCoreApplication::translate("tessera-cli", "publish: give either -o OUT.img or --out-dir DIR"));
     if (parser.isSet(output) && sources.size() > 1)
-        return fail(kExitUsage, QStringLiteral("publish: -o takes one FILE; use --out-dir DIR for several"));
+        return fail(
+            kExitUsage,
+            QCoreApplication::translate("tessera-cli", "publish: -o takes one FILE; use --out-dir DIR for several"));
     bool slotOk = false;
     const int slotNumber = parser.value(slot).toInt(&slotOk);
     if (!slotOk || slotNumber < 1 || slotNumber > kSlotCount)
         return fail(kExitUsage,
-                    QStringLiteral("publish: --slot must be 1, 2, 3 or 4, not '%1'").arg(parser.value(slot)));
+                    QCoreApplication::translate("tessera-cli", "publish: --slot must be 1, 2, 3 or 4, not '%1'")
+                        .arg(parser.value(slot)));
     const QString projectNumber = parser.value(project);
     if (!IsValidProjectNumber(projectNumber))
-        return fail(kExitFailure,
-                    QStringLiteral("publish: '%1': %2").arg(projectNumber, QString::fromUtf16(kIllegalProjectNumber)));
+        return fail(kExitFailure, QStringLiteral("publish: '%1': %2").arg(projectNumber, IllegalProjectNumberText()));
 
     const QString devicePath = DevicePathForSlot(slotNumber - 1);
     if (parser.isSet(output)) {
@@ -107,15 +111,17 @@ int runPublish(const QStringList& args)
 
     const QDir dir(parser.value(outDir));
     if (!dir.exists())
-        return fail(kExitFailure, QStringLiteral("%1: no such folder").arg(parser.value(outDir)));
+        return fail(kExitFailure,
+                    QCoreApplication::translate("tessera-cli", "%1: no such folder").arg(parser.value(outDir)));
     int status = kExitOk;
     QSet<QString> written;
     for (const QString& source : sources) {
         const QString path = dir.filePath(QFileInfo(PackagePathBesideDocument(source)).fileName());
         if (written.contains(path)) {
             status = fail(kExitFailure,
-                          QStringLiteral("%1: its package %2 was written for an earlier file of this "
-                                         "run; not replaced")
+                          QCoreApplication::translate("tessera-cli",
+                                                      "%1: its package %2 was written for an earlier file of this "
+                                                      "run; not replaced")
                               .arg(source, path));
             continue;
         }

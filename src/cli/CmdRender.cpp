@@ -4,6 +4,7 @@
 
 #include "core/layout/LayoutBlock.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace tessera::cli {
@@ -35,23 +36,26 @@ int runRender(const QStringList& args)
     if (auto done = parseCommandLine(parser, args, 1))
         return *done;
     if (!parser.isSet(output))
-        return fail(kExitUsage, QStringLiteral("render: -o OUT.png is required (see 'tessera-cli render --help')"));
+        return fail(kExitUsage,
+                    QCoreApplication::translate("tessera-cli",
+                                                "render: -o OUT.png is required (see 'tessera-cli render --help')"));
 
     const QRegularExpression sizePattern(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$"));
     const QRegularExpressionMatch m = sizePattern.match(parser.value(size));
     const int width = m.hasMatch() ? m.captured(1).toInt() : 0;
     const int height = m.hasMatch() ? m.captured(2).toInt() : 0;
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
-        return fail(kExitUsage,
-                    QStringLiteral("render: --size must be WxH with sides from 1 to %1, got '%2'")
-                        .arg(kMaxSide)
-                        .arg(parser.value(size)));
+        return fail(
+            kExitUsage,
+            QCoreApplication::translate("tessera-cli", "render: --size must be WxH with sides from 1 to %1, got '%2'")
+                .arg(kMaxSide)
+                .arg(parser.value(size)));
 
     static const QStringList kAspects{QStringLiteral("16:9"), QStringLiteral("4:3"), QStringLiteral("21:9"),
                                       QStringLiteral("9:16")};
     if (parser.isSet(preview) && !kAspects.contains(parser.value(preview)))
         return fail(kExitUsage,
-                    QStringLiteral("render: --preview must be one of %1, got '%2'")
+                    QCoreApplication::translate("tessera-cli", "render: --preview must be one of %1, got '%2'")
                         .arg(kAspects.join(QStringLiteral(", ")), parser.value(preview)));
 
     LayoutBlock block;

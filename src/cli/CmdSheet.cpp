@@ -1,3 +1,4 @@
+#include "cli/CliLanguage.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/DrawingHelper.h"
@@ -9,6 +10,7 @@
 #include "core/publish/UpgradePackage.h"
 #include "core/sheet/SheetFormat.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
 
@@ -45,14 +47,16 @@ int runSheet(const QStringList& args)
         return *done;
 
     if (!parser.isSet(output))
-        return fail(kExitUsage, QStringLiteral("sheet: -o OUT.pdf|OUT.svg|OUT.png is required"));
+        return fail(kExitUsage,
+                    QCoreApplication::translate("tessera-cli", "sheet: -o OUT.pdf|OUT.svg|OUT.png is required"));
     const QString path = parser.value(output);
     std::optional<SheetFormat> sheetFormat;
     if (path == u"-") {
         sheetFormat = parser.isSet(format) ? SheetFormatFromName(parser.value(format)) : SheetFormat::Pdf;
         if (!sheetFormat)
             return fail(kExitUsage,
-                        QStringLiteral("sheet: --format must be pdf, svg or png, not '%1'").arg(parser.value(format)));
+                        QCoreApplication::translate("tessera-cli", "sheet: --format must be pdf, svg or png, not '%1'")
+                            .arg(parser.value(format)));
     } else {
         if (parser.isSet(format))
             return fail(kExitUsage,
@@ -60,7 +64,9 @@ int runSheet(const QStringList& args)
                                        "its format"));
         sheetFormat = SheetFormatForPath(path);
         if (!sheetFormat)
-            return fail(kExitUsage, QStringLiteral("sheet: '%1' does not end in .pdf, .svg or .png").arg(path));
+            return fail(
+                kExitUsage,
+                QCoreApplication::translate("tessera-cli", "sheet: '%1' does not end in .pdf, .svg or .png").arg(path));
     }
 
     const bool forPackage = parser.isSet(project) || parser.isSet(slot);
@@ -72,11 +78,11 @@ int runSheet(const QStringList& args)
         slotNumber = parser.value(slot).toInt(&slotOk);
         if (!slotOk || slotNumber < 1 || slotNumber > kSlotCount)
             return fail(kExitUsage,
-                        QStringLiteral("sheet: --slot must be 1, 2, 3 or 4, not '%1'").arg(parser.value(slot)));
+                        QCoreApplication::translate("tessera-cli", "sheet: --slot must be 1, 2, 3 or 4, not '%1'")
+                            .arg(parser.value(slot)));
     }
     if (forPackage && !IsValidProjectNumber(projectNumber))
-        return fail(kExitFailure,
-                    QStringLiteral("sheet: '%1': %2").arg(projectNumber, QString::fromUtf16(kIllegalProjectNumber)));
+        return fail(kExitFailure, QStringLiteral("sheet: '%1': %2").arg(projectNumber, IllegalProjectNumberText()));
 
     LayoutBlock block;
     const QString layoutPath = parser.positionalArguments().constFirst();
@@ -95,17 +101,22 @@ int runSheet(const QStringList& args)
         const std::optional<UpgradePackage> package =
             BuildUpgradePackage(projectNumber, DevicePathForSlot(slotNumber - 1), block);
         if (!package)
-            return fail(kExitFailure,
-                        QStringLiteral("sheet: no package can be built for project %1, slot %2")
-                            .arg(projectNumber)
-                            .arg(slotNumber));
+            return fail(
+                kExitFailure,
+                QCoreApplication::translate("tessera-cli", "sheet: no package can be built for project %1, slot %2")
+                    .arg(projectNumber)
+                    .arg(slotNumber));
         helperArgs << QStringLiteral("--md5") << DigestHex(package->digest) << QStringLiteral("--project")
                    << projectNumber << QStringLiteral("--slot") << QString::number(slotNumber);
     }
 
-    // The layout checks' findings are listed under the table.
-    for (const QString& line : FindingLines(CheckLayout(block)))
-        helperArgs << QStringLiteral("--finding") << line;
+    // The layout checks' findings are listed under the table, in the sheet's own language (the drawing helper
+    // writes the rest of it in Chinese).
+    {
+        const SourceTexts sourceTexts;
+        for (const QString& line : FindingLines(CheckLayout(block)))
+            helperArgs << QStringLiteral("--finding") << line;
+    }
 
     const std::optional<QByteArray> sheet = runDrawingHelper(QStringLiteral("sheet"), helperArgs, block);
     if (!sheet || !writeDrawing(QStringLiteral("sheet"), path, *sheet))

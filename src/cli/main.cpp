@@ -1,4 +1,5 @@
 // tessera-cli: the headless front end for scripts and pipelines.
+#include "cli/CliLanguage.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "core/io/ArgumentBytes.h"
@@ -41,10 +42,11 @@ QString usage()
     QString text = QStringLiteral("Usage: tessera-cli COMMAND [OPTIONS]\n\nCommands:\n");
     for (const Command& c : kCommands)
         text += QStringLiteral("  ") + QString::fromUtf16(c.synopsis) + u'\n';
-    text +=
-        QStringLiteral("\n'tessera-cli COMMAND --help' describes a command's options.\n"
-                       "Exit status: 0 success, 1 failure (unreadable or unwritable file, damaged input, "
-                       "refused value), 2 usage error; for diff, as for diff(1): 0 same, 1 different, 2 trouble.\n");
+    text += QStringLiteral("\n'tessera-cli COMMAND --help' describes a command's options.\n"
+                           "Exit status: 0 success, 1 failure (unreadable or unwritable file, damaged input, "
+                           "refused value), 2 usage error; for diff, as for diff(1): 0 same, 1 different, 2 trouble.\n"
+                           "'--lang en|zh' before COMMAND chooses the language of messages and of the text output; "
+                           "without it LC_ALL, LC_MESSAGES or LANG does.\n");
     return text;
 }
 
@@ -64,7 +66,13 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("tessera-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSERA_VERSION));
 
-    const QStringList args = QCoreApplication::arguments().mid(1);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    const std::optional<QString> lang = TakeLanguageOption(args);
+    const std::optional<CliLanguage> language = ChooseCliLanguage(
+        lang, qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"), qEnvironmentVariable("LANG"));
+    if (!language)
+        return fail(kExitUsage, QStringLiteral("--lang must be en or zh, not '%1'").arg(lang.value_or(QString())));
+    InstallCliLanguage(*language);
     if (args.isEmpty()) {
         printErr(usage());
         return kExitUsage;
@@ -81,5 +89,7 @@ int main(int argc, char** argv)
     for (const Command& c : kCommands)
         if (first == QString::fromUtf16(c.name))
             return c.run(args);
-    return fail(kExitUsage, QStringLiteral("unknown command '%1' (see 'tessera-cli --help')").arg(first));
+    return fail(
+        kExitUsage,
+        QCoreApplication::translate("tessera-cli", "unknown command '%1' (see 'tessera-cli --help')").arg(first));
 }
