@@ -1,6 +1,7 @@
 #include "app/CAboutDlg.h"
 
 #include "app/AppTexts.h"
+#include "app/DialogFit.h"
 #include "app/DialogUnits.h"
 
 #include <QIcon>
@@ -35,6 +36,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 
     setFixedSize(du.x(170), du.y(62));
+    FitDialogTexts(*this);
 }
 
 } // namespace tessera

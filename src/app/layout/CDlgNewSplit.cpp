@@ -1,5 +1,6 @@
 #include "app/layout/CDlgNewSplit.h"
 
+#include "app/DialogFit.h"
 #include "app/DialogUnits.h"
 #include "core/layout/LayoutName.h"
 #include "core/layout/Presets.h"
@@ -82,6 +83,7 @@ CDlgNewSplit::CDlgNewSplit(Mode mode, QWidget* parent) : QDialog(parent), m_mode
     m_windowChoice = 1;
     m_fillScreen = true;
     setFixedSize(size);
+    FitDialogTexts(*this);
 }
 
 void CDlgNewSplit::setName(const QString& name)

@@ -1,5 +1,6 @@
 #include "app/properties/CDlgSplitInfo.h"
 
+#include "app/DialogFit.h"
 #include "app/DialogUnits.h"
 #include "app/Prompts.h"
 #include "app/properties/CFloatEdit.h"
@@ -45,6 +46,15 @@ CDlgSplitInfo::CDlgSplitInfo(Prompts& prompts, int windowIndex, const WindowReco
     setWindowIcon(QIcon(QStringLiteral(":/icons/tessera.svg")));
     setWindowTitle(m_form.title());
     buildControls();
+    // The crop rows show the edge or the region labels as the crop type changes: fit the longer of each pair.
+    for (size_t i = 0; i < 4; ++i) {
+        const QString edge = WindowForm::edgeCropLabels()[i];
+        const QString region = WindowForm::regionCropLabels()[i];
+        QLabel* label = m_cropRows[i].label;
+        const QFontMetrics metrics = label->fontMetrics();
+        label->setText(metrics.horizontalAdvance(edge) > metrics.horizontalAdvance(region) ? edge : region);
+    }
+    FitDialogTexts(*this);
     showForm();
     applyCollapse();
 

@@ -1,5 +1,6 @@
 #include "app/publish/CDlgProjNum.h"
 
+#include "app/DialogFit.h"
 #include "app/DialogUnits.h"
 #include "app/Prompts.h"
 #include "core/publish/DevicePath.h"
@@ -76,6 +77,7 @@ CDlgProjNum::CDlgProjNum(Prompts& prompts, QWidget* parent)
     m_slotList->setCurrentIndex(0);
     m_projectEdit->setFocus();
     setFixedSize(du.x(199), du.y(84));
+    FitDialogTexts(*this);
 }
 
 void CDlgProjNum::accept()
