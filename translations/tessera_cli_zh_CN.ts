@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>用法：%1</translation>
+    </message>
+</context>
+<context>
     <name>tessera-cli</name>
     <message>
         <source>%1: %2 (see &apos;tessera-cli %1 --help&apos;)</source>
@@ -359,6 +366,244 @@ window %1  corner %2 (%3)  z %4  aspect %5 (%6)  crop type %7 (%8)
     <message>
         <source>write error</source>
         <translation>写入错误</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>显示此帮助。</translation>
+    </message>
+    <message>
+        <source>Checks layouts for what would go wrong on the device&apos;s screen: one line per error and warning, then a summary. Exit 0 when no file has an error (with --strict, no warning either), 1 otherwise or when a file cannot be loaded; the other files are still checked.</source>
+        <translation>检查布局在设备屏幕上会出现的问题：每个错误和警告一行，最后是汇总。没有文件有错误时（使用 --strict 时也没有警告）退出状态为0，否则或有文件无法载入时为1；其余文件照常检查。</translation>
+    </message>
+    <message>
+        <source>The .split files to check.</source>
+        <translation>要检查的 .split 文件。</translation>
+    </message>
+    <message>
+        <source>Print one JSON object per file, one per line, notes included.</source>
+        <translation>每个文件输出一个 JSON 对象，每行一个，包括提示。</translation>
+    </message>
+    <message>
+        <source>Warnings fail the check too.</source>
+        <translation>有警告也算检查不通过。</translation>
+    </message>
+    <message>
+        <source>Also print the notes (uncovered screen, reserved word).</source>
+        <translation>同时输出提示（未覆盖的屏幕、保留字）。</translation>
+    </message>
+    <message>
+        <source>Compares two layouts field by field, in the words of &apos;info&apos;, and names the bytes &apos;info&apos; does not show when they differ. Exit 0 when the layouts are the same, 1 when they differ, 2 when a file cannot be read or the arguments are wrong.</source>
+        <translation>逐项比较两个布局，用 &apos;info&apos; 的说法列出不同之处，并指出 &apos;info&apos; 不显示的不同字节。布局相同时退出状态为0，不同时为1，文件无法读取或参数错误时为2。</translation>
+    </message>
+    <message>
+        <source>The first .split file.</source>
+        <translation>第一个 .split 文件。</translation>
+    </message>
+    <message>
+        <source>The second .split file.</source>
+        <translation>第二个 .split 文件。</translation>
+    </message>
+    <message>
+        <source>Print one JSON object instead of lines.</source>
+        <translation>输出一个 JSON 对象，而不是逐行文字。</translation>
+    </message>
+    <message>
+        <source>Shows the window count, name and windows of one or more layouts. A file that cannot be read is reported and the others are still shown; the exit status is then 1.</source>
+        <translation>显示一个或多个布局的窗口数、名称和各窗口。无法读取的文件会被报告，其余文件照常显示，此时退出状态为1。</translation>
+    </message>
+    <message>
+        <source>The .split files to read.</source>
+        <translation>要读取的 .split 文件。</translation>
+    </message>
+    <message>
+        <source>Print JSON instead of a table: for one file one object, for several one object per line, each with its &quot;file&quot;.</source>
+        <translation>输出 JSON 而不是表格：一个文件输出一个对象，多个文件每行一个对象，各带其 &quot;file&quot;。</translation>
+    </message>
+    <message>
+        <source>Write to FILE instead of standard output (&apos;-&apos; is standard output).</source>
+        <translation>写入 FILE 而不是标准输出（&apos;-&apos; 即标准输出）。</translation>
+    </message>
+    <message>
+        <source>For git&apos;s textconv: no file line (git hands over a temporary copy), and a file that is not a layout is shown as its bytes in hexadecimal instead of refused.</source>
+        <translation>供 git 的 textconv 使用：不输出文件行（git 交来的是临时副本），不是布局的文件以十六进制字节显示而不是拒绝。</translation>
+    </message>
+    <message>
+        <source>Makes a new layout as the new-layout dialog does, or from a JSON description (the object &apos;info --json&apos; prints), and writes it as a .split file. An existing file is replaced only with --force.</source>
+        <translation>像新建分屏对话框一样生成新布局，或按 JSON 描述（&apos;info --json&apos; 输出的对象）生成，并写成 .split 文件。已有文件只在使用 --force 时替换。</translation>
+    </message>
+    <message>
+        <source>Number of windows, 1 to 36, or &apos;pip&apos; for picture-in-picture.</source>
+        <translation>窗口个数，1到36，或 &apos;pip&apos; 表示画中画。</translation>
+    </message>
+    <message>
+        <source>Fit the arrangement into the top-left quarter of the screen (the fill-screen box cleared). No effect on picture-in-picture.</source>
+        <translation>把排列放进屏幕左上角的四分之一（即不勾选铺满屏幕）。对画中画无效。</translation>
+    </message>
+    <message>
+        <source>Layout name, at most %1 characters (default: empty).</source>
+        <translation>布局名称，最多%1个字符（默认为空）。</translation>
+    </message>
+    <message>
+        <source>The .split file to write.</source>
+        <translation>要写入的 .split 文件。</translation>
+    </message>
+    <message>
+        <source>Make the layout a JSON description gives (&apos;-&apos; reads standard input); instead of --windows, --quarter and --name.</source>
+        <translation>按 JSON 描述生成布局（&apos;-&apos; 读取标准输入）；代替 --windows、--quarter 和 --name。</translation>
+    </message>
+    <message>
+        <source>Replace an existing file.</source>
+        <translation>替换已有文件。</translation>
+    </message>
+    <message>
+        <source>Writes a layout as an upgrade package (.img) for the device, as the editor&apos;s Publish does, and prints the package&apos;s MD5. With --out-dir, publishes each FILE as DIR/&lt;name&gt;_upgrade.img and prints one line &quot;MD5  PACKAGE&quot; per package; a file that fails is reported and the others are still published, the exit status then being 1.</source>
+        <translation>像编辑器的“发布”一样把布局写成设备的升级包（.img），并输出升级包的MD5。使用 --out-dir 时把每个 FILE 发布为 DIR/&lt;name&gt;_upgrade.img，每个升级包输出一行 &quot;MD5  PACKAGE&quot;；失败的文件会被报告，其余文件照常发布，此时退出状态为1。</translation>
+    </message>
+    <message>
+        <source>The .split files to publish.</source>
+        <translation>要发布的 .split 文件。</translation>
+    </message>
+    <message>
+        <source>The package to write for a single FILE; an existing file is replaced. &apos;-&apos; writes the package to standard output.</source>
+        <translation>单个 FILE 要写入的升级包；已有文件会被替换。&apos;-&apos; 把升级包写到标准输出。</translation>
+    </message>
+    <message>
+        <source>The folder to write the packages of all FILEs in.</source>
+        <translation>写入所有 FILE 的升级包的文件夹。</translation>
+    </message>
+    <message>
+        <source>Project number: four digits, not all zero (default %1).</source>
+        <translation>项目号：4位数字，不能全为0（默认%1）。</translation>
+    </message>
+    <message>
+        <source>Device slot 1 to 4 (自定义1 to 自定义4; default 1): 1 is %1, 2 to 4 are %2 to %3.</source>
+        <translation>对应的分屏1到4（自定义1到自定义4；默认1）：1为 %1，2到4为 %2 到 %3。</translation>
+    </message>
+    <message>
+        <source>Publish a layout even when &apos;tessera-cli check&apos; finds errors in it.</source>
+        <translation>即使 &apos;tessera-cli check&apos; 发现错误也发布布局。</translation>
+    </message>
+    <message>
+        <source>Draws a layout as the editor&apos;s canvas shows it (no selection) and writes a PNG image.</source>
+        <translation>按编辑器画布的显示（无选中）绘制布局，并写成 PNG 图像。</translation>
+    </message>
+    <message>
+        <source>The .split file to draw.</source>
+        <translation>要绘制的 .split 文件。</translation>
+    </message>
+    <message>
+        <source>The PNG file to write, or - for standard output.</source>
+        <translation>要写入的 PNG 文件，- 表示标准输出。</translation>
+    </message>
+    <message>
+        <source>Canvas size in pixels (default 1920x1080).</source>
+        <translation>画布大小，单位像素（默认1920x1080）。</translation>
+    </message>
+    <message>
+        <source>Show in each window a test picture of this aspect ratio (16:9, 4:3, 21:9 or 9:16) placed as the device would place it under the window&apos;s aspect mode and crop.</source>
+        <translation>在每个窗口中显示此宽高比（16:9、4:3、21:9 或 9:16）的测试画面，按窗口的宽高比模式和裁剪放在设备会放的位置。</translation>
+    </message>
+    <message>
+        <source>Writes the installer sheet of a layout: its facts, the layout on the 1920 × 1080 device screen and one table row per window with its device pixels, stored values, aspect mode and crop. The format comes from the output&apos;s extension: .pdf (every page), .svg (every page, one under the other) or .png (page 1 at 150 dpi).</source>
+        <translation>写出布局的安装说明：基本信息、布局在 1920 × 1080 设备屏幕上的图，以及每个窗口一行的表格（设备像素、存储值、宽高比模式和裁剪）。格式由输出文件的扩展名决定：.pdf（所有页）、.svg（所有页，上下排列）或 .png（第1页，150 dpi）。</translation>
+    </message>
+    <message>
+        <source>The .split file to describe.</source>
+        <translation>要说明的 .split 文件。</translation>
+    </message>
+    <message>
+        <source>The sheet to write (.pdf, .svg or .png), or - for standard output; an existing file is replaced.</source>
+        <translation>要写入的安装说明（.pdf、.svg 或 .png），- 表示标准输出；已有文件会被替换。</translation>
+    </message>
+    <message>
+        <source>With -o -: the format written (default pdf).</source>
+        <translation>使用 -o - 时：写出的格式（默认 pdf）。</translation>
+    </message>
+    <message>
+        <source>Project number of the package the sheet goes with (default %1 when --slot is given).</source>
+        <translation>安装说明所配升级包的项目号（给出 --slot 时默认%1）。</translation>
+    </message>
+    <message>
+        <source>Device slot 1 to 4 of that package (default 1 when --project is given). With either option the sheet carries the MD5 of the package &apos;publish&apos; writes for them.</source>
+        <translation>该升级包对应的分屏1到4（给出 --project 时默认1）。给出任一选项时，安装说明带有 &apos;publish&apos; 为它们写出的升级包的MD5。</translation>
+    </message>
+    <message>
+        <source>sheet: --format is for -o - only; a file&apos;s extension names its format</source>
+        <translation>sheet: --format 只用于 -o -；文件的格式由其扩展名决定</translation>
+    </message>
+    <message>
+        <source>Reads upgrade packages back and checks each one&apos;s length, content magic, device path, layout length, MD5 and window count. Exit 0 when every package is sound, 1 with the first fault of each faulty package named otherwise; every file is checked.</source>
+        <translation>读回升级包，检查每个升级包的长度、内容标志、设备路径、布局长度、MD5和窗口数。所有升级包都完好时退出状态为0，否则为1并指出每个有问题的升级包的第一个错误；所有文件都会检查。</translation>
+    </message>
+    <message>
+        <source>The .img packages to check.</source>
+        <translation>要检查的 .img 升级包。</translation>
+    </message>
+    <message>
+        <source>Print JSON instead of text: for one file one object, for several one object per line.</source>
+        <translation>输出 JSON 而不是文字：一个文件输出一个对象，多个文件每行一个对象。</translation>
+    </message>
+    <message>
+        <source>new --windows N|pip [--quarter] [--name TEXT] -o FILE.split   make a layout from a preset</source>
+        <translation>new --windows N|pip [--quarter] [--name TEXT] -o FILE.split   按预设生成布局</translation>
+    </message>
+    <message>
+        <source>new --from-json FILE.json|- -o FILE.split [--force]          make a layout a JSON text describes</source>
+        <translation>new --from-json FILE.json|- -o FILE.split [--force]          按 JSON 描述生成布局</translation>
+    </message>
+    <message>
+        <source>info FILE.split... [--json] [-o OUT|-]                       show layouts&apos; windows</source>
+        <translation>info FILE.split... [--json] [-o OUT|-]                       显示布局的窗口</translation>
+    </message>
+    <message>
+        <source>diff A.split B.split [--json]                                compare two layouts field by field</source>
+        <translation>diff A.split B.split [--json]                                逐项比较两个布局</translation>
+    </message>
+    <message>
+        <source>publish FILE.split -o OUT.img|- [--project NNNN] [--slot 1-4]  write an upgrade package</source>
+        <translation>publish FILE.split -o OUT.img|- [--project NNNN] [--slot 1-4]  写出升级包</translation>
+    </message>
+    <message>
+        <source>publish FILE.split... --out-dir DIR [--project NNNN] [--slot 1-4]  write many packages</source>
+        <translation>publish FILE.split... --out-dir DIR [--project NNNN] [--slot 1-4]  写出多个升级包</translation>
+    </message>
+    <message>
+        <source>verify FILE.img... [--json]                                  check upgrade packages</source>
+        <translation>verify FILE.img... [--json]                                  检查升级包</translation>
+    </message>
+    <message>
+        <source>render FILE.split -o OUT.png|- [--size WxH]                  draw a layout as a PNG image</source>
+        <translation>render FILE.split -o OUT.png|- [--size WxH]                  把布局绘制成 PNG 图像</translation>
+    </message>
+    <message>
+        <source>check FILE.split... [--json] [--strict] [--notes]             find what would go wrong on the wall</source>
+        <translation>check FILE.split... [--json] [--strict] [--notes]             找出在屏幕墙上会出现的问题</translation>
+    </message>
+    <message>
+        <source>sheet FILE.split -o OUT.pdf|.svg|.png|- [--project NNNN] [--slot 1-4]  installer sheet</source>
+        <translation>sheet FILE.split -o OUT.pdf|.svg|.png|- [--project NNNN] [--slot 1-4]  安装说明</translation>
+    </message>
+    <message>
+        <source>Usage: tessera-cli COMMAND [OPTIONS]
+
+Commands:
+</source>
+        <translation>用法：tessera-cli COMMAND [OPTIONS]
+
+命令：
+</translation>
+    </message>
+    <message>
+        <source>
+&apos;tessera-cli COMMAND --help&apos; describes a command&apos;s options.
+Exit status: 0 success, 1 failure (unreadable or unwritable file, damaged input, refused value), 2 usage error; for diff, as for diff(1): 0 same, 1 different, 2 trouble.
+&apos;--lang en|zh&apos; before COMMAND chooses the language of messages and of the text output; without it LC_ALL, LC_MESSAGES or LANG does.
+</source>
+        <translation>
+&apos;tessera-cli COMMAND --help&apos; 说明命令的选项。
+退出状态：0 成功，1 失败（文件无法读取或写入、输入损坏、值被拒绝），2 用法错误；diff 与 diff(1) 相同：0 相同，1 不同，2 出错。
+COMMAND 之前的 &apos;--lang en|zh&apos; 选择消息和文字输出的语言；没有它时由 LC_ALL、LC_MESSAGES 或 LANG 决定。
+</translation>
     </message>
 </context>
 </TS>

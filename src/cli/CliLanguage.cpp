@@ -3,6 +3,7 @@
 #include "core/text/Language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #include <memory>
@@ -69,20 +70,26 @@ void InstallCliLanguage(CliLanguage language)
     for (QTranslator* t : translators)
         delete t;
     translators.clear();
-    std::unique_ptr<QTranslator> catalogue;
+    std::vector<std::unique_ptr<QTranslator>> catalogues;
     if (language == CliLanguage::English) {
-        catalogue = LoadProgramCatalogue(Language::English);
+        catalogues.push_back(LoadProgramCatalogue(Language::English));
     } else if (language == CliLanguage::Chinese) {
-        catalogue = std::make_unique<QTranslator>();
-        if (!catalogue->load(QStringLiteral(":/i18n/tessera_cli_zh_CN.qm")))
-            catalogue.reset();
+        catalogues.push_back(std::make_unique<QTranslator>());
+        if (!catalogues.back()->load(QStringLiteral(":/i18n/tessera_cli_zh_CN.qm")))
+            catalogues.back().reset();
+        // Qt's own texts of the help pages and of the option parser's errors.
+        catalogues.push_back(std::make_unique<QTranslator>());
+        if (!catalogues.back()->load(QStringLiteral("qtbase_zh_CN"),
+                                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            catalogues.back().reset();
     }
-    if (!catalogue)
-        return;
-    catalogue->setParent(QCoreApplication::instance());
-    translators.push_back(catalogue.release());
-    for (QTranslator* t : translators)
-        QCoreApplication::installTranslator(t);
+    for (std::unique_ptr<QTranslator>& catalogue : catalogues) {
+        if (!catalogue)
+            continue;
+        catalogue->setParent(QCoreApplication::instance());
+        translators.push_back(catalogue.release());
+        QCoreApplication::installTranslator(translators.back());
+    }
 }
 
 SourceTexts::SourceTexts()

@@ -37,7 +37,7 @@ namespace {
 std::optional<int> parseArguments(QCommandLineParser& parser, const QStringList& args, int minimum, int maximum)
 {
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help."));
+                                  QCoreApplication::translate("tessera-cli", "Show this help."));
     parser.addOption(help);
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QString command = args.value(0);
@@ -46,11 +46,13 @@ std::optional<int> parseArguments(QCommandLineParser& parser, const QStringList&
                     QCoreApplication::translate("tessera-cli", "%1: %2 (see 'tessera-cli %1 --help')")
                         .arg(command, parser.errorText()));
     if (parser.isSet(help)) {
-        // Qt names the program as it was invoked; the usage line names the subcommand as it is typed.
+        // Qt names the program as it was invoked; the usage line names the subcommand as it is typed. The line
+        // is Qt's own text, in Qt's catalogue when the command line speaks Chinese.
         QString text = parser.helpText();
-        const QString invoked = QStringLiteral("Usage: ") + QCoreApplication::arguments().value(0);
+        const QString usage = QCoreApplication::translate("QCommandLineParser", "Usage: %1");
+        const QString invoked = usage.arg(QCoreApplication::arguments().value(0));
         if (text.startsWith(invoked))
-            text.replace(0, invoked.size(), QStringLiteral("Usage: tessera-cli ") + command);
+            text.replace(0, invoked.size(), usage.arg(QStringLiteral("tessera-cli ") + command));
         printOut(text);
         return kExitOk;
     }

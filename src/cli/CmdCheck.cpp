@@ -26,17 +26,22 @@ QString plural(int n, const char* one, const char* many)
 int runCheck(const QStringList& args)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Checks layouts for what would go wrong on the device's screen: one line per error and "
-                       "warning, then a summary. Exit 0 when no file has an error (with --strict, no warning "
-                       "either), 1 otherwise or when a file cannot be loaded; the other files are still checked."));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The .split files to check."),
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "tessera-cli",
+        "Checks layouts for what would go wrong on the device's screen: one line per error and "
+        "warning, then a summary. Exit 0 when no file has an error (with --strict, no warning "
+        "either), 1 otherwise or when a file cannot be loaded; the other files are still checked."));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QCoreApplication::translate("tessera-cli", "The .split files to check."),
                                  QStringLiteral("FILE..."));
-    const QCommandLineOption json(QStringLiteral("json"),
-                                  QStringLiteral("Print one JSON object per file, one per line, notes included."));
-    const QCommandLineOption strict(QStringLiteral("strict"), QStringLiteral("Warnings fail the check too."));
-    const QCommandLineOption notes(QStringLiteral("notes"),
-                                   QStringLiteral("Also print the notes (uncovered screen, reserved word)."));
+    const QCommandLineOption json(
+        QStringLiteral("json"),
+        QCoreApplication::translate("tessera-cli", "Print one JSON object per file, one per line, notes included."));
+    const QCommandLineOption strict(QStringLiteral("strict"),
+                                    QCoreApplication::translate("tessera-cli", "Warnings fail the check too."));
+    const QCommandLineOption notes(
+        QStringLiteral("notes"),
+        QCoreApplication::translate("tessera-cli", "Also print the notes (uncovered screen, reserved word)."));
     parser.addOptions({json, strict, notes});
     // The shared parser wants an exact count of files; any count from one up is right here, so the count it is
     // given is the one a first parse finds (a failed first parse is reported by the second).

@@ -96,21 +96,29 @@ QByteArray otherBytesText(const LayoutBlock& block)
 int runInfo(const QStringList& args)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Shows the window count, name and windows of one or more layouts. A file that cannot be "
-                       "read is reported and the others are still shown; the exit status is then 1."));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The .split files to read."),
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "tessera-cli",
+        "Shows the window count, name and windows of one or more layouts. A file that cannot be "
+        "read is reported and the others are still shown; the exit status is then 1."));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QCoreApplication::translate("tessera-cli", "The .split files to read."),
                                  QStringLiteral("FILE..."));
-    const QCommandLineOption json(QStringLiteral("json"),
-                                  QStringLiteral("Print JSON instead of a table: for one file one object, for "
-                                                 "several one object per line, each with its \"file\"."));
+    const QCommandLineOption json(
+        QStringLiteral("json"),
+        QCoreApplication::translate("tessera-cli",
+                                    "Print JSON instead of a table: for one file one object, for "
+                                    "several one object per line, each with its \"file\"."));
     const QCommandLineOption output(
         QStringList{QStringLiteral("o"), QStringLiteral("output")},
-        QStringLiteral("Write to FILE instead of standard output ('-' is standard output)."), QStringLiteral("FILE"));
-    const QCommandLineOption textconv(QStringLiteral("textconv"),
-                                      QStringLiteral("For git's textconv: no file line (git hands over a temporary "
-                                                     "copy), and a file that is not a layout is shown as its bytes "
-                                                     "in hexadecimal instead of refused."));
+        QCoreApplication::translate("tessera-cli",
+                                    "Write to FILE instead of standard output ('-' is standard output)."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption textconv(
+        QStringLiteral("textconv"),
+        QCoreApplication::translate("tessera-cli",
+                                    "For git's textconv: no file line (git hands over a temporary "
+                                    "copy), and a file that is not a layout is shown as its bytes "
+                                    "in hexadecimal instead of refused."));
     parser.addOptions({json, output, textconv});
     if (auto done = parseCommandLineFiles(parser, args, 1))
         return *done;

@@ -31,27 +31,36 @@ int save(const QString& path, const LayoutBlock& block)
 int runNew(const QStringList& args)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Makes a new layout as the new-layout dialog does, or from a JSON description (the object "
-                       "'info --json' prints), and writes it as a .split file. An existing file is replaced only "
-                       "with --force."));
-    const QCommandLineOption windows(QStringLiteral("windows"),
-                                     QStringLiteral("Number of windows, 1 to 36, or 'pip' for picture-in-picture."),
-                                     QStringLiteral("N|pip"));
-    const QCommandLineOption quarter(QStringLiteral("quarter"),
-                                     QStringLiteral("Fit the arrangement into the top-left quarter of the screen "
-                                                    "(the fill-screen box cleared). No effect on picture-in-picture."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "tessera-cli",
+        "Makes a new layout as the new-layout dialog does, or from a JSON description (the object "
+        "'info --json' prints), and writes it as a .split file. An existing file is replaced only "
+        "with --force."));
+    const QCommandLineOption windows(
+        QStringLiteral("windows"),
+        QCoreApplication::translate("tessera-cli", "Number of windows, 1 to 36, or 'pip' for picture-in-picture."),
+        QStringLiteral("N|pip"));
+    const QCommandLineOption quarter(
+        QStringLiteral("quarter"),
+        QCoreApplication::translate("tessera-cli",
+                                    "Fit the arrangement into the top-left quarter of the screen "
+                                    "(the fill-screen box cleared). No effect on picture-in-picture."));
     const QCommandLineOption name(
         QStringLiteral("name"),
-        QStringLiteral("Layout name, at most %1 characters (default: empty).").arg(kMaxNameChars),
+        QCoreApplication::translate("tessera-cli", "Layout name, at most %1 characters (default: empty).")
+            .arg(kMaxNameChars),
         QStringLiteral("TEXT"));
     const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The .split file to write."), QStringLiteral("FILE"));
-    const QCommandLineOption fromJson(QStringLiteral("from-json"),
-                                      QStringLiteral("Make the layout a JSON description gives ('-' reads standard "
-                                                     "input); instead of --windows, --quarter and --name."),
-                                      QStringLiteral("FILE|-"));
-    const QCommandLineOption force(QStringLiteral("force"), QStringLiteral("Replace an existing file."));
+                                    QCoreApplication::translate("tessera-cli", "The .split file to write."),
+                                    QStringLiteral("FILE"));
+    const QCommandLineOption fromJson(
+        QStringLiteral("from-json"),
+        QCoreApplication::translate("tessera-cli",
+                                    "Make the layout a JSON description gives ('-' reads standard "
+                                    "input); instead of --windows, --quarter and --name."),
+        QStringLiteral("FILE|-"));
+    const QCommandLineOption force(QStringLiteral("force"),
+                                   QCoreApplication::translate("tessera-cli", "Replace an existing file."));
     parser.addOptions({windows, quarter, name, output, fromJson, force});
     if (auto done = parseCommandLine(parser, args, 0))
         return *done;

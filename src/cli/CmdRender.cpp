@@ -17,18 +17,24 @@ constexpr int kMaxSide = 16384;
 int runRender(const QStringList& args)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Draws a layout as the editor's canvas shows it (no selection) and writes a PNG image."));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The .split file to draw."));
-    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The PNG file to write, or - for standard output."),
-                                    QStringLiteral("OUT.png"));
-    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Canvas size in pixels (default 1920x1080)."),
-                                  QStringLiteral("WxH"), QStringLiteral("1920x1080"));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "tessera-cli", "Draws a layout as the editor's canvas shows it (no selection) and writes a PNG image."));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QCoreApplication::translate("tessera-cli", "The .split file to draw."));
+    const QCommandLineOption output(
+        QStringList{QStringLiteral("o"), QStringLiteral("output")},
+        QCoreApplication::translate("tessera-cli", "The PNG file to write, or - for standard output."),
+        QStringLiteral("OUT.png"));
+    const QCommandLineOption size(
+        QStringLiteral("size"),
+        QCoreApplication::translate("tessera-cli", "Canvas size in pixels (default 1920x1080)."), QStringLiteral("WxH"),
+        QStringLiteral("1920x1080"));
     const QCommandLineOption preview(
         QStringLiteral("preview"),
-        QStringLiteral("Show in each window a test picture of this aspect ratio (16:9, 4:3, 21:9 or 9:16) placed "
-                       "as the device would place it under the window's aspect mode and crop."),
+        QCoreApplication::translate(
+            "tessera-cli",
+            "Show in each window a test picture of this aspect ratio (16:9, 4:3, 21:9 or 9:16) placed "
+            "as the device would place it under the window's aspect mode and crop."),
         QStringLiteral("ASPECT"));
     parser.addOption(output);
     parser.addOption(size);

@@ -19,29 +19,38 @@ namespace tessera::cli {
 int runSheet(const QStringList& args)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Writes the installer sheet of a layout: its facts, the layout on the 1920 × 1080 device "
-                       "screen and one table row per window with its device pixels, stored values, aspect mode "
-                       "and crop. The format comes from the output's extension: .pdf (every page), .svg (every "
-                       "page, one under the other) or .png (page 1 at 150 dpi)."));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The .split file to describe."));
-    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The sheet to write (.pdf, .svg or .png), or - for standard "
-                                                   "output; an existing file is replaced."),
-                                    QStringLiteral("OUT"));
-    const QCommandLineOption format(QStringLiteral("format"),
-                                    QStringLiteral("With -o -: the format written (default pdf)."),
-                                    QStringLiteral("pdf|svg|png"));
-    const QCommandLineOption project(QStringLiteral("project"),
-                                     QStringLiteral("Project number of the package the sheet goes with (default "
-                                                    "%1 when --slot is given).")
-                                         .arg(QString::fromUtf16(kDefaultProjectNumber)),
-                                     QStringLiteral("NNNN"));
-    const QCommandLineOption slot(QStringLiteral("slot"),
-                                  QStringLiteral("Device slot 1 to 4 of that package (default 1 when --project is "
-                                                 "given). With either option the sheet carries the MD5 of the "
-                                                 "package 'publish' writes for them."),
-                                  QStringLiteral("1-4"));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "tessera-cli",
+        "Writes the installer sheet of a layout: its facts, the layout on the 1920 × 1080 device "
+        "screen and one table row per window with its device pixels, stored values, aspect mode "
+        "and crop. The format comes from the output's extension: .pdf (every page), .svg (every "
+        "page, one under the other) or .png (page 1 at 150 dpi)."));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QCoreApplication::translate("tessera-cli", "The .split file to describe."));
+    const QCommandLineOption output(
+        QStringList{QStringLiteral("o"), QStringLiteral("output")},
+        QCoreApplication::translate("tessera-cli",
+                                    "The sheet to write (.pdf, .svg or .png), or - for standard "
+                                    "output; an existing file is replaced."),
+        QStringLiteral("OUT"));
+    const QCommandLineOption format(
+        QStringLiteral("format"),
+        QCoreApplication::translate("tessera-cli", "With -o -: the format written (default pdf)."),
+        QStringLiteral("pdf|svg|png"));
+    const QCommandLineOption project(
+        QStringLiteral("project"),
+        QCoreApplication::translate("tessera-cli",
+                                    "Project number of the package the sheet goes with (default "
+                                    "%1 when --slot is given).")
+            .arg(QString::fromUtf16(kDefaultProjectNumber)),
+        QStringLiteral("NNNN"));
+    const QCommandLineOption slot(
+        QStringLiteral("slot"),
+        QCoreApplication::translate("tessera-cli",
+                                    "Device slot 1 to 4 of that package (default 1 when --project is "
+                                    "given). With either option the sheet carries the MD5 of the "
+                                    "package 'publish' writes for them."),
+        QStringLiteral("1-4"));
     parser.addOptions({output, format, project, slot});
     if (auto done = parseCommandLine(parser, args, 1))
         return *done;
@@ -60,8 +69,9 @@ int runSheet(const QStringList& args)
     } else {
         if (parser.isSet(format))
             return fail(kExitUsage,
-                        QStringLiteral("sheet: --format is for -o - only; a file's extension names "
-                                       "its format"));
+                        QCoreApplication::translate("tessera-cli",
+                                                    "sheet: --format is for -o - only; a file's extension names "
+                                                    "its format"));
         sheetFormat = SheetFormatForPath(path);
         if (!sheetFormat)
             return fail(

@@ -121,15 +121,19 @@ int verifyOne(const QString& path, bool json, bool many)
 int runVerify(const QStringList& args)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "tessera-cli",
         "Reads upgrade packages back and checks each one's length, content magic, device path, "
         "layout length, MD5 and window count. Exit 0 when every package is sound, 1 with the first fault of "
         "each faulty package named otherwise; every file is checked."));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The .img packages to check."),
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QCoreApplication::translate("tessera-cli", "The .img packages to check."),
                                  QStringLiteral("FILE..."));
-    const QCommandLineOption json(QStringLiteral("json"),
-                                  QStringLiteral("Print JSON instead of text: for one file one object, for several "
-                                                 "one object per line."));
+    const QCommandLineOption json(
+        QStringLiteral("json"),
+        QCoreApplication::translate("tessera-cli",
+                                    "Print JSON instead of text: for one file one object, for several "
+                                    "one object per line."));
     parser.addOption(json);
     if (auto done = parseCommandLineFiles(parser, args, 1))
         return *done;

@@ -4,6 +4,7 @@
 #include "core/layout/SplitFile.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void messages_data();
     void messages();
     void infoInEnglishHasNoChinese();
+    void helpPages();
     void jsonIsTheSameInEveryLanguage_data();
     void jsonIsTheSameInEveryLanguage();
     void unknownLanguageIsAUsageError();
@@ -139,9 +141,9 @@ void TestCliLanguage::messages_data()
     QTest::newRow("unreadable, English")
         << QStringList{QStringLiteral("info"), QStringLiteral("MISSING")} << en << 1
         << QStringLiteral("tessera-cli: MISSING: cannot read the file: No such file or directory\n");
-    QTest::newRow("unreadable, Chinese") << QStringList{QStringLiteral("info"), QStringLiteral("MISSING")} << zh << 1
-                                         << QStringLiteral(
-                                                "tessera-cli: MISSING: 无法读取文件：No such file or directory\n");
+    QTest::newRow("unreadable, Chinese")
+        << QStringList{QStringLiteral("info"), QStringLiteral("MISSING")} << zh << 1
+        << QStringLiteral("tessera-cli: MISSING: 无法读取文件：此文件或目录不存在\n"); // the reason in Qt's words
     QTest::newRow("unknown command, Chinese") << QStringList{QStringLiteral("frobnicate")} << zh << 2
                                               << QStringLiteral("tessera-cli: 未知命令 'frobnicate'（参见 "
                                                                 "'tessera-cli --help'）\n");
@@ -185,6 +187,31 @@ void TestCliLanguage::infoInEnglishHasNoChinese()
     // The numbers are the same in both.
     QVERIFY(english.out.contains(QStringLiteral("absolute -20 px")));
     QVERIFY(chinese.out.contains(QStringLiteral("绝对值 -20 像素")));
+}
+
+void TestCliLanguage::helpPages()
+{
+    const Run plain = runCli({QStringLiteral("check"), QStringLiteral("--help")}, {QStringLiteral("LC_ALL=C")});
+    QCOMPARE(plain.exitCode, 0);
+    QVERIFY2(plain.out.startsWith(QStringLiteral("Usage: tessera-cli check [options] FILE...\n")),
+             qPrintable(plain.out));
+    QVERIFY(plain.out.contains(QStringLiteral("  -h, --help  Show this help.\n")));
+
+    const Run chinese =
+        runCli({QStringLiteral("check"), QStringLiteral("--help")}, {QStringLiteral("LANG=zh_CN.UTF-8")});
+    QCOMPARE(chinese.exitCode, 0);
+    QVERIFY2(chinese.out.startsWith(QStringLiteral("用法：tessera-cli check [选项] FILE...\n")),
+             qPrintable(chinese.out));
+    QVERIFY(chinese.out.contains(QStringLiteral("显示此帮助。")));
+    QVERIFY(chinese.out.contains(QStringLiteral("要检查的 .split 文件。")));
+
+    const Run overview = runCli({QStringLiteral("--lang"), QStringLiteral("zh"), QStringLiteral("--help")}, {});
+    QVERIFY(overview.out.startsWith(QStringLiteral("用法：tessera-cli COMMAND [OPTIONS]\n\n命令：\n")));
+    // Every command's line keeps its command and options as they are typed.
+    for (const QString& line : overview.out.split(u'\n'))
+        if (line.startsWith(QStringLiteral("  ")))
+            QVERIFY2(line.mid(2).section(u' ', 0, 0).contains(QRegularExpression(QStringLiteral("^[a-z]+$"))),
+                     qPrintable(line));
 }
 
 void TestCliLanguage::jsonIsTheSameInEveryLanguage_data()
