@@ -7,6 +7,8 @@
 #include "app/CommandIds.h"
 #include "app/DialogUnits.h"
 #include "app/QtTranslations.h"
+#include "app/check/CheckController.h"
+#include "app/check/CheckPanel.h"
 #include "app/editor/CTesseraView.h"
 #include "app/layout/CDlgNewSplit.h"
 #include "app/layout/CTesseraDoc.h"
@@ -20,6 +22,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -249,6 +252,7 @@ void TestLanguage::liveSwitchKeepsDocumentAndSelection()
     CMainFrame& frame = f.frame();
     const QStringList chinese = FrameTexts(frame);
 
+    frame.checks()->setPanelShown(true);
     f.trigger(ID_WINDOW_ADD);
     f.view().setSelection({1}, 1);
     f.view().ShowWindowInfo();
@@ -278,6 +282,12 @@ void TestLanguage::liveSwitchKeepsDocumentAndSelection()
              qPrintable(frame.messageText()));
     QVERIFY(frame.action(ID_LANGUAGE_ENGLISH)->isChecked());
     QVERIFY(!frame.action(ID_LANGUAGE_CHINESE)->isChecked());
+    // The check panel lists its findings again, in English.
+    CheckPanel* panel = frame.checks()->panel();
+    QCOMPARE(panel->windowTitle(), QStringLiteral("Check Results"));
+    QVERIFY(panel->list()->count() > 0);
+    for (int i = 0; i < panel->list()->count(); ++i)
+        QVERIFY2(!HasChinese(panel->list()->item(i)->text()), qPrintable(panel->list()->item(i)->text()));
     documentKept();
 
     f.trigger(ID_LANGUAGE_CHINESE);
@@ -287,6 +297,7 @@ void TestLanguage::liveSwitchKeepsDocumentAndSelection()
     // Back to exactly the Chinese texts, but for the status pane, which shows the selection.
     QStringList back = FrameTexts(frame);
     QCOMPARE(frame.messageText(), chineseStatus);
+    QCOMPARE(panel->windowTitle(), QStringLiteral("检查结果"));
     QCOMPARE(back.mid(0, back.size() - 2), chinese.mid(0, chinese.size() - 2));
     QCOMPARE(back.last(), chinese.last());
     documentKept();
