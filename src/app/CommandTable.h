@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QList>
 #include <QString>
@@ -31,6 +32,7 @@ struct MenuLayout {
 // The one table of commands from which the frame builds menus, accelerators, toolbars and prompts. The texts
 // come in the program's current language: the frame builds its menus from here again when the language changes.
 class CommandTable {
+    Q_DECLARE_TR_FUNCTIONS(CommandTable)
 public:
     static std::vector<CommandInfo> commands();
     static std::optional<CommandInfo> find(uint32_t id);
@@ -41,6 +43,9 @@ public:
     // Toolbar buttons left to right; 0 stands for a separator.
     static const std::vector<uint32_t>& mainToolbar();
     static const std::vector<uint32_t>& arrangeToolbar();
+
+private:
+    static std::vector<CommandInfo> build();
 };
 
 } // namespace tessera
