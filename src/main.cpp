@@ -1,5 +1,4 @@
 #include "app/CTesseraApp.h"
-#include "app/QtTranslations.h"
 #include "core/io/ArgumentBytes.h"
 
 #include <QApplication>
@@ -19,7 +18,6 @@ int main(int argc, char* argv[])
         return tessera::CTesseraApp::printTextOnly(QCoreApplication::arguments());
     }
     QApplication qapp(argc, argv);
-    tessera::InstallQtTranslations(qapp);
     tessera::CTesseraApp app;
     if (!app.InitInstance(QApplication::arguments()))
         return app.exitCode();

@@ -1,6 +1,7 @@
 #include "app/CAboutDlg.h"
 
 #include "app/AppTexts.h"
+#include "app/DialogFit.h"
 #include "app/DialogUnits.h"
 
 #include <QIcon>
@@ -12,7 +13,7 @@ namespace tessera {
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("关于 Tessera"));
+    setWindowTitle(tr("关于 Tessera"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     const DialogUnits du(*this);
 
@@ -22,19 +23,20 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     const int side = std::min(iconRect.width(), iconRect.height());
     icon->setPixmap(QIcon(QStringLiteral(":/icons/tessera.svg")).pixmap(side, side));
 
-    auto* version = new QLabel(QStringLiteral("Tessera，1.0 版"), this);
+    auto* version = new QLabel(tr("Tessera，1.0 版"), this);
     version->setObjectName(QStringLiteral("versionLine"));
     version->setGeometry(du.rect(42, 14, 114, 8).adjusted(0, 0, 0, du.y(2)));
-    auto* second = new QLabel(QStringLiteral("分屏布局编辑器  版本 %1").arg(AppTexts::version()), this);
+    auto* second = new QLabel(tr("分屏布局编辑器  版本 %1").arg(AppTexts::version()), this);
     second->setObjectName(QStringLiteral("secondLine"));
     second->setGeometry(du.rect(42, 26, 114, 8).adjusted(0, 0, 0, du.y(2)));
 
-    m_ok = new QPushButton(QStringLiteral("确定"), this);
+    m_ok = new QPushButton(tr("确定"), this);
     m_ok->setGeometry(du.rect(113, 41, 50, 14));
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 
     setFixedSize(du.x(170), du.y(62));
+    FitDialogTexts(*this);
 }
 
 } // namespace tessera

@@ -4,6 +4,7 @@
 #include "app/CTesseraApp.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "app/QtTranslations.h"
 #include "app/WindowFit.h"
 #include "app/check/CheckController.h"
 #include "app/editor/CTesseraView.h"
@@ -16,6 +17,7 @@
 #include "render/CanvasPainter.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -91,15 +93,20 @@ QMenu* CMainFrame::menu(int position) const
     return position >= 0 && size_t(position) < m_menus.size() ? m_menus[size_t(position)] : nullptr;
 }
 
+void CMainFrame::applyCommandTexts(const CommandInfo& info, QAction* act) const
+{
+    act->setText(info.menuText.isEmpty() ? info.tooltip : info.menuText);
+    act->setStatusTip(info.prompt);
+    act->setToolTip(info.tooltip);
+}
+
 void CMainFrame::createActions()
 {
     for (const CommandInfo& info : CommandTable::commands()) {
         auto* act = new QAction(this);
         act->setObjectName(QStringLiteral("cmd%1").arg(info.id));
         act->setData(info.id);
-        act->setText(info.menuText.isEmpty() ? info.tooltip : info.menuText);
-        act->setStatusTip(info.prompt);
-        act->setToolTip(info.tooltip);
+        applyCommandTexts(info, act);
         act->setShortcuts(info.keys);
         act->setShortcutContext(Qt::WindowShortcut);
         if (!info.icon.isEmpty())
@@ -128,6 +135,7 @@ void CMainFrame::createMenus()
             if (const std::vector<uint32_t>* items = CommandTable::submenu(id)) {
                 QMenu* sub = m->addMenu(action(id)->text());
                 sub->menuAction()->setStatusTip(action(id)->statusTip());
+                m_submenus.insert(id, sub);
                 for (uint32_t item : *items)
                     sub->addAction(action(item));
                 continue;
@@ -185,6 +193,17 @@ void CMainFrame::createStatusBar()
 
 void CMainFrame::routeCommands()
 {
+    // The two languages, one checked: the one in use.
+    auto* languages = new QActionGroup(this);
+    languages->setExclusive(true);
+    for (const auto& [id, language] :
+         {std::pair{ID_LANGUAGE_CHINESE, Language::Chinese}, std::pair{ID_LANGUAGE_ENGLISH, Language::English}}) {
+        QAction* a = action(id);
+        languages->addAction(a);
+        a->setChecked(InstalledLanguage() == language);
+        bindCommand(id, this, [this, language = language] { m_app.setLanguage(language); });
+    }
+
     // The frame's own commands; the application, the document and the view bind theirs.
     bindCommand(ID_PUBLISH, this, [this] { OnPublish(); });
     bindCommand(ID_PUBLISH_AS, this, [this] { OnPublishAs(); });
@@ -227,9 +246,9 @@ QString CMainFrame::layoutPaneText(const QString& name, bool modified)
     for (QChar& c : shown)
         if (c.category() == QChar::Other_Control)
             c = QLatin1Char(' ');
-    QString text = QStringLiteral("名称：") + (shown.isEmpty() ? QStringLiteral("无") : shown);
+    QString text = tr("名称：%1").arg(shown.isEmpty() ? tr("无", "no layout name") : shown);
     if (modified)
-        text += QStringLiteral("  已修改");
+        text += QStringLiteral("  ") + tr("已修改");
     return text;
 }
 
@@ -260,7 +279,7 @@ void CMainFrame::updateRecentFileMenu()
         QString shown = QDir::toNativeSeparators(files[i]);
         shown.replace(QStringLiteral("&"), QStringLiteral("&&"));
         a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
-        a->setStatusTip(QStringLiteral("打开此文档"));
+        a->setStatusTip(CommandTable::find(ID_FILE_MRU_FIRST)->prompt);
         connect(a, &QAction::triggered, this, [this, i] { m_app.OnFileMruFile(i); });
         file->insertAction(m_recentPlaceholder, a);
         m_recentActions.push_back(a);
@@ -344,6 +363,46 @@ bool CMainFrame::event(QEvent* event)
         return true;
     }
     return QMainWindow::event(event);
+}
+
+void CMainFrame::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void CMainFrame::retranslate()
+{
+    const std::vector<CommandInfo> commands = CommandTable::commands();
+    for (const CommandInfo& info : commands) {
+        if (QAction* a = action(info.id))
+            applyCommandTexts(info, a);
+        if (QMenu* sub = m_submenus.value(info.id, nullptr)) {
+            sub->setTitle(info.menuText);
+            sub->menuAction()->setStatusTip(info.prompt);
+        }
+    }
+    const std::vector<MenuLayout> menus = CommandTable::menus();
+    for (size_t i = 0; i < m_menus.size() && i < menus.size(); ++i)
+        m_menus[i]->setTitle(menus[i].title);
+    for (QAction* a : m_recentActions)
+        a->setStatusTip(CommandTable::find(ID_FILE_MRU_FIRST)->prompt);
+    if (QAction* a = action(InstalledLanguage() == Language::English ? ID_LANGUAGE_ENGLISH : ID_LANGUAGE_CHINESE))
+        a->setChecked(true);
+
+    m_document.retranslateTitle();
+    updateTitle();
+    updateLayoutPane();
+    m_viewOptions->retranslate();
+    m_checks->refresh();
+    // The pane shows what it would show now: the selected windows, or the idle text.
+    setMessageText(AppTexts::idleText());
+    if (m_view->selection().size() == 1)
+        m_view->ShowWindowInfo();
+    else if (!m_view->selection().empty())
+        m_view->ShowSelectedWindows();
+    m_view->update();
 }
 
 void CMainFrame::paintEvent(QPaintEvent* event)

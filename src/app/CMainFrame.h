@@ -20,6 +20,7 @@ class QToolBar;
 namespace tessera {
 
 class CTesseraApp;
+struct CommandInfo;
 class CTesseraDoc;
 class CTesseraView;
 class CheckController;
@@ -90,6 +91,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -106,12 +108,17 @@ private:
     void createStatusBar();
     void updateLayoutPane();
     void routeCommands();
+    // Menus, tooltips, prompts and status texts again from the command table, in the current language; the
+    // document, the selection and the history are left as they are.
+    void retranslate();
+    void applyCommandTexts(const CommandInfo& info, QAction* action) const;
 
     CTesseraApp& m_app;
     CTesseraDoc& m_document;
     CTesseraView* m_view = nullptr;
     QHash<uint32_t, QAction*> m_actions;
     std::vector<QMenu*> m_menus;
+    QHash<uint32_t, QMenu*> m_submenus;
     QToolBar* m_mainToolBar = nullptr;
     QToolBar* m_arrangeToolBar = nullptr;
     QLabel* m_messagePane = nullptr;

@@ -5,6 +5,7 @@
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
 #include "app/Prompts.h"
+#include "app/QtTranslations.h"
 #include "app/editor/CTesseraView.h"
 #include "app/layout/CTesseraDoc.h"
 #include "app/recovery/AutosaveController.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QSettings>
@@ -101,6 +103,13 @@ int CTesseraApp::printTextOnly(const QStringList& arguments)
     return 0;
 }
 
+void CTesseraApp::setLanguage(Language language)
+{
+    if (auto settings = openSettings())
+        settings->setValue(languageValueName(), LanguageSettingValue(language));
+    InstallLanguage(language);
+}
+
 std::unique_ptr<QSettings> CTesseraApp::openSettings() const
 {
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, AppTexts::settingsKey(),
@@ -131,6 +140,8 @@ bool CTesseraApp::InitInstance(const QStringList& arguments)
     {
         auto settings = openSettings();
         m_recent.load(*settings);
+        InstallLanguage(
+            LanguageForSetting(settings->value(languageValueName()).toString(), QLocale::system().uiLanguages()));
     }
 
     m_document = std::make_unique<CTesseraDoc>(*m_prompts);
@@ -231,7 +242,7 @@ void CTesseraApp::OnFileNew()
 
 void CTesseraApp::OnFileOpen()
 {
-    const QString path = m_prompts->openFileName(m_frame.get(), QStringLiteral("打开"), AppTexts::fileFilter());
+    const QString path = m_prompts->openFileName(m_frame.get(), tr("打开"), AppTexts::fileFilter());
     if (path.isEmpty())
         return;
     OpenDocumentFile(path);
@@ -290,7 +301,7 @@ void CTesseraApp::OnFileMruFile(int index)
 void CTesseraApp::OnFilePrintSetup()
 {
     QPageSetupDialog dialog(&printer(), m_frame.get());
-    dialog.setWindowTitle(QStringLiteral("打印设置"));
+    dialog.setWindowTitle(tr("打印设置"));
     m_prompts->execDialog(dialog);
 }
 

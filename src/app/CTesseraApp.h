@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/RecentFiles.h"
+#include "core/text/Language.h"
 
 #include <QObject>
 #include <QStringList>
@@ -60,6 +61,10 @@ public:
     // The common open path of Open, recent files, dropped files and the command line. Returns true when the
     // document holds the file afterwards.
     bool OpenDocumentFile(const QString& path);
+
+    // Makes `language` the program's language at once and stores it as the user's choice.
+    void setLanguage(Language language);
+    static QString languageValueName() { return QStringLiteral("Settings/Language"); }
 
     // The program's settings store (recent files, autosave interval, panels).
     std::unique_ptr<QSettings> openSettings() const;

@@ -34,6 +34,9 @@ enum CommandId : uint32_t {
     ID_SEND_TO_BACK = 32865,
     ID_BRING_FORWARD = 32866,
     ID_SEND_BACKWARD = 32867,
+    ID_LANGUAGE_MENU = 32870, // the submenu of the two languages
+    ID_LANGUAGE_CHINESE = 32871,
+    ID_LANGUAGE_ENGLISH = 32872,
 
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QList>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace tessera {
@@ -27,18 +29,23 @@ struct MenuLayout {
     std::vector<uint32_t> items;
 };
 
-// The one table of commands from which the frame builds menus, accelerators, toolbars and prompts.
+// The one table of commands from which the frame builds menus, accelerators, toolbars and prompts. The texts
+// come in the program's current language: the frame builds its menus from here again when the language changes.
 class CommandTable {
+    Q_DECLARE_TR_FUNCTIONS(CommandTable)
 public:
-    static const std::vector<CommandInfo>& commands();
-    static const CommandInfo* find(uint32_t id);
+    static std::vector<CommandInfo> commands();
+    static std::optional<CommandInfo> find(uint32_t id);
 
-    static const std::vector<MenuLayout>& menus();
+    static std::vector<MenuLayout> menus();
     // The items of the submenu a menu entry opens, or nullptr when the entry is a plain command.
     static const std::vector<uint32_t>* submenu(uint32_t id);
     // Toolbar buttons left to right; 0 stands for a separator.
     static const std::vector<uint32_t>& mainToolbar();
     static const std::vector<uint32_t>& arrangeToolbar();
+
+private:
+    static std::vector<CommandInfo> build();
 };
 
 } // namespace tessera

@@ -4,6 +4,7 @@
 #include "app/DialogFolders.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 
@@ -11,12 +12,14 @@ namespace tessera {
 
 void Prompts::error(QWidget* parent, const QString& text)
 {
-    message(parent, QMessageBox::Critical, QStringLiteral("错误"), text, QMessageBox::Ok, QMessageBox::Ok);
+    message(parent, QMessageBox::Critical, QCoreApplication::translate("Prompts", "错误"), text, QMessageBox::Ok,
+            QMessageBox::Ok);
 }
 
 void Prompts::notice(QWidget* parent, const QString& text)
 {
-    message(parent, QMessageBox::Information, QStringLiteral("提示"), text, QMessageBox::Ok, QMessageBox::Ok);
+    message(parent, QMessageBox::Information, QCoreApplication::translate("Prompts", "提示"), text, QMessageBox::Ok,
+            QMessageBox::Ok);
 }
 
 void Prompts::frameworkWarning(QWidget* parent, const QString& text)
@@ -32,13 +35,14 @@ QMessageBox::StandardButton QtPrompts::message(QWidget* parent, QMessageBox::Ico
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
     // The platform's own button texts are English under Qt's default translation; these are the program's.
-    const std::pair<QMessageBox::StandardButton, const char16_t*> texts[] = {{QMessageBox::Ok, u"确定"},
-                                                                             {QMessageBox::Cancel, u"取消"},
-                                                                             {QMessageBox::Yes, u"是(&Y)"},
-                                                                             {QMessageBox::No, u"否(&N)"}};
+    const std::pair<QMessageBox::StandardButton, const char*> texts[] = {
+        {QMessageBox::Ok, QT_TRANSLATE_NOOP("Prompts", "确定")},
+        {QMessageBox::Cancel, QT_TRANSLATE_NOOP("Prompts", "取消")},
+        {QMessageBox::Yes, QT_TRANSLATE_NOOP("Prompts", "是(&Y)")},
+        {QMessageBox::No, QT_TRANSLATE_NOOP("Prompts", "否(&N)")}};
     for (const auto& [button, label] : texts) {
         if (QAbstractButton* b = box.button(button))
-            b->setText(QString::fromUtf16(label));
+            b->setText(QCoreApplication::translate("Prompts", label));
     }
     const int result = box.exec();
     if (box.clickedButton() == nullptr)

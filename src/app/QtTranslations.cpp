@@ -2,18 +2,56 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QTranslator>
 
 namespace tessera {
 
-bool InstallQtTranslations(QCoreApplication& app)
+namespace {
+
+// The translators InstallLanguage put in place; the application owns them.
+QPointer<QTranslator> g_programCatalogue;
+QPointer<QTranslator> g_qtCatalogue;
+Language g_language = Language::Chinese;
+
+QTranslator* LoadQtChinese(QCoreApplication& app)
 {
     auto* translator = new QTranslator(&app);
     if (!translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
-        return false;
+        return nullptr;
     }
-    return QCoreApplication::installTranslator(translator);
+    return translator;
 }
+
+} // namespace
+
+bool InstallQtTranslations(QCoreApplication& app)
+{
+    QTranslator* translator = LoadQtChinese(app);
+    return translator && QCoreApplication::installTranslator(translator);
+}
+
+void InstallLanguage(Language language)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    delete g_programCatalogue.data();
+    delete g_qtCatalogue.data();
+    g_language = language;
+    if (std::unique_ptr<QTranslator> own = LoadProgramCatalogue(language)) {
+        g_programCatalogue = own.release();
+        g_programCatalogue->setParent(app);
+        QCoreApplication::installTranslator(g_programCatalogue);
+    }
+    if (language == Language::Chinese) {
+        g_qtCatalogue = LoadQtChinese(*app);
+        if (g_qtCatalogue)
+            QCoreApplication::installTranslator(g_qtCatalogue);
+    }
+}
+
+Language InstalledLanguage() { return g_language; }
 
 } // namespace tessera

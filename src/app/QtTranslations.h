@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/Language.h"
+
 class QCoreApplication;
 
 namespace tessera {
@@ -8,5 +10,12 @@ namespace tessera {
 // Qt's Simplified Chinese catalogue. Returns false when the catalogue is not installed: Qt's texts then stay
 // English and nothing else changes.
 bool InstallQtTranslations(QCoreApplication& app);
+
+// Makes `language` the language of the whole program at once: the program's catalogue and Qt's own (Qt's
+// Chinese catalogue for Chinese, none for English), replacing those an earlier call installed. Every widget
+// then receives QEvent::LanguageChange.
+void InstallLanguage(Language language);
+// The language the last InstallLanguage made current; Chinese before any.
+Language InstalledLanguage();
 
 } // namespace tessera

@@ -1,3 +1,4 @@
+#include "cli/CliLanguage.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/FindingLines.h"
@@ -5,6 +6,7 @@
 #include "core/check/LayoutCheck.h"
 #include "core/layout/LayoutBlock.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,9 +15,10 @@ namespace tessera::cli {
 
 namespace {
 
+// "1 file", "2 files": `one` and `many` are texts of the command line's catalogue with %1 for the number.
 QString plural(int n, const char* one, const char* many)
 {
-    return QString::number(n) + u' ' + QString::fromLatin1(n == 1 ? one : many);
+    return QCoreApplication::translate("tessera-cli", n == 1 ? one : many).arg(n);
 }
 
 } // namespace
@@ -23,17 +26,22 @@ QString plural(int n, const char* one, const char* many)
 int runCheck(const QStringList& args)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Checks layouts for what would go wrong on the device's screen: one line per error and "
-                       "warning, then a summary. Exit 0 when no file has an error (with --strict, no warning "
-                       "either), 1 otherwise or when a file cannot be loaded; the other files are still checked."));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The .split files to check."),
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "tessera-cli",
+        "Checks layouts for what would go wrong on the device's screen: one line per error and "
+        "warning, then a summary. Exit 0 when no file has an error (with --strict, no warning "
+        "either), 1 otherwise or when a file cannot be loaded; the other files are still checked."));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QCoreApplication::translate("tessera-cli", "The .split files to check."),
                                  QStringLiteral("FILE..."));
-    const QCommandLineOption json(QStringLiteral("json"),
-                                  QStringLiteral("Print one JSON object per file, one per line, notes included."));
-    const QCommandLineOption strict(QStringLiteral("strict"), QStringLiteral("Warnings fail the check too."));
-    const QCommandLineOption notes(QStringLiteral("notes"),
-                                   QStringLiteral("Also print the notes (uncovered screen, reserved word)."));
+    const QCommandLineOption json(
+        QStringLiteral("json"),
+        QCoreApplication::translate("tessera-cli", "Print one JSON object per file, one per line, notes included."));
+    const QCommandLineOption strict(QStringLiteral("strict"),
+                                    QCoreApplication::translate("tessera-cli", "Warnings fail the check too."));
+    const QCommandLineOption notes(
+        QStringLiteral("notes"),
+        QCoreApplication::translate("tessera-cli", "Also print the notes (uncovered screen, reserved word)."));
     parser.addOptions({json, strict, notes});
     // The shared parser wants an exact count of files; any count from one up is right here, so the count it is
     // given is the one a first parse finds (a failed first parse is reported by the second).
@@ -46,6 +54,10 @@ int runCheck(const QStringList& args)
     }
 
     const bool asJson = parser.isSet(json);
+    // The findings' texts in JSON are the same in every language.
+    std::optional<SourceTexts> sourceTexts;
+    if (asJson)
+        sourceTexts.emplace();
     int errors = 0, warnings = 0, noteCount = 0, unloaded = 0, failedFiles = 0;
     const QStringList files = parser.positionalArguments();
     for (const QString& path : files) {
@@ -88,14 +100,21 @@ int runCheck(const QStringList& args)
     }
 
     if (!asJson) {
-        QString summary =
-            QStringLiteral("%1 checked: %2, %3, %4")
-                .arg(plural(int(files.size()) - unloaded, "file", "files"), plural(errors, "error", "errors"),
-                     plural(warnings, "warning", "warnings"), plural(noteCount, "note", "notes"));
+        QString summary = QCoreApplication::translate("tessera-cli", "%1 checked: %2, %3, %4")
+                              .arg(plural(int(files.size()) - unloaded, QT_TRANSLATE_NOOP("tessera-cli", "%1 file"),
+                                          QT_TRANSLATE_NOOP("tessera-cli", "%1 files")),
+                                   plural(errors, QT_TRANSLATE_NOOP("tessera-cli", "%1 error"),
+                                          QT_TRANSLATE_NOOP("tessera-cli", "%1 errors")),
+                                   plural(warnings, QT_TRANSLATE_NOOP("tessera-cli", "%1 warning"),
+                                          QT_TRANSLATE_NOOP("tessera-cli", "%1 warnings")),
+                                   plural(noteCount, QT_TRANSLATE_NOOP("tessera-cli", "%1 note"),
+                                          QT_TRANSLATE_NOOP("tessera-cli", "%1 notes")));
         if (unloaded > 0)
-            summary += QStringLiteral(", %1 not loaded").arg(plural(unloaded, "file", "files"));
+            summary += QCoreApplication::translate("tessera-cli", ", %1 not loaded")
+                           .arg(plural(unloaded, QT_TRANSLATE_NOOP("tessera-cli", "%1 file"),
+                                       QT_TRANSLATE_NOOP("tessera-cli", "%1 files")));
         if (noteCount > 0 && !parser.isSet(notes))
-            summary += QStringLiteral(" (--notes lists the notes)");
+            summary += QCoreApplication::translate("tessera-cli", " (--notes lists the notes)");
         printOut(summary + u'\n');
     }
     return failedFiles > 0 ? kExitFailure : kExitOk;

@@ -4,6 +4,7 @@
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/LayoutDiff.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,13 +14,17 @@ namespace tessera::cli {
 int runDiff(const QStringList& args)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Compares two layouts field by field, in the words of 'info', and names the bytes 'info' "
-                       "does not show when they differ. Exit 0 when the layouts are the same, 1 when they differ, "
-                       "2 when a file cannot be read or the arguments are wrong."));
-    parser.addPositionalArgument(QStringLiteral("A"), QStringLiteral("The first .split file."));
-    parser.addPositionalArgument(QStringLiteral("B"), QStringLiteral("The second .split file."));
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print one JSON object instead of lines."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "tessera-cli",
+        "Compares two layouts field by field, in the words of 'info', and names the bytes 'info' "
+        "does not show when they differ. Exit 0 when the layouts are the same, 1 when they differ, "
+        "2 when a file cannot be read or the arguments are wrong."));
+    parser.addPositionalArgument(QStringLiteral("A"),
+                                 QCoreApplication::translate("tessera-cli", "The first .split file."));
+    parser.addPositionalArgument(QStringLiteral("B"),
+                                 QCoreApplication::translate("tessera-cli", "The second .split file."));
+    const QCommandLineOption json(
+        QStringLiteral("json"), QCoreApplication::translate("tessera-cli", "Print one JSON object instead of lines."));
     parser.addOption(json);
     if (auto done = parseCommandLine(parser, args, 2))
         return *done;

@@ -7,6 +7,7 @@
 #include "core/layout/SplitFile.h"
 #include "core/text/FixedDecimal.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,11 +33,12 @@ QString cropTypeName(uint8_t type) { return nameOr(cropTypeNames(), type); }
 QString entryText(ConstCoordinateEntryView e)
 {
     QString value = e.isRelative()
-        ? QStringLiteral("relative %1 (%2%)")
+        ? QCoreApplication::translate("tessera-cli", "relative %1 (%2%)")
               .arg(QString::number(e.fraction(), 'g', 17), FormatFixed(e.fraction() * 100.0, 2))
-        : QStringLiteral("absolute %1 px").arg(e.pixels());
-    QString crop = e.isCropRelative() ? QStringLiteral("crop relative %1%").arg(double(e.cropPercent()))
-                                      : QStringLiteral("crop absolute %1 px").arg(e.cropPixels());
+        : QCoreApplication::translate("tessera-cli", "absolute %1 px").arg(e.pixels());
+    QString crop = e.isCropRelative()
+        ? QCoreApplication::translate("tessera-cli", "crop relative %1%").arg(double(e.cropPercent()))
+        : QCoreApplication::translate("tessera-cli", "crop absolute %1 px").arg(e.cropPixels());
     return value.leftJustified(40) + crop;
 }
 
@@ -44,13 +46,14 @@ QString layoutText(const LayoutBlock& block, const QString& path, bool withFile)
 {
     QString text;
     if (withFile)
-        text += QStringLiteral("file:      %1\n").arg(path);
-    text += QStringLiteral("count:     %1\n").arg(block.count());
-    text += QStringLiteral("reserved:  %1\n").arg(block.reservedWord());
-    text += QStringLiteral("name:      %1\n").arg(ReadLayoutName(block));
+        text += QCoreApplication::translate("tessera-cli", "file:      %1\n").arg(path);
+    text += QCoreApplication::translate("tessera-cli", "count:     %1\n").arg(block.count());
+    text += QCoreApplication::translate("tessera-cli", "reserved:  %1\n").arg(block.reservedWord());
+    text += QCoreApplication::translate("tessera-cli", "name:      %1\n").arg(ReadLayoutName(block));
     for (int i = 0; i < block.windowCount(); ++i) {
         const ConstWindowRecordView r = block.record(i);
-        text += QStringLiteral("\nwindow %1  corner %2 (%3)  z %4  aspect %5 (%6)  crop type %7 (%8)\n")
+        text += QCoreApplication::translate("tessera-cli",
+                                            "\nwindow %1  corner %2 (%3)  z %4  aspect %5 (%6)  crop type %7 (%8)\n")
                     .arg(i + 1)
                     .arg(r.corner())
                     .arg(cornerName(r.corner()))
@@ -93,21 +96,29 @@ QByteArray otherBytesText(const LayoutBlock& block)
 int runInfo(const QStringList& args)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Shows the window count, name and windows of one or more layouts. A file that cannot be "
-                       "read is reported and the others are still shown; the exit status is then 1."));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The .split files to read."),
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "tessera-cli",
+        "Shows the window count, name and windows of one or more layouts. A file that cannot be "
+        "read is reported and the others are still shown; the exit status is then 1."));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QCoreApplication::translate("tessera-cli", "The .split files to read."),
                                  QStringLiteral("FILE..."));
-    const QCommandLineOption json(QStringLiteral("json"),
-                                  QStringLiteral("Print JSON instead of a table: for one file one object, for "
-                                                 "several one object per line, each with its \"file\"."));
+    const QCommandLineOption json(
+        QStringLiteral("json"),
+        QCoreApplication::translate("tessera-cli",
+                                    "Print JSON instead of a table: for one file one object, for "
+                                    "several one object per line, each with its \"file\"."));
     const QCommandLineOption output(
         QStringList{QStringLiteral("o"), QStringLiteral("output")},
-        QStringLiteral("Write to FILE instead of standard output ('-' is standard output)."), QStringLiteral("FILE"));
-    const QCommandLineOption textconv(QStringLiteral("textconv"),
-                                      QStringLiteral("For git's textconv: no file line (git hands over a temporary "
-                                                     "copy), and a file that is not a layout is shown as its bytes "
-                                                     "in hexadecimal instead of refused."));
+        QCoreApplication::translate("tessera-cli",
+                                    "Write to FILE instead of standard output ('-' is standard output)."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption textconv(
+        QStringLiteral("textconv"),
+        QCoreApplication::translate("tessera-cli",
+                                    "For git's textconv: no file line (git hands over a temporary "
+                                    "copy), and a file that is not a layout is shown as its bytes "
+                                    "in hexadecimal instead of refused."));
     parser.addOptions({json, output, textconv});
     if (auto done = parseCommandLineFiles(parser, args, 1))
         return *done;

@@ -8,6 +8,7 @@
 #include "core/layout/Presets.h"
 #include "core/layout/SplitFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -30,40 +31,54 @@ int save(const QString& path, const LayoutBlock& block)
 int runNew(const QStringList& args)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Makes a new layout as the new-layout dialog does, or from a JSON description (the object "
-                       "'info --json' prints), and writes it as a .split file. An existing file is replaced only "
-                       "with --force."));
-    const QCommandLineOption windows(QStringLiteral("windows"),
-                                     QStringLiteral("Number of windows, 1 to 36, or 'pip' for picture-in-picture."),
-                                     QStringLiteral("N|pip"));
-    const QCommandLineOption quarter(QStringLiteral("quarter"),
-                                     QStringLiteral("Fit the arrangement into the top-left quarter of the screen "
-                                                    "(the fill-screen box cleared). No effect on picture-in-picture."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "tessera-cli",
+        "Makes a new layout as the new-layout dialog does, or from a JSON description (the object "
+        "'info --json' prints), and writes it as a .split file. An existing file is replaced only "
+        "with --force."));
+    const QCommandLineOption windows(
+        QStringLiteral("windows"),
+        QCoreApplication::translate("tessera-cli", "Number of windows, 1 to 36, or 'pip' for picture-in-picture."),
+        QStringLiteral("N|pip"));
+    const QCommandLineOption quarter(
+        QStringLiteral("quarter"),
+        QCoreApplication::translate("tessera-cli",
+                                    "Fit the arrangement into the top-left quarter of the screen "
+                                    "(the fill-screen box cleared). No effect on picture-in-picture."));
     const QCommandLineOption name(
         QStringLiteral("name"),
-        QStringLiteral("Layout name, at most %1 characters (default: empty).").arg(kMaxNameChars),
+        QCoreApplication::translate("tessera-cli", "Layout name, at most %1 characters (default: empty).")
+            .arg(kMaxNameChars),
         QStringLiteral("TEXT"));
     const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The .split file to write."), QStringLiteral("FILE"));
-    const QCommandLineOption fromJson(QStringLiteral("from-json"),
-                                      QStringLiteral("Make the layout a JSON description gives ('-' reads standard "
-                                                     "input); instead of --windows, --quarter and --name."),
-                                      QStringLiteral("FILE|-"));
-    const QCommandLineOption force(QStringLiteral("force"), QStringLiteral("Replace an existing file."));
+                                    QCoreApplication::translate("tessera-cli", "The .split file to write."),
+                                    QStringLiteral("FILE"));
+    const QCommandLineOption fromJson(
+        QStringLiteral("from-json"),
+        QCoreApplication::translate("tessera-cli",
+                                    "Make the layout a JSON description gives ('-' reads standard "
+                                    "input); instead of --windows, --quarter and --name."),
+        QStringLiteral("FILE|-"));
+    const QCommandLineOption force(QStringLiteral("force"),
+                                   QCoreApplication::translate("tessera-cli", "Replace an existing file."));
     parser.addOptions({windows, quarter, name, output, fromJson, force});
     if (auto done = parseCommandLine(parser, args, 0))
         return *done;
 
     if (parser.isSet(fromJson) && (parser.isSet(windows) || parser.isSet(quarter) || parser.isSet(name)))
-        return fail(kExitUsage, QStringLiteral("new: --from-json does not go with --windows, --quarter or --name"));
+        return fail(kExitUsage,
+                    QCoreApplication::translate("tessera-cli",
+                                                "new: --from-json does not go with --windows, --quarter or --name"));
     if (!parser.isSet(windows) && !parser.isSet(fromJson))
-        return fail(kExitUsage, QStringLiteral("new: --windows is required (1 to 36, or pip)"));
+        return fail(kExitUsage,
+                    QCoreApplication::translate("tessera-cli", "new: --windows is required (1 to 36, or pip)"));
     if (!parser.isSet(output))
-        return fail(kExitUsage, QStringLiteral("new: -o FILE is required"));
+        return fail(kExitUsage, QCoreApplication::translate("tessera-cli", "new: -o FILE is required"));
     const QString path = parser.value(output);
     if (!parser.isSet(force) && (QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
-        return fail(kExitFailure, QStringLiteral("%1: the file exists already (--force replaces it)").arg(path));
+        return fail(
+            kExitFailure,
+            QCoreApplication::translate("tessera-cli", "%1: the file exists already (--force replaces it)").arg(path));
 
     LayoutBlock block;
     if (parser.isSet(fromJson)) {
@@ -72,10 +87,14 @@ int runNew(const QStringList& args)
         const bool opened = source == u"-" ? file.open(stdin, QIODevice::ReadOnly)
                                            : (file.setFileName(source), file.open(QIODevice::ReadOnly));
         if (!opened)
-            return fail(kExitFailure, QStringLiteral("%1: cannot read the file: %2").arg(source, file.errorString()));
+            return fail(kExitFailure,
+                        QCoreApplication::translate("tessera-cli", "%1: cannot read the file: %2")
+                            .arg(source, file.errorString()));
         const QByteArray text = file.readAll();
         if (file.error() != QFileDevice::NoError)
-            return fail(kExitFailure, QStringLiteral("%1: cannot read the file: %2").arg(source, file.errorString()));
+            return fail(kExitFailure,
+                        QCoreApplication::translate("tessera-cli", "%1: cannot read the file: %2")
+                            .arg(source, file.errorString()));
         const LayoutJsonResult described = LayoutFromJson(text);
         if (!described.ok())
             return fail(kExitFailure, QStringLiteral("%1: %2").arg(source, described.error->message()));
@@ -91,17 +110,20 @@ int runNew(const QStringList& args)
         const int n = count.toInt(&ok);
         if (!ok || n < 1 || n > kPresetCount)
             return fail(kExitUsage,
-                        QStringLiteral("new: --windows must be a number from 1 to 36 or 'pip', not '%1'").arg(count));
+                        QCoreApplication::translate("tessera-cli",
+                                                    "new: --windows must be a number from 1 to 36 or 'pip', not '%1'")
+                            .arg(count));
         choice.windowChoice = n;
     }
     choice.fillScreen = !parser.isSet(quarter);
     choice.name = parser.value(name);
     // The dialog's name field counts UTF-16 units, so a character outside the basic plane counts twice.
     if (choice.name.size() > kMaxNameChars)
-        return fail(kExitFailure,
-                    QStringLiteral("new: the name has %1 characters; at most %2 are allowed")
-                        .arg(choice.name.size())
-                        .arg(kMaxNameChars));
+        return fail(
+            kExitFailure,
+            QCoreApplication::translate("tessera-cli", "new: the name has %1 characters; at most %2 are allowed")
+                .arg(choice.name.size())
+                .arg(kMaxNameChars));
 
     FillNewLayout(block, choice);
     return save(path, block);

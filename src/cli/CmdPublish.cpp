@@ -9,6 +9,7 @@
 #include "core/publish/ProjectNumber.h"
 #include "core/publish/UpgradePackage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -49,49 +50,62 @@ std::optional<QString> publishOne(const QString& source, const QString& path, co
 int runPublish(const QStringList& args)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Writes a layout as an upgrade package (.img) for the device, as the editor's Publish "
-                       "does, and prints the package's MD5. With --out-dir, publishes each FILE as "
-                       "DIR/<name>_upgrade.img and prints one line \"MD5  PACKAGE\" per package; a file that "
-                       "fails is reported and the others are still published, the exit status then being 1."));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The .split files to publish."),
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "tessera-cli",
+        "Writes a layout as an upgrade package (.img) for the device, as the editor's Publish "
+        "does, and prints the package's MD5. With --out-dir, publishes each FILE as "
+        "DIR/<name>_upgrade.img and prints one line \"MD5  PACKAGE\" per package; a file that "
+        "fails is reported and the others are still published, the exit status then being 1."));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QCoreApplication::translate("tessera-cli", "The .split files to publish."),
                                  QStringLiteral("FILE..."));
-    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The package to write for a single FILE; an existing file is "
-                                                   "replaced. '-' writes the package to standard output."),
-                                    QStringLiteral("OUT.img"));
-    const QCommandLineOption outDir(QStringLiteral("out-dir"),
-                                    QStringLiteral("The folder to write the packages of all FILEs in."),
-                                    QStringLiteral("DIR"));
-    const QCommandLineOption project(QStringLiteral("project"),
-                                     QStringLiteral("Project number: four digits, not all zero (default %1).")
-                                         .arg(QString::fromUtf16(kDefaultProjectNumber)),
-                                     QStringLiteral("NNNN"), QString::fromUtf16(kDefaultProjectNumber));
-    const QCommandLineOption slot(QStringLiteral("slot"),
-                                  QStringLiteral("Device slot 1 to 4 (自定义1 to 自定义4; default 1): 1 is %1, "
-                                                 "2 to 4 are %2 to %3.")
-                                      .arg(DevicePathForSlot(0), DevicePathForSlot(1), DevicePathForSlot(3)),
-                                  QStringLiteral("1-4"), QStringLiteral("1"));
+    const QCommandLineOption output(
+        QStringList{QStringLiteral("o"), QStringLiteral("output")},
+        QCoreApplication::translate("tessera-cli",
+                                    "The package to write for a single FILE; an existing file is "
+                                    "replaced. '-' writes the package to standard output."),
+        QStringLiteral("OUT.img"));
+    const QCommandLineOption outDir(
+        QStringLiteral("out-dir"),
+        QCoreApplication::translate("tessera-cli", "The folder to write the packages of all FILEs in."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption project(
+        QStringLiteral("project"),
+        QCoreApplication::translate("tessera-cli", "Project number: four digits, not all zero (default %1).")
+            .arg(QString::fromUtf16(kDefaultProjectNumber)),
+        QStringLiteral("NNNN"), QString::fromUtf16(kDefaultProjectNumber));
+    const QCommandLineOption slot(
+        QStringLiteral("slot"),
+        QCoreApplication::translate("tessera-cli",
+                                    "Device slot 1 to 4 (自定义1 to 自定义4; default 1): 1 is %1, "
+                                    "2 to 4 are %2 to %3.")
+            .arg(DevicePathForSlot(0), DevicePathForSlot(1), DevicePathForSlot(3)),
+        QStringLiteral("1-4"), QStringLiteral("1"));
     const QCommandLineOption force(
-        QStringLiteral("force"), QStringLiteral("Publish a layout even when 'tessera-cli check' finds errors in it."));
+        QStringLiteral("force"),
+        QCoreApplication::translate("tessera-cli",
+                                    "Publish a layout even when 'tessera-cli check' finds errors in it."));
     parser.addOptions({output, outDir, project, slot, force});
     if (auto done = parseCommandLineFiles(parser, args, 1))
         return *done;
 
     const QStringList sources = parser.positionalArguments();
     if (parser.isSet(output) == parser.isSet(outDir))
-        return fail(kExitUsage, QStringLiteral("publish: give either -o OUT.img or --out-dir DIR"));
+        return fail(kExitUsage,
+                    QCoreApplication::translate("tessera-cli", "publish: give either -o OUT.img or --out-dir DIR"));
     if (parser.isSet(output) && sources.size() > 1)
-        return fail(kExitUsage, QStringLiteral("publish: -o takes one FILE; use --out-dir DIR for several"));
+        return fail(
+            kExitUsage,
+            QCoreApplication::translate("tessera-cli", "publish: -o takes one FILE; use --out-dir DIR for several"));
     bool slotOk = false;
     const int slotNumber = parser.value(slot).toInt(&slotOk);
     if (!slotOk || slotNumber < 1 || slotNumber > kSlotCount)
         return fail(kExitUsage,
-                    QStringLiteral("publish: --slot must be 1, 2, 3 or 4, not '%1'").arg(parser.value(slot)));
+                    QCoreApplication::translate("tessera-cli", "publish: --slot must be 1, 2, 3 or 4, not '%1'")
+                        .arg(parser.value(slot)));
     const QString projectNumber = parser.value(project);
     if (!IsValidProjectNumber(projectNumber))
-        return fail(kExitFailure,
-                    QStringLiteral("publish: '%1': %2").arg(projectNumber, QString::fromUtf16(kIllegalProjectNumber)));
+        return fail(kExitFailure, QStringLiteral("publish: '%1': %2").arg(projectNumber, IllegalProjectNumberText()));
 
     const QString devicePath = DevicePathForSlot(slotNumber - 1);
     if (parser.isSet(output)) {
@@ -107,15 +121,17 @@ int runPublish(const QStringList& args)
 
     const QDir dir(parser.value(outDir));
     if (!dir.exists())
-        return fail(kExitFailure, QStringLiteral("%1: no such folder").arg(parser.value(outDir)));
+        return fail(kExitFailure,
+                    QCoreApplication::translate("tessera-cli", "%1: no such folder").arg(parser.value(outDir)));
     int status = kExitOk;
     QSet<QString> written;
     for (const QString& source : sources) {
         const QString path = dir.filePath(QFileInfo(PackagePathBesideDocument(source)).fileName());
         if (written.contains(path)) {
             status = fail(kExitFailure,
-                          QStringLiteral("%1: its package %2 was written for an earlier file of this "
-                                         "run; not replaced")
+                          QCoreApplication::translate("tessera-cli",
+                                                      "%1: its package %2 was written for an earlier file of this "
+                                                      "run; not replaced")
                               .arg(source, path));
             continue;
         }

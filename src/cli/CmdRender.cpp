@@ -4,6 +4,7 @@
 
 #include "core/layout/LayoutBlock.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace tessera::cli {
@@ -16,18 +17,24 @@ constexpr int kMaxSide = 16384;
 int runRender(const QStringList& args)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Draws a layout as the editor's canvas shows it (no selection) and writes a PNG image."));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The .split file to draw."));
-    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The PNG file to write, or - for standard output."),
-                                    QStringLiteral("OUT.png"));
-    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Canvas size in pixels (default 1920x1080)."),
-                                  QStringLiteral("WxH"), QStringLiteral("1920x1080"));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "tessera-cli", "Draws a layout as the editor's canvas shows it (no selection) and writes a PNG image."));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QCoreApplication::translate("tessera-cli", "The .split file to draw."));
+    const QCommandLineOption output(
+        QStringList{QStringLiteral("o"), QStringLiteral("output")},
+        QCoreApplication::translate("tessera-cli", "The PNG file to write, or - for standard output."),
+        QStringLiteral("OUT.png"));
+    const QCommandLineOption size(
+        QStringLiteral("size"),
+        QCoreApplication::translate("tessera-cli", "Canvas size in pixels (default 1920x1080)."), QStringLiteral("WxH"),
+        QStringLiteral("1920x1080"));
     const QCommandLineOption preview(
         QStringLiteral("preview"),
-        QStringLiteral("Show in each window a test picture of this aspect ratio (16:9, 4:3, 21:9 or 9:16) placed "
-                       "as the device would place it under the window's aspect mode and crop."),
+        QCoreApplication::translate(
+            "tessera-cli",
+            "Show in each window a test picture of this aspect ratio (16:9, 4:3, 21:9 or 9:16) placed "
+            "as the device would place it under the window's aspect mode and crop."),
         QStringLiteral("ASPECT"));
     parser.addOption(output);
     parser.addOption(size);
@@ -35,23 +42,26 @@ int runRender(const QStringList& args)
     if (auto done = parseCommandLine(parser, args, 1))
         return *done;
     if (!parser.isSet(output))
-        return fail(kExitUsage, QStringLiteral("render: -o OUT.png is required (see 'tessera-cli render --help')"));
+        return fail(kExitUsage,
+                    QCoreApplication::translate("tessera-cli",
+                                                "render: -o OUT.png is required (see 'tessera-cli render --help')"));
 
     const QRegularExpression sizePattern(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$"));
     const QRegularExpressionMatch m = sizePattern.match(parser.value(size));
     const int width = m.hasMatch() ? m.captured(1).toInt() : 0;
     const int height = m.hasMatch() ? m.captured(2).toInt() : 0;
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
-        return fail(kExitUsage,
-                    QStringLiteral("render: --size must be WxH with sides from 1 to %1, got '%2'")
-                        .arg(kMaxSide)
-                        .arg(parser.value(size)));
+        return fail(
+            kExitUsage,
+            QCoreApplication::translate("tessera-cli", "render: --size must be WxH with sides from 1 to %1, got '%2'")
+                .arg(kMaxSide)
+                .arg(parser.value(size)));
 
     static const QStringList kAspects{QStringLiteral("16:9"), QStringLiteral("4:3"), QStringLiteral("21:9"),
                                       QStringLiteral("9:16")};
     if (parser.isSet(preview) && !kAspects.contains(parser.value(preview)))
         return fail(kExitUsage,
-                    QStringLiteral("render: --preview must be one of %1, got '%2'")
+                    QCoreApplication::translate("tessera-cli", "render: --preview must be one of %1, got '%2'")
                         .arg(kAspects.join(QStringLiteral(", ")), parser.value(preview)));
 
     LayoutBlock block;

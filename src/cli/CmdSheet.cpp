@@ -1,3 +1,4 @@
+#include "cli/CliLanguage.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/DrawingHelper.h"
@@ -9,6 +10,7 @@
 #include "core/publish/UpgradePackage.h"
 #include "core/sheet/SheetFormat.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
 
@@ -17,50 +19,64 @@ namespace tessera::cli {
 int runSheet(const QStringList& args)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Writes the installer sheet of a layout: its facts, the layout on the 1920 × 1080 device "
-                       "screen and one table row per window with its device pixels, stored values, aspect mode "
-                       "and crop. The format comes from the output's extension: .pdf (every page), .svg (every "
-                       "page, one under the other) or .png (page 1 at 150 dpi)."));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The .split file to describe."));
-    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The sheet to write (.pdf, .svg or .png), or - for standard "
-                                                   "output; an existing file is replaced."),
-                                    QStringLiteral("OUT"));
-    const QCommandLineOption format(QStringLiteral("format"),
-                                    QStringLiteral("With -o -: the format written (default pdf)."),
-                                    QStringLiteral("pdf|svg|png"));
-    const QCommandLineOption project(QStringLiteral("project"),
-                                     QStringLiteral("Project number of the package the sheet goes with (default "
-                                                    "%1 when --slot is given).")
-                                         .arg(QString::fromUtf16(kDefaultProjectNumber)),
-                                     QStringLiteral("NNNN"));
-    const QCommandLineOption slot(QStringLiteral("slot"),
-                                  QStringLiteral("Device slot 1 to 4 of that package (default 1 when --project is "
-                                                 "given). With either option the sheet carries the MD5 of the "
-                                                 "package 'publish' writes for them."),
-                                  QStringLiteral("1-4"));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "tessera-cli",
+        "Writes the installer sheet of a layout: its facts, the layout on the 1920 × 1080 device "
+        "screen and one table row per window with its device pixels, stored values, aspect mode "
+        "and crop. The format comes from the output's extension: .pdf (every page), .svg (every "
+        "page, one under the other) or .png (page 1 at 150 dpi)."));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QCoreApplication::translate("tessera-cli", "The .split file to describe."));
+    const QCommandLineOption output(
+        QStringList{QStringLiteral("o"), QStringLiteral("output")},
+        QCoreApplication::translate("tessera-cli",
+                                    "The sheet to write (.pdf, .svg or .png), or - for standard "
+                                    "output; an existing file is replaced."),
+        QStringLiteral("OUT"));
+    const QCommandLineOption format(
+        QStringLiteral("format"),
+        QCoreApplication::translate("tessera-cli", "With -o -: the format written (default pdf)."),
+        QStringLiteral("pdf|svg|png"));
+    const QCommandLineOption project(
+        QStringLiteral("project"),
+        QCoreApplication::translate("tessera-cli",
+                                    "Project number of the package the sheet goes with (default "
+                                    "%1 when --slot is given).")
+            .arg(QString::fromUtf16(kDefaultProjectNumber)),
+        QStringLiteral("NNNN"));
+    const QCommandLineOption slot(
+        QStringLiteral("slot"),
+        QCoreApplication::translate("tessera-cli",
+                                    "Device slot 1 to 4 of that package (default 1 when --project is "
+                                    "given). With either option the sheet carries the MD5 of the "
+                                    "package 'publish' writes for them."),
+        QStringLiteral("1-4"));
     parser.addOptions({output, format, project, slot});
     if (auto done = parseCommandLine(parser, args, 1))
         return *done;
 
     if (!parser.isSet(output))
-        return fail(kExitUsage, QStringLiteral("sheet: -o OUT.pdf|OUT.svg|OUT.png is required"));
+        return fail(kExitUsage,
+                    QCoreApplication::translate("tessera-cli", "sheet: -o OUT.pdf|OUT.svg|OUT.png is required"));
     const QString path = parser.value(output);
     std::optional<SheetFormat> sheetFormat;
     if (path == u"-") {
         sheetFormat = parser.isSet(format) ? SheetFormatFromName(parser.value(format)) : SheetFormat::Pdf;
         if (!sheetFormat)
             return fail(kExitUsage,
-                        QStringLiteral("sheet: --format must be pdf, svg or png, not '%1'").arg(parser.value(format)));
+                        QCoreApplication::translate("tessera-cli", "sheet: --format must be pdf, svg or png, not '%1'")
+                            .arg(parser.value(format)));
     } else {
         if (parser.isSet(format))
             return fail(kExitUsage,
-                        QStringLiteral("sheet: --format is for -o - only; a file's extension names "
-                                       "its format"));
+                        QCoreApplication::translate("tessera-cli",
+                                                    "sheet: --format is for -o - only; a file's extension names "
+                                                    "its format"));
         sheetFormat = SheetFormatForPath(path);
         if (!sheetFormat)
-            return fail(kExitUsage, QStringLiteral("sheet: '%1' does not end in .pdf, .svg or .png").arg(path));
+            return fail(
+                kExitUsage,
+                QCoreApplication::translate("tessera-cli", "sheet: '%1' does not end in .pdf, .svg or .png").arg(path));
     }
 
     const bool forPackage = parser.isSet(project) || parser.isSet(slot);
@@ -72,11 +88,11 @@ int runSheet(const QStringList& args)
         slotNumber = parser.value(slot).toInt(&slotOk);
         if (!slotOk || slotNumber < 1 || slotNumber > kSlotCount)
             return fail(kExitUsage,
-                        QStringLiteral("sheet: --slot must be 1, 2, 3 or 4, not '%1'").arg(parser.value(slot)));
+                        QCoreApplication::translate("tessera-cli", "sheet: --slot must be 1, 2, 3 or 4, not '%1'")
+                            .arg(parser.value(slot)));
     }
     if (forPackage && !IsValidProjectNumber(projectNumber))
-        return fail(kExitFailure,
-                    QStringLiteral("sheet: '%1': %2").arg(projectNumber, QString::fromUtf16(kIllegalProjectNumber)));
+        return fail(kExitFailure, QStringLiteral("sheet: '%1': %2").arg(projectNumber, IllegalProjectNumberText()));
 
     LayoutBlock block;
     const QString layoutPath = parser.positionalArguments().constFirst();
@@ -95,17 +111,22 @@ int runSheet(const QStringList& args)
         const std::optional<UpgradePackage> package =
             BuildUpgradePackage(projectNumber, DevicePathForSlot(slotNumber - 1), block);
         if (!package)
-            return fail(kExitFailure,
-                        QStringLiteral("sheet: no package can be built for project %1, slot %2")
-                            .arg(projectNumber)
-                            .arg(slotNumber));
+            return fail(
+                kExitFailure,
+                QCoreApplication::translate("tessera-cli", "sheet: no package can be built for project %1, slot %2")
+                    .arg(projectNumber)
+                    .arg(slotNumber));
         helperArgs << QStringLiteral("--md5") << DigestHex(package->digest) << QStringLiteral("--project")
                    << projectNumber << QStringLiteral("--slot") << QString::number(slotNumber);
     }
 
-    // The layout checks' findings are listed under the table.
-    for (const QString& line : FindingLines(CheckLayout(block)))
-        helperArgs << QStringLiteral("--finding") << line;
+    // The layout checks' findings are listed under the table, in the sheet's own language (the drawing helper
+    // writes the rest of it in Chinese).
+    {
+        const SourceTexts sourceTexts;
+        for (const QString& line : FindingLines(CheckLayout(block)))
+            helperArgs << QStringLiteral("--finding") << line;
+    }
 
     const std::optional<QByteArray> sheet = runDrawingHelper(QStringLiteral("sheet"), helperArgs, block);
     if (!sheet || !writeDrawing(QStringLiteral("sheet"), path, *sheet))

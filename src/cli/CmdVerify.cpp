@@ -5,6 +5,7 @@
 #include "core/publish/DevicePath.h"
 #include "core/publish/UpgradePackage.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,24 +17,33 @@ namespace {
 // Stable names for scripts (--json) and the sentence shown to a person.
 struct FaultText {
     const char16_t* key;
-    const char16_t* text;
+    const char* text; // a text of the command line's catalogue
 };
 
 FaultText faultText(PackageFault fault)
 {
     switch (fault) {
-    case PackageFault::None: return {u"", u""};
-    case PackageFault::Length: return {u"length", u"the file is neither 1316 nor 2756 bytes long"};
-    case PackageFault::ContentMagic: return {u"content-magic", u"bytes 4 to 7 are not the content magic 01 00 A5 5A"};
+    case PackageFault::None: return {u"", ""};
+    case PackageFault::Length:
+        return {u"length", QT_TRANSLATE_NOOP("tessera-cli", "the file is neither 1316 nor 2756 bytes long")};
+    case PackageFault::ContentMagic:
+        return {u"content-magic",
+                QT_TRANSLATE_NOOP("tessera-cli", "bytes 4 to 7 are not the content magic 01 00 A5 5A")};
     case PackageFault::DevicePath:
-        return {u"device-path",
-                u"the device path is not one of the four slots' paths, zero-terminated and zero-padded"};
+        return {
+            u"device-path",
+            QT_TRANSLATE_NOOP("tessera-cli",
+                              "the device path is not one of the four slots' paths, zero-terminated and zero-padded")};
     case PackageFault::LayoutLength:
-        return {u"layout-length", u"the layout length does not match the file's length or the window count it carries"};
-    case PackageFault::Digest: return {u"md5", u"the MD5 digest does not match the bytes before it"};
-    case PackageFault::WindowCount: return {u"window-count", u"the layout's window count is outside 1 to 36"};
+        return {u"layout-length",
+                QT_TRANSLATE_NOOP("tessera-cli",
+                                  "the layout length does not match the file's length or the window count it carries")};
+    case PackageFault::Digest:
+        return {u"md5", QT_TRANSLATE_NOOP("tessera-cli", "the MD5 digest does not match the bytes before it")};
+    case PackageFault::WindowCount:
+        return {u"window-count", QT_TRANSLATE_NOOP("tessera-cli", "the layout's window count is outside 1 to 36")};
     }
-    return {u"unknown", u"unknown fault"};
+    return {u"unknown", QT_TRANSLATE_NOOP("tessera-cli", "unknown fault")};
 }
 
 // The project code as text when it is printable ASCII, else as hexadecimal bytes.
@@ -52,15 +62,18 @@ int verifyOne(const QString& path, bool json, bool many)
     // One byte more than the largest package tells an over-long file from a sound one.
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(kFullPackageSize + 1) : QByteArray();
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        const QString message = QStringLiteral("cannot read the file: %1").arg(file.errorString());
+        // JSON carries the sentence in the command line's own words whatever the language.
+        const char* const unreadable = QT_TRANSLATE_NOOP("tessera-cli", "cannot read the file: %1");
         if (json && many) {
             QJsonObject line{{QStringLiteral("file"), path},
                              {QStringLiteral("ok"), false},
                              {QStringLiteral("fault"), QStringLiteral("unreadable")},
-                             {QStringLiteral("message"), message}};
+                             {QStringLiteral("message"), QString::fromUtf8(unreadable).arg(file.errorString())}};
             printOut(QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n'));
         }
-        return fail(kExitFailure, path + QStringLiteral(": ") + message);
+        return fail(kExitFailure,
+                    path + QStringLiteral(": ") +
+                        QCoreApplication::translate("tessera-cli", unreadable).arg(file.errorString()));
     }
 
     const PackageContents c = ReadUpgradePackage(bytes);
@@ -71,7 +84,7 @@ int verifyOne(const QString& path, bool json, bool many)
         root.insert(QStringLiteral("ok"), c.ok());
         if (!c.ok()) {
             root.insert(QStringLiteral("fault"), QString::fromUtf16(fault.key));
-            root.insert(QStringLiteral("message"), QString::fromUtf16(fault.text));
+            root.insert(QStringLiteral("message"), QString::fromUtf8(fault.text));
         } else {
             root.insert(QStringLiteral("project"), projectCodeText(c.projectCode));
             root.insert(QStringLiteral("devicePath"), c.devicePath);
@@ -86,18 +99,19 @@ int verifyOne(const QString& path, bool json, bool many)
     }
     if (!c.ok())
         return fail(kExitFailure,
-                    QStringLiteral("%1: not a sound upgrade package: %2").arg(path, QString::fromUtf16(fault.text)));
+                    QCoreApplication::translate("tessera-cli", "%1: not a sound upgrade package: %2")
+                        .arg(path, QCoreApplication::translate("tessera-cli", fault.text)));
     if (json)
         return kExitOk;
 
     QString text;
-    text += QStringLiteral("file:      %1\n").arg(path);
-    text += QStringLiteral("project:   %1\n").arg(projectCodeText(c.projectCode));
-    text += QStringLiteral("device:    %1 (%2)\n").arg(c.devicePath, SlotName(c.slot));
-    text += QStringLiteral("count:     %1\n").arg(c.block.count());
-    text += QStringLiteral("name:      %1\n").arg(ReadLayoutName(c.block));
-    text += QStringLiteral("length:    %1\n").arg(c.layoutLength);
-    text += QStringLiteral("md5:       %1\n").arg(DigestHex(c.storedDigest));
+    text += QCoreApplication::translate("tessera-cli", "file:      %1\n").arg(path);
+    text += QCoreApplication::translate("tessera-cli", "project:   %1\n").arg(projectCodeText(c.projectCode));
+    text += QCoreApplication::translate("tessera-cli", "device:    %1 (%2)\n").arg(c.devicePath, SlotName(c.slot));
+    text += QCoreApplication::translate("tessera-cli", "count:     %1\n").arg(c.block.count());
+    text += QCoreApplication::translate("tessera-cli", "name:      %1\n").arg(ReadLayoutName(c.block));
+    text += QCoreApplication::translate("tessera-cli", "length:    %1\n").arg(c.layoutLength);
+    text += QCoreApplication::translate("tessera-cli", "md5:       %1\n").arg(DigestHex(c.storedDigest));
     printOut(text);
     return kExitOk;
 }
@@ -107,15 +121,19 @@ int verifyOne(const QString& path, bool json, bool many)
 int runVerify(const QStringList& args)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "tessera-cli",
         "Reads upgrade packages back and checks each one's length, content magic, device path, "
         "layout length, MD5 and window count. Exit 0 when every package is sound, 1 with the first fault of "
         "each faulty package named otherwise; every file is checked."));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The .img packages to check."),
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QCoreApplication::translate("tessera-cli", "The .img packages to check."),
                                  QStringLiteral("FILE..."));
-    const QCommandLineOption json(QStringLiteral("json"),
-                                  QStringLiteral("Print JSON instead of text: for one file one object, for several "
-                                                 "one object per line."));
+    const QCommandLineOption json(
+        QStringLiteral("json"),
+        QCoreApplication::translate("tessera-cli",
+                                    "Print JSON instead of text: for one file one object, for several "
+                                    "one object per line."));
     parser.addOption(json);
     if (auto done = parseCommandLineFiles(parser, args, 1))
         return *done;

@@ -30,7 +30,7 @@ std::optional<QByteArray> runDrawingHelper(const QString& command, const QString
     helper.start(program, arguments);
     if (!helper.waitForStarted(-1)) {
         fail(kExitFailure,
-             QStringLiteral("%1: cannot start the drawing helper %2: %3")
+             QCoreApplication::translate("tessera-cli", "%1: cannot start the drawing helper %2: %3")
                  .arg(command, QDir::toNativeSeparators(program), helper.errorString()));
         return std::nullopt;
     }
@@ -41,18 +41,21 @@ std::optional<QByteArray> runDrawingHelper(const QString& command, const QString
     helper.waitForFinished(-1);
     if (helper.exitStatus() != QProcess::NormalExit) {
         fail(kExitFailure,
-             QStringLiteral("%1: the drawing helper %2 stopped abnormally")
+             QCoreApplication::translate("tessera-cli", "%1: the drawing helper %2 stopped abnormally")
                  .arg(command, QDir::toNativeSeparators(program)));
         return std::nullopt;
     }
     if (helper.exitCode() != 0) {
         fail(kExitFailure,
-             QStringLiteral("%1: the drawing helper failed (exit status %2)").arg(command).arg(helper.exitCode()));
+             QCoreApplication::translate("tessera-cli", "%1: the drawing helper failed (exit status %2)")
+                 .arg(command)
+                 .arg(helper.exitCode()));
         return std::nullopt;
     }
     QByteArray image = helper.readAllStandardOutput();
     if (image.isEmpty()) {
-        fail(kExitFailure, QStringLiteral("%1: the drawing helper produced no image").arg(command));
+        fail(kExitFailure,
+             QCoreApplication::translate("tessera-cli", "%1: the drawing helper produced no image").arg(command));
         return std::nullopt;
     }
     return image;
@@ -63,14 +66,17 @@ bool writeDrawing(const QString& command, const QString& path, const QByteArray&
     if (path == u"-") {
         const bool written = std::fwrite(image.constData(), 1, size_t(image.size()), stdout) == size_t(image.size());
         if (!written || std::fflush(stdout) != 0) {
-            fail(kExitFailure, QStringLiteral("%1: cannot write the image to standard output").arg(command));
+            fail(kExitFailure,
+                 QCoreApplication::translate("tessera-cli", "%1: cannot write the image to standard output")
+                     .arg(command));
             return false;
         }
         return true;
     }
     const WriteResult result = WriteFileAtomically(path, image);
     if (!result.ok()) {
-        fail(kExitFailure, QStringLiteral("%1: cannot write %2: %3").arg(command, path, result.detail));
+        fail(kExitFailure,
+             QCoreApplication::translate("tessera-cli", "%1: cannot write %2: %3").arg(command, path, result.detail));
         return false;
     }
     return true;

@@ -2,22 +2,38 @@
 
 #include "cli/CliSupport.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 namespace tessera::cli {
+
+namespace {
+
+// The severity as a person reads it; JSON keeps SeverityName.
+QString severityWord(Severity severity)
+{
+    switch (severity) {
+    case Severity::Error: return QCoreApplication::translate("tessera-cli", "error");
+    case Severity::Warning: return QCoreApplication::translate("tessera-cli", "warning");
+    case Severity::Note: return QCoreApplication::translate("tessera-cli", "note");
+    }
+    return SeverityName(severity);
+}
+
+} // namespace
 
 QString findingLine(const QString& file, const Finding& finding)
 {
     QString line = file + QStringLiteral(": ");
     if (finding.windows.size() == 1) {
-        line += QStringLiteral("window %1: ").arg(finding.windows.front());
+        line += QCoreApplication::translate("tessera-cli", "window %1: ").arg(finding.windows.front());
     } else if (!finding.windows.isEmpty()) {
         QStringList numbers;
         for (int n : finding.windows)
             numbers << QString::number(n);
-        line += QStringLiteral("windows %1: ").arg(numbers.join(QStringLiteral(", ")));
+        line += QCoreApplication::translate("tessera-cli", "windows %1: ").arg(numbers.join(QStringLiteral(", ")));
     }
-    return line + SeverityName(finding.severity) + u' ' + finding.codeText() + u' ' + finding.text;
+    return line + severityWord(finding.severity) + u' ' + finding.codeText() + u' ' + finding.text;
 }
 
 QJsonObject findingJson(const Finding& finding)
@@ -43,12 +59,15 @@ bool refuseLayoutErrors(const QString& file, const std::vector<Finding>& finding
             lines += QStringLiteral("tessera-cli: ") + findingLine(file, f) + u'\n';
     printErr(lines);
     if (force) {
-        printErr(QStringLiteral("tessera-cli: %1: published with %2 error(s) (--force)\n").arg(file).arg(errors));
+        printErr(QCoreApplication::translate("tessera-cli", "tessera-cli: %1: published with %2 error(s) (--force)\n")
+                     .arg(file)
+                     .arg(errors));
         return false;
     }
     fail(kExitFailure,
-         QStringLiteral("%1: the layout has %2 error(s) and was not published "
-                        "(see 'tessera-cli check'; --force publishes it anyway)")
+         QCoreApplication::translate("tessera-cli",
+                                     "%1: the layout has %2 error(s) and was not published "
+                                     "(see 'tessera-cli check'; --force publishes it anyway)")
              .arg(file)
              .arg(errors));
     return true;

@@ -1,4 +1,5 @@
 // tessera-cli: the headless front end for scripts and pipelines.
+#include "cli/CliLanguage.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "core/io/ArgumentBytes.h"
@@ -13,38 +14,69 @@ namespace {
 
 struct Command {
     const char16_t* name;
-    const char16_t* synopsis;
+    const char* synopsis; // a text of the command line's catalogue
     int (*run)(const QStringList&);
 };
 
 // One line per subcommand: the dispatch and the help text both come from here.
 const Command kCommands[] = {
-    {u"new", u"new --windows N|pip [--quarter] [--name TEXT] -o FILE.split   make a layout from a preset", runNew},
-    {u"new", u"new --from-json FILE.json|- -o FILE.split [--force]          make a layout a JSON text describes",
+    {u"new",
+     QT_TRANSLATE_NOOP("tessera-cli",
+                       "new --windows N|pip [--quarter] [--name TEXT] -o FILE.split   make a layout from a preset"),
      runNew},
-    {u"info", u"info FILE.split... [--json] [-o OUT|-]                       show layouts' windows", runInfo},
-    {u"diff", u"diff A.split B.split [--json]                                compare two layouts field by field",
+    {u"new",
+     QT_TRANSLATE_NOOP(
+         "tessera-cli",
+         "new --from-json FILE.json|- -o FILE.split [--force]          make a layout a JSON text describes"),
+     runNew},
+    {u"info",
+     QT_TRANSLATE_NOOP("tessera-cli",
+                       "info FILE.split... [--json] [-o OUT|-]                       show layouts' windows"),
+     runInfo},
+    {u"diff",
+     QT_TRANSLATE_NOOP(
+         "tessera-cli",
+         "diff A.split B.split [--json]                                compare two layouts field by field"),
      runDiff},
-    {u"publish", u"publish FILE.split -o OUT.img|- [--project NNNN] [--slot 1-4]  write an upgrade package",
+    {u"publish",
+     QT_TRANSLATE_NOOP("tessera-cli",
+                       "publish FILE.split -o OUT.img|- [--project NNNN] [--slot 1-4]  write an upgrade package"),
      runPublish},
-    {u"publish", u"publish FILE.split... --out-dir DIR [--project NNNN] [--slot 1-4]  write many packages", runPublish},
-    {u"verify", u"verify FILE.img... [--json]                                  check upgrade packages", runVerify},
-    {u"render", u"render FILE.split -o OUT.png|- [--size WxH]                  draw a layout as a PNG image",
+    {u"publish",
+     QT_TRANSLATE_NOOP("tessera-cli",
+                       "publish FILE.split... --out-dir DIR [--project NNNN] [--slot 1-4]  write many packages"),
+     runPublish},
+    {u"verify",
+     QT_TRANSLATE_NOOP("tessera-cli",
+                       "verify FILE.img... [--json]                                  check upgrade packages"),
+     runVerify},
+    {u"render",
+     QT_TRANSLATE_NOOP("tessera-cli",
+                       "render FILE.split -o OUT.png|- [--size WxH]                  draw a layout as a PNG image"),
      runRender},
-    {u"check", u"check FILE.split... [--json] [--strict] [--notes]             find what would go wrong on the wall",
+    {u"check",
+     QT_TRANSLATE_NOOP(
+         "tessera-cli",
+         "check FILE.split... [--json] [--strict] [--notes]             find what would go wrong on the wall"),
      runCheck},
-    {u"sheet", u"sheet FILE.split -o OUT.pdf|.svg|.png|- [--project NNNN] [--slot 1-4]  installer sheet", runSheet},
+    {u"sheet",
+     QT_TRANSLATE_NOOP("tessera-cli",
+                       "sheet FILE.split -o OUT.pdf|.svg|.png|- [--project NNNN] [--slot 1-4]  installer sheet"),
+     runSheet},
 };
 
 QString usage()
 {
-    QString text = QStringLiteral("Usage: tessera-cli COMMAND [OPTIONS]\n\nCommands:\n");
+    QString text = QCoreApplication::translate("tessera-cli", "Usage: tessera-cli COMMAND [OPTIONS]\n\nCommands:\n");
     for (const Command& c : kCommands)
-        text += QStringLiteral("  ") + QString::fromUtf16(c.synopsis) + u'\n';
-    text +=
-        QStringLiteral("\n'tessera-cli COMMAND --help' describes a command's options.\n"
-                       "Exit status: 0 success, 1 failure (unreadable or unwritable file, damaged input, "
-                       "refused value), 2 usage error; for diff, as for diff(1): 0 same, 1 different, 2 trouble.\n");
+        text += QStringLiteral("  ") + QCoreApplication::translate("tessera-cli", c.synopsis) + u'\n';
+    text += QCoreApplication::translate(
+        "tessera-cli",
+        "\n'tessera-cli COMMAND --help' describes a command's options.\n"
+        "Exit status: 0 success, 1 failure (unreadable or unwritable file, damaged input, "
+        "refused value), 2 usage error; for diff, as for diff(1): 0 same, 1 different, 2 trouble.\n"
+        "'--lang en|zh' before COMMAND chooses the language of messages and of the text output; "
+        "without it LC_ALL, LC_MESSAGES or LANG does.\n");
     return text;
 }
 
@@ -64,7 +96,13 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("tessera-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSERA_VERSION));
 
-    const QStringList args = QCoreApplication::arguments().mid(1);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    const std::optional<QString> lang = TakeLanguageOption(args);
+    const std::optional<CliLanguage> language = ChooseCliLanguage(
+        lang, qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"), qEnvironmentVariable("LANG"));
+    if (!language)
+        return fail(kExitUsage, QStringLiteral("--lang must be en or zh, not '%1'").arg(lang.value_or(QString())));
+    InstallCliLanguage(*language);
     if (args.isEmpty()) {
         printErr(usage());
         return kExitUsage;
@@ -81,5 +119,7 @@ int main(int argc, char** argv)
     for (const Command& c : kCommands)
         if (first == QString::fromUtf16(c.name))
             return c.run(args);
-    return fail(kExitUsage, QStringLiteral("unknown command '%1' (see 'tessera-cli --help')").arg(first));
+    return fail(
+        kExitUsage,
+        QCoreApplication::translate("tessera-cli", "unknown command '%1' (see 'tessera-cli --help')").arg(first));
 }

@@ -3,6 +3,7 @@
 #include "render/CanvasPainter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
@@ -167,7 +168,8 @@ void SheetRenderer::paintPage(QPainter& painter, int pageIndex) const
 void SheetRenderer::paintHeader(QPainter& painter, int page) const
 {
     painter.setPen(kInk);
-    const QString title = page == 0 ? m_contents.title : m_contents.title + QStringLiteral("（续）");
+    const QString title =
+        page == 0 ? m_contents.title : m_contents.title + QCoreApplication::translate("SheetRenderer", "（续）");
     drawFitted(painter, QRectF(kMargin, kTitleTop, kContentWidth, kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
                title, page == 0 ? kTitlePx : kFactPx, true);
     painter.setPen(QPen(kInk, 4));
@@ -212,7 +214,8 @@ void SheetRenderer::paintScreen(QPainter& painter) const
     }
     painter.setPen(kMuted);
     drawFitted(painter, QRectF(screen.left(), screen.bottom() + 8, screen.width(), 36), Qt::AlignCenter,
-               QStringLiteral("设备屏幕 %1 × %2 像素，网格每格 10%").arg(sw).arg(sh), kSmallPx);
+               QCoreApplication::translate("SheetRenderer", "设备屏幕 %1 × %2 像素，网格每格 10%").arg(sw).arg(sh),
+               kSmallPx);
 }
 
 void SheetRenderer::paintFacts(QPainter& painter) const
@@ -292,7 +295,7 @@ void SheetRenderer::paintNotes(QPainter& painter, int top) const
                    kSmallPx, bold);
         y += kRowHeight;
     };
-    line(QStringLiteral("检查结果"), true, kInk);
+    line(QCoreApplication::translate("SheetRenderer", "检查结果"), true, kInk);
     for (const QString& text : m_contents.findings)
         line(text, false, kInk);
 }
@@ -301,7 +304,8 @@ void SheetRenderer::paintFooter(QPainter& painter, int page) const
 {
     painter.setPen(kMuted);
     drawFitted(painter, QRectF(kMargin, kBottom + 20, kContentWidth, 40), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("第 %1 页，共 %2 页").arg(page + 1).arg(pageCount()), kSmallPx);
+               QCoreApplication::translate("SheetRenderer", "第 %1 页，共 %2 页").arg(page + 1).arg(pageCount()),
+               kSmallPx);
 }
 
 std::optional<QByteArray> SheetRenderer::render(SheetFormat format) const

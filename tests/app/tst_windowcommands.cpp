@@ -217,7 +217,7 @@ void TestWindowCommands::countCommands()
         QCOMPARE(Order(after).mid(4), (QList<int>{4, 5}));
         QCOMPARE(view().primaryWindow(), 4);
     } else {
-        QCOMPARE(m_f->frame().messageText(), QString::fromUtf16(kNoSelectionText));
+        QCOMPARE(m_f->frame().messageText(), NoSelectionText());
     }
     QCOMPARE(m_f->prompts.messages.size(), size_t(0));
     undoGives(before, depth);

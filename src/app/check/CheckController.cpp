@@ -67,7 +67,7 @@ void CheckController::refresh()
     const int errors = CountFindings(findings, Severity::Error);
     if (!m_panel->isHidden())
         m_panel->showFindings(findings);
-    m_statusNote->setText(QStringLiteral("布局有 %1 个错误").arg(errors));
+    m_statusNote->setText(tr("布局有 %1 个错误").arg(errors));
     m_statusNote->setVisible(m_panel->isHidden() && errors > 0);
 }
 

@@ -23,7 +23,7 @@ QIcon SeverityIcon(Severity severity)
 
 } // namespace
 
-CheckPanel::CheckPanel(QWidget* parent) : QDockWidget(QStringLiteral("检查结果"), parent)
+CheckPanel::CheckPanel(QWidget* parent) : QDockWidget(tr("检查结果"), parent)
 {
     setObjectName(QStringLiteral("checkPanel"));
     setAllowedAreas(Qt::AllDockWidgetAreas);
@@ -44,6 +44,13 @@ CheckPanel::CheckPanel(QWidget* parent) : QDockWidget(QStringLiteral("检查结�
     });
 }
 
+void CheckPanel::changeEvent(QEvent* event)
+{
+    QDockWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        setWindowTitle(tr("检查结果"));
+}
+
 QString CheckPanel::lineText(const Finding& finding) { return FindingLine(finding); }
 
 void CheckPanel::showFindings(std::vector<Finding> findings)
@@ -51,7 +58,7 @@ void CheckPanel::showFindings(std::vector<Finding> findings)
     m_findings = std::move(findings);
     m_list->clear();
     if (m_findings.empty()) {
-        auto* item = new QListWidgetItem(QStringLiteral("未发现问题"), m_list);
+        auto* item = new QListWidgetItem(tr("未发现问题"), m_list);
         item->setFlags(Qt::NoItemFlags);
         return;
     }

@@ -26,6 +26,9 @@ public:
     // "E103  窗口3：…": the code, the windows it concerns, the text.
     static QString lineText(const Finding& finding);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 Q_SIGNALS:
     // A finding was clicked: its windows (numbered from 1), to be selected.
     void windowsChosen(const QList<int>& windows);

@@ -179,7 +179,7 @@ void CTesseraView::ResetEditState()
     m_drag.reset();
     applyCursor();
     m_document->editor().clearSelection();
-    m_frame.setMessageText(QString::fromUtf16(kNoSelectionText));
+    m_frame.setMessageText(NoSelectionText());
     UpdateArrangeCommands();
     ClearHistory();
 }
@@ -481,14 +481,14 @@ void CTesseraView::OnFilePrint()
     if (m_frame.app().prompts().execDialog(dialog) != QDialog::Accepted)
         return;
     if (!PrintPage(printer))
-        m_frame.app().prompts().frameworkWarning(&m_frame, QStringLiteral("打印失败。"));
+        m_frame.app().prompts().frameworkWarning(&m_frame, tr("打印失败。"));
 }
 
 void CTesseraView::OnFilePrintPreview()
 {
     QPrinter& printer = m_frame.app().printer();
     QPrintPreviewDialog dialog(&printer, &m_frame);
-    dialog.setWindowTitle(QStringLiteral("打印预览"));
+    dialog.setWindowTitle(tr("打印预览"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintPage(*p); });
     m_frame.app().prompts().execDialog(dialog);
 }
@@ -498,12 +498,12 @@ bool CTesseraView::OnFilePrintDirect()
     QPrinter& printer = m_frame.app().printer();
     if (printer.outputFileName().isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty()) {
         // Without the print dialog nothing else would tell the user why nothing came out.
-        m_frame.app().prompts().frameworkWarning(&m_frame, QStringLiteral("无法打印：没有安装打印机。"));
+        m_frame.app().prompts().frameworkWarning(&m_frame, tr("无法打印：没有安装打印机。"));
         return false;
     }
     if (PrintPage(printer))
         return true;
-    m_frame.app().prompts().frameworkWarning(&m_frame, QStringLiteral("打印失败。"));
+    m_frame.app().prompts().frameworkWarning(&m_frame, tr("打印失败。"));
     return false;
 }
 

@@ -27,7 +27,7 @@ ViewOptions::ViewOptions(CTesseraApp& app, CMainFrame& frame, CTesseraView& view
     }
 
     // The aspect submenu follows the preview item in whichever menu holds it.
-    m_aspectMenu = new QMenu(QStringLiteral("画面比例"), &m_frame);
+    m_aspectMenu = new QMenu(&m_frame);
     m_aspectMenu->setObjectName(QStringLiteral("previewAspectMenu"));
     m_aspectGroup = new QActionGroup(m_aspectMenu);
     m_aspectGroup->setExclusive(true);
@@ -35,9 +35,9 @@ ViewOptions::ViewOptions(CTesseraApp& app, CMainFrame& frame, CTesseraView& view
         QAction* a = m_aspectMenu->addAction(choice);
         a->setCheckable(true);
         a->setData(choice);
-        a->setStatusTip(QStringLiteral("预览画面的源画面宽高比"));
         m_aspectGroup->addAction(a);
     }
+    retranslate();
     connect(m_aspectGroup, &QActionGroup::triggered, this, [this](QAction* a) { setAspect(a->data().toString()); });
     if (QAction* previewItem = m_frame.action(ID_VIEW_PREVIEW)) {
         for (int i = 0; QMenu* menu = m_frame.menu(i); ++i) {
@@ -54,6 +54,13 @@ ViewOptions::ViewOptions(CTesseraApp& app, CMainFrame& frame, CTesseraView& view
     m_frame.bindCommand(ID_VIEW_PREVIEW, this, [this](bool checked) { setPreview(checked); });
     m_frame.bindCommand(ID_VIEW_DEVICE_PROPORTIONS, this, [this](bool checked) { setDeviceProportions(checked); });
     applyToView();
+}
+
+void ViewOptions::retranslate()
+{
+    m_aspectMenu->setTitle(tr("画面比例"));
+    for (QAction* a : m_aspectGroup->actions())
+        a->setStatusTip(tr("预览画面的源画面宽高比"));
 }
 
 void ViewOptions::setSnapping(bool on)

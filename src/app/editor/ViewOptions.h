@@ -31,6 +31,8 @@ public:
 
     // Each sets the view, the menu's check marks and the stored value.
     void setSnapping(bool on);
+    // The aspect submenu's texts in the current language.
+    void retranslate();
     void setPreview(bool on);
     void setDeviceProportions(bool on);
     // A text that is not one of the choices is ignored.

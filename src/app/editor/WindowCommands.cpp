@@ -53,10 +53,10 @@ WindowCommands::WindowCommands(CMainFrame& frame, CTesseraDoc& document, CTesser
 
 QString WindowCommands::tooManyWindowsText()
 {
-    return QStringLiteral("窗口数量已达上限（%1 个），不能再添加窗口。").arg(kMaxWindows);
+    return tr("窗口数量已达上限（%1 个），不能再添加窗口。").arg(kMaxWindows);
 }
 
-QString WindowCommands::lastWindowText() { return QStringLiteral("布局中至少要保留一个窗口。"); }
+QString WindowCommands::lastWindowText() { return tr("布局中至少要保留一个窗口。"); }
 
 void WindowCommands::onLayoutChanged()
 {
@@ -91,7 +91,7 @@ void WindowCommands::select(std::vector<int32_t> windows, int32_t primary)
     m_view.setSelection(std::move(windows), primary);
     m_view.UpdateArrangeCommands();
     if (m_view.selection().empty())
-        m_frame.setMessageText(QString::fromUtf16(kNoSelectionText));
+        m_frame.setMessageText(NoSelectionText());
     else if (m_view.selection().size() == 1)
         m_view.ShowWindowInfo();
     else
@@ -217,7 +217,7 @@ QMenu* WindowCommands::contextMenu(const QPoint& pos)
         select({hit.index}, hit.index);
 
     auto* menu = new QMenu(&m_view);
-    QAction* properties = menu->addAction(QStringLiteral("属性..."));
+    QAction* properties = menu->addAction(tr("属性..."));
     properties->setEnabled(m_view.primaryWindow() >= 0);
     const int32_t primary = m_view.primaryWindow();
     connect(properties, &QAction::triggered, &m_view, [this, primary] { m_view.OnWindowInfo(primary); });

@@ -1,5 +1,6 @@
 #include "app/layout/CDlgNewSplit.h"
 
+#include "app/DialogFit.h"
 #include "app/DialogUnits.h"
 #include "core/layout/LayoutName.h"
 #include "core/layout/Presets.h"
@@ -23,35 +24,35 @@ constexpr int kRenameShrink = 65;
 
 CDlgNewSplit::CDlgNewSplit(Mode mode, QWidget* parent) : QDialog(parent), m_mode(mode)
 {
-    setWindowTitle(QStringLiteral("新的分屏"));
+    setWindowTitle(tr("新的分屏"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tessera.svg")));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     const DialogUnits du(*this);
 
-    m_nameLabel = new QLabel(QStringLiteral("新的分屏名称"), this);
+    m_nameLabel = new QLabel(tr("新的分屏名称"), this);
     m_nameLabel->setGeometry(du.rect(26, 16, 49, 8));
     m_nameEdit = new QLineEdit(this);
     m_nameEdit->setGeometry(du.rect(100, 13, 148, 14));
     m_nameEdit->setMaxLength(kMaxNameChars);
 
-    m_countLabel = new QLabel(QStringLiteral("显示窗口个数"), this);
+    m_countLabel = new QLabel(tr("显示窗口个数"), this);
     m_countLabel->setGeometry(du.rect(26, 40, 49, 8));
     m_windowList = new QComboBox(this);
     m_windowList->setGeometry(du.rect(99, 38, 148, 14));
     for (int n = 1; n <= kPresetCount; ++n)
         m_windowList->addItem(QString::number(n));
-    m_windowList->addItem(QStringLiteral("画中画"));
+    m_windowList->addItem(tr("画中画"));
     m_windowList->setMaxVisibleItems(12);
 
-    m_fillLabel = new QLabel(QStringLiteral("窗口是否铺满屏幕"), this);
+    m_fillLabel = new QLabel(tr("窗口是否铺满屏幕"), this);
     m_fillLabel->setGeometry(du.rect(26, 61, 65, 8));
     m_fillCheck = new QCheckBox(this);
     m_fillCheck->setGeometry(du.rect(99, 61, 16, 10));
 
-    m_ok = new QPushButton(QStringLiteral("确定"), this);
+    m_ok = new QPushButton(tr("确定"), this);
     m_ok->setGeometry(du.rect(198, 77, 50, 14));
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("取消"), this);
+    m_cancel = new QPushButton(tr("取消"), this);
     m_cancel->setGeometry(du.rect(252, 77, 50, 14));
     connect(m_ok, &QPushButton::clicked, this, &CDlgNewSplit::accept);
     connect(m_cancel, &QPushButton::clicked, this, &CDlgNewSplit::reject);
@@ -81,7 +82,7 @@ CDlgNewSplit::CDlgNewSplit(Mode mode, QWidget* parent) : QDialog(parent), m_mode
         connect(m_fillCheck, &QCheckBox::toggled, this, &CDlgNewSplit::updateThumbnail);
         updateThumbnail();
     } else {
-        setWindowTitle(QStringLiteral("分屏重命名"));
+        setWindowTitle(tr("分屏重命名"));
         for (QWidget* w : {static_cast<QWidget*>(m_windowList), static_cast<QWidget*>(m_fillCheck),
                            static_cast<QWidget*>(m_countLabel), static_cast<QWidget*>(m_fillLabel)})
             w->hide();
@@ -93,6 +94,7 @@ CDlgNewSplit::CDlgNewSplit(Mode mode, QWidget* parent) : QDialog(parent), m_mode
     m_windowChoice = 1;
     m_fillScreen = true;
     setFixedSize(size);
+    FitDialogTexts(*this);
 }
 
 void CDlgNewSplit::updateThumbnail()

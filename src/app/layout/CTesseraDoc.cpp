@@ -93,12 +93,23 @@ void CTesseraDoc::setModified(bool modified)
 void CTesseraDoc::setTitle(const QString& title)
 {
     m_title = title;
+    m_defaultTitle = false;
     Q_EMIT titleChanged();
 }
 
 void CTesseraDoc::clearPathName() { m_path.clear(); }
 
-void CTesseraDoc::setDefaultTitle() { setTitle(AppTexts::untitled()); }
+void CTesseraDoc::setDefaultTitle()
+{
+    setTitle(AppTexts::untitled());
+    m_defaultTitle = true;
+}
+
+void CTesseraDoc::retranslateTitle()
+{
+    if (m_defaultTitle)
+        setDefaultTitle();
+}
 
 void CTesseraDoc::setPathName(const QString& path, bool addToRecent)
 {
@@ -159,7 +170,7 @@ CTesseraDoc::OpenResult CTesseraDoc::OnOpenDocument(const QString& path)
         return OpenResult::NotOpened;
     case SplitLoadError::Truncated:
     case SplitLoadError::BadCount:
-        m_prompts.frameworkWarning(m_dialogParent, QString::fromUtf16(kUnexpectedFileFormat));
+        m_prompts.frameworkWarning(m_dialogParent, UnexpectedFileFormatText());
         return OpenResult::BadFormat;
     }
     setModified(false);
@@ -175,7 +186,7 @@ bool CTesseraDoc::SaveModified()
         return true;
     const QString name = m_path.isEmpty() ? m_title : m_path;
     const QMessageBox::StandardButton answer = m_prompts.message(
-        m_dialogParent, QMessageBox::Question, AppTexts::appTitle(), QStringLiteral("是否保存对 %1 的更改?").arg(name),
+        m_dialogParent, QMessageBox::Question, AppTexts::appTitle(), tr("是否保存对 %1 的更改?").arg(name),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     switch (answer) {
     case QMessageBox::Yes: return DoFileSave();
@@ -204,7 +215,7 @@ bool CTesseraDoc::DoSave(const QString& path)
                 proposed.truncate(cut);
             proposed += QStringLiteral(".split");
         }
-        target = m_prompts.saveFileName(m_dialogParent, QStringLiteral("另存为"), proposed, AppTexts::fileFilter(),
+        target = m_prompts.saveFileName(m_dialogParent, tr("另存为"), proposed, AppTexts::fileFilter(),
                                         AppTexts::defaultSuffix());
         if (target.isEmpty())
             return false;

@@ -64,6 +64,8 @@ public:
     QString title() const { return m_title; }
     void setTitle(const QString& title);
     void setDefaultTitle();
+    // After a change of language: a document still under the untitled text takes it in the new language.
+    void retranslateTitle();
     // Takes a file's path and name; `addToRecent` also puts it at the top of the recent-file list.
     void setPathName(const QString& path, bool addToRecent = true);
     // The document forgets its file (its title is left as it is).
@@ -126,6 +128,7 @@ private:
     bool m_firstLayout = true;
     QString m_path;
     QString m_title;
+    bool m_defaultTitle = true; // the title is the untitled text, which follows the language
 };
 
 } // namespace tessera

@@ -1,5 +1,6 @@
 #include "app/properties/CDlgSplitInfo.h"
 
+#include "app/DialogFit.h"
 #include "app/DialogUnits.h"
 #include "app/Prompts.h"
 #include "app/properties/CFloatEdit.h"
@@ -46,6 +47,15 @@ CDlgSplitInfo::CDlgSplitInfo(Prompts& prompts, int windowIndex, const WindowReco
     setWindowIcon(QIcon(QStringLiteral(":/icons/tessera.svg")));
     setWindowTitle(m_form.title());
     buildControls();
+    // The crop rows show the edge or the region labels as the crop type changes: fit the longer of each pair.
+    for (size_t i = 0; i < 4; ++i) {
+        const QString edge = WindowForm::edgeCropLabels()[i];
+        const QString region = WindowForm::regionCropLabels()[i];
+        QLabel* label = m_cropRows[i].label;
+        const QFontMetrics metrics = label->fontMetrics();
+        label->setText(metrics.horizontalAdvance(edge) > metrics.horizontalAdvance(region) ? edge : region);
+    }
+    FitDialogTexts(*this);
     showForm();
     applyCollapse();
 
@@ -81,15 +91,14 @@ void CDlgSplitInfo::buildControls()
     };
     auto upperY = [&](int row) { return du.y(kFirstRowY + row * kRowPitch); };
 
-    rowLabel(QStringLiteral("Z顺序"), upperY(0));
+    rowLabel(tr("Z顺序"), upperY(0));
     place(m_zOrder, kListX, upperY(0), kListW);
 
-    rowLabel(QStringLiteral("参考点"), upperY(1));
+    rowLabel(tr("参考点"), upperY(1));
     m_corner = makeList(this, WindowForm::cornerItems(), QStringLiteral("cornerList"));
     place(m_corner, kListX, upperY(1), kListW);
 
-    const QString rowTexts[4] = {QStringLiteral("窗口X坐标"), QStringLiteral("窗口Y坐标"), QStringLiteral("窗口宽"),
-                                 QStringLiteral("窗口高")};
+    const QString rowTexts[4] = {tr("窗口X坐标"), tr("窗口Y坐标"), tr("窗口宽"), tr("窗口高")};
     // Object names: xModeList, xValueEdit, xPercentLabel, ... cropXModeList, cropXLabel, ...
     auto buildValueRow = [&](Row& row, const QString& name, int y) {
         row.mode = makeList(this, WindowForm::modeItems(), name + QStringLiteral("ModeList"));
@@ -113,11 +122,11 @@ void CDlgSplitInfo::buildControls()
         row.readout->setGeometry(du.x(kReadoutX), row.percent->y(), du.x(kReadoutW), row.percent->height());
     }
 
-    rowLabel(QStringLiteral("视频宽高比"), upperY(6));
+    rowLabel(tr("视频宽高比"), upperY(6));
     m_aspect = makeList(this, WindowForm::aspectItems(), QStringLiteral("aspectList"));
     place(m_aspect, kListX, upperY(6), kWideListW);
 
-    rowLabel(QStringLiteral("视频裁剪类型"), upperY(7));
+    rowLabel(tr("视频裁剪类型"), upperY(7));
     m_cropType = makeList(this, WindowForm::cropTypeItems(), QStringLiteral("cropTypeList"));
     place(m_cropType, kListX, upperY(7), kListW);
 
@@ -134,11 +143,11 @@ void CDlgSplitInfo::buildControls()
     }
 
     const int buttonsY = bandTop + kCropRowsHeight + du.y(6);
-    m_ok = new QPushButton(QStringLiteral("确定"), this);
+    m_ok = new QPushButton(tr("确定"), this);
     m_ok->setObjectName(QStringLiteral("okButton"));
     m_ok->setDefault(true);
     m_ok->setGeometry(du.x(kDialogW - 118), buttonsY, du.x(50), controlH);
-    m_cancel = new QPushButton(QStringLiteral("取消"), this);
+    m_cancel = new QPushButton(tr("取消"), this);
     m_cancel->setObjectName(QStringLiteral("cancelButton"));
     m_cancel->setGeometry(du.x(kDialogW - 62), buttonsY, du.x(50), controlH);
     setFixedSize(du.x(kDialogW), buttonsY + controlH + du.y(8));
@@ -261,12 +270,12 @@ void CDlgSplitInfo::accept()
     readControls();
     const FormConfirmation result = m_form.confirm();
     if (result.refusal) {
-        m_prompts.message(this, QMessageBox::Critical, QString::fromUtf16(kRefusalCaption),
-                          RefusalText(*result.refusal), QMessageBox::Ok, QMessageBox::Ok);
+        m_prompts.message(this, QMessageBox::Critical, RefusalCaption(), RefusalText(*result.refusal), QMessageBox::Ok,
+                          QMessageBox::Ok);
         return;
     }
     for (ScreenQuestion question : result.questions) {
-        if (m_prompts.message(this, QMessageBox::Warning, QString::fromUtf16(kQuestionCaption), QuestionText(question),
+        if (m_prompts.message(this, QMessageBox::Warning, QuestionCaption(), QuestionText(question),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
             return;
     }

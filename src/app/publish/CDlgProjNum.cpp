@@ -1,5 +1,6 @@
 #include "app/publish/CDlgProjNum.h"
 
+#include "app/DialogFit.h"
 #include "app/DialogUnits.h"
 #include "app/Prompts.h"
 #include "core/publish/DevicePath.h"
@@ -34,7 +35,7 @@ CDlgProjNum::CDlgProjNum(Prompts& prompts, QWidget* parent)
     : QDialog(parent), m_prompts(prompts), m_projectNumber(QString::fromUtf16(kDefaultProjectNumber)),
       m_devicePath(DevicePathForSlot(0))
 {
-    setWindowTitle(QStringLiteral("升级包信息"));
+    setWindowTitle(tr("升级包信息"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tessera.svg")));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     const DialogUnits du(*this);
@@ -47,22 +48,22 @@ CDlgProjNum::CDlgProjNum(Prompts& prompts, QWidget* parent)
     m_slotList->setGeometry(du.rect(83, 37, 83, 14));
     for (int slot = 0; slot < kSlotCount; ++slot)
         m_slotList->addItem(SlotName(slot));
-    m_ok = new QPushButton(QStringLiteral("确定"), this);
+    m_ok = new QPushButton(tr("确定"), this);
     m_ok->setGeometry(du.rect(80, 63, 50, 14));
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("取消"), this);
+    m_cancel = new QPushButton(tr("取消"), this);
     m_cancel->setGeometry(du.rect(142, 63, 50, 14));
     connect(m_ok, &QPushButton::clicked, this, &CDlgProjNum::accept);
     connect(m_cancel, &QPushButton::clicked, this, &CDlgProjNum::reject);
 
     const struct {
-        const char16_t* text;
+        const char* text;
         QRect rect;
-    } labels[] = {{u"升级包项目号", du.rect(23, 19, 49, 8)},
-                  {u"4位整数", du.rect(137, 19, 29, 8)},
-                  {u"对应的分屏", du.rect(24, 39, 41, 8)}};
+    } labels[] = {{QT_TR_NOOP("升级包项目号"), du.rect(23, 19, 49, 8)},
+                  {QT_TR_NOOP("4位整数"), du.rect(137, 19, 29, 8)},
+                  {QT_TR_NOOP("对应的分屏"), du.rect(24, 39, 41, 8)}};
     for (const auto& l : labels) {
-        auto* label = new QLabel(QString::fromUtf16(l.text), this);
+        auto* label = new QLabel(tr(l.text), this);
         // CJK fonts are taller than 8 units: centre the label on its row and let it be as wide as its text.
         QRect g = l.rect;
         const QSize hint = label->sizeHint();
@@ -76,14 +77,15 @@ CDlgProjNum::CDlgProjNum(Prompts& prompts, QWidget* parent)
     m_slotList->setCurrentIndex(0);
     m_projectEdit->setFocus();
     setFixedSize(du.x(199), du.y(84));
+    FitDialogTexts(*this);
 }
 
 void CDlgProjNum::accept()
 {
     const QString text = m_projectEdit->text();
     if (!IsValidProjectNumber(text)) {
-        m_prompts.message(this, QMessageBox::Critical, QString::fromUtf16(kProjectNumberErrorTitle),
-                          QString::fromUtf16(kIllegalProjectNumber), QMessageBox::Ok, QMessageBox::Ok);
+        m_prompts.message(this, QMessageBox::Critical, ProjectNumberErrorTitle(), IllegalProjectNumberText(),
+                          QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
     m_projectNumber = text;

@@ -8,13 +8,17 @@
 #include "core/publish/PackageName.h"
 #include "core/publish/UpgradePackage.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 namespace tessera {
 
 Publisher::Publisher(Prompts& prompts, QWidget* owner) : m_prompts(prompts), m_owner(owner) {}
 
-QString Publisher::packageFilter() { return QStringLiteral("升级包文件 (*.img);;All Files (*.*)"); }
+QString Publisher::packageFilter()
+{
+    return QCoreApplication::translate("Publisher", "升级包文件 (*.img);;All Files (*.*)");
+}
 
 bool Publisher::askTarget(QString& projectNumber, QString& devicePath)
 {
@@ -41,10 +45,11 @@ bool Publisher::confirmDespiteErrors(const LayoutBlock& block)
         return true;
     if (errors > kNamed)
         named << QStringLiteral("……");
-    const QString text = QStringLiteral("布局有 %1 个错误，设备可能无法按预期显示：\n%2\n\n是否仍然发布？")
-                             .arg(errors)
-                             .arg(named.join(u'\n'));
-    return m_prompts.message(m_owner, QMessageBox::Warning, QStringLiteral("提示"), text,
+    const QString text =
+        QCoreApplication::translate("Publisher", "布局有 %1 个错误，设备可能无法按预期显示：\n%2\n\n是否仍然发布？")
+            .arg(errors)
+            .arg(named.join(u'\n'));
+    return m_prompts.message(m_owner, QMessageBox::Warning, QCoreApplication::translate("Publisher", "提示"), text,
                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -72,9 +77,9 @@ void Publisher::OnPublishAs(const CTesseraDoc& document)
     QString devicePath;
     if (!askTarget(projectNumber, devicePath))
         return;
-    const QString path = m_prompts.saveFileNameNoOverwriteQuestion(m_owner, QStringLiteral("另存为"),
-                                                                   DefaultPackageFileName(QDate::currentDate()),
-                                                                   packageFilter(), QStringLiteral("img"));
+    const QString path = m_prompts.saveFileNameNoOverwriteQuestion(
+        m_owner, QCoreApplication::translate("Publisher", "另存为"), DefaultPackageFileName(QDate::currentDate()),
+        packageFilter(), QStringLiteral("img"));
     if (path.isEmpty())
         return;
     WriteUpgradePackage(path, projectNumber, devicePath, document.block());

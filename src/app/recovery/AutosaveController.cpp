@@ -71,7 +71,7 @@ void AutosaveController::AutosaveNow()
         m_failureShown = false;
     } else if (!m_failureShown) {
         m_failureShown = true;
-        showStatus(QStringLiteral("自动保存失败：无法写入 %1。未保存的更改没有恢复副本。").arg(nativeFolder()));
+        showStatus(tr("自动保存失败：无法写入 %1。未保存的更改没有恢复副本。").arg(nativeFolder()));
     }
 }
 
@@ -94,12 +94,11 @@ void AutosaveController::Shutdown()
 void AutosaveController::offerRecovery()
 {
     QWidget* parent = m_app.mainFrame();
-    const QString unreachable =
-        QStringLiteral("找到自动保存的分屏，但现在无法恢复：无法写入 %1（磁盘已满或没有写入权限）。"
-                       "腾出空间后重新启动 Tessera 即可恢复。");
+    const QString unreachable = tr("找到自动保存的分屏，但现在无法恢复：无法写入 %1（磁盘已满或没有写入权限）。"
+                                   "腾出空间后重新启动 Tessera 即可恢复。");
     if (!m_store.isStarted()) {
         // Without our own lock nothing can be claimed; copies left behind must at least be mentioned.
-        showStatus(QStringLiteral("自动保存不可用：无法写入 %1。").arg(nativeFolder()));
+        showStatus(tr("自动保存不可用：无法写入 %1。").arg(nativeFolder()));
         m_failureShown = true;
         if (!RecoveryStore::copyIds(m_store.folder()).isEmpty())
             m_app.prompts().error(parent, unreachable.arg(nativeFolder()));
@@ -111,7 +110,7 @@ void AutosaveController::offerRecovery()
     for (const QString& id : scan.setAside)
         m_app.prompts().error(
             parent,
-            QStringLiteral("自动保存的分屏已损坏，无法恢复，已将其移至：\n%1")
+            tr("自动保存的分屏已损坏，无法恢复，已将其移至：\n%1")
                 .arg(QDir::toNativeSeparators(
                     QDir(m_store.folder()).filePath(QStringLiteral("damaged/") + id + QStringLiteral(".layout")))));
 
@@ -120,10 +119,9 @@ void AutosaveController::offerRecovery()
         if (restored)
             break; // the rest stay for a later start
         const QString when = copy.info.savedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        const QString text =
-            QStringLiteral("Tessera 上次没有正常退出。找到自动保存的分屏：\n\n%1\n保存于 %2\n\n是否恢复？")
-                .arg(copy.info.title, when);
-        const auto answer = m_app.prompts().message(parent, QMessageBox::Question, QStringLiteral("提示"), text,
+        const QString text = tr("Tessera 上次没有正常退出。找到自动保存的分屏：\n\n%1\n保存于 %2\n\n是否恢复？")
+                                 .arg(copy.info.title, when);
+        const auto answer = m_app.prompts().message(parent, QMessageBox::Question, tr("提示"), text,
                                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
         if (answer == QMessageBox::Yes)
             restored = restore(copy);

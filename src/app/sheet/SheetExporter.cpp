@@ -8,6 +8,7 @@
 #include "core/sheet/SheetFormat.h"
 #include "render/SheetRenderer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -15,10 +16,10 @@ namespace tessera {
 
 namespace {
 
-const char16_t* const kDialogTitle = u"导出安装说明";
-const char16_t* const kUnsupportedFormat = u"安装说明只能导出为 PDF、SVG 或 PNG 文件。";
-const char16_t* const kDrawFailed = u"生成安装说明失败！";
-const char16_t* const kWriteFailed = u"写入安装说明文件失败！";
+const char* const kDialogTitle = QT_TRANSLATE_NOOP("SheetExporter", "导出安装说明");
+const char* const kUnsupportedFormat = QT_TRANSLATE_NOOP("SheetExporter", "安装说明只能导出为 PDF、SVG 或 PNG 文件。");
+const char* const kDrawFailed = QT_TRANSLATE_NOOP("SheetExporter", "生成安装说明失败！");
+const char* const kWriteFailed = QT_TRANSLATE_NOOP("SheetExporter", "写入安装说明文件失败！");
 
 } // namespace
 
@@ -32,19 +33,22 @@ QString SheetExporter::ProposedPath(const QString& documentPath, QDate today)
     return document.dir().filePath(document.completeBaseName() + QStringLiteral("_sheet.pdf"));
 }
 
-QString SheetExporter::sheetFilter() { return QStringLiteral("PDF 文件 (*.pdf);;SVG 文件 (*.svg);;PNG 图像 (*.png)"); }
+QString SheetExporter::sheetFilter()
+{
+    return QCoreApplication::translate("SheetExporter", "PDF 文件 (*.pdf);;SVG 文件 (*.svg);;PNG 图像 (*.png)");
+}
 
 void SheetExporter::OnExportSheet(const CTesseraDoc& document, const std::optional<PublishedPackage>& published)
 {
     const QDate today = QDate::currentDate();
     const QString path =
-        m_prompts.saveFileName(m_owner, QString::fromUtf16(kDialogTitle), ProposedPath(document.pathName(), today),
-                               sheetFilter(), QStringLiteral("pdf"));
+        m_prompts.saveFileName(m_owner, QCoreApplication::translate("SheetExporter", kDialogTitle),
+                               ProposedPath(document.pathName(), today), sheetFilter(), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
     const std::optional<SheetFormat> format = SheetFormatForPath(path);
     if (!format) {
-        m_prompts.error(m_owner, QString::fromUtf16(kUnsupportedFormat));
+        m_prompts.error(m_owner, QCoreApplication::translate("SheetExporter", kUnsupportedFormat));
         return;
     }
 
@@ -59,11 +63,11 @@ void SheetExporter::OnExportSheet(const CTesseraDoc& document, const std::option
     const std::optional<QByteArray> bytes =
         SheetRenderer(document.block(), SheetContents::Build(document.block(), facts)).render(*format);
     if (!bytes) {
-        m_prompts.error(m_owner, QString::fromUtf16(kDrawFailed));
+        m_prompts.error(m_owner, QCoreApplication::translate("SheetExporter", kDrawFailed));
         return;
     }
     if (!WriteFileAtomically(path, *bytes).ok())
-        m_prompts.error(m_owner, QString::fromUtf16(kWriteFailed));
+        m_prompts.error(m_owner, QCoreApplication::translate("SheetExporter", kWriteFailed));
 }
 
 } // namespace tessera

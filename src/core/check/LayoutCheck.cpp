@@ -6,6 +6,7 @@
 #include "core/layout/LayoutName.h"
 #include "core/text/FixedDecimal.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 #include <algorithm>
@@ -32,16 +33,21 @@ QString percentText(double v) { return FormatFixed(v, 2) + u'%'; }
 
 QString valueText(double v) { return QString::number(v, 'g', 17); }
 
-const char16_t* axisName(Axis a)
+QString axisName(Axis a)
 {
     switch (a) {
-    case Axis::X: return u"X";
-    case Axis::Y: return u"Y";
-    case Axis::W: return u"宽";
-    case Axis::H: return u"高";
+    case Axis::X: return QStringLiteral("X");
+    case Axis::Y: return QStringLiteral("Y");
+    case Axis::W: return QCoreApplication::translate("LayoutCheck", "宽");
+    case Axis::H: return QCoreApplication::translate("LayoutCheck", "高");
     }
-    return u"";
+    return {};
 }
+
+// The separators of the finding texts' lists: a full-width comma between clauses, an enumeration comma between
+// window names.
+QString comma() { return QCoreApplication::translate("LayoutCheck", "，"); }
+QString enumerationComma() { return QCoreApplication::translate("LayoutCheck", "、"); }
 
 const char16_t* axisKey(Axis a)
 {
@@ -112,20 +118,21 @@ private:
         QStringList names;
         for (int n : numbers)
             names << windowName(n);
-        return names.join(u'、');
+        return names.join(enumerationComma());
     }
 
     void checkLayoutWords()
     {
         const int32_t count = m_block.count();
         if (count < 1 || count > kMaxWindows)
-            add(CheckCode::WindowCount, {}, QStringLiteral("窗口数为%1，不在1到36之间").arg(count),
+            add(CheckCode::WindowCount, {},
+                QCoreApplication::translate("LayoutCheck", "窗口数为%1，不在1到36之间").arg(count),
                 {{QStringLiteral("count"), count}});
         const uint32_t reserved = m_block.reservedWord();
         if (reserved != 0) {
             const QString hex =
                 QStringLiteral("0x") + QStringLiteral("%1").arg(reserved, 8, 16, QLatin1Char('0')).toUpper();
-            add(CheckCode::ReservedWord, {}, QStringLiteral("保留字不为0（%1）").arg(hex),
+            add(CheckCode::ReservedWord, {}, QCoreApplication::translate("LayoutCheck", "保留字不为0（%1）").arg(hex),
                 {{QStringLiteral("reservedWord"), qint64(reserved)}, {QStringLiteral("hex"), hex}});
         }
     }
@@ -145,13 +152,13 @@ private:
             if (e.isRelative()) {
                 const double f = e.fraction();
                 if (!std::isfinite(f) || std::fabs(f) > kMaxFraction) {
-                    bad << QStringLiteral("%1相对值为%2").arg(QString::fromUtf16(axisName(a)), valueText(f));
+                    bad << QCoreApplication::translate("LayoutCheck", "%1相对值为%2").arg(axisName(a), valueText(f));
                     badJson.append(QJsonObject{{QStringLiteral("entry"), QString::fromUtf16(axisKey(a))},
                                                {QStringLiteral("mode"), QStringLiteral("relative")},
                                                {QStringLiteral("value"), valueText(f)}});
                 }
             } else if (std::abs(int64_t(e.pixels())) > kMaxPixels) {
-                bad << QStringLiteral("%1绝对值为%2").arg(QString::fromUtf16(axisName(a))).arg(e.pixels());
+                bad << QCoreApplication::translate("LayoutCheck", "%1绝对值为%2").arg(axisName(a)).arg(e.pixels());
                 badJson.append(QJsonObject{{QStringLiteral("entry"), QString::fromUtf16(axisKey(a))},
                                            {QStringLiteral("mode"), QStringLiteral("absolute")},
                                            {QStringLiteral("value"), QString::number(e.pixels())}});
@@ -159,7 +166,8 @@ private:
         }
         if (!bad.isEmpty()) {
             add(CheckCode::InvalidValue, {number},
-                QStringLiteral("坐标值无效（%1），无法确定窗口的位置和大小").arg(bad.join(u'，')),
+                QCoreApplication::translate("LayoutCheck", "坐标值无效（%1），无法确定窗口的位置和大小")
+                    .arg(bad.join(comma())),
                 {{QStringLiteral("entries"), badJson}});
             return;
         }
@@ -172,13 +180,15 @@ private:
         };
         if (r.width() <= 0 || r.height() <= 0) {
             add(CheckCode::EmptySize, {number},
-                QStringLiteral("窗口在设备屏幕上宽%1、高%2，宽或高不大于0").arg(r.width()).arg(r.height()),
+                QCoreApplication::translate("LayoutCheck", "窗口在设备屏幕上宽%1、高%2，宽或高不大于0")
+                    .arg(r.width())
+                    .arg(r.height()),
                 sizeDetail());
             return;
         }
         if (RectRegion::isEmptyRect(RectRegion::intersected(r, kScreen))) {
             add(CheckCode::OffScreen, {number},
-                QStringLiteral("窗口完全在设备屏幕之外（位置(%1, %2)，大小%3×%4）")
+                QCoreApplication::translate("LayoutCheck", "窗口完全在设备屏幕之外（位置(%1, %2)，大小%3×%4）")
                     .arg(r.left)
                     .arg(r.top)
                     .arg(r.width())
@@ -190,25 +200,29 @@ private:
 
         struct Edge {
             const char16_t* key;
-            const char16_t* name;
+            const char* name;
             int64_t beyond;
         };
-        const Edge edges[] = {{u"left", u"左边", int64_t(kScreen.left) - r.left},
-                              {u"top", u"上边", int64_t(kScreen.top) - r.top},
-                              {u"right", u"右边", int64_t(r.right) - kScreen.right},
-                              {u"bottom", u"下边", int64_t(r.bottom) - kScreen.bottom}};
+        const Edge edges[] = {
+            {u"left", QT_TRANSLATE_NOOP("LayoutCheck", "左边"), int64_t(kScreen.left) - r.left},
+            {u"top", QT_TRANSLATE_NOOP("LayoutCheck", "上边"), int64_t(kScreen.top) - r.top},
+            {u"right", QT_TRANSLATE_NOOP("LayoutCheck", "右边"), int64_t(r.right) - kScreen.right},
+            {u"bottom", QT_TRANSLATE_NOOP("LayoutCheck", "下边"), int64_t(r.bottom) - kScreen.bottom}};
         QStringList parts;
         QJsonArray edgeKeys;
         QJsonObject beyond;
         for (const Edge& e : edges) {
             if (e.beyond <= 0)
                 continue;
-            parts << QStringLiteral("%1超出%2像素").arg(QString::fromUtf16(e.name)).arg(e.beyond);
+            parts << QCoreApplication::translate("LayoutCheck", "%1超出%2像素")
+                         .arg(QCoreApplication::translate("LayoutCheck", e.name))
+                         .arg(e.beyond);
             edgeKeys.append(QString::fromUtf16(e.key));
             beyond.insert(QString::fromUtf16(e.key), qint64(e.beyond));
         }
         if (!parts.isEmpty())
-            add(CheckCode::PartlyOffScreen, {number}, QStringLiteral("窗口部分超出设备屏幕：%1").arg(parts.join(u'，')),
+            add(CheckCode::PartlyOffScreen, {number},
+                QCoreApplication::translate("LayoutCheck", "窗口部分超出设备屏幕：%1").arg(parts.join(comma())),
                 {{QStringLiteral("rect"), rectJson(r)},
                  {QStringLiteral("edges"), edgeKeys},
                  {QStringLiteral("beyond"), beyond}});
@@ -217,7 +231,7 @@ private:
             QJsonObject detail = sizeDetail();
             detail.insert(QStringLiteral("minimum"), kMinWindowSize);
             add(CheckCode::SmallSize, {number},
-                QStringLiteral("窗口在设备屏幕上宽%1、高%2，小于%3像素")
+                QCoreApplication::translate("LayoutCheck", "窗口在设备屏幕上宽%1、高%2，小于%3像素")
                     .arg(r.width())
                     .arg(r.height())
                     .arg(kMinWindowSize),
@@ -231,22 +245,28 @@ private:
     {
         struct Field {
             const char16_t* key;
-            const char16_t* name;
+            const char* name;
             int offset;
             int maximum;
         };
         static const Field kFields[] = {
-            {u"corner", u"参考角", 0, 3},
-            {u"cropType", u"视频裁剪类型", 2, 2},
-            {u"aspectMode", u"宽高比", 3, 6},
-            {u"xMode", u"X值模式", ConstWindowRecordView::entryOffset(Axis::X), 1},
-            {u"xCropMode", u"X裁剪值模式", ConstWindowRecordView::entryOffset(Axis::X) + 1, 1},
-            {u"yMode", u"Y值模式", ConstWindowRecordView::entryOffset(Axis::Y), 1},
-            {u"yCropMode", u"Y裁剪值模式", ConstWindowRecordView::entryOffset(Axis::Y) + 1, 1},
-            {u"widthMode", u"宽值模式", ConstWindowRecordView::entryOffset(Axis::W), 1},
-            {u"widthCropMode", u"宽裁剪值模式", ConstWindowRecordView::entryOffset(Axis::W) + 1, 1},
-            {u"heightMode", u"高值模式", ConstWindowRecordView::entryOffset(Axis::H), 1},
-            {u"heightCropMode", u"高裁剪值模式", ConstWindowRecordView::entryOffset(Axis::H) + 1, 1},
+            {u"corner", QT_TRANSLATE_NOOP("LayoutCheck", "参考角"), 0, 3},
+            {u"cropType", QT_TRANSLATE_NOOP("LayoutCheck", "视频裁剪类型"), 2, 2},
+            {u"aspectMode", QT_TRANSLATE_NOOP("LayoutCheck", "宽高比"), 3, 6},
+            {u"xMode", QT_TRANSLATE_NOOP("LayoutCheck", "X值模式"), ConstWindowRecordView::entryOffset(Axis::X), 1},
+            {u"xCropMode", QT_TRANSLATE_NOOP("LayoutCheck", "X裁剪值模式"),
+             ConstWindowRecordView::entryOffset(Axis::X) + 1, 1},
+            {u"yMode", QT_TRANSLATE_NOOP("LayoutCheck", "Y值模式"), ConstWindowRecordView::entryOffset(Axis::Y), 1},
+            {u"yCropMode", QT_TRANSLATE_NOOP("LayoutCheck", "Y裁剪值模式"),
+             ConstWindowRecordView::entryOffset(Axis::Y) + 1, 1},
+            {u"widthMode", QT_TRANSLATE_NOOP("LayoutCheck", "宽值模式"), ConstWindowRecordView::entryOffset(Axis::W),
+             1},
+            {u"widthCropMode", QT_TRANSLATE_NOOP("LayoutCheck", "宽裁剪值模式"),
+             ConstWindowRecordView::entryOffset(Axis::W) + 1, 1},
+            {u"heightMode", QT_TRANSLATE_NOOP("LayoutCheck", "高值模式"), ConstWindowRecordView::entryOffset(Axis::H),
+             1},
+            {u"heightCropMode", QT_TRANSLATE_NOOP("LayoutCheck", "高裁剪值模式"),
+             ConstWindowRecordView::entryOffset(Axis::H) + 1, 1},
         };
         const auto bytes = rec.bytes();
         for (const Field& f : kFields) {
@@ -254,8 +274,8 @@ private:
             if (value <= f.maximum)
                 continue;
             add(CheckCode::ByteOutOfRange, {number},
-                QStringLiteral("%1的值为%2，不在0到%3之间，设备可能无法识别")
-                    .arg(QString::fromUtf16(f.name))
+                QCoreApplication::translate("LayoutCheck", "%1的值为%2，不在0到%3之间，设备可能无法识别")
+                    .arg(QCoreApplication::translate("LayoutCheck", f.name))
                     .arg(value)
                     .arg(f.maximum),
                 {{QStringLiteral("field"), QString::fromUtf16(f.key)},
@@ -277,7 +297,7 @@ private:
     static QString cropValueText(ConstCoordinateEntryView e)
     {
         return e.isCropRelative() ? valueText(shortestDouble(e.cropPercent())) + u'%'
-                                  : QStringLiteral("%1像素").arg(e.cropPixels());
+                                  : QCoreApplication::translate("LayoutCheck", "%1像素").arg(e.cropPixels());
     }
 
     void checkCrop(int number, ConstWindowRecordView rec)
@@ -306,29 +326,32 @@ private:
     void checkEdgeCrop(int number, ConstWindowRecordView rec, const double* p, const QJsonObject& values,
                        const QJsonArray& notFinite)
     {
-        static const char16_t* const kOffsetNames[4] = {u"左边界偏移量", u"上边界偏移量", u"右边界偏移量",
-                                                        u"下边界偏移量"};
+        static const char* const kOffsetNames[4] = {
+            QT_TRANSLATE_NOOP("LayoutCheck", "左边界偏移量"), QT_TRANSLATE_NOOP("LayoutCheck", "上边界偏移量"),
+            QT_TRANSLATE_NOOP("LayoutCheck", "右边界偏移量"), QT_TRANSLATE_NOOP("LayoutCheck", "下边界偏移量")};
         static const char16_t* const kOffsetKeys[4] = {u"left", u"top", u"right", u"bottom"};
         QJsonObject offsets;
         for (int i = 0; i < 4; ++i)
             offsets.insert(QString::fromUtf16(kOffsetKeys[i]), values.value(QString::fromUtf16(axisKey(Axis(i)))));
         if (!notFinite.isEmpty()) {
-            add(CheckCode::EdgeCropNothing, {number}, QStringLiteral("边缘裁剪的偏移量不是有效数值"),
+            add(CheckCode::EdgeCropNothing, {number},
+                QCoreApplication::translate("LayoutCheck", "边缘裁剪的偏移量不是有效数值"),
                 {{QStringLiteral("offsetsPercent"), offsets}, {QStringLiteral("notFinite"), notFinite}});
             return;
         }
         struct Pair {
             const char16_t* direction;
-            const char16_t* name;
+            const char* name;
             int first, second;
         };
-        for (const Pair& pair : {Pair{u"horizontal", u"左右", 0, 2}, Pair{u"vertical", u"上下", 1, 3}}) {
+        for (const Pair& pair : {Pair{u"horizontal", QT_TRANSLATE_NOOP("LayoutCheck", "左右"), 0, 2},
+                                 Pair{u"vertical", QT_TRANSLATE_NOOP("LayoutCheck", "上下"), 1, 3}}) {
             const double sum = p[pair.first] + p[pair.second];
             if (sum < 100.0 - kPercentSlack)
                 continue;
             add(CheckCode::EdgeCropNothing, {number},
-                QStringLiteral("边缘裁剪的%1偏移量合计%2，裁剪后没有剩余画面")
-                    .arg(QString::fromUtf16(pair.name), percentText(sum)),
+                QCoreApplication::translate("LayoutCheck", "边缘裁剪的%1偏移量合计%2，裁剪后没有剩余画面")
+                    .arg(QCoreApplication::translate("LayoutCheck", pair.name), percentText(sum)),
                 {{QStringLiteral("direction"), QString::fromUtf16(pair.direction)},
                  {QStringLiteral("sumPercent"), sum},
                  {QStringLiteral("offsetsPercent"), offsets}});
@@ -337,8 +360,9 @@ private:
             if (p[i] >= 0)
                 continue;
             add(CheckCode::CropOutsideVideo, {number},
-                QStringLiteral("边缘裁剪的%1为负数（%2）")
-                    .arg(QString::fromUtf16(kOffsetNames[i]), cropValueText(rec.entry(Axis(i)))),
+                QCoreApplication::translate("LayoutCheck", "边缘裁剪的%1为负数（%2）")
+                    .arg(QCoreApplication::translate("LayoutCheck", kOffsetNames[i]),
+                         cropValueText(rec.entry(Axis(i)))),
                 {{QStringLiteral("offset"), QString::fromUtf16(kOffsetKeys[i])},
                  {QStringLiteral("percent"), p[i]},
                  {QStringLiteral("offsetsPercent"), offsets}});
@@ -353,20 +377,23 @@ private:
         if (!notFinite.isEmpty()) {
             detail.insert(QStringLiteral("problem"), QStringLiteral("notFinite"));
             detail.insert(QStringLiteral("notFinite"), notFinite);
-            add(CheckCode::RegionCropInvalid, {number}, QStringLiteral("裁剪区域的值不是有效数值"), detail);
+            add(CheckCode::RegionCropInvalid, {number},
+                QCoreApplication::translate("LayoutCheck", "裁剪区域的值不是有效数值"), detail);
             return;
         }
         if (w <= 0 || h <= 0) {
             detail.insert(QStringLiteral("problem"), QStringLiteral("area"));
             add(CheckCode::RegionCropInvalid, {number},
-                QStringLiteral("裁剪区域宽%1、高%2，面积不大于0，裁剪后没有画面").arg(percentText(w), percentText(h)),
+                QCoreApplication::translate("LayoutCheck", "裁剪区域宽%1、高%2，面积不大于0，裁剪后没有画面")
+                    .arg(percentText(w), percentText(h)),
                 detail);
             return;
         }
         if (x >= 100.0 || y >= 100.0 || x + w <= 0 || y + h <= 0) {
             detail.insert(QStringLiteral("problem"), QStringLiteral("outside"));
             add(CheckCode::RegionCropInvalid, {number},
-                QStringLiteral("裁剪区域（X %1，Y %2，宽%3，高%4）完全在视频画面的0到100%之外")
+                QCoreApplication::translate("LayoutCheck",
+                                            "裁剪区域（X %1，Y %2，宽%3，高%4）完全在视频画面的0到100%之外")
                     .arg(percentText(x), percentText(y), percentText(w), percentText(h)),
                 detail);
             return;
@@ -374,26 +401,27 @@ private:
         QStringList parts;
         QJsonArray edges;
         if (x < 0) {
-            parts << QStringLiteral("左边在%1").arg(percentText(x));
+            parts << QCoreApplication::translate("LayoutCheck", "左边在%1").arg(percentText(x));
             edges.append(QStringLiteral("left"));
         }
         if (y < 0) {
-            parts << QStringLiteral("上边在%1").arg(percentText(y));
+            parts << QCoreApplication::translate("LayoutCheck", "上边在%1").arg(percentText(y));
             edges.append(QStringLiteral("top"));
         }
         if (x + w > 100.0 + kPercentSlack) {
-            parts << QStringLiteral("右边到%1").arg(percentText(x + w));
+            parts << QCoreApplication::translate("LayoutCheck", "右边到%1").arg(percentText(x + w));
             edges.append(QStringLiteral("right"));
         }
         if (y + h > 100.0 + kPercentSlack) {
-            parts << QStringLiteral("下边到%1").arg(percentText(y + h));
+            parts << QCoreApplication::translate("LayoutCheck", "下边到%1").arg(percentText(y + h));
             edges.append(QStringLiteral("bottom"));
         }
         if (parts.isEmpty())
             return;
         detail.insert(QStringLiteral("edges"), edges);
         add(CheckCode::CropOutsideVideo, {number},
-            QStringLiteral("裁剪区域部分超出视频画面（%1）").arg(parts.join(u'，')), detail);
+            QCoreApplication::translate("LayoutCheck", "裁剪区域部分超出视频画面（%1）").arg(parts.join(comma())),
+            detail);
     }
 
     // A window whose visible part the windows drawn after it cover completely. The windows named are those
@@ -418,7 +446,8 @@ private:
             for (int n : above)
                 coveredBy.append(n);
             add(CheckCode::Covered, {placed[i]->index + 1},
-                QStringLiteral("窗口被上层的%1完全遮挡，在屏幕上看不到").arg(windowList(above)),
+                QCoreApplication::translate("LayoutCheck", "窗口被上层的%1完全遮挡，在屏幕上看不到")
+                    .arg(windowList(above)),
                 {{QStringLiteral("rect"), rectJson(visible)}, {QStringLiteral("coveredBy"), coveredBy}});
         }
     }
@@ -433,7 +462,8 @@ private:
                 std::sort(pair.begin(), pair.end());
                 if (a->rect == b->rect)
                     add(CheckCode::SameRect, pair,
-                        QStringLiteral("%1与%2的位置和大小完全相同").arg(windowName(pair[0]), windowName(pair[1])),
+                        QCoreApplication::translate("LayoutCheck", "%1与%2的位置和大小完全相同")
+                            .arg(windowName(pair[0]), windowName(pair[1])),
                         {{QStringLiteral("rect"), rectJson(a->rect)}});
                 if (a->zOrder != b->zOrder)
                     continue;
@@ -441,7 +471,8 @@ private:
                 if (RectRegion::isEmptyRect(overlap))
                     continue;
                 add(CheckCode::SameZOverlap, pair,
-                    QStringLiteral("%1与%2的Z顺序都是%3且互相重叠，设备上的叠放次序可能与画布不同")
+                    QCoreApplication::translate("LayoutCheck",
+                                                "%1与%2的Z顺序都是%3且互相重叠，设备上的叠放次序可能与画布不同")
                         .arg(windowName(pair[0]), windowName(pair[1]))
                         .arg(a->zOrder),
                     {{QStringLiteral("zOrder"), a->zOrder}, {QStringLiteral("overlap"), rectJson(overlap)}});
@@ -458,7 +489,8 @@ private:
             return;
         const int64_t screenPixels = int64_t(kScreen.width()) * kScreen.height();
         const double percent = double(rest.area()) * 100.0 / double(screenPixels);
-        add(CheckCode::Uncovered, {}, QStringLiteral("设备屏幕有%1没有窗口覆盖").arg(percentText(percent)),
+        add(CheckCode::Uncovered, {},
+            QCoreApplication::translate("LayoutCheck", "设备屏幕有%1没有窗口覆盖").arg(percentText(percent)),
             {{QStringLiteral("uncoveredPixels"), qint64(rest.area())},
              {QStringLiteral("screenPixels"), qint64(screenPixels)},
              {QStringLiteral("uncoveredPercent"), percent},
@@ -505,7 +537,8 @@ QString FindingLine(const Finding& finding)
     QStringList windows;
     for (int n : finding.windows)
         windows << tessera::windowName(n - 1);
-    const QString subject = windows.isEmpty() ? QString() : windows.join(u'，') + u'：';
+    const QString subject =
+        windows.isEmpty() ? QString() : QCoreApplication::translate("LayoutCheck", "%1：").arg(windows.join(comma()));
     return QStringLiteral("%1  %2%3").arg(finding.codeText(), subject, finding.text);
 }
 

@@ -3,45 +3,51 @@
 #include "core/layout/LayoutName.h"
 #include "core/text/FixedDecimal.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace tessera {
 
 namespace {
 
-const QString kLead = QStringLiteral("选中窗口：");
-const QString kSeparator = QStringLiteral("，");
+QString lead() { return QCoreApplication::translate("StatusText", "选中窗口："); }
+// The list separator of the status texts (a full-width comma in Chinese).
+QString separator() { return QCoreApplication::translate("StatusText", "，"); }
 
 // A damaged corner byte is shown as the corner it is measured from.
 QString cornerText(uint8_t corner)
 {
-    return QStringLiteral("参考点：") + codeName(cornerNames(), corner < kCornerCount ? corner : 0);
+    return QCoreApplication::translate("StatusText", "参考点：") +
+        codeName(cornerNames(), corner < kCornerCount ? corner : 0);
 }
 
 QString coordinateText(const QString& label, ConstCoordinateEntryView e)
 {
     if (e.isRelative())
-        return label + FormatFixed(e.fraction() * 100.0, 2) + QStringLiteral("%[相对值]");
-    return label + QString::number(e.pixels()) + QStringLiteral("[绝对值]");
+        return label + FormatFixed(e.fraction() * 100.0, 2) + QCoreApplication::translate("StatusText", "%[相对值]");
+    return label + QString::number(e.pixels()) + QCoreApplication::translate("StatusText", "[绝对值]");
 }
 
 } // namespace
 
+QString NoSelectionText() { return QCoreApplication::translate("StatusText", "选中窗口：无"); }
+
 QString WindowInfoText(const LayoutBlock& block, int32_t primary)
 {
     if (primary < 0 || primary >= kMaxWindows)
-        return QString::fromUtf16(kNoSelectionText);
+        return NoSelectionText();
     const ConstWindowRecordView rec = block.record(primary);
     const QStringList parts{
-        kLead + windowName(primary),
-        QStringLiteral("Z顺序：%1").arg(rec.zOrder()),
+        lead() + windowName(primary),
+        QCoreApplication::translate("StatusText", "Z顺序：%1").arg(rec.zOrder()),
         cornerText(rec.corner()),
-        coordinateText(QStringLiteral("X坐标："), rec.entry(Axis::X)),
-        coordinateText(QStringLiteral("Y坐标："), rec.entry(Axis::Y)),
-        coordinateText(QStringLiteral("宽："), rec.entry(Axis::W)),
-        coordinateText(QStringLiteral("高："), rec.entry(Axis::H)),
+        coordinateText(QCoreApplication::translate("StatusText", "X坐标："), rec.entry(Axis::X)),
+        coordinateText(QCoreApplication::translate("StatusText", "Y坐标："), rec.entry(Axis::Y)),
+        coordinateText(QCoreApplication::translate("StatusText", "宽："), rec.entry(Axis::W)),
+        coordinateText(QCoreApplication::translate("StatusText", "高："), rec.entry(Axis::H)),
     };
-    return parts.join(kSeparator);
+    return parts.join(separator());
 }
 
 QString SelectedWindowsText(const std::vector<int32_t>& selection)
@@ -49,11 +55,11 @@ QString SelectedWindowsText(const std::vector<int32_t>& selection)
     std::vector<int32_t> sorted = selection;
     std::sort(sorted.begin(), sorted.end());
     if (sorted.empty())
-        return QString::fromUtf16(kNoSelectionText);
+        return NoSelectionText();
     QStringList names;
     for (int32_t i : sorted)
         names << windowName(i);
-    return kLead + names.join(kSeparator);
+    return lead() + names.join(separator());
 }
 
 } // namespace tessera

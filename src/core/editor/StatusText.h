@@ -11,10 +11,11 @@ namespace tessera {
 
 // The selection texts of the status bar's message pane.
 
-inline const char16_t* const kNoSelectionText = u"选中窗口：无";
+// "选中窗口：无".
+QString NoSelectionText();
 
 // "选中窗口：窗口N，Z顺序：…，参考点：…，X坐标：…，Y坐标：…，宽：…，高：…" for the primary window, or
-// kNoSelectionText when primary is −1 (or not a record index).
+// NoSelectionText() when primary is −1 (or not a record index).
 QString WindowInfoText(const LayoutBlock& block, int32_t primary);
 
 // "选中窗口：" followed by the selected windows' names sorted by index, or by "无".

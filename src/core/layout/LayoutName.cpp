@@ -1,6 +1,7 @@
 #include "core/layout/LayoutName.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <array>
 
@@ -23,6 +24,6 @@ QString ReadLayoutName(const LayoutBlock& block)
     return QString::fromUtf8(buffer.data()); // stops at the first zero byte; buffer[144] is always zero
 }
 
-QString windowName(int32_t index) { return QStringLiteral("窗口%1").arg(index + 1); }
+QString windowName(int32_t index) { return QCoreApplication::translate("LayoutName", "窗口%1").arg(index + 1); }
 
 } // namespace tessera

@@ -1,28 +1,36 @@
 #include "core/layout/RecordCodes.h"
 
+#include <QCoreApplication>
+
 namespace tessera {
 
 QStringList cornerNames()
 {
-    return {QStringLiteral("左上角"), QStringLiteral("右上角"), QStringLiteral("左下角"), QStringLiteral("右下角")};
+    return {QCoreApplication::translate("RecordCodes", "左上角"), QCoreApplication::translate("RecordCodes", "右上角"),
+            QCoreApplication::translate("RecordCodes", "左下角"), QCoreApplication::translate("RecordCodes", "右下角")};
 }
 
-QStringList coordinateModeNames() { return {QStringLiteral("绝对值"), QStringLiteral("相对值")}; }
+QStringList coordinateModeNames()
+{
+    return {QCoreApplication::translate("RecordCodes", "绝对值"), QCoreApplication::translate("RecordCodes", "相对值")};
+}
 
 QStringList aspectModeNames()
 {
-    return {QStringLiteral("忽略宽高比-铺满窗口"),
-            QStringLiteral("保持宽高比-加黑边"),
-            QStringLiteral("保持宽高比-裁剪视频"),
-            QStringLiteral("保持宽高比-加黑边+裁剪"),
-            QStringLiteral("保持宽高比-水平方向铺满"),
-            QStringLiteral("保持宽高比-垂直方向铺满"),
-            QStringLiteral("不设置")};
+    return {QCoreApplication::translate("RecordCodes", "忽略宽高比-铺满窗口"),
+            QCoreApplication::translate("RecordCodes", "保持宽高比-加黑边"),
+            QCoreApplication::translate("RecordCodes", "保持宽高比-裁剪视频"),
+            QCoreApplication::translate("RecordCodes", "保持宽高比-加黑边+裁剪"),
+            QCoreApplication::translate("RecordCodes", "保持宽高比-水平方向铺满"),
+            QCoreApplication::translate("RecordCodes", "保持宽高比-垂直方向铺满"),
+            QCoreApplication::translate("RecordCodes", "不设置")};
 }
 
 QStringList cropTypeNames()
 {
-    return {QStringLiteral("不裁剪"), QStringLiteral("边缘裁剪"), QStringLiteral("区域裁剪")};
+    return {QCoreApplication::translate("RecordCodes", "不裁剪"),
+            QCoreApplication::translate("RecordCodes", "边缘裁剪"),
+            QCoreApplication::translate("RecordCodes", "区域裁剪")};
 }
 
 } // namespace tessera

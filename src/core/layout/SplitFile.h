@@ -4,6 +4,7 @@
 #include "core/layout/LayoutBlock.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 namespace tessera {
@@ -21,7 +22,7 @@ enum class SplitLoadError {
 };
 
 // The open command's message for a file that is not a layout.
-inline const char16_t* const kUnexpectedFileFormat = u"意外的文件格式。";
+inline QString UnexpectedFileFormatText() { return QCoreApplication::translate("SplitFile", "意外的文件格式。"); }
 
 // Number of records a saved file holds for this count: 16 when count, read as unsigned, is at most 16.
 int SplitRecordCount(int32_t count);

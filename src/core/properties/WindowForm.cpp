@@ -5,6 +5,8 @@
 #include "core/properties/NumberReading.h"
 #include "core/text/FixedDecimal.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <limits>
 
@@ -54,20 +56,33 @@ CropRefusals cropRefusals(Axis axis)
 QString RefusalText(FormRefusal refusal)
 {
     switch (refusal) {
-    case FormRefusal::WidthAbsoluteBelow64: return QStringLiteral("窗口宽绝对值不能小于64！");
-    case FormRefusal::WidthRelativeBelow5: return QStringLiteral("窗口宽相对值不能小于5%！");
-    case FormRefusal::HeightAbsoluteBelow64: return QStringLiteral("窗口高绝对值不能小于64！");
-    case FormRefusal::HeightRelativeBelow5: return QStringLiteral("窗口高相对值不能小于5%！");
-    case FormRefusal::EdgeCropLeftOutOfRange: return QStringLiteral("裁剪左边界偏移量超出范围！");
-    case FormRefusal::RegionCropXOutOfRange: return QStringLiteral("裁剪区域X坐标超出范围！");
-    case FormRefusal::EdgeCropTopOutOfRange: return QStringLiteral("裁剪上边界偏移量超出范围！");
-    case FormRefusal::RegionCropYOutOfRange: return QStringLiteral("裁剪区域Y坐标超出范围！");
-    case FormRefusal::RegionCropWidthAbsoluteBelow64: return QStringLiteral("裁剪区域宽绝对值不能小于64！");
-    case FormRefusal::EdgeCropRightOutOfRange: return QStringLiteral("裁剪右边界偏移量超出范围！");
-    case FormRefusal::RegionCropWidthOutOfRange: return QStringLiteral("裁剪区域宽超出范围！");
-    case FormRefusal::RegionCropHeightAbsoluteBelow64: return QStringLiteral("裁剪区域高绝对值不能小于64！");
-    case FormRefusal::EdgeCropBottomOutOfRange: return QStringLiteral("裁剪下边界偏移量超出范围！");
-    case FormRefusal::RegionCropHeightOutOfRange: return QStringLiteral("裁剪区域高超出范围！");
+    case FormRefusal::WidthAbsoluteBelow64:
+        return QCoreApplication::translate("WindowForm", "窗口宽绝对值不能小于64！");
+    case FormRefusal::WidthRelativeBelow5: return QCoreApplication::translate("WindowForm", "窗口宽相对值不能小于5%！");
+    case FormRefusal::HeightAbsoluteBelow64:
+        return QCoreApplication::translate("WindowForm", "窗口高绝对值不能小于64！");
+    case FormRefusal::HeightRelativeBelow5:
+        return QCoreApplication::translate("WindowForm", "窗口高相对值不能小于5%！");
+    case FormRefusal::EdgeCropLeftOutOfRange:
+        return QCoreApplication::translate("WindowForm", "裁剪左边界偏移量超出范围！");
+    case FormRefusal::RegionCropXOutOfRange:
+        return QCoreApplication::translate("WindowForm", "裁剪区域X坐标超出范围！");
+    case FormRefusal::EdgeCropTopOutOfRange:
+        return QCoreApplication::translate("WindowForm", "裁剪上边界偏移量超出范围！");
+    case FormRefusal::RegionCropYOutOfRange:
+        return QCoreApplication::translate("WindowForm", "裁剪区域Y坐标超出范围！");
+    case FormRefusal::RegionCropWidthAbsoluteBelow64:
+        return QCoreApplication::translate("WindowForm", "裁剪区域宽绝对值不能小于64！");
+    case FormRefusal::EdgeCropRightOutOfRange:
+        return QCoreApplication::translate("WindowForm", "裁剪右边界偏移量超出范围！");
+    case FormRefusal::RegionCropWidthOutOfRange:
+        return QCoreApplication::translate("WindowForm", "裁剪区域宽超出范围！");
+    case FormRefusal::RegionCropHeightAbsoluteBelow64:
+        return QCoreApplication::translate("WindowForm", "裁剪区域高绝对值不能小于64！");
+    case FormRefusal::EdgeCropBottomOutOfRange:
+        return QCoreApplication::translate("WindowForm", "裁剪下边界偏移量超出范围！");
+    case FormRefusal::RegionCropHeightOutOfRange:
+        return QCoreApplication::translate("WindowForm", "裁剪区域高超出范围！");
     }
     return {};
 }
@@ -124,10 +139,10 @@ Axis RefusalAxis(FormRefusal refusal)
 QString QuestionText(ScreenQuestion question)
 {
     switch (question) {
-    case ScreenQuestion::Left: return QStringLiteral("左边超过范围，是否继续？");
-    case ScreenQuestion::Top: return QStringLiteral("上边超过范围，是否继续？");
-    case ScreenQuestion::Right: return QStringLiteral("右边超过范围，是否继续？");
-    case ScreenQuestion::Bottom: return QStringLiteral("下边超过范围，是否继续？");
+    case ScreenQuestion::Left: return QCoreApplication::translate("WindowForm", "左边超过范围，是否继续？");
+    case ScreenQuestion::Top: return QCoreApplication::translate("WindowForm", "上边超过范围，是否继续？");
+    case ScreenQuestion::Right: return QCoreApplication::translate("WindowForm", "右边超过范围，是否继续？");
+    case ScreenQuestion::Bottom: return QCoreApplication::translate("WindowForm", "下边超过范围，是否继续？");
     }
     return {};
 }
@@ -148,14 +163,18 @@ QStringList WindowForm::cropTypeItems() { return cropTypeNames(); }
 
 std::array<QString, 4> WindowForm::edgeCropLabels()
 {
-    return {QStringLiteral("左边界偏移量"), QStringLiteral("上边界偏移量"), QStringLiteral("右边界偏移量"),
-            QStringLiteral("下边界偏移量")};
+    return {QCoreApplication::translate("WindowForm", "左边界偏移量"),
+            QCoreApplication::translate("WindowForm", "上边界偏移量"),
+            QCoreApplication::translate("WindowForm", "右边界偏移量"),
+            QCoreApplication::translate("WindowForm", "下边界偏移量")};
 }
 
 std::array<QString, 4> WindowForm::regionCropLabels()
 {
-    return {QStringLiteral("裁剪区域X坐标"), QStringLiteral("裁剪区域Y坐标"), QStringLiteral("裁剪区域宽"),
-            QStringLiteral("裁剪区域高")};
+    return {QCoreApplication::translate("WindowForm", "裁剪区域X坐标"),
+            QCoreApplication::translate("WindowForm", "裁剪区域Y坐标"),
+            QCoreApplication::translate("WindowForm", "裁剪区域宽"),
+            QCoreApplication::translate("WindowForm", "裁剪区域高")};
 }
 
 WindowForm::WindowForm(int windowIndex, const WindowRecord& record)
@@ -185,7 +204,10 @@ WindowForm::WindowForm(int windowIndex, const WindowRecord& record)
     }
 }
 
-QString WindowForm::title() const { return QStringLiteral("窗口%1-分割窗口信息").arg(m_windowIndex + 1); }
+QString WindowForm::title() const
+{
+    return QCoreApplication::translate("WindowForm", "窗口%1-分割窗口信息").arg(m_windowIndex + 1);
+}
 
 void WindowForm::selectCropType(int index)
 {

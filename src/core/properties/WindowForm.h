@@ -2,6 +2,7 @@
 
 #include "core/layout/LayoutBlock.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +13,7 @@
 
 namespace tessera {
 
-// A refused entry of the window properties form. Each is shown with RefusalText under kRefusalCaption and keeps
+// A refused entry of the window properties form. Each is shown with RefusalText under RefusalCaption() and keeps
 // the dialog open.
 enum class FormRefusal : uint8_t {
     WidthAbsoluteBelow64,
@@ -31,12 +32,12 @@ enum class FormRefusal : uint8_t {
     RegionCropHeightOutOfRange,
 };
 
-// An edge of the window outside the device screen; asked with QuestionText under kQuestionCaption as a Yes/No
+// An edge of the window outside the device screen; asked with QuestionText under QuestionCaption() as a Yes/No
 // question, where No keeps the dialog open.
 enum class ScreenQuestion : uint8_t { Left, Top, Right, Bottom };
 
-inline const char16_t* const kRefusalCaption = u"参数错误";
-inline const char16_t* const kQuestionCaption = u"提示";
+inline QString RefusalCaption() { return QCoreApplication::translate("WindowForm", "参数错误"); }
+inline QString QuestionCaption() { return QCoreApplication::translate("WindowForm", "提示"); }
 
 QString RefusalText(FormRefusal refusal);
 QString QuestionText(ScreenQuestion question);

@@ -1,12 +1,14 @@
 #include "core/publish/DevicePath.h"
 
+#include <QCoreApplication>
+
 namespace tessera {
 
 QString SlotName(int slot)
 {
     if (slot < 0 || slot >= kSlotCount)
         return {};
-    return QStringLiteral("自定义%1").arg(slot + 1);
+    return QCoreApplication::translate("DevicePath", "自定义%1").arg(slot + 1);
 }
 
 QString DevicePathForSlot(int slot)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace tessera {
@@ -9,8 +10,8 @@ inline constexpr int kProjectNumberLength = 4;
 inline const char16_t* const kDefaultProjectNumber = u"9999";
 
 // The refusal shown by the package target dialog (and by the CLI) for a number that is not accepted.
-inline const char16_t* const kIllegalProjectNumber = u"非法的项目号！";
-inline const char16_t* const kProjectNumberErrorTitle = u"参数错误";
+inline QString IllegalProjectNumberText() { return QCoreApplication::translate("ProjectNumber", "非法的项目号！"); }
+inline QString ProjectNumberErrorTitle() { return QCoreApplication::translate("ProjectNumber", "参数错误"); }
 
 // Accepted: exactly four ASCII digits, not all of them zero ("0001" yes; "0000", "123", "12345", "12ab", "" no).
 // Only such a number fits the four single-byte characters of the project code.

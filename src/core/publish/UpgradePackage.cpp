@@ -5,6 +5,7 @@
 #include "core/publish/DevicePath.h"
 #include "core/publish/ProjectNumber.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QList>
 
@@ -87,19 +88,23 @@ QString PackageWriteMessage(const PackageWriteResult& result)
 {
     switch (result.error) {
     case PackageWriteError::None:
-        return QStringLiteral("发布升级包文件成功！MD5校验码：%1").arg(DigestHex(result.digest));
-    case PackageWriteError::IllegalProjectNumber: return QString::fromUtf16(kIllegalProjectNumber);
-    case PackageWriteError::Open: return QStringLiteral("打开升级包文件失败！");
-    case PackageWriteError::WriteMagic: return QStringLiteral("升级包文件写入MAGIC失败！");
-    case PackageWriteError::WriteSplitContent: return QStringLiteral("升级包文件写入分割内容失败！");
-    case PackageWriteError::WriteMd5: return QStringLiteral("升级包文件写入MD5失败！");
+        return QCoreApplication::translate("UpgradePackage", "发布升级包文件成功！MD5校验码：%1")
+            .arg(DigestHex(result.digest));
+    case PackageWriteError::IllegalProjectNumber: return IllegalProjectNumberText();
+    case PackageWriteError::Open: return QCoreApplication::translate("UpgradePackage", "打开升级包文件失败！");
+    case PackageWriteError::WriteMagic:
+        return QCoreApplication::translate("UpgradePackage", "升级包文件写入MAGIC失败！");
+    case PackageWriteError::WriteSplitContent:
+        return QCoreApplication::translate("UpgradePackage", "升级包文件写入分割内容失败！");
+    case PackageWriteError::WriteMd5: return QCoreApplication::translate("UpgradePackage", "升级包文件写入MD5失败！");
     }
     return {};
 }
 
 QString PackageWriteTitle(const PackageWriteResult& result)
 {
-    return result.ok() ? QStringLiteral("提示") : QStringLiteral("错误");
+    return result.ok() ? QCoreApplication::translate("UpgradePackage", "提示")
+                       : QCoreApplication::translate("UpgradePackage", "错误");
 }
 
 QString DigestHex(const QByteArray& digest) { return QString::fromLatin1(digest.toHex()); }

@@ -5,6 +5,8 @@
 #include "core/publish/DevicePath.h"
 #include "core/text/FixedDecimal.h"
 
+#include <QCoreApplication>
+
 namespace tessera {
 
 namespace {
@@ -34,7 +36,7 @@ QString cropValuesText(ConstWindowRecordView record)
 
 QString joinLabels(const std::array<QString, 4>& labels)
 {
-    return QStringList(labels.begin(), labels.end()).join(u'、');
+    return QStringList(labels.begin(), labels.end()).join(QCoreApplication::translate("SheetContents", "、"));
 }
 
 } // namespace
@@ -57,29 +59,44 @@ SheetContents SheetContents::Build(const LayoutBlock& block, const SheetFacts& f
 {
     SheetContents sheet;
     const QString name = ReadLayoutName(block);
-    sheet.title = name.isEmpty() ? QStringLiteral("安装说明") : QStringLiteral("安装说明：") + name;
+    sheet.title = name.isEmpty() ? QCoreApplication::translate("SheetContents", "安装说明")
+                                 : QCoreApplication::translate("SheetContents", "安装说明：") + name;
 
-    sheet.facts.push_back({QStringLiteral("布局名称"), name.isEmpty() ? QStringLiteral("（无）") : name});
+    sheet.facts.push_back({QCoreApplication::translate("SheetContents", "布局名称"),
+                           name.isEmpty() ? QCoreApplication::translate("SheetContents", "（无）") : name});
     sheet.facts.push_back(
-        {QStringLiteral("文件"), facts.fileName.isEmpty() ? QStringLiteral("（未保存）") : facts.fileName});
-    sheet.facts.push_back({QStringLiteral("日期"), facts.date});
-    sheet.facts.push_back({QStringLiteral("窗口数"), QString::number(block.windowCount())});
+        {QCoreApplication::translate("SheetContents", "文件"),
+         facts.fileName.isEmpty() ? QCoreApplication::translate("SheetContents", "（未保存）") : facts.fileName});
+    sheet.facts.push_back({QCoreApplication::translate("SheetContents", "日期"), facts.date});
+    sheet.facts.push_back(
+        {QCoreApplication::translate("SheetContents", "窗口数"), QString::number(block.windowCount())});
     if (facts.package) {
-        sheet.facts.push_back({QStringLiteral("升级包项目号"), facts.package->projectNumber});
         sheet.facts.push_back(
-            {QStringLiteral("对应的分屏"),
-             QStringLiteral("%1（%2）").arg(SlotName(facts.package->slot), DevicePathForSlot(facts.package->slot))});
-        sheet.facts.push_back({QStringLiteral("升级包MD5"), facts.package->md5Hex});
+            {QCoreApplication::translate("SheetContents", "升级包项目号"), facts.package->projectNumber});
+        sheet.facts.push_back({QCoreApplication::translate("SheetContents", "对应的分屏"),
+                               QCoreApplication::translate("SheetContents", "%1（%2）")
+                                   .arg(SlotName(facts.package->slot), DevicePathForSlot(facts.package->slot))});
+        sheet.facts.push_back({QCoreApplication::translate("SheetContents", "升级包MD5"), facts.package->md5Hex});
     }
 
-    sheet.headers = {QStringLiteral("窗口"),     QStringLiteral("Z顺序"), QStringLiteral("参考点"),
-                     QStringLiteral("X"),        QStringLiteral("Y"),     QStringLiteral("宽"),
-                     QStringLiteral("高"),       QStringLiteral("X"),     QStringLiteral("Y"),
-                     QStringLiteral("宽"),       QStringLiteral("高"),    QStringLiteral("宽高比"),
-                     QStringLiteral("裁剪类型"), QStringLiteral("裁剪值")};
-    sheet.deviceGroupHeader =
-        QStringLiteral("设备像素（%1 × %2）").arg(kDeviceScreen.width()).arg(kDeviceScreen.height());
-    sheet.storedGroupHeader = QStringLiteral("存储值（像素或%）");
+    sheet.headers = {QCoreApplication::translate("SheetContents", "窗口"),
+                     QCoreApplication::translate("SheetContents", "Z顺序"),
+                     QCoreApplication::translate("SheetContents", "参考点"),
+                     QStringLiteral("X"),
+                     QStringLiteral("Y"),
+                     QCoreApplication::translate("SheetContents", "宽"),
+                     QCoreApplication::translate("SheetContents", "高"),
+                     QStringLiteral("X"),
+                     QStringLiteral("Y"),
+                     QCoreApplication::translate("SheetContents", "宽"),
+                     QCoreApplication::translate("SheetContents", "高"),
+                     QCoreApplication::translate("SheetContents", "宽高比"),
+                     QCoreApplication::translate("SheetContents", "裁剪类型"),
+                     QCoreApplication::translate("SheetContents", "裁剪值")};
+    sheet.deviceGroupHeader = QCoreApplication::translate("SheetContents", "设备像素（%1 × %2）")
+                                  .arg(kDeviceScreen.width())
+                                  .arg(kDeviceScreen.height());
+    sheet.storedGroupHeader = QCoreApplication::translate("SheetContents", "存储值（像素或%）");
 
     const QStringList aspects = WindowForm::aspectItems();
     const QStringList cropTypes = WindowForm::cropTypeItems();
@@ -93,7 +110,7 @@ SheetContents SheetContents::Build(const LayoutBlock& block, const SheetFacts& f
         };
         const int32_t width = wrappedDifference(row.device.right, row.device.left);
         const int32_t height = wrappedDifference(row.device.bottom, row.device.top);
-        row.cells = {QStringLiteral("窗口%1").arg(i + 1),
+        row.cells = {QCoreApplication::translate("SheetContents", "窗口%1").arg(i + 1),
                      QString::number(r.zOrder()),
                      cornerText(r.corner()),
                      QString::number(row.device.left),
@@ -110,11 +127,13 @@ SheetContents SheetContents::Build(const LayoutBlock& block, const SheetFacts& f
         sheet.rows.push_back(std::move(row));
     }
 
-    sheet.legend << QStringLiteral("设备像素：窗口在 %1 × %2 屏幕上的左边缘 X、上边缘 Y、宽和高。")
+    sheet.legend << QCoreApplication::translate("SheetContents",
+                                                "设备像素：窗口在 %1 × %2 屏幕上的左边缘 X、上边缘 Y、宽和高。")
                         .arg(kDeviceScreen.width())
                         .arg(kDeviceScreen.height())
-                 << QStringLiteral("存储值：从参考点量起，绝对值为像素，相对值为屏幕宽或高的百分比。")
-                 << QStringLiteral("裁剪值：%1为%2；%3为%4。")
+                 << QCoreApplication::translate("SheetContents",
+                                                "存储值：从参考点量起，绝对值为像素，相对值为屏幕宽或高的百分比。")
+                 << QCoreApplication::translate("SheetContents", "裁剪值：%1为%2；%3为%4。")
                         .arg(cropTypes.at(int(CropType::Edge)), joinLabels(WindowForm::edgeCropLabels()),
                              cropTypes.at(int(CropType::Region)), joinLabels(WindowForm::regionCropLabels()));
     sheet.findings = facts.findings;
