@@ -65,16 +65,8 @@ void BM_CheckLayout(benchmark::State& state)
 // The floor: the same 36 windows as plain framed rectangles with labels, on the drag-step benchmark's canvas.
 void BM_PlainRectangles(benchmark::State& state) { bench::PaintPlainRectangles(state, overlapping36(), kCanvas); }
 
-BENCHMARK(BM_PlainRectangles)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ComputeStatistics("min", bench::Fastest)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_CheckLayout)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ComputeStatistics("min", bench::Fastest)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainRectangles)->Apply(bench::TenRepetitions);
+BENCHMARK(BM_CheckLayout)->Apply(bench::TenRepetitions);
 
 } // namespace
 

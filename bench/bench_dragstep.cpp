@@ -137,26 +137,10 @@ void BM_DragStepPreview(benchmark::State& state)
 // The floor: the same 36 windows as plain framed rectangles with labels, on the same image size.
 void BM_PlainRectangles(benchmark::State& state) { bench::PaintPlainRectangles(state, layout36(), kCanvas); }
 
-BENCHMARK(BM_PlainRectangles)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ComputeStatistics("min", bench::Fastest)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_DragStep)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ComputeStatistics("min", bench::Fastest)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_DragStepSnapping)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ComputeStatistics("min", bench::Fastest)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_DragStepPreview)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ComputeStatistics("min", bench::Fastest)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainRectangles)->Apply(bench::TenRepetitions);
+BENCHMARK(BM_DragStep)->Apply(bench::TenRepetitions);
+BENCHMARK(BM_DragStepSnapping)->Apply(bench::TenRepetitions);
+BENCHMARK(BM_DragStepPreview)->Apply(bench::TenRepetitions);
 
 } // namespace
 

@@ -15,6 +15,13 @@ namespace tessera::bench {
 
 inline double Fastest(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
 
+// Ten repetitions in microseconds, reported as their aggregates with the fastest as "min":
+// BENCHMARK(BM_Case)->Apply(bench::TenRepetitions).
+inline void TenRepetitions(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMicrosecond)->Repetitions(10)->ComputeStatistics("min", Fastest)->ReportAggregatesOnly(true);
+}
+
 // Prints the usual table and keeps each benchmark's fastest repetition: CPU time, or wall time for benchmarks
 // that time whole processes.
 class RatioReporter : public benchmark::ConsoleReporter {
