@@ -25,9 +25,7 @@ using namespace tessera;
 
 namespace {
 
-constexpr int kWidth = 1460;
-constexpr int kHeight = 800;
-const PixelRect kCanvas{0, 0, kWidth, kHeight};
+using bench::kCanvas;
 
 // 36 windows of a third of the screen each, stepped by a tenth, so every window overlaps up to a dozen others;
 // Z orders repeat every 12 windows (overlapping pairs with the same Z), and a few windows lie wholly under the

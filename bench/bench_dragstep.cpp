@@ -28,9 +28,7 @@ using namespace tessera;
 
 namespace {
 
-constexpr int kWidth = 1460;
-constexpr int kHeight = 800;
-const PixelRect kCanvas{0, 0, kWidth, kHeight};
+using bench::kCanvas;
 
 LayoutBlock layout36()
 {
@@ -73,7 +71,7 @@ struct DragOfWindow15 {
 // repaint from the draw list computed again from the changed block.
 void RunAlternatingSteps(benchmark::State& state, DragOfWindow15& d, const CanvasPainter& painter)
 {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QImage image(kCanvas.width(), kCanvas.height(), QImage::Format_RGB32);
     int direction = 1;
     for (auto _ : state) {
         d.x += direction;
@@ -102,7 +100,7 @@ void BM_DragStep(benchmark::State& state)
 void BM_DragStepSnapping(benchmark::State& state)
 {
     DragOfWindow15 d(true);
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QImage image(kCanvas.width(), kCanvas.height(), QImage::Format_RGB32);
     const CanvasPainter painter;
     int offset = 0;
     int direction = 1;

@@ -19,6 +19,9 @@
 
 namespace tessera::bench {
 
+// The canvas every drawing benchmark draws on: a maximised editor window on a 1920 × 1080 desktop, about.
+inline constexpr PixelRect kCanvas{0, 0, 1460, 800};
+
 inline void PaintPlainRectangles(benchmark::State& state, const LayoutBlock& block, const PixelRect& canvas)
 {
     const int n = block.count();

@@ -116,8 +116,7 @@ void TestArrange::init()
     ClearSettings();
     m_f = std::make_unique<AppFixture>();
     QVERIFY(m_f->started);
-    m_f->view().setFixedSize(kCanvasWidth, kCanvasHeight);
-    QVERIFY(QTest::qWaitForWindowExposed(&m_f->frame()));
+    QVERIFY(m_f->showCanvas(kCanvasWidth, kCanvasHeight));
     QCOMPARE(m_f->view().canvasArea(), (PixelRect{0, 0, kCanvasWidth, kCanvasHeight}));
 
     m_f->view().ResetEditState();

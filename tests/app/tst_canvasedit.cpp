@@ -86,9 +86,7 @@ void TestCanvasEdit::init()
     m_doc = &m_fx->doc();
     m_view = m_frame->activeView();
     QVERIFY(m_view);
-    m_view->setFixedSize(kCanvasWidth, kCanvasHeight);
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
-    m_view->setFocus();
+    QVERIFY(m_fx->showCanvas(kCanvasWidth, kCanvasHeight));
     QCOMPARE(m_view->canvasArea(), kCanvas);
 }
 

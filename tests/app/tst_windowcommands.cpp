@@ -129,8 +129,7 @@ void TestWindowCommands::init()
     ClearSettings();
     m_f = std::make_unique<AppFixture>();
     QVERIFY(m_f->started);
-    view().setFixedSize(kCanvasWidth, kCanvasHeight);
-    QVERIFY(QTest::qWaitForWindowExposed(&m_f->frame()));
+    QVERIFY(m_f->showCanvas(kCanvasWidth, kCanvasHeight));
     view().ResetEditState();
     doc().block() = Sample();
     doc().setModified(false);

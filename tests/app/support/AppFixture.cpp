@@ -91,6 +91,14 @@ CMainFrame& AppFixture::frame() const { return *app->mainFrame(); }
 CTesseraDoc& AppFixture::doc() const { return *app->document(); }
 CTesseraView& AppFixture::view() const { return *app->mainFrame()->activeView(); }
 
+bool AppFixture::showCanvas(int width, int height) const
+{
+    view().setFixedSize(width, height);
+    const bool exposed = QTest::qWaitForWindowExposed(&frame());
+    view().setFocus();
+    return exposed;
+}
+
 void AppFixture::trigger(uint32_t id) const
 {
     QAction* a = frame().action(id);

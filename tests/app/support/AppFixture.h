@@ -44,6 +44,9 @@ struct AppFixture {
     CTesseraView& view() const;
     // Triggers a command as its menu item, key or button would (nothing happens while it is disabled).
     void trigger(uint32_t id) const;
+    // Gives the view a canvas of exactly this size and the keyboard focus, and shows the frame; false when the
+    // frame was not exposed.
+    [[nodiscard]] bool showCanvas(int width, int height) const;
 };
 
 // A dialog script that fills in the real new-layout dialog and presses OK (or Cancel).
