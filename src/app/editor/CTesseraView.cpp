@@ -9,7 +9,7 @@
 #include "app/layout/CDlgNewSplit.h"
 #include "app/layout/CTesseraDoc.h"
 #include "app/properties/CDlgSplitInfo.h"
-#include "core/editor/Edits.h"
+#include "core/arrange/Edits.h"
 #include "core/editor/StatusText.h"
 #include "core/layout/LayoutName.h"
 #include "render/CanvasPainter.h"
