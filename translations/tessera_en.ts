@@ -444,19 +444,19 @@
     </message>
     <message>
         <source>选中窗口水平方向等分</source>
-        <translation>Distribute the selected windows evenly across</translation>
+        <translation>Share the screen&apos;s width equally among the selected windows, in columns</translation>
     </message>
     <message>
         <source>水平方向等分</source>
-        <translation>Distribute Horizontally</translation>
+        <translation>Share Width Equally</translation>
     </message>
     <message>
         <source>选中窗口垂直方向等分</source>
-        <translation>Distribute the selected windows evenly down</translation>
+        <translation>Share the screen&apos;s height equally among the selected windows, in rows</translation>
     </message>
     <message>
         <source>垂直方向等分</source>
-        <translation>Distribute Vertically</translation>
+        <translation>Share Height Equally</translation>
     </message>
     <message>
         <source>选中窗口使宽度相同</source>
