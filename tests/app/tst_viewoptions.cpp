@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <memory>
@@ -71,6 +72,7 @@ private Q_SLOTS:
 
     void dragEndsFlushWithATarget_data();
     void dragEndsFlushWithATarget();
+    void ctrlShiftDuringADragTurnsSnappingOff();
     void guidesShowOnlyWhileTheDragLasts();
     void arrowKeysNeverSnap();
     void previewLetterboxesInTheView();
@@ -198,6 +200,41 @@ void TestViewOptions::dragEndsFlushWithATarget()
     QCOMPARE(rectOf(0), other);
     QVERIFY(m_view->history().canUndo());
     QVERIFY(m_view->mouseDrag().guides().empty());
+}
+
+// Ctrl+Shift held during a drag turns snapping off as Alt does (desktops may take Alt-drags): from the step it is
+// first held, for the rest of the drag.
+void TestViewOptions::ctrlShiftDuringADragTurnsSnappingOff()
+{
+    m_fx->trigger(ID_VIEW_SNAP);
+    load(layoutOf({{100, 100, 300, 300}, {500, 104, 700, 304}}));
+    const auto moveTo = [this](QPoint p, Qt::KeyboardModifiers mods) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(p), m_view->mapToGlobal(QPointF(p)), Qt::NoButton,
+                         Qt::LeftButton, mods);
+        QCoreApplication::sendEvent(m_view, &move);
+    };
+    QTest::mouseMove(m_view, {601, 201});
+    QTest::mouseMove(m_view, {600, 200});
+    QTest::mousePress(m_view, Qt::LeftButton, {}, {600, 200});
+    moveTo({406, 200}, {});
+    QCOMPARE(rectOf(1), (PixelRect{300, 100, 500, 300})); // snapped
+    moveTo({405, 200}, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(rectOf(1), (PixelRect{305, 104, 505, 304}));
+    moveTo({404, 200}, {}); // released: still off for this drag
+    QCOMPARE(rectOf(1), (PixelRect{304, 104, 504, 304}));
+    QTest::mouseRelease(m_view, Qt::LeftButton, {}, {404, 200});
+
+    // Ctrl alone or Shift alone during a drag leaves snapping on.
+    for (const Qt::KeyboardModifiers one : {Qt::KeyboardModifiers(Qt::ControlModifier),
+                                            Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        load(layoutOf({{100, 100, 300, 300}, {500, 104, 700, 304}}));
+        QTest::mouseMove(m_view, {601, 201});
+        QTest::mouseMove(m_view, {600, 200});
+        QTest::mousePress(m_view, Qt::LeftButton, {}, {600, 200});
+        moveTo({405, 200}, one);
+        QCOMPARE(rectOf(1), (PixelRect{300, 100, 500, 300}));
+        QTest::mouseRelease(m_view, Qt::LeftButton, {}, {405, 200});
+    }
 }
 
 void TestViewOptions::guidesShowOnlyWhileTheDragLasts()
