@@ -209,8 +209,8 @@ void TestViewOptions::ctrlShiftDuringADragTurnsSnappingOff()
     m_fx->trigger(ID_VIEW_SNAP);
     load(layoutOf({{100, 100, 300, 300}, {500, 104, 700, 304}}));
     const auto moveTo = [this](QPoint p, Qt::KeyboardModifiers mods) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(p), m_view->mapToGlobal(QPointF(p)), Qt::NoButton,
-                         Qt::LeftButton, mods);
+        QMouseEvent move(QEvent::MouseMove, QPointF(p), m_view->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::LeftButton,
+                         mods);
         QCoreApplication::sendEvent(m_view, &move);
     };
     QTest::mouseMove(m_view, {601, 201});
@@ -225,8 +225,8 @@ void TestViewOptions::ctrlShiftDuringADragTurnsSnappingOff()
     QTest::mouseRelease(m_view, Qt::LeftButton, {}, {404, 200});
 
     // Ctrl alone or Shift alone during a drag leaves snapping on.
-    for (const Qt::KeyboardModifiers one : {Qt::KeyboardModifiers(Qt::ControlModifier),
-                                            Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+    for (const Qt::KeyboardModifiers one :
+         {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
         load(layoutOf({{100, 100, 300, 300}, {500, 104, 700, 304}}));
         QTest::mouseMove(m_view, {601, 201});
         QTest::mouseMove(m_view, {600, 200});
