@@ -114,7 +114,7 @@ private Q_SLOTS:
         QTest::newRow("0 4:3 wide") << 0 << 4.0 / 3.0 << canvas << (16.0 / 9.0) / (4.0 / 3.0);
         QTest::newRow("0 9:16 wide") << 0 << 9.0 / 16.0 << canvas << (16.0 / 9.0) / (9.0 / 16.0);
         QTest::newRow("1 9:16 kept round") << 1 << 9.0 / 16.0 << canvas << 1.0;
-        QTest::newRow("2 4:3 kept round") << 2 << 4.0 / 3.0 << canvas << 1.0;
+        QTest::newRow("5 4:3 kept round") << 5 << 4.0 / 3.0 << canvas << 1.0;
         // A printer's page: larger than the largest picture drawn, which is scaled up keeping its proportions.
         QTest::newRow("6 16:9 on a page") << 6 << 16.0 / 9.0 << QSize(5000, 2812) << 1.0;
         QTest::newRow("1 4:3 on a page") << 1 << 4.0 / 3.0 << QSize(5000, 2812) << 1.0;

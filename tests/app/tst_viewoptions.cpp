@@ -271,7 +271,9 @@ void TestViewOptions::arrowKeysNeverSnap()
 
 void TestViewOptions::previewLetterboxesInTheView()
 {
-    // A 16:9 window, 800 × 450, showing a 4:3 picture whole: 600 wide from x 200, black bars left and right.
+    // A window of 800 × 450 on the 1000 × 600 canvas, 1536 × 810 on the device, showing a 4:3 picture whole: 1080
+    // device pixels wide, so 562.5 on the canvas, from x 218.75; black bars left and right. The canvas draws
+    // picture and window with the same distortion of the device's screen.
     LayoutBlock block = layoutOf({{100, 50, 900, 500}});
     block.record(0).setAspectMode(1);
     load(block);
@@ -290,12 +292,13 @@ void TestViewOptions::previewLetterboxesInTheView()
     for (int y : {100, 275, 450}) {
         QVERIFY2(IsBlack(image.pixelColor(150, y)), qPrintable(QStringLiteral("left bar, row %1").arg(y)));
         QVERIFY2(IsBlack(image.pixelColor(850, y)), qPrintable(QStringLiteral("right bar, row %1").arg(y)));
-        QVERIFY2(IsBlack(image.pixelColor(196, y)), "bar up to the picture");
-        QVERIFY2(!IsBlack(image.pixelColor(210, y)), "picture from x 200");
-        QVERIFY2(!IsBlack(image.pixelColor(790, y)), "picture up to x 800");
+        QVERIFY2(IsBlack(image.pixelColor(214, y)), "bar up to the picture");
+        QVERIFY2(!IsBlack(image.pixelColor(224, y)), "picture from x 218.75");
+        QVERIFY2(!IsBlack(image.pixelColor(776, y)), "picture up to x 781.25");
+        QVERIFY2(IsBlack(image.pixelColor(786, y)), "bar from the picture");
     }
     // The first bar's colour at the picture's left, away from the circle and the number.
-    QCOMPARE(image.pixelColor(215, 80), PreviewPicture::barColors()[0]);
+    QCOMPARE(image.pixelColor(230, 80), PreviewPicture::barColors()[0]);
 
     m_fx->trigger(ID_VIEW_PREVIEW);
     QVERIFY(!m_view->preview());
