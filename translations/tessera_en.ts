@@ -371,10 +371,6 @@
         <translation>Snap	Ctrl+Shift+S</translation>
     </message>
     <message>
-        <source>拖动窗口时吸附到其他窗口和画布的边与中线（按住 Alt 暂不吸附）</source>
-        <translation>Snap dragged windows to the edges and centre lines of other windows and of the canvas (hold Alt to drag freely)</translation>
-    </message>
-    <message>
         <source>吸附</source>
         <translation>Snap</translation>
     </message>
@@ -444,19 +440,19 @@
     </message>
     <message>
         <source>选中窗口水平方向等分</source>
-        <translation>Distribute the selected windows evenly across</translation>
+        <translation>Share the screen&apos;s width equally among the selected windows, in columns</translation>
     </message>
     <message>
         <source>水平方向等分</source>
-        <translation>Distribute Horizontally</translation>
+        <translation>Share Width Equally</translation>
     </message>
     <message>
         <source>选中窗口垂直方向等分</source>
-        <translation>Distribute the selected windows evenly down</translation>
+        <translation>Share the screen&apos;s height equally among the selected windows, in rows</translation>
     </message>
     <message>
         <source>垂直方向等分</source>
-        <translation>Distribute Vertically</translation>
+        <translation>Share Height Equally</translation>
     </message>
     <message>
         <source>选中窗口使宽度相同</source>
@@ -529,6 +525,10 @@
     <message>
         <source>画布按设备屏幕的 16:9 比例显示，四周留边</source>
         <translation>Show the canvas in the device screen&apos;s 16:9 proportions, with a margin around it</translation>
+    </message>
+    <message>
+        <source>拖动窗口时吸附到其他窗口和画布的边与中线（按住 Alt 或 Ctrl+Shift 暂不吸附）</source>
+        <translation>Snap dragged windows to the edges and centre lines of other windows and of the canvas (hold Alt or Ctrl+Shift to drag freely)</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1053,10 @@ Publish it anyway?</translation>
         <source>PDF 文件 (*.pdf);;SVG 文件 (*.svg);;PNG 图像 (*.png)</source>
         <translation>PDF Files (*.pdf);;SVG Files (*.svg);;PNG Images (*.png)</translation>
     </message>
+    <message>
+        <source>安装说明已写入 %1</source>
+        <translation>Installer sheet written to %1</translation>
+    </message>
 </context>
 <context>
     <name>SheetRenderer</name>
@@ -1275,6 +1279,14 @@ Publish it anyway?</translation>
     <message>
         <source>提示</source>
         <translation>Note</translation>
+    </message>
+    <message>
+        <source>超出视频的宽度（1920像素）</source>
+        <translation>Beyond the width of the video (1920 pixels)</translation>
+    </message>
+    <message>
+        <source>超出视频的高度（1080像素）</source>
+        <translation>Beyond the height of the video (1080 pixels)</translation>
     </message>
 </context>
 <context>

@@ -68,7 +68,7 @@ std::vector<CommandInfo> CommandTable::build()
         {ID_VIEW_TOOLBAR, tr("工具栏(&T)"), tr("显示或隐藏工具栏"), tr("切换工具栏"), {}, {}, true, true},
         {ID_VIEW_STATUS_BAR, tr("状态栏(&S)"), tr("显示或隐藏状态栏"), tr("切换状态栏"), {}, {}, true, true},
         {ID_VIEW_CHECK_PANEL, tr("检查结果(&C)"), tr("显示或隐藏布局检查的结果"), tr("检查结果"), {}, {}, true, true},
-        {ID_VIEW_SNAP, tr("吸附\tCtrl+Shift+S"), tr("拖动窗口时吸附到其他窗口和画布的边与中线（按住 Alt 暂不吸附）"),
+        {ID_VIEW_SNAP, tr("吸附\tCtrl+Shift+S"), tr("拖动窗口时吸附到其他窗口和画布的边与中线（按住 Alt 或 Ctrl+Shift 暂不吸附）"),
          tr("吸附"), {K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, {}, true, true},
         {ID_VIEW_PREVIEW, tr("预览画面"), tr("在窗口中显示测试画面的位置、宽高比和裁剪"), tr("预览画面"), {}, {},
          true, true},

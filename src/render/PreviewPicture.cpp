@@ -1,10 +1,12 @@
 #include "render/PreviewPicture.h"
 
+#include "core/editor/Geometry.h"
 #include "core/preview/PicturePlacement.h"
 
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -43,9 +45,14 @@ const std::array<QColor, 7>& PreviewPicture::barColors()
     return colors;
 }
 
-const QImage& PreviewPicture::picture(QSize size, int number) const
+const QImage& PreviewPicture::picture(QSizeF minimum, int number) const
 {
-    size = size.boundedTo(QSize(kMaxPictureSide, kMaxPictureSide)).expandedTo(QSize(1, 1));
+    // The height that gives at least the minimum in both directions, then both sides bounded together, so the
+    // picture keeps its proportions at every size.
+    double height = std::max({1.0, minimum.height(), minimum.width() / m_aspect});
+    height = std::min(height, kMaxPictureSide / std::max(1.0, m_aspect));
+    const QSize size(std::clamp(int(std::lround(height * m_aspect)), 1, kMaxPictureSide),
+                     std::clamp(int(std::lround(height)), 1, kMaxPictureSide));
     const auto key = std::make_tuple(size.width(), size.height(), number);
     if (const auto it = m_cache.find(key); it != m_cache.end())
         return it->second;
@@ -81,23 +88,25 @@ const QImage& PreviewPicture::picture(QSize size, int number) const
     return m_cache.emplace(key, std::move(image)).first->second;
 }
 
-void PreviewPicture::draw(QPainter& painter, const QRectF& window, const QRect& visible, ConstWindowRecordView record,
+void PreviewPicture::draw(QPainter& painter, const QRectF& window, const QRect& screen, ConstWindowRecordView record,
                           int number) const
 {
     // Intersected in floating point first: a damaged layout can hold windows far beyond any integer rectangle.
-    const QRect shown = window.intersected(QRectF(visible)).toAlignedRect();
+    const QRect shown = window.intersected(QRectF(screen)).toAlignedRect();
     if (window.isEmpty() || shown.isEmpty())
         return;
     painter.save();
     painter.setClipRect(shown, Qt::IntersectClip);
     painter.fillRect(shown, Qt::black);
-    const PicturePlacement place = PicturePlacement::place(window, m_aspect, record);
+    // How much wider than high the screen draws one device pixel.
+    const double pixelAspect =
+        (double(screen.width()) / kDeviceScreen.width()) / (double(screen.height()) / kDeviceScreen.height());
+    const PicturePlacement place = PicturePlacement::place(window, m_aspect, record, pixelAspect);
     if (!place.empty) {
-        // The whole picture at the scale its shown part lands at; only that part is drawn.
+        // The whole picture at the scale its shown part lands at; only that part is drawn, scaled into the target,
+        // so a stretch of the picture is drawn as a stretch.
         const QSizeF whole(place.target.width() / place.source.width(), place.target.height() / place.source.height());
-        const QSize wholePixels(std::max(1, int(std::lround(whole.width()))),
-                                std::max(1, int(std::lround(whole.height()))));
-        const QImage& image = picture(wholePixels, number);
+        const QImage& image = picture(whole, number);
         const QRectF source(place.source.left() * image.width(), place.source.top() * image.height(),
                             place.source.width() * image.width(), place.source.height() * image.height());
         painter.drawImage(place.target, image, source);

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -131,6 +132,8 @@ void TestExportSheet::besideTheDocument()
     QVERIFY(holdsEveryWindow(text, w.f.doc().block()));
     QVERIFY(!text.contains(QStringLiteral("升级包MD5")));
     QCOMPARE(w.f.prompts.unscripted, 0);
+    // Written without a box: the status bar says where.
+    QCOMPARE(w.f.frame().statusBar()->currentMessage(), QStringLiteral("安装说明已写入 ") + proposed);
 
     // Page 1 drawn: A4 landscape, the device screen in the canvas colour across over a third of the page's width
     // at a third of its height, and table rules and text further down.
@@ -204,7 +207,8 @@ void TestExportSheet::afterPublishCarriesPackage()
     w.f.prompts.dialogs.push_back(FillTarget(QStringLiteral("2018"), 2));
     w.f.trigger(ID_PUBLISH);
     QCOMPARE(w.f.prompts.messages.size(), size_t(1));
-    const QString digest = w.f.prompts.messages[0].text.right(32);
+    // The digest ends the message's first line; the package's path follows on the next.
+    const QString digest = w.f.prompts.messages[0].text.section(u'\n', 0, 0).right(32);
     QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(digest).hasMatch());
 
     const QString pdf = w.dir.filePath(QStringLiteral("published.pdf"));
@@ -242,6 +246,7 @@ void TestExportSheet::failedWriteKeepsOldSheet()
     QCOMPARE(w.f.prompts.messages[0].icon, QMessageBox::Critical);
     QCOMPARE(w.f.prompts.messages[0].text, QStringLiteral("写入安装说明文件失败！"));
     QCOMPARE(ReadAll(pdf), old);
+    QCOMPARE(w.f.frame().statusBar()->currentMessage(), QString());
     QCOMPARE(QDir(w.dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("old.pdf")});
 }

@@ -232,6 +232,11 @@ void TestLanguage::storedEnglishStartsInEnglish()
     QCOMPARE(frame.action(ID_FILE_NEW)->text(), QStringLiteral("&New\tCtrl+N"));
     QCOMPARE(frame.action(ID_FILE_SAVE)->toolTip(), QStringLiteral("Save"));
     QCOMPARE(frame.action(ID_ALIGN_LEFT)->toolTip(), QStringLiteral("Align Left"));
+    // These commands share the screen among the selected windows, not the space the windows already span.
+    QCOMPARE(frame.action(ID_DISTRIBUTE_HORIZONTAL)->toolTip(), QStringLiteral("Share Width Equally"));
+    QVERIFY(frame.action(ID_DISTRIBUTE_HORIZONTAL)->statusTip().contains(QStringLiteral("screen's width")));
+    QCOMPARE(frame.action(ID_DISTRIBUTE_VERTICAL)->toolTip(), QStringLiteral("Share Height Equally"));
+    QVERIFY(frame.action(ID_DISTRIBUTE_VERTICAL)->statusTip().contains(QStringLiteral("screen's height")));
     QCOMPARE(frame.action(ID_WINDOW_INFO_FIRST + 11)->text(), QStringLiteral("Window 12 Properties"));
     QCOMPARE(frame.messageText(), QStringLiteral("Ready"));
     QCOMPARE(frame.windowTitle(), QStringLiteral("Untitled - Tessera"));

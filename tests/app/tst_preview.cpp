@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QTest>
 
+#include <cmath>
+
 using namespace tessera;
 
 namespace {
@@ -27,12 +29,32 @@ LayoutBlock OneWindow(uint8_t aspect, uint8_t cropType = 0)
     return block;
 }
 
-QImage Render(const LayoutBlock& block, double aspect)
+QImage Render(const LayoutBlock& block, double aspect, QSize size = QSize(1600, 900))
 {
     const PreviewPicture picture(aspect);
     CanvasPainter painter;
     painter.setPreview(&picture);
-    return painter.RenderImage(block, QSize(1600, 900));
+    return painter.RenderImage(block, size);
+}
+
+// The test picture's circle is filled with this grey.
+bool InCircle(QColor c) { return std::abs(c.red() - 40) < 12 && std::abs(c.green() - 40) < 12 && c.blue() < 60; }
+
+// Width over height of the circle drawn around the image's centre: from the first to the last pixel of its fill
+// on the middle row and the middle column (the number inside leaves both ends in the fill).
+double CircleShape(const QImage& image)
+{
+    const int cx = image.width() / 2, cy = image.height() / 2;
+    int left = -1, right = -1, top = -1, bottom = -1;
+    for (int x = 0; x < image.width(); ++x)
+        if (InCircle(image.pixelColor(x, cy)))
+            (left < 0 ? left : right) = x;
+    for (int y = 0; y < image.height(); ++y)
+        if (InCircle(image.pixelColor(cx, y)))
+            (top < 0 ? top : bottom) = y;
+    if (left < 0 || right < 0 || top < 0 || bottom < 0)
+        return 0;
+    return double(right - left) / double(bottom - top);
 }
 
 bool IsBlack(QColor c) { return c.red() < 16 && c.green() < 16 && c.blue() < 16; }
@@ -78,6 +100,47 @@ private Q_SLOTS:
         const QImage image = Render(OneWindow(uint8_t(mode)), 9.0 / 16.0);
         QCOMPARE(image.pixelColor(5, 100), Bar(0));
         QCOMPARE(image.pixelColor(1594, 100), Bar(6));
+    }
+
+    void aStretchIsDrawnAsAStretch_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<double>("aspect");
+        QTest::addColumn<QSize>("canvas");
+        QTest::addColumn<double>("shape");
+        const QSize canvas(1600, 900);
+        QTest::newRow("6 16:9 round") << 6 << 16.0 / 9.0 << canvas << 1.0;
+        QTest::newRow("6 4:3 wide") << 6 << 4.0 / 3.0 << canvas << (16.0 / 9.0) / (4.0 / 3.0);
+        QTest::newRow("0 4:3 wide") << 0 << 4.0 / 3.0 << canvas << (16.0 / 9.0) / (4.0 / 3.0);
+        QTest::newRow("0 9:16 wide") << 0 << 9.0 / 16.0 << canvas << (16.0 / 9.0) / (9.0 / 16.0);
+        QTest::newRow("1 9:16 kept round") << 1 << 9.0 / 16.0 << canvas << 1.0;
+        QTest::newRow("5 4:3 kept round") << 5 << 4.0 / 3.0 << canvas << 1.0;
+        // A printer's page: larger than the largest picture drawn, which is scaled up keeping its proportions.
+        QTest::newRow("6 16:9 on a page") << 6 << 16.0 / 9.0 << QSize(5000, 2812) << 1.0;
+        QTest::newRow("1 4:3 on a page") << 1 << 4.0 / 3.0 << QSize(5000, 2812) << 1.0;
+    }
+
+    void aStretchIsDrawnAsAStretch()
+    {
+        QFETCH(int, mode);
+        QFETCH(double, aspect);
+        QFETCH(QSize, canvas);
+        QFETCH(double, shape);
+        const double drawn = CircleShape(Render(OneWindow(uint8_t(mode)), aspect, canvas));
+        QVERIFY2(std::abs(drawn - shape) < 0.02 * shape, qPrintable(QString::number(drawn)));
+    }
+
+    void sourceAspectsDifferWhenStretched()
+    {
+        QVERIFY(Render(OneWindow(6), 16.0 / 9.0) != Render(OneWindow(6), 4.0 / 3.0));
+    }
+
+    void aViewOfOtherProportionsDistortsPictureAndWindowsAlike()
+    {
+        // A 16:9 picture kept whole fills a full-screen window on the device, so it fills it on a 4:3 canvas too.
+        const QImage image = Render(OneWindow(1), 16.0 / 9.0, QSize(1200, 900));
+        QCOMPARE(image.pixelColor(5, 5), Bar(0));
+        QCOMPARE(image.pixelColor(1194, 894), Bar(6));
     }
 
     void crops()

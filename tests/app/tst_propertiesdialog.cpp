@@ -10,8 +10,10 @@
 #include "core/editor/StatusText.h"
 #include "core/layout/Presets.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QTest>
 
@@ -183,9 +185,12 @@ private Q_SLOTS:
             QCOMPARE(label(d, u"xReadoutLabel")->text(), QString::fromUtf16(readout));
         }
 
-        // Measured from the bottom, 1.25 % of the height is 13.5 device pixels counted from the top edge: 13.
+        // Measured from the bottom now: the window stays 14 pixels below the top, so 1080 − 14 − 360 = 706 above
+        // the bottom, which 65.4 % lands on; X keeps its side and its text.
         list(d, u"cornerList")->setCurrentIndex(2);
-        QCOMPARE(label(d, u"yReadoutLabel")->text(), u"= 13 px"_qs);
+        QCOMPARE(edit(d, u"yValueEdit")->text(), u"65.4"_qs);
+        QCOMPARE(label(d, u"yReadoutLabel")->text(), u"= 706 px"_qs);
+        QCOMPARE(edit(d, u"xValueEdit")->text(), u"480"_qs);
         QCOMPARE(label(d, u"xReadoutLabel")->text(), u"= 25 %"_qs);
         for (const char16_t* name : {u"xReadoutLabel", u"yReadoutLabel", u"wReadoutLabel", u"hReadoutLabel"})
             QVERIFY(label(d, name)->isVisible());
@@ -244,6 +249,66 @@ private Q_SLOTS:
         QCOMPARE(RecordToRect(kDeviceScreen, typedOnly.view()), expected);
         QCOMPARE(RecordToRect(kDeviceScreen, stored), expected);
         QCOMPARE(fx.view().history().undoDepth(), size_t(1));
+    }
+
+    // A change of corner keeps the window where it is on the device: OK writes the same rectangle measured from
+    // the other sides, and the edit is one step of the history.
+    void cornerChangeKeepsTheWindow()
+    {
+        AppFixture fx;
+        QVERIFY(fx.started);
+        WindowRecordView r = fx.doc().block().record(0);
+        r.setCorner(0);
+        r.entry(Axis::X).setMode(0);
+        r.entry(Axis::X).setPixels(1440);
+        r.entry(Axis::Y).setMode(1);
+        r.entry(Axis::Y).setFraction(0.25);
+        r.entry(Axis::W).setMode(0);
+        r.entry(Axis::W).setPixels(320);
+        r.entry(Axis::H).setMode(1);
+        r.entry(Axis::H).setFraction(0.5);
+        const PixelRect before = RecordToRect(kDeviceScreen, r);
+
+        QStringList seen;
+        fx.prompts.dialogs.push_back([&seen](QDialog& dlg) {
+            list(dlg, u"cornerList")->setCurrentIndex(3);
+            seen << edit(dlg, u"xValueEdit")->text() << edit(dlg, u"yValueEdit")->text()
+                 << label(dlg, u"xReadoutLabel")->text();
+            clickOk(dlg);
+            return dlg.result();
+        });
+        fx.trigger(ID_WINDOW_INFO_FIRST);
+        QCOMPARE(seen, (QStringList{u"160"_qs, u"25"_qs, u"= 8.33 %"_qs}));
+        QVERIFY(fx.prompts.messages.empty());
+        const ConstWindowRecordView stored = fx.doc().block().record(0);
+        QCOMPARE(stored.corner(), uint8_t(3));
+        QCOMPARE(RecordToRect(kDeviceScreen, stored), before);
+    }
+
+    // Each crop field shows the share of the video it stands for, marked past the whole width or height.
+    void cropReadouts()
+    {
+        ScriptedPrompts prompts;
+        CDlgSplitInfo d(prompts, 0, plainRecord());
+        d.show();
+        QVERIFY(!label(d, u"cropXReadoutLabel")->isVisible());
+        list(d, u"cropTypeList")->setCurrentIndex(int(CropType::Edge));
+        QLabel* x = label(d, u"cropXReadoutLabel");
+        QVERIFY(x->isVisible());
+        QCOMPARE(x->text(), u"= 0 %"_qs);
+        retype(edit(d, u"cropXValueEdit"), u"480"_qs);
+        QCOMPARE(x->text(), u"= 25 %"_qs);
+        QVERIFY(x->toolTip().isEmpty());
+        retype(edit(d, u"cropXValueEdit"), u"2400"_qs);
+        QCOMPARE(x->text(), u"= 125 % !"_qs);
+        QCOMPARE(x->toolTip(), u"超出视频的宽度（1920像素）"_qs);
+        QCOMPARE(x->palette().color(QPalette::WindowText), QColor(Qt::red));
+        // In percent the readout gives the pixels.
+        list(d, u"cropHModeList")->setCurrentIndex(1);
+        retype(edit(d, u"cropHValueEdit"), u"50"_qs);
+        QCOMPARE(label(d, u"cropHReadoutLabel")->text(), u"= 540 px"_qs);
+        list(d, u"cropTypeList")->setCurrentIndex(int(CropType::None));
+        QVERIFY(!x->isVisible());
     }
 
     void refusalKeepsTheDialogOpen()

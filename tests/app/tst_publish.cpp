@@ -227,7 +227,7 @@ void TestPublish::unsavedDocumentPublishesAs()
     QCOMPARE(f.prompts.messages.size(), size_t(1));
     QCOMPARE(f.prompts.messages[0].icon, QMessageBox::Information);
     QCOMPARE(f.prompts.messages[0].title, QStringLiteral("提示"));
-    QCOMPARE(f.prompts.messages[0].text, kSuccess + md5sumHex(bytes.chopped(16)));
+    QCOMPARE(f.prompts.messages[0].text, kSuccess + md5sumHex(bytes.chopped(16)) + u'\n' + chosen);
     QVERIFY(f.doc().pathName().isEmpty());
     QVERIFY(!f.doc().isModified());
     QCOMPARE(f.prompts.unscripted, 0);
@@ -293,7 +293,7 @@ void TestPublish::savedDocumentPublishesBesideItself()
     QCOMPARE(bytes, expectedPackage(QStringLiteral("2018"), 3, f.doc().block()));
     QCOMPARE(f.doc().block().record(0).entry(Axis::W).fraction(), 0.5);
     QCOMPARE(f.prompts.messages.size(), size_t(1));
-    QCOMPARE(f.prompts.messages[0].text, kSuccess + md5sumHex(bytes.chopped(16)));
+    QCOMPARE(f.prompts.messages[0].text, kSuccess + md5sumHex(bytes.chopped(16)) + u'\n' + package);
     // The document is left as it was: still modified, its file unchanged.
     QVERIFY(f.doc().isModified());
     QCOMPARE(f.doc().pathName(), split);
@@ -416,7 +416,8 @@ void TestPublish::layoutWithErrorsAsksFirst()
     QCOMPARE(question.title, QStringLiteral("提示"));
     QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(question.defaultButton, QMessageBox::No);
-    QVERIFY2(question.text.contains(QStringLiteral("E103")), qPrintable(question.text));
+    // Named as the check panel names it: the code, then the window.
+    QVERIFY2(question.text.contains(QStringLiteral("E103  窗口1：")), qPrintable(question.text));
     QCOMPARE(QFile::exists(package), yes);
     QCOMPARE(f.prompts.dialogTitles.size(), yes ? 1 : 0); // No asks nothing more
     if (yes)

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <memory>
@@ -71,6 +72,7 @@ private Q_SLOTS:
 
     void dragEndsFlushWithATarget_data();
     void dragEndsFlushWithATarget();
+    void ctrlShiftDuringADragTurnsSnappingOff();
     void guidesShowOnlyWhileTheDragLasts();
     void arrowKeysNeverSnap();
     void previewLetterboxesInTheView();
@@ -200,6 +202,41 @@ void TestViewOptions::dragEndsFlushWithATarget()
     QVERIFY(m_view->mouseDrag().guides().empty());
 }
 
+// Ctrl+Shift held during a drag turns snapping off as Alt does (desktops may take Alt-drags): from the step it is
+// first held, for the rest of the drag.
+void TestViewOptions::ctrlShiftDuringADragTurnsSnappingOff()
+{
+    m_fx->trigger(ID_VIEW_SNAP);
+    load(layoutOf({{100, 100, 300, 300}, {500, 104, 700, 304}}));
+    const auto moveTo = [this](QPoint p, Qt::KeyboardModifiers mods) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(p), m_view->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::LeftButton,
+                         mods);
+        QCoreApplication::sendEvent(m_view, &move);
+    };
+    QTest::mouseMove(m_view, {601, 201});
+    QTest::mouseMove(m_view, {600, 200});
+    QTest::mousePress(m_view, Qt::LeftButton, {}, {600, 200});
+    moveTo({406, 200}, {});
+    QCOMPARE(rectOf(1), (PixelRect{300, 100, 500, 300})); // snapped
+    moveTo({405, 200}, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(rectOf(1), (PixelRect{305, 104, 505, 304}));
+    moveTo({404, 200}, {}); // released: still off for this drag
+    QCOMPARE(rectOf(1), (PixelRect{304, 104, 504, 304}));
+    QTest::mouseRelease(m_view, Qt::LeftButton, {}, {404, 200});
+
+    // Ctrl alone or Shift alone during a drag leaves snapping on.
+    for (const Qt::KeyboardModifiers one :
+         {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        load(layoutOf({{100, 100, 300, 300}, {500, 104, 700, 304}}));
+        QTest::mouseMove(m_view, {601, 201});
+        QTest::mouseMove(m_view, {600, 200});
+        QTest::mousePress(m_view, Qt::LeftButton, {}, {600, 200});
+        moveTo({405, 200}, one);
+        QCOMPARE(rectOf(1), (PixelRect{300, 100, 500, 300}));
+        QTest::mouseRelease(m_view, Qt::LeftButton, {}, {405, 200});
+    }
+}
+
 void TestViewOptions::guidesShowOnlyWhileTheDragLasts()
 {
     m_fx->trigger(ID_VIEW_SNAP);
@@ -234,7 +271,9 @@ void TestViewOptions::arrowKeysNeverSnap()
 
 void TestViewOptions::previewLetterboxesInTheView()
 {
-    // A 16:9 window, 800 × 450, showing a 4:3 picture whole: 600 wide from x 200, black bars left and right.
+    // A window of 800 × 450 on the 1000 × 600 canvas, 1536 × 810 on the device, showing a 4:3 picture whole: 1080
+    // device pixels wide, so 562.5 on the canvas, from x 218.75; black bars left and right. The canvas draws
+    // picture and window with the same distortion of the device's screen.
     LayoutBlock block = layoutOf({{100, 50, 900, 500}});
     block.record(0).setAspectMode(1);
     load(block);
@@ -253,12 +292,13 @@ void TestViewOptions::previewLetterboxesInTheView()
     for (int y : {100, 275, 450}) {
         QVERIFY2(IsBlack(image.pixelColor(150, y)), qPrintable(QStringLiteral("left bar, row %1").arg(y)));
         QVERIFY2(IsBlack(image.pixelColor(850, y)), qPrintable(QStringLiteral("right bar, row %1").arg(y)));
-        QVERIFY2(IsBlack(image.pixelColor(196, y)), "bar up to the picture");
-        QVERIFY2(!IsBlack(image.pixelColor(210, y)), "picture from x 200");
-        QVERIFY2(!IsBlack(image.pixelColor(790, y)), "picture up to x 800");
+        QVERIFY2(IsBlack(image.pixelColor(214, y)), "bar up to the picture");
+        QVERIFY2(!IsBlack(image.pixelColor(224, y)), "picture from x 218.75");
+        QVERIFY2(!IsBlack(image.pixelColor(776, y)), "picture up to x 781.25");
+        QVERIFY2(IsBlack(image.pixelColor(786, y)), "bar from the picture");
     }
     // The first bar's colour at the picture's left, away from the circle and the number.
-    QCOMPARE(image.pixelColor(215, 80), PreviewPicture::barColors()[0]);
+    QCOMPARE(image.pixelColor(230, 80), PreviewPicture::barColors()[0]);
 
     m_fx->trigger(ID_VIEW_PREVIEW);
     QVERIFY(!m_view->preview());

@@ -380,28 +380,32 @@ void TestWindowCommands::devicePixelKeys_data()
 {
     QTest::addColumn<int>("window");
     QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("shift");
+    QTest::addColumn<Qt::KeyboardModifiers>("mods");
     QTest::addColumn<int>("axis");
     QTest::addColumn<double>("value");
-    QTest::newRow("Alt+Right, absolute") << 1 << int(Qt::Key_Right) << false << int(Axis::X) << 301.0;
-    QTest::newRow("Alt+Up, absolute") << 1 << int(Qt::Key_Up) << false << int(Axis::Y) << 199.0;
-    QTest::newRow("Alt+Shift+Right, absolute") << 1 << int(Qt::Key_Right) << true << int(Axis::W) << 401.0;
-    QTest::newRow("Alt+Left, relative") << 3 << int(Qt::Key_Left) << false << int(Axis::X) << 0.75 - 1.0 / 1920;
-    QTest::newRow("Alt+Down, relative") << 3 << int(Qt::Key_Down) << false << int(Axis::Y) << 0.75 + 1.0 / 1080;
-    QTest::newRow("Alt+Shift+Up, relative") << 3 << int(Qt::Key_Up) << true << int(Axis::H) << 0.2 - 1.0 / 1080;
+    const Qt::KeyboardModifiers alt(Qt::AltModifier), shiftAlt(Qt::AltModifier | Qt::ShiftModifier);
+    // Ctrl+Shift resizes as Shift+Alt does, for desktops that take Shift+Alt+arrows.
+    const Qt::KeyboardModifiers ctrlShift(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("Alt+Right, absolute") << 1 << int(Qt::Key_Right) << alt << int(Axis::X) << 301.0;
+    QTest::newRow("Alt+Up, absolute") << 1 << int(Qt::Key_Up) << alt << int(Axis::Y) << 199.0;
+    QTest::newRow("Alt+Shift+Right, absolute") << 1 << int(Qt::Key_Right) << shiftAlt << int(Axis::W) << 401.0;
+    QTest::newRow("Ctrl+Shift+Right, absolute") << 1 << int(Qt::Key_Right) << ctrlShift << int(Axis::W) << 401.0;
+    QTest::newRow("Alt+Left, relative") << 3 << int(Qt::Key_Left) << alt << int(Axis::X) << 0.75 - 1.0 / 1920;
+    QTest::newRow("Alt+Down, relative") << 3 << int(Qt::Key_Down) << alt << int(Axis::Y) << 0.75 + 1.0 / 1080;
+    QTest::newRow("Alt+Shift+Up, relative") << 3 << int(Qt::Key_Up) << shiftAlt << int(Axis::H) << 0.2 - 1.0 / 1080;
+    QTest::newRow("Ctrl+Shift+Up, relative") << 3 << int(Qt::Key_Up) << ctrlShift << int(Axis::H) << 0.2 - 1.0 / 1080;
 }
 
 void TestWindowCommands::devicePixelKeys()
 {
     QFETCH(int, window);
     QFETCH(int, key);
-    QFETCH(bool, shift);
+    QFETCH(Qt::KeyboardModifiers, mods);
     QFETCH(int, axis);
     QFETCH(double, value);
     const LayoutBlock before = doc().block();
     select({window}, window);
     const size_t depth = undoDepth();
-    const Qt::KeyboardModifiers mods = Qt::AltModifier | (shift ? Qt::ShiftModifier : Qt::NoModifier);
     QTest::keyClick(&view(), Qt::Key(key), mods);
     const auto e = doc().block().record(window).entry(Axis(axis));
     if (e.isRelative())

@@ -209,6 +209,126 @@ private Q_SLOTS:
             QCOMPARE(ConvertEntryText(Axis(axis), uint8_t(corner), !relative, text), std::optional<QString>());
     }
 
+    // A change of reference corner rewrites X and Y so that the window the form's OK writes lies on the same
+    // device pixels, for every pair of corners and every mix of modes of a position and its size.
+    void cornerChangeKeepsTheWindow_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("positionRelative");
+        QTest::addColumn<bool>("sizeRelative");
+        for (int from = 0; from < 4; ++from)
+            for (int to = 0; to < 4; ++to)
+                for (int mix = 0; mix < 4; ++mix)
+                    QTest::addRow("%d to %d, position %s, size %s", from, to, mix & 1 ? "relative" : "absolute",
+                                  mix & 2 ? "relative" : "absolute")
+                        << from << to << bool(mix & 1) << bool(mix & 2);
+    }
+
+    void cornerChangeKeepsTheWindow()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, positionRelative);
+        QFETCH(bool, sizeRelative);
+        WindowForm form(0, baseRecord(uint8_t(from)));
+        // Relative values whose device pixels round: halves and thirds.
+        const QString positions[2][2] = {{u"100"_qs, u"50"_qs}, {u"33.33"_qs, u"1.25"_qs}};
+        const QString sizes[2][2] = {{u"641"_qs, u"361"_qs}, {u"33.4"_qs, u"3.75"_qs}};
+        for (int i = 0; i < 2; ++i) {
+            form.fields().mode[size_t(i)] = positionRelative ? kRelative : kAbsolute;
+            form.fields().value[size_t(i)] = positions[positionRelative][i];
+            form.fields().mode[size_t(i + 2)] = sizeRelative ? kRelative : kAbsolute;
+            form.fields().value[size_t(i + 2)] = sizes[sizeRelative][i];
+        }
+        const PixelRect before = confirmedRect(form);
+        form.selectCorner(to);
+        QCOMPARE(form.fields().corner, to);
+        // The texts keep their modes; only a position whose side changed is rewritten.
+        const bool xMoved = onFarSide(Axis::X, uint8_t(from)) != onFarSide(Axis::X, uint8_t(to));
+        const bool yMoved = onFarSide(Axis::Y, uint8_t(from)) != onFarSide(Axis::Y, uint8_t(to));
+        QCOMPARE(form.fields().value[0] != positions[positionRelative][0], xMoved);
+        QCOMPARE(form.fields().value[1] != positions[positionRelative][1], yMoved);
+        QCOMPARE(confirmedRect(form), before);
+        QCOMPARE(form.workingCopy().view().corner(), uint8_t(to));
+    }
+
+    void cornerChangeTexts()
+    {
+        // By hand: 100 from the left of a 640 wide window is 1180 from the right; 33.33 % (640) of a 33.4 % (641)
+        // window is 639 from the right, which "33.3" lands on and "33" does not.
+        QCOMPARE(EntryTextForCorner(Axis::X, 0, 1, false, u"100", false, u"640"), std::optional<QString>(u"1180"_qs));
+        QCOMPARE(EntryTextForCorner(Axis::X, 0, 3, true, u"33.33", true, u"33.4"), std::optional<QString>(u"33.3"_qs));
+        QCOMPARE(EntryTextForCorner(Axis::Y, 2, 0, false, u"0", false, u"1080"), std::optional<QString>(u"0"_qs));
+        // Off the screen stays off the screen, on the other side of the measure.
+        QCOMPARE(EntryTextForCorner(Axis::Y, 0, 2, false, u"-100", false, u"200"), std::optional<QString>(u"980"_qs));
+        // Nothing to rewrite: the same side, a size or a text without a number.
+        QCOMPARE(EntryTextForCorner(Axis::X, 0, 2, false, u"100", false, u"640"), std::optional<QString>());
+        QCOMPARE(EntryTextForCorner(Axis::W, 0, 1, false, u"640", false, u"640"), std::optional<QString>());
+        QCOMPARE(EntryTextForCorner(Axis::X, 0, 1, false, u"-", false, u"640"), std::optional<QString>());
+        QCOMPARE(EntryTextForCorner(Axis::X, 0, 1, false, u"100", true, u""), std::optional<QString>());
+
+        // Through the form: a list without a selection stands for the record's corner, and a position beside a
+        // size without a number keeps its text.
+        WindowRecord rec = baseRecord(0);
+        rec.view().setCorner(7); // a damaged corner byte: measured from the top left, no list item
+        WindowForm form(0, rec);
+        QCOMPARE(form.fields().corner, -1);
+        form.fields().value[3] = QString();
+        form.selectCorner(3);
+        QCOMPARE(form.fields().value[0], u"1180"_qs);
+        QCOMPARE(form.fields().value[1], u"50"_qs);
+    }
+
+    void cropReadout_data()
+    {
+        QTest::addColumn<int>("axis");
+        QTest::addColumn<bool>("relative");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("readout");
+        QTest::addColumn<bool>("pastWhole");
+        auto row = [](const char* name, Axis axis, bool relative, const char16_t* text, const char16_t* readout,
+                      bool past) {
+            QTest::newRow(name) << int(axis) << relative << QString::fromUtf16(text) << QString::fromUtf16(readout)
+                                << past;
+        };
+        row("absolute X of the width", Axis::X, false, u"480", u"= 25 %", false);
+        row("absolute Y of the height", Axis::Y, false, u"270", u"= 25 %", false);
+        row("absolute H the whole height", Axis::H, false, u"1080", u"= 100 %", false);
+        row("absolute W one pixel past", Axis::W, false, u"1921", u"= 100.05 %", true);
+        row("absolute Y past the height", Axis::Y, false, u"1920", u"= 177.78 %", true);
+        row("absolute negative", Axis::X, false, u"-10", u"= -0.52 %", false);
+        row("relative X in pixels", Axis::X, true, u"25", u"= 480 px", false);
+        row("relative H in pixels", Axis::H, true, u"12.5", u"= 135 px", false);
+        row("relative the whole", Axis::W, true, u"100", u"= 1920 px", false);
+        row("relative past", Axis::W, true, u"100.01", u"= 1920 px", true);
+        row("relative far past", Axis::Y, true, u"150", u"= 1620 px", true);
+        row("empty", Axis::X, false, u"", u"", false);
+        row("a lone point", Axis::X, true, u".", u"", false);
+        row("relative far beyond", Axis::W, true, u"99999999", u"", true);
+    }
+
+    void cropReadout()
+    {
+        QFETCH(int, axis);
+        QFETCH(bool, relative);
+        QFETCH(QString, text);
+        QFETCH(QString, readout);
+        QFETCH(bool, pastWhole);
+        QCOMPARE(CropReadout(Axis(axis), relative, text), readout);
+
+        // The form marks a readout past the whole video, and shows none while the crop rows are hidden.
+        WindowForm form(0, baseRecord(0));
+        form.selectCropType(int(CropType::Region));
+        form.fields().cropMode[size_t(axis)] = relative ? kRelative : kAbsolute;
+        form.fields().cropValue[size_t(axis)] = text;
+        QCOMPARE(form.cropPastWhole(Axis(axis)), pastWhole);
+        QCOMPARE(form.cropReadout(Axis(axis)), !pastWhole ? readout : readout.isEmpty() ? u"!"_qs : readout + u" !"_qs);
+        form.selectCropType(int(CropType::None));
+        QCOMPARE(form.cropReadout(Axis(axis)), QString());
+        QVERIFY(!form.cropPastWhole(Axis(axis)));
+    }
+
     // The form converts only when the entry's mode really changes, reading the mode a list without a selection
     // stands for from the record, and shows the readout of what its fields hold.
     void formConvertsOnRealModeChanges()

@@ -67,6 +67,32 @@ private Q_SLOTS:
         QVERIFY2(Near(p.target, target), qPrintable(Text(p.target) + QStringLiteral(" != ") + Text(target)));
     }
 
+    void distortedView_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<double>("aspect");
+        QTest::addColumn<QRectF>("target");
+        // A full-screen window on a 1600 x 1200 view, which draws a device pixel a third higher than wide:
+        // what fills the window on the device fills it on the view too, and bars keep their share of it.
+        QTest::newRow("1 16:9 fills as on the device") << 1 << 16.0 / 9.0 << QRectF(0, 0, 1600, 1200);
+        QTest::newRow("2 16:9 fills as on the device") << 2 << 16.0 / 9.0 << QRectF(0, 0, 1600, 1200);
+        // 4:3 kept whole on the device is 1440 of 1920 wide: three quarters of the view's width.
+        QTest::newRow("1 4:3 bars of an eighth each side") << 1 << 4.0 / 3.0 << QRectF(200, 0, 1200, 1200);
+        QTest::newRow("6 stretched over the window") << 6 << 4.0 / 3.0 << QRectF(0, 0, 1600, 1200);
+    }
+
+    void distortedView()
+    {
+        QFETCH(int, mode);
+        QFETCH(double, aspect);
+        QFETCH(QRectF, target);
+        const WindowRecord r = Record(uint8_t(mode));
+        const double pixelAspect = (1600.0 / 1920.0) / (1200.0 / 1080.0);
+        const PicturePlacement p = PicturePlacement::place(QRectF(0, 0, 1600, 1200), aspect, r.view(), pixelAspect);
+        QVERIFY(!p.empty);
+        QVERIFY2(Near(p.target, target), qPrintable(Text(p.target) + QStringLiteral(" != ") + Text(target)));
+    }
+
     void crops()
     {
         // Edge crop: 10 % off the left (relative), 192 px (10 %) off the right, nothing top and bottom: the part

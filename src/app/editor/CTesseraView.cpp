@@ -33,6 +33,18 @@
 
 namespace tessera {
 
+namespace {
+
+// Alt, or Ctrl+Shift in its place: many desktops take Alt-drags (moving the main window) and Shift+Alt+arrows,
+// while no common one takes Ctrl+Shift during a drag or with the arrows. Held during a drag it turns snapping
+// off; with an arrow it steps by a device pixel, Ctrl+Shift as Shift+Alt does (a resize).
+bool altOrCtrlShift(Qt::KeyboardModifiers mods)
+{
+    return mods.testFlag(Qt::AltModifier) || (mods.testFlag(Qt::ControlModifier) && mods.testFlag(Qt::ShiftModifier));
+}
+
+} // namespace
+
 CTesseraView::CTesseraView(CMainFrame& frame, CTesseraDoc* document, QWidget* parent)
     : QWidget(parent), m_frame(frame), m_document(document)
 {
@@ -332,7 +344,7 @@ void CTesseraView::mousePressEvent(QMouseEvent* event)
     Selection selection(this->selection(), primaryWindow());
     const SelectionText text = m_drag.press(hitCacheAt(p), p.x(), p.y(), mods.testFlag(Qt::ShiftModifier),
                                             mods.testFlag(Qt::ControlModifier), selection, m_document->block());
-    if (mods.testFlag(Qt::AltModifier))
+    if (altOrCtrlShift(mods))
         m_drag.suspendSnapping();
     applySelection(selection, text);
     applyCursor();
@@ -355,7 +367,7 @@ void CTesseraView::mouseMoveEvent(QMouseEvent* event)
             applyCursor();
         return;
     }
-    if (event->modifiers().testFlag(Qt::AltModifier))
+    if (altOrCtrlShift(event->modifiers()))
         m_drag.suspendSnapping();
     const bool hadGuides = !m_drag.guides().empty();
     // Each step is written at once; the whole drag becomes one history step when it ends.
@@ -437,7 +449,7 @@ void CTesseraView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Down: key = ArrowKey::Down; break;
     default: QWidget::keyPressEvent(event); return;
     }
-    // Ctrl is not consulted. Key repeats step like single presses.
+    // Ctrl alone is not consulted. Key repeats step like single presses.
     if (selection().empty())
         return;
 
@@ -445,8 +457,9 @@ void CTesseraView::keyPressEvent(QKeyEvent* event)
     applyCursor();
 
     // Alt steps by one device pixel whatever the canvas size; Shift resizes.
-    if (event->modifiers().testFlag(Qt::AltModifier)) {
-        m_windowCommands->OnPixelStep(key, event->modifiers().testFlag(Qt::ShiftModifier));
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if (altOrCtrlShift(mods)) {
+        m_windowCommands->OnPixelStep(key, mods.testFlag(Qt::ShiftModifier));
         return;
     }
 

@@ -5,9 +5,11 @@
 #include "app/Prompts.h"
 #include "app/properties/CFloatEdit.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QIcon>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 
 #include <algorithm>
@@ -65,9 +67,11 @@ CDlgSplitInfo::CDlgSplitInfo(Prompts& prompts, int windowIndex, const WindowReco
                 [this, axis = Axis(i)](int index) { onValueModeChanged(axis, index); });
         connect(row.value, &QLineEdit::textChanged, this, &CDlgSplitInfo::onReadoutInputChanged);
     }
-    connect(m_corner, &QComboBox::currentIndexChanged, this, &CDlgSplitInfo::onReadoutInputChanged);
-    for (const Row& row : m_cropRows)
+    connect(m_corner, &QComboBox::currentIndexChanged, this, &CDlgSplitInfo::onCornerChanged);
+    for (const Row& row : m_cropRows) {
         connect(row.mode, &QComboBox::currentIndexChanged, this, &CDlgSplitInfo::onModeChanged);
+        connect(row.value, &QLineEdit::textChanged, this, &CDlgSplitInfo::onReadoutInputChanged);
+    }
     connect(m_cropType, &QComboBox::currentIndexChanged, this, &CDlgSplitInfo::onCropTypeChanged);
     connect(m_ok, &QPushButton::clicked, this, &CDlgSplitInfo::accept);
     connect(m_cancel, &QPushButton::clicked, this, &CDlgSplitInfo::reject);
@@ -110,16 +114,16 @@ void CDlgSplitInfo::buildControls()
         row.percent = new QLabel(QStringLiteral("%"), this);
         row.percent->setObjectName(name + QStringLiteral("PercentLabel"));
         place(row.percent, kPercentX, y, kPercentW);
+        row.readout = new QLabel(this);
+        row.readout->setObjectName(name + QStringLiteral("ReadoutLabel"));
+        // Empty until the form is shown: takes the height of the row's "%" label, which shows the same font.
+        row.readout->setGeometry(du.x(kReadoutX), row.percent->y(), du.x(kReadoutW), row.percent->height());
     };
     for (int i = 0; i < 4; ++i) {
         Row& row = m_rows[size_t(i)];
         row.label = rowLabel(rowTexts[i], upperY(2 + i));
         const QString name = QString::fromUtf16(kAxisNames[i]);
         buildValueRow(row, name, upperY(2 + i));
-        row.readout = new QLabel(this);
-        row.readout->setObjectName(name + QStringLiteral("ReadoutLabel"));
-        // Empty until the form is shown: takes the height of the row's "%" label, which shows the same font.
-        row.readout->setGeometry(du.x(kReadoutX), row.percent->y(), du.x(kReadoutW), row.percent->height());
     }
 
     rowLabel(tr("视频宽高比"), upperY(6));
@@ -188,6 +192,7 @@ void CDlgSplitInfo::showForm()
         crop.label->setVisible(visible);
         crop.mode->setVisible(visible);
         crop.value->setVisible(visible);
+        crop.readout->setVisible(visible);
     }
     showPercentLabels();
     showReadouts();
@@ -204,8 +209,17 @@ void CDlgSplitInfo::showPercentLabels()
 
 void CDlgSplitInfo::showReadouts()
 {
-    for (size_t i = 0; i < 4; ++i)
+    for (size_t i = 0; i < 4; ++i) {
         m_rows[i].readout->setText(m_form.valueReadout(Axis(i)));
+        // A crop past the whole video is marked in the text and in red, with the reason as its tooltip.
+        QLabel* crop = m_cropRows[i].readout;
+        crop->setText(m_form.cropReadout(Axis(i)));
+        const bool past = m_form.cropPastWhole(Axis(i));
+        crop->setToolTip(past ? WindowForm::cropPastWholeNote(Axis(i)) : QString());
+        QPalette palette = crop->palette();
+        palette.setColor(QPalette::WindowText, past ? QColor(Qt::red) : this->palette().color(QPalette::WindowText));
+        crop->setPalette(palette);
+    }
 }
 
 void CDlgSplitInfo::onModeChanged()
@@ -214,6 +228,26 @@ void CDlgSplitInfo::onModeChanged()
         return;
     readControls();
     showPercentLabels();
+    showReadouts();
+}
+
+void CDlgSplitInfo::onCornerChanged(int index)
+{
+    if (m_updating)
+        return;
+    // The form moves the positions from the corner they were written for, which the list no longer shows.
+    const int written = m_form.fields().corner;
+    readControls();
+    m_form.fields().corner = written;
+    m_form.selectCorner(index);
+    m_updating = true;
+    for (size_t i = 0; i < 2; ++i) {
+        CFloatEdit* field = m_rows[i].value;
+        if (field->text() != m_form.fields().value[i])
+            field->setText(m_form.fields().value[i]);
+    }
+    m_updating = false;
+    showReadouts();
 }
 
 void CDlgSplitInfo::onValueModeChanged(Axis axis, int index)

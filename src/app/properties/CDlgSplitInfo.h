@@ -42,7 +42,7 @@ private:
         QComboBox* mode = nullptr;
         CFloatEdit* value = nullptr;
         QLabel* percent = nullptr;
-        QLabel* readout = nullptr; // window rows only: the entry in device pixels or percent
+        QLabel* readout = nullptr; // the entry in device pixels or percent; a crop's share of the video
     };
 
     void buildControls();
@@ -52,6 +52,7 @@ private:
     void showReadouts();
     void onModeChanged();
     void onValueModeChanged(Axis axis, int index);
+    void onCornerChanged(int index);
     void onReadoutInputChanged();
     void onCropTypeChanged(int index);
     void applyCollapse();

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 
 namespace tessera {
 
@@ -39,7 +40,7 @@ bool Publisher::confirmDespiteErrors(const LayoutBlock& block)
         if (finding.severity != Severity::Error)
             continue;
         if (++errors <= kNamed)
-            named << QStringLiteral("%1 %2").arg(finding.codeText(), finding.text);
+            named << FindingLine(finding);
     }
     if (errors == 0)
         return true;
@@ -91,7 +92,8 @@ void Publisher::WriteUpgradePackage(const QString& path, const QString& projectN
     const PackageWriteResult result = tessera::WriteUpgradePackage(path, projectNumber, devicePath, block);
     if (result.ok()) {
         m_published = PublishedPackage{block, {DigestHex(result.digest), projectNumber, SlotOfDevicePath(devicePath)}};
-        m_prompts.notice(m_owner, PackageWriteMessage(result));
+        // The path on its own line, so that the package can be found (and copied) from the message.
+        m_prompts.notice(m_owner, PackageWriteMessage(result) + u'\n' + QDir::toNativeSeparators(path));
     } else
         m_prompts.error(m_owner, PackageWriteMessage(result));
 }

@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMainWindow>
+#include <QStatusBar>
 
 namespace tessera {
 
@@ -20,6 +22,10 @@ const char* const kDialogTitle = QT_TRANSLATE_NOOP("SheetExporter", "导出安�
 const char* const kUnsupportedFormat = QT_TRANSLATE_NOOP("SheetExporter", "安装说明只能导出为 PDF、SVG 或 PNG 文件。");
 const char* const kDrawFailed = QT_TRANSLATE_NOOP("SheetExporter", "生成安装说明失败！");
 const char* const kWriteFailed = QT_TRANSLATE_NOOP("SheetExporter", "写入安装说明文件失败！");
+const char* const kWritten = QT_TRANSLATE_NOOP("SheetExporter", "安装说明已写入 %1");
+
+// Long enough to read the path; the status bar returns to its usual text afterwards.
+constexpr int kWrittenMessageMilliseconds = 15000;
 
 } // namespace
 
@@ -66,8 +72,15 @@ void SheetExporter::OnExportSheet(const CTesseraDoc& document, const std::option
         m_prompts.error(m_owner, QCoreApplication::translate("SheetExporter", kDrawFailed));
         return;
     }
-    if (!WriteFileAtomically(path, *bytes).ok())
+    if (!WriteFileAtomically(path, *bytes).ok()) {
         m_prompts.error(m_owner, QCoreApplication::translate("SheetExporter", kWriteFailed));
+        return;
+    }
+    // A success needs no box; the status bar of the owning window says where the sheet went.
+    if (auto* window = qobject_cast<QMainWindow*>(m_owner))
+        window->statusBar()->showMessage(
+            QCoreApplication::translate("SheetExporter", kWritten).arg(QDir::toNativeSeparators(path)),
+            kWrittenMessageMilliseconds);
 }
 
 } // namespace tessera

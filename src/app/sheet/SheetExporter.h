@@ -16,7 +16,7 @@ class Prompts;
 
 // The File menu's "导出安装说明…": the save dialog, then the installer sheet of the layout in memory (unsaved
 // edits included) as PDF, SVG or PNG by the chosen name's extension, written whole or not at all. Every message
-// box is owned by `owner`.
+// box is owned by `owner`; when it is a main window, its status bar says where a written sheet went.
 class SheetExporter {
 public:
     SheetExporter(Prompts& prompts, QWidget* owner);

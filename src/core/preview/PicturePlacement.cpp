@@ -46,18 +46,21 @@ QRectF cropRegion(ConstWindowRecordView record)
 
 } // namespace
 
-PicturePlacement PicturePlacement::place(const QRectF& window, double sourceAspect, ConstWindowRecordView record)
+PicturePlacement PicturePlacement::place(const QRectF& window, double sourceAspect, ConstWindowRecordView record,
+                                         double pixelAspect)
 {
     PicturePlacement p;
     p.source = cropRegion(record);
     if (window.width() <= 0 || window.height() <= 0 || p.source.width() <= 0 || p.source.height() <= 0 ||
-        !(sourceAspect > 0) || !std::isfinite(sourceAspect)) {
+        !(sourceAspect > 0) || !std::isfinite(sourceAspect) || !(pixelAspect > 0) || !std::isfinite(pixelAspect)) {
         p.empty = true;
         p.target = window;
         return p;
     }
-    // The shown part's own aspect ratio: the picture's, times the share of its width over the share of its height.
-    const double partAspect = sourceAspect * p.source.width() / p.source.height();
+    // The shown part's aspect ratio as the view draws it: the picture's, times the share of its width over the
+    // share of its height, widened as the view widens a device pixel. Every mode scales uniformly about the
+    // window's centre, so placing in view units gives the device's placement seen through the same distortion.
+    const double partAspect = sourceAspect * pixelAspect * p.source.width() / p.source.height();
     const double fitWidthScale = window.width() / partAspect; // height of the part when its width fills
     const double fitHeightScale = window.height();            // height of the part when its height fills
     double height;

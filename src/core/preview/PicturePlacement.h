@@ -20,12 +20,16 @@ namespace tessera {
 //   4 "保持宽高比-水平方向铺满": the width fills the window, centred vertically (bars or a cut);
 //   5 "保持宽高比-垂直方向铺满": the height fills the window, centred horizontally;
 //   any other byte as 6.
+//
+// A view that does not keep the device's proportions draws a device pixel as a `pixelAspect` (width / height)
+// rectangle; the picture is placed as on the device and then shown with the same distortion as the windows.
 struct PicturePlacement {
     QRectF source;      // the part of the picture shown, in fractions of the picture (0..1)
     QRectF target;      // where that part lands; may reach beyond the window, which clips it
     bool empty = false; // the crop leaves nothing, or the window has no area: only black is shown
 
-    static PicturePlacement place(const QRectF& window, double sourceAspect, ConstWindowRecordView record);
+    static PicturePlacement place(const QRectF& window, double sourceAspect, ConstWindowRecordView record,
+                                  double pixelAspect = 1.0);
 };
 
 } // namespace tessera

@@ -118,4 +118,56 @@ QString EntryReadout(Axis axis, uint8_t corner, bool relative, QStringView text)
     return QStringLiteral("= %1 %").arg(EntryTextForPixels(axis, corner, true, *pixels));
 }
 
+std::optional<QString> EntryTextForCorner(Axis axis, uint8_t from, uint8_t to, bool relative, QStringView text,
+                                          bool sizeRelative, QStringView sizeText)
+{
+    if (axis != Axis::X && axis != Axis::Y)
+        return std::nullopt;
+    const bool horizontal = axis == Axis::X;
+    if ((horizontal ? measuresFromRight(from) == measuresFromRight(to)
+                    : measuresFromBottom(from) == measuresFromBottom(to)))
+        return std::nullopt;
+    const std::optional<int32_t> distance = EntryDevicePixels(axis, from, relative, text);
+    const std::optional<int32_t> size = EntryDevicePixels(horizontal ? Axis::W : Axis::H, from, sizeRelative, sizeText);
+    if (!distance || !size)
+        return std::nullopt;
+    // Both are below 2^30 in magnitude, so the far edge's distance is too large for a 32-bit pixel only when the
+    // window is far off the screen; the text then stays.
+    const int64_t mirrored = int64_t(screenExtent(axis)) - *distance - *size;
+    if (!(std::fabs(double(mirrored)) < kPixelLimit))
+        return std::nullopt;
+    return EntryTextForPixels(axis, to, relative, int32_t(mirrored));
+}
+
+std::optional<double> CropShare(Axis axis, bool relative, QStringView text)
+{
+    if (!holdsNumber(text, relative))
+        return std::nullopt;
+    // As the dialog's OK stores it: a relative crop is a float.
+    const double share = relative ? double(float(ReadCDecimal(text))) : ReadCInteger(text) * 100.0 / screenExtent(axis);
+    if (!std::isfinite(share))
+        return std::nullopt;
+    return share;
+}
+
+QString CropReadout(Axis axis, bool relative, QStringView text)
+{
+    const std::optional<double> share = CropShare(axis, relative, text);
+    if (!share)
+        return {};
+    if (relative) {
+        const double pixels = *share * screenExtent(axis) / 100.0;
+        if (!(std::fabs(pixels) < kPixelLimit))
+            return {};
+        return QStringLiteral("= %1 px").arg(NearestInt(pixels));
+    }
+    // At most two decimals, without trailing zeros.
+    QString number = FormatFixed(*share, kMaxDecimals);
+    while (number.endsWith(u'0'))
+        number.chop(1);
+    if (number.endsWith(u'.'))
+        number.chop(1);
+    return QStringLiteral("= %1 %").arg(number);
+}
+
 } // namespace tessera

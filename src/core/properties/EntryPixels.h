@@ -32,4 +32,21 @@ std::optional<QString> ConvertEntryText(Axis axis, uint8_t corner, bool toRelati
 // percentage a switch to relative would write); empty for a field without a readable number.
 QString EntryReadout(Axis axis, uint8_t corner, bool relative, QStringView text);
 
+// The X or Y text that keeps a window where it is on the device when its reference corner changes from `from`
+// to `to`: a distance from one edge becomes the distance from the opposite edge, across the window's size
+// (`sizeText`, the W or H field, read in `sizeRelative`). The text keeps its mode. Nothing when the corner keeps
+// the entry's side or when either text holds no readable number; the caller then keeps the text.
+std::optional<QString> EntryTextForCorner(Axis axis, uint8_t from, uint8_t to, bool relative, QStringView text,
+                                          bool sizeRelative, QStringView sizeText);
+
+// A crop field measures the video picture, which is taken to be as large as the device screen (1920 × 1080):
+// X and W count against its width, Y and H against its height. The share of that width or height the field's
+// text stands for, in percent (a relative field holds it as typed, stored as the record's float); nothing for
+// a text without a readable number.
+std::optional<double> CropShare(Axis axis, bool relative, QStringView text);
+
+// The readout beside a crop field: "= 25 %" of the video beside an absolute one, "= 480 px" beside a relative
+// one; empty for a field without a readable number.
+QString CropReadout(Axis axis, bool relative, QStringView text);
+
 } // namespace tessera

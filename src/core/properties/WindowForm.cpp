@@ -138,6 +138,44 @@ void WindowForm::selectMode(Axis axis, int index)
         value = *converted;
 }
 
+void WindowForm::selectCorner(int index)
+{
+    const uint8_t from = corner();
+    m_fields.corner = index;
+    const uint8_t to = corner();
+    for (Axis a : {Axis::X, Axis::Y}) {
+        const Axis size = a == Axis::X ? Axis::W : Axis::H;
+        QString& value = m_fields.value[int(a)];
+        if (const std::optional<QString> moved =
+                EntryTextForCorner(a, from, to, modeRelative(a), value, modeRelative(size), m_fields.value[int(size)]))
+            value = *moved;
+    }
+}
+
+QString WindowForm::cropReadout(Axis axis) const
+{
+    if (!cropRowsVisible())
+        return {};
+    const QString readout = CropReadout(axis, cropModeRelative(axis), m_fields.cropValue[int(axis)]);
+    if (!cropPastWhole(axis))
+        return readout;
+    return readout.isEmpty() ? QStringLiteral("!") : readout + QStringLiteral(" !");
+}
+
+bool WindowForm::cropPastWhole(Axis axis) const
+{
+    if (!cropRowsVisible())
+        return false;
+    const std::optional<double> share = CropShare(axis, cropModeRelative(axis), m_fields.cropValue[int(axis)]);
+    return share && *share > 100.0;
+}
+
+QString WindowForm::cropPastWholeNote(Axis axis)
+{
+    return axis == Axis::X || axis == Axis::W ? QCoreApplication::translate("WindowForm", "超出视频的宽度（1920像素）")
+                                              : QCoreApplication::translate("WindowForm", "超出视频的高度（1080像素）");
+}
+
 QString WindowForm::valueReadout(Axis axis) const
 {
     return EntryReadout(axis, corner(), modeRelative(axis), m_fields.value[int(axis)]);

@@ -73,9 +73,23 @@ public:
     // stays as it is. The mode the text was written in is the one fields() held before the call.
     void selectMode(Axis axis, int index);
 
+    // The reference corner list changed to `index` by the user: X and Y texts whose side of the screen changes
+    // are rewritten (EntryTextForCorner) so that the window keeps its place on the device; a text without a
+    // number, or beside a size without one, stays as it is. The corner the texts were written for is the one
+    // fields() held before the call.
+    void selectCorner(int index);
+
     // The device readout beside a window entry's value: its device pixels when the entry is relative, its
     // percentage when absolute, empty for a field without a number (EntryReadout).
     QString valueReadout(Axis axis) const;
+
+    // The readout beside a crop field (CropReadout), marked with "!" after it when cropPastWhole; empty while the
+    // crop rows are hidden.
+    QString cropReadout(Axis axis) const;
+    // Whether a crop field stands for more than the whole width or height of the video, which no crop can cut.
+    bool cropPastWhole(Axis axis) const;
+    // The note that explains a marked crop readout.
+    static QString cropPastWholeNote(Axis axis);
 
     // True while the crop rows are hidden and the dialog is shortened.
     bool collapsed() const { return m_collapsed; }
