@@ -211,6 +211,25 @@ QString SelectionForm::cropReadout(Axis axis) const
     return cropShareReadout(axis, *relative, m_fields.cropValue[size_t(axis)]);
 }
 
+QString SelectionForm::typedReadout(FormField field, const QString& text) const
+{
+    if (!isWritable(field))
+        return {};
+    if (field.kind == FormField::Kind::CropValue)
+        return cropShareReadout(field.axis, *cropRelative(field.axis), text);
+    if (field.kind != FormField::Kind::Value)
+        return {};
+    std::optional<QString> shared;
+    for (WindowForm form : m_forms) {
+        form.fields().value[size_t(field.axis)] = text;
+        const QString readout = form.valueReadout(field.axis);
+        if (shared && *shared != readout)
+            return {};
+        shared = readout;
+    }
+    return shared.value_or(QString());
+}
+
 SelectionWrite SelectionForm::write(FormField field, const QString& text) const
 {
     if (isList(field.kind))

@@ -62,6 +62,8 @@ public:
     // every window shows the same one; empty otherwise.
     QString valueReadout(Axis axis) const;
     QString cropReadout(Axis axis) const;
+    // The readout for a text being typed into a writable value or crop value field, before it is written.
+    QString typedReadout(FormField field, const QString& text) const;
     // Whether the entry reads as a percentage in every window; nothing when the windows differ.
     std::optional<bool> valueRelative(Axis axis) const;
     std::optional<bool> cropRelative(Axis axis) const;
