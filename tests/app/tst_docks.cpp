@@ -267,14 +267,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("pixels"); // switch W to absolute first
         QTest::addColumn<QString>("text");
-        QTest::newRow("percent") << false << "25";
-        QTest::newRow("pixels") << true << "480";
+        QTest::addColumn<QString>("shown"); // the field afterwards
+        QTest::newRow("percent") << false << "25"
+                                 << "25.00";
+        QTest::newRow("pixels") << true << "480"
+                                << "480";
     }
 
     void inspectorWritesEverySelectedWindow()
     {
         QFETCH(bool, pixels);
         QFETCH(QString, text);
+        QFETCH(QString, shown);
         const LayoutBlock b = preset(4);
         ModelDocument document(b);
         ScriptedPrompts prompts;
@@ -300,7 +304,7 @@ private Q_SLOTS:
             QCOMPARE(deviceRect(document.block(), i).width(), 480);
         QCOMPARE(deviceRect(document.block(), 3), deviceRect(b, 3));
         QCOMPARE(document.historySteps(), steps);
-        QCOMPARE(w->text(), text);
+        QCOMPARE(w->text(), shown);
         QVERIFY(prompts.messages.empty());
         while (steps-- > 0)
             document.undo();

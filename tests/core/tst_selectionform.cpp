@@ -317,6 +317,8 @@ private Q_SLOTS:
         const SelectionForm all(b, {0, 1, 2, 3});
         QCOMPARE(all.valueReadout(Axis::W), QStringLiteral("= 960 px"));
         QCOMPARE(all.valueReadout(Axis::X), QString()); // 0 % and 50 %
+        QCOMPARE(all.typedReadout({Kind::Value, Axis::W}, QStringLiteral("25")), QStringLiteral("= 480 px"));
+        QCOMPARE(all.typedReadout({Kind::Value, Axis::X}, QStringLiteral("25")), QStringLiteral("= 480 px"));
         QCOMPARE(SelectionForm(threeWindows(), {0, 1}).valueReadout(Axis::W), QStringLiteral("= 33.33 %"));
         b.record(0).setCropType(uint8_t(CropType::Edge));
         b.record(1).setCropType(uint8_t(CropType::Edge));
