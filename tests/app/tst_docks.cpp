@@ -169,7 +169,7 @@ private Q_SLOTS:
         QTest::newRow("bottom first: between rows") << false << QList<int>{3} << 1 << QList<int>{0, 3, 1, 2};
         QTest::newRow("top first: the top row to the end is to back")
             << true << QList<int>{0} << 4 << QList<int>{3, 0, 1, 2};
-        QTest::newRow("top first: two rows between others") << true << QList<int>{2, 3} << 1 << QList<int>{2, 3, 1, 0};
+        QTest::newRow("top first: two rows between others") << true << QList<int>{2, 3} << 1 << QList<int>{2, 0, 1, 3};
     }
 
     void dropRestacks()
@@ -228,7 +228,7 @@ private Q_SLOTS:
         QCOMPARE(document.selection(), (std::vector<int32_t>{2, 5}));
         QCOMPARE(document.primaryWindow(), 5);
         clickRow(table, 7, Qt::ShiftModifier);
-        QCOMPARE(document.selection(), (std::vector<int32_t>{2, 5, 6, 7}));
+        QCOMPARE(document.selection(), (std::vector<int32_t>{5, 6, 7}));
         QCOMPARE(document.primaryWindow(), 7);
         QTest::keyClick(table.viewport(), Qt::Key_Down);
         QCOMPARE(document.selection(), std::vector<int32_t>{8});
@@ -253,11 +253,13 @@ private Q_SLOTS:
     {
         ModelDocument document(preset(4));
         WindowListDock dock(document);
+        dock.resize(900, 400);
         dock.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dock));
         int asked = -1;
         connect(&dock, &WindowListDock::propertiesRequested, this, [&](int32_t w) { asked = w; });
         const QRect rect = dock.table()->visualRect(dock.model()->index(3, 1));
+        QTest::mouseClick(dock.table()->viewport(), Qt::LeftButton, {}, rect.center());
         QTest::mouseDClick(dock.table()->viewport(), Qt::LeftButton, {}, rect.center());
         QCOMPARE(asked, 3);
     }

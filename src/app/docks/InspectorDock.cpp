@@ -45,6 +45,13 @@ InspectorDock::InspectorDock(DockDocument& document, Prompts& prompts, QWidget* 
     retranslate();
 }
 
+InspectorDock::~InspectorDock()
+{
+    // Closing the dock takes the focus from a field, which would commit it into a dock half gone.
+    for (QObject* field : m_body->findChildren<QObject*>())
+        disconnect(field, nullptr, this, nullptr);
+}
+
 void InspectorDock::buildControls()
 {
     m_body = new QWidget(this);

@@ -25,6 +25,7 @@ class InspectorDock : public QDockWidget {
     Q_OBJECT
 public:
     InspectorDock(DockDocument& document, Prompts& prompts, QWidget* parent = nullptr);
+    ~InspectorDock() override;
 
     // Reads the layout and the selection again (the document announces when).
     void refresh();
