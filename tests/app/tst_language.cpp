@@ -1,6 +1,7 @@
 // The editor in English and in Chinese: the language at start, switching while the program runs, and dialogs that
 // show every text whole in both languages.
 #include "app/AppTexts.h"
+#include "app/SettingsLocation.h"
 #include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CTesseraApp.h"
@@ -88,15 +89,15 @@ QStringList ChineseTexts(const QStringList& texts)
 
 void StoreLanguage(const QString& value)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, AppTexts::settingsKey(), AppTexts::appTitle());
-    settings.setValue(CTesseraApp::languageValueName(), value);
-    settings.sync();
+    const auto settings = OpenAppSettings();
+    settings->setValue(CTesseraApp::languageValueName(), value);
+    settings->sync();
 }
 
 QString StoredLanguage()
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, AppTexts::settingsKey(), AppTexts::appTitle());
-    return settings.value(CTesseraApp::languageValueName()).toString();
+    const auto settings = OpenAppSettings();
+    return settings->value(CTesseraApp::languageValueName()).toString();
 }
 
 void DeliverLanguageChange() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange); }

@@ -1,6 +1,7 @@
 // The real message boxes and file dialogs behind QtPrompts: outside text is shown as plain text, and the file
 // dialogs start in the document's folder, the folder last used, or at home.
 #include "app/AppTexts.h"
+#include "app/SettingsLocation.h"
 #include "app/DialogFolders.h"
 #include "app/Prompts.h"
 #include "app/support/AppFixture.h"
@@ -109,9 +110,8 @@ private Q_SLOTS:
         QDir::setCurrent(QDir::rootPath());
         QCOMPARE(startOfOpen(), QDir(elsewhere.path()).absolutePath());
         {
-            QSettings settings(QSettings::NativeFormat, QSettings::UserScope, AppTexts::settingsKey(),
-                               AppTexts::appTitle());
-            QCOMPARE(settings.value(DialogFolders::settingsValueName()).toString(),
+            const auto settings = OpenAppSettings();
+            QCOMPARE(settings->value(DialogFolders::settingsValueName()).toString(),
                      QDir(elsewhere.path()).absolutePath());
         }
 
