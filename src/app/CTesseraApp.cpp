@@ -96,8 +96,11 @@ int CTesseraApp::printTextOnly(const QStringList& arguments)
         return 2;
     }
     if (parser.isSet(QStringLiteral("version"))) {
-        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
-                    qPrintable(QCoreApplication::applicationVersion()));
+        // As GNU programs give it: the program, its package and version, then the copyright and the terms.
+        std::printf("tessera (%s) %s\n%s", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::applicationVersion()),
+                    "Copyright (C) 2026 The Tessera developers.\n"
+                    "All rights reserved; the terms of use are in /usr/share/doc/tessera/copyright.\n");
         return 0;
     }
     std::printf("%s", qPrintable(parser.helpText()));
