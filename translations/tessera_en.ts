@@ -155,10 +155,6 @@
         <translation>Open this layout</translation>
     </message>
     <message>
-        <source>退出(&amp;X)</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
         <source>退出应用程序；提示保存文档</source>
         <translation>Quit the application; asks to save the layout</translation>
     </message>
@@ -529,6 +525,10 @@
     <message>
         <source>画布按设备屏幕的 16:9 比例显示，四周留边</source>
         <translation>Show the canvas in the device screen&apos;s 16:9 proportions, with a margin around it</translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)	Ctrl+Q</source>
+        <translation>E&amp;xit	Ctrl+Q</translation>
     </message>
 </context>
 <context>
@@ -922,6 +922,13 @@ Publish it anyway?</translation>
     <message>
         <source>区域裁剪</source>
         <translation>Crop region</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsLocation</name>
+    <message>
+        <source>没有主文件夹（未设置 HOME，账户也没有）：本次运行不保存设置，也不自动保存恢复副本</source>
+        <translation>no home folder (HOME is not set and the account has none): running without settings and without recovery copies</translation>
     </message>
 </context>
 <context>

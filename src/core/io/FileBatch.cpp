@@ -125,7 +125,7 @@ QList<WriteResult> FileBatch::commit()
             results.append({IoKind::CommitFailed, QFileDevice::RenameError, QString::fromLocal8Bit(code.message())});
             continue;
         }
-        results.append({});
+        results.append(WriteResult{});
         if (!folders.contains(folderOf.back()))
             folders.append(folderOf.back());
     }
