@@ -89,8 +89,8 @@ bool HomeFolderIsKnown() { return g_homeKnown; }
 
 QString NoHomeFolderText()
 {
-    return QCoreApplication::translate("SettingsLocation",
-                                       "没有主文件夹（未设置 HOME，账户也没有）：本次运行不保存设置，也不自动保存恢复副本");
+    return QCoreApplication::translate(
+        "SettingsLocation", "没有主文件夹（未设置 HOME，账户也没有）：本次运行不保存设置，也不自动保存恢复副本");
 }
 
 std::unique_ptr<QSettings> OpenAppSettings()

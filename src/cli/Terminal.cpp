@@ -27,10 +27,11 @@ std::optional<int> RefuseBinaryToTerminal(const QString& command, const QString&
 {
     if (path != u"-" || !StandardOutputIsTerminal())
         return std::nullopt;
-    return fail(kExitUsage, QCoreApplication::translate("tessera-cli",
-                                                        "%1: not writing binary data to a terminal; redirect "
-                                                        "standard output to a file or a pipe, or give -o FILE")
-                                .arg(command));
+    return fail(kExitUsage,
+                QCoreApplication::translate("tessera-cli",
+                                            "%1: not writing binary data to a terminal; redirect "
+                                            "standard output to a file or a pipe, or give -o FILE")
+                    .arg(command));
 }
 
 } // namespace tessera::cli

@@ -84,10 +84,10 @@ QString usage()
 QString versionText()
 {
     return QStringLiteral("tessera-cli (Tessera) " TESSERA_VERSION "\n") +
-           QCoreApplication::translate("tessera-cli",
-                                       "Copyright (C) 2026 The Tessera developers.\n"
-                                       "All rights reserved; the terms of use are in "
-                                       "/usr/share/doc/tessera/copyright.\n");
+        QCoreApplication::translate("tessera-cli",
+                                    "Copyright (C) 2026 The Tessera developers.\n"
+                                    "All rights reserved; the terms of use are in "
+                                    "/usr/share/doc/tessera/copyright.\n");
 }
 
 } // namespace
@@ -128,9 +128,9 @@ int main(int argc, char** argv)
         for (const Command& c : kCommands)
             if (name == QString::fromUtf16(c.name))
                 return c.run({name, QStringLiteral("--help")});
-        return fail(kExitUsage,
-                    QCoreApplication::translate("tessera-cli", "unknown command '%1' (see 'tessera-cli --help')")
-                        .arg(name));
+        return fail(
+            kExitUsage,
+            QCoreApplication::translate("tessera-cli", "unknown command '%1' (see 'tessera-cli --help')").arg(name));
     }
     if (first == u"--version" || first == u"-v") {
         printOut(versionText());

@@ -1,6 +1,6 @@
 #include "app/CMainFrame.h"
-#include "app/SettingsLocation.h"
 #include "app/CommandIds.h"
+#include "app/SettingsLocation.h"
 #include "app/editor/CTesseraView.h"
 #include "app/layout/CTesseraDoc.h"
 #include "app/recovery/AutosaveController.h"

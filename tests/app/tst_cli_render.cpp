@@ -257,9 +257,9 @@ void TestCliRender::helperInThePrivateProgramFolder()
 void TestCliRender::quietWithoutRuntimeFolder_data()
 {
     QTest::addColumn<QStringList>("args");
-    QTest::newRow("render") << QStringList{QStringLiteral("render"), QStringLiteral("@"), QStringLiteral("-o"),
-                                           QStringLiteral("out.png"), QStringLiteral("--size"),
-                                           QStringLiteral("120x80")};
+    QTest::newRow("render") << QStringList{QStringLiteral("render"), QStringLiteral("@"),
+                                           QStringLiteral("-o"),     QStringLiteral("out.png"),
+                                           QStringLiteral("--size"), QStringLiteral("120x80")};
     QTest::newRow("sheet") << QStringList{QStringLiteral("sheet"), QStringLiteral("@"), QStringLiteral("-o"),
                                           QStringLiteral("out.svg")};
 }

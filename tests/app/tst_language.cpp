@@ -1,13 +1,13 @@
 // The editor in English and in Chinese: the language at start, switching while the program runs, and dialogs that
 // show every text whole in both languages.
 #include "app/AppTexts.h"
-#include "app/SettingsLocation.h"
 #include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CTesseraApp.h"
 #include "app/CommandIds.h"
 #include "app/DialogUnits.h"
 #include "app/QtTranslations.h"
+#include "app/SettingsLocation.h"
 #include "app/check/CheckController.h"
 #include "app/check/CheckPanel.h"
 #include "app/editor/CTesseraView.h"

@@ -48,8 +48,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        const Run r = cli({QStringLiteral("new"), QStringLiteral("--windows"), QStringLiteral("4"), QStringLiteral("-o"),
-                           layout()});
+        const Run r = cli(
+            {QStringLiteral("new"), QStringLiteral("--windows"), QStringLiteral("4"), QStringLiteral("-o"), layout()});
         QCOMPARE(r.exitCode, 0);
     }
 
@@ -87,8 +87,9 @@ private Q_SLOTS:
         QCOMPARE(r.exitCode, 0);
         const QStringList lines = r.out.split(u'\n');
         QVERIFY(lines.size() >= 2);
-        QVERIFY2(QRegularExpression(QStringLiteral("^tessera-cli \\(Tessera\\) \\d+(\\.\\d+)+$")).match(lines[0]).hasMatch(),
-                 qPrintable(lines[0]));
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^tessera-cli \\(Tessera\\) \\d+(\\.\\d+)+$")).match(lines[0]).hasMatch(),
+            qPrintable(lines[0]));
         QVERIFY(lines[1].startsWith(QStringLiteral("Copyright (C) ")));
         QCOMPARE(cli({QStringLiteral("-v")}).out, r.out);
     }
@@ -101,15 +102,15 @@ private Q_SLOTS:
         QTest::newRow("publish -o -") << QStringList{QStringLiteral("publish"), QStringLiteral("@"),
                                                      QStringLiteral("-o"), QStringLiteral("-")}
                                       << true;
-        QTest::newRow("render -o -") << QStringList{QStringLiteral("render"), QStringLiteral("@"),
-                                                    QStringLiteral("-o"), QStringLiteral("-")}
+        QTest::newRow("render -o -") << QStringList{QStringLiteral("render"), QStringLiteral("@"), QStringLiteral("-o"),
+                                                    QStringLiteral("-")}
                                      << true;
-        QTest::newRow("sheet -o - as PDF") << QStringList{QStringLiteral("sheet"), QStringLiteral("@"),
-                                                          QStringLiteral("-o"), QStringLiteral("-")}
-                                           << true;
+        QTest::newRow("sheet -o - as PDF")
+            << QStringList{QStringLiteral("sheet"), QStringLiteral("@"), QStringLiteral("-o"), QStringLiteral("-")}
+            << true;
         QTest::newRow("sheet -o - as PNG")
-            << QStringList{QStringLiteral("sheet"), QStringLiteral("@"), QStringLiteral("-o"), QStringLiteral("-"),
-                           QStringLiteral("--format"), QStringLiteral("png")}
+            << QStringList{QStringLiteral("sheet"), QStringLiteral("@"),        QStringLiteral("-o"),
+                           QStringLiteral("-"),     QStringLiteral("--format"), QStringLiteral("png")}
             << true;
         QTest::newRow("info, text") << QStringList{QStringLiteral("info"), QStringLiteral("@")} << false;
     }

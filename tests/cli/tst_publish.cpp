@@ -289,10 +289,10 @@ void TestPublishCli::batchPublishesEachOrReportsIt()
     const QFile::Permissions kept = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
     QVERIFY(QFile::setPermissions(out + QStringLiteral("/b_upgrade.img"), kept));
 
-    const Run r = cli({QStringLiteral("publish"), QStringLiteral("a.split"), QStringLiteral("missing.split"),
-                       QStringLiteral("c.split"), QStringLiteral("b.split"), QStringLiteral("--out-dir"),
-                       QStringLiteral("out")},
-                      dir.path());
+    const Run r =
+        cli({QStringLiteral("publish"), QStringLiteral("a.split"), QStringLiteral("missing.split"),
+             QStringLiteral("c.split"), QStringLiteral("b.split"), QStringLiteral("--out-dir"), QStringLiteral("out")},
+            dir.path());
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains(QStringLiteral("missing.split")), qPrintable(r.err));
     QVERIFY2(r.err.contains(QStringLiteral("c_upgrade.img")) && r.err.contains(QStringLiteral("打开升级包文件失败！")),

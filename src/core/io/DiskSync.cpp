@@ -27,7 +27,8 @@ bool failWith(QString* error, const QString& path)
 }
 
 // Runs `step` on a descriptor of `path` opened read-only (a folder too), retrying an interrupted call.
-template <typename Step> bool withDescriptor(const QString& path, int flags, Step step, QString* error)
+template <typename Step>
+bool withDescriptor(const QString& path, int flags, Step step, QString* error)
 {
     const QByteArray native = QFile::encodeName(path);
     int fd = -1;
@@ -57,14 +58,16 @@ bool SyncFilesToDisk(const QStringList& paths, QString* error)
         const auto device = quint64(info.st_dev);
         if (flushedDevices.contains(device))
             continue;
-        if (!withDescriptor(path, O_RDONLY, [](int fd) { return ::syncfs(fd); }, error))
+        if (!withDescriptor(
+                path, O_RDONLY, [](int fd) { return ::syncfs(fd); }, error))
             return false;
         flushedDevices.insert(device);
     }
     return true;
 #else
     for (const QString& path : paths) {
-        if (!withDescriptor(path, O_RDONLY, [](int fd) { return ::fsync(fd); }, error))
+        if (!withDescriptor(
+                path, O_RDONLY, [](int fd) { return ::fsync(fd); }, error))
             return false;
     }
     return true;
@@ -73,7 +76,8 @@ bool SyncFilesToDisk(const QStringList& paths, QString* error)
 
 bool SyncFolderToDisk(const QString& folder, QString* error)
 {
-    return withDescriptor(folder, O_RDONLY | O_DIRECTORY, [](int fd) { return ::fsync(fd); }, error);
+    return withDescriptor(
+        folder, O_RDONLY | O_DIRECTORY, [](int fd) { return ::fsync(fd); }, error);
 }
 
 #else

@@ -17,8 +17,7 @@ namespace tessera {
 namespace {
 
 constexpr QFileDevice::Permissions kNewFilePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                         QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                                         QFileDevice::ReadOther | QFileDevice::WriteOther;
+    QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
 
 std::filesystem::path nativePath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
 
@@ -29,8 +28,9 @@ bool openTemporary(const QString& target, QFile& file)
     const QFileInfo info(target);
     const QDir folder = info.absoluteDir();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = QStringLiteral(".%1.%2").arg(info.fileName()).arg(QRandomGenerator::global()->generate(), 8,
-                                                                                16, QLatin1Char('0'));
+        const QString name = QStringLiteral(".%1.%2")
+                                 .arg(info.fileName())
+                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         file.setFileName(folder.filePath(name));
         const bool replaces = info.exists();
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly,

@@ -1,8 +1,8 @@
 #include "app/support/AppFixture.h"
 
 #include "app/AppTexts.h"
-#include "app/SettingsLocation.h"
 #include "app/CMainFrame.h"
+#include "app/SettingsLocation.h"
 #include "app/editor/CTesseraView.h"
 #include "app/layout/CDlgNewSplit.h"
 #include "app/layout/CTesseraDoc.h"
