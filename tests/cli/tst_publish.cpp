@@ -307,7 +307,7 @@ void TestPublishCli::batchPublishesEachOrReportsIt()
                  0);
         const QByteArray package = readAll(out + u'/' + name + QStringLiteral("_upgrade.img"));
         QCOMPARE(package, readAll(single));
-        expected << md5sumHex(package) + QStringLiteral("  out/") + name + QStringLiteral("_upgrade.img");
+        expected << md5sumHex(package.chopped(16)) + QStringLiteral("  out/") + name + QStringLiteral("_upgrade.img");
     }
     QCOMPARE(r.out, expected.join(u'\n') + u'\n');
     QCOMPARE(QFileInfo(out + QStringLiteral("/b_upgrade.img")).permissions(), kept);
