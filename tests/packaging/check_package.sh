@@ -36,6 +36,16 @@ grep -q ' ./usr/bin/tessera-render$' <<<"$contents" && { echo "tessera-render is
 root="$out/root"
 dpkg-deb -x "$deb" "$root"
 bash -n "$root/usr/share/bash-completion/completions/tessera-cli" || { echo "bash completion: syntax error"; missing=1; }
+# The completion offers every option each command's help lists.
+completion="$root/usr/share/bash-completion/completions/tessera-cli"
+for command in new info diff publish verify render check sheet; do
+  offered=$(sed -n "s/^ *$command) options=\"\([^\"]*\)\".*/\1/p" "$completion")
+  for option in $(ASAN_OPTIONS=detect_leaks=0 "$build/src/tessera-cli" --lang en help "$command" |
+                  grep -oE '^ +(-[a-z], )?--[a-z-]+' | tr -d ','); do
+    case "$option" in -h | --help) continue ;; esac
+    [[ " $offered " == *" $option "* ]] || { echo "bash completion: $command lacks $option"; missing=1; }
+  done
+done
 
 # Each man page's title line names its program in section 1, and its NAME line the program with its summary:
 # nothing a program printed on standard error may stand in for them.
