@@ -13,7 +13,7 @@ out=$3
 roff_help() {
     awk '
         function esc(s) { gsub(/\\/, "\\e", s); gsub(/^[.'\'']/, "\\\\\\&&", s); return s }
-        NR == 1 { sub(/^Usage: /, ""); print ".PP"; print ".B " esc($0); next }
+        NR == 1 { sub(/^Usage: /, ""); print ".PP"; print ".B " esc($0); print ".br"; next }
         /^Options:$/ || /^Arguments:$/ { section = $0; print ".PP"; print "\\fI" section "\\fR"; next }
         section == "" { if ($0 == "") print ".PP"; else print esc($0); next }
         /^  [^ ]/ {

@@ -57,8 +57,9 @@ for program in tessera tessera-cli; do
     ".TH ${program^^} \"1\""*) ;;
     *) echo "$program.1: title line is '$th'"; missing=1 ;;
   esac
-  case "$name" in
-    "${program//-/\\-} \\- "?*) ;;
+  # Compared without roff's escapes ("\-" is a hyphen).
+  case "${name//\\/}" in
+    "$program - "?*) ;;
     *) echo "$program.1: NAME line is '$name'"; missing=1 ;;
   esac
   if grep -qiE 'QStandardPaths|XDG_RUNTIME_DIR not set|qt\.qpa' <<<"$page"; then
