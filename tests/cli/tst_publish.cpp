@@ -310,7 +310,9 @@ void TestPublishCli::batchPublishesEachOrReportsIt()
         expected << md5sumHex(package.chopped(16)) + QStringLiteral("  out/") + name + QStringLiteral("_upgrade.img");
     }
     QCOMPARE(r.out, expected.join(u'\n') + u'\n');
-    QCOMPARE(QFileInfo(out + QStringLiteral("/b_upgrade.img")).permissions(), kept);
+    // The "user" flags describe whoever runs the test, not the file's mode: left out.
+    const QFile::Permissions user = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    QCOMPARE(QFileInfo(out + QStringLiteral("/b_upgrade.img")).permissions() & ~user, kept);
     QCOMPARE(QFileInfo(out + QStringLiteral("/a_upgrade.img")).permissions(),
              QFileInfo(dir.filePath(QStringLiteral("a_single.img"))).permissions());
     QVERIFY(QFileInfo(out + QStringLiteral("/c_upgrade.img")).isDir());
