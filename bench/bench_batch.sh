@@ -1,7 +1,8 @@
 #!/bin/sh
 # Publishing many layouts: one tessera-cli process per file against one run for all of them, and the single run
 # as a ratio to a floor measured in the same run (the same files read, hashed with md5sum and copied with cp, one
-# process each). Goal: the single run within 2x the floor.
+# process each, then one sync, so that the floor's copies are on the disk as the published packages are).
+# Goal: the single run within 2x the floor. Run it on a disk folder (TMPDIR) to measure the flushes.
 #
 # Usage: bench/bench_batch.sh [COUNT] [TESSERA-CLI]   (default 1000 layouts, build/release/src/tessera-cli)
 set -eu
@@ -42,6 +43,7 @@ while [ "$r" -le "$repetitions" ]; do
     t2=$(now)
     md5sum "$work"/layouts/*.split >/dev/null
     cp "$work"/layouts/*.split "$work/floor/"
+    sync
     t3=$(now)
 
     each=$(ms "$t0" "$t1"); single=$(ms "$t1" "$t2"); floor=$(ms "$t2" "$t3")
@@ -58,9 +60,9 @@ if ! diff -r "$work/each" "$work/single" >/dev/null; then
 fi
 
 [ "$best_floor" -gt 0 ] || best_floor=1
-echo "layouts:                 $count (fastest of $repetitions repetitions)"
+echo "layouts:                 $count (fastest of $repetitions repetitions) in $(df -P "$work" | awk 'NR == 2 { print $1 }')"
 echo "one process per file:    ${best_each} ms"
 echo "single run:              ${best_single} ms"
-echo "floor (md5sum + cp):     ${best_floor} ms"
+echo "floor (md5sum+cp+sync):  ${best_floor} ms"
 awk -v s="$best_single" -v f="$best_floor" -v e="$best_each" \
     'BEGIN { printf "single run / floor:      %.2f (goal <= 2)\nper file / single run:   %.1f\n", s / f, e / s }'

@@ -45,26 +45,39 @@ add_custom_command(OUTPUT ${package_doc}/changelog.gz
 add_custom_target(package_doc ALL DEPENDS ${package_doc}/changelog.gz)
 install(FILES ${package_doc}/copyright ${package_doc}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tessera)
 
-# Man pages, made from the programs' own --help and --version so they cannot drift from them. The programs run
-# by their bare names from a PATH that starts at their folder, so the pages show no build folder.
+# Man pages, made from the programs' own --help and --version so they cannot drift from them; tessera-cli's page
+# gains a section per command from that command's own --help. The programs run by their bare names from a PATH
+# that starts at their folder, so the pages show no build folder. Their standard error is not read into the page:
+# a program that printed anything there would show it on the terminal of the build instead. The drawing helper
+# is a private program under libexec and has no page.
 if(TARGET tessera)
   find_program(HELP2MAN_PROGRAM help2man REQUIRED)
+  set(man_dir ${CMAKE_BINARY_DIR}/man)
+  set(man_env ${CMAKE_COMMAND} -E env "PATH=$<TARGET_FILE_DIR:tessera-cli>:$<TARGET_FILE_DIR:tessera>:$ENV{PATH}"
+              QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 LC_ALL=C.UTF-8 LANG=C.UTF-8)
+  add_custom_command(
+    OUTPUT ${man_dir}/tessera-cli.h2m
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${man_dir}
+    COMMAND ${man_env} ${PROJECT_SOURCE_DIR}/resources/man/commands.sh $<TARGET_FILE:tessera-cli>
+            ${PROJECT_SOURCE_DIR}/resources/man/tessera-cli.h2m ${man_dir}/tessera-cli.h2m
+    DEPENDS tessera-cli ${PROJECT_SOURCE_DIR}/resources/man/commands.sh
+            ${PROJECT_SOURCE_DIR}/resources/man/tessera-cli.h2m
+    VERBATIM)
   set(man_pages)
-  foreach(entry "tessera|edit split-screen layouts of video display devices"
-                "tessera-cli|make, inspect, publish, verify and draw split-screen layouts from scripts"
-                "tessera-render|draw split-screen layouts as PNG images for tessera-cli")
+  foreach(entry "tessera|edit split-screen layouts of video display devices|${PROJECT_SOURCE_DIR}/resources/man/tessera.h2m"
+                "tessera-cli|make, inspect, check, publish, verify and draw split-screen layouts from scripts|${man_dir}/tessera-cli.h2m")
     string(REPLACE "|" ";" entry "${entry}")
     list(GET entry 0 program)
     list(GET entry 1 summary)
-    set(page ${CMAKE_BINARY_DIR}/man/${program}.1)
+    list(GET entry 2 include)
+    set(page ${man_dir}/${program}.1)
     add_custom_command(
       OUTPUT ${page}.gz
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-      COMMAND ${CMAKE_COMMAND} -E env "PATH=$<TARGET_FILE_DIR:${program}>:$ENV{PATH}" QT_QPA_PLATFORM=offscreen
-              ASAN_OPTIONS=detect_leaks=0 ${HELP2MAN_PROGRAM} --no-info --no-discard-stderr --section=1
-              "--name=${summary}" --output=${page} ${program}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${man_dir}
+      COMMAND ${man_env} ${HELP2MAN_PROGRAM} --no-info --section=1 "--name=${summary}" --include=${include}
+              --output=${page} ${program}
       COMMAND ${GZIP_PROGRAM} -9 -n -f ${page}
-      DEPENDS ${program} VERBATIM)
+      DEPENDS ${program} ${include} VERBATIM)
     list(APPEND man_pages ${page}.gz)
   endforeach()
   add_custom_target(man_pages ALL DEPENDS ${man_pages})

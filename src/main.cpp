@@ -1,4 +1,5 @@
 #include "app/CTesseraApp.h"
+#include "app/SettingsLocation.h"
 #include "core/io/ArgumentBytes.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@ int main(int argc, char* argv[])
         QCoreApplication core(argc, argv);
         return tessera::CTesseraApp::printTextOnly(QCoreApplication::arguments());
     }
+    // Before Qt settles any folder under the home folder: without HOME it would take the root folder.
+    tessera::EnsureHomeFolder();
     QApplication qapp(argc, argv);
     tessera::CTesseraApp app;
     if (!app.InitInstance(QApplication::arguments()))

@@ -595,15 +595,27 @@ Commands:
     </message>
     <message>
         <source>
-&apos;tessera-cli COMMAND --help&apos; describes a command&apos;s options.
+&apos;tessera-cli help COMMAND&apos; or &apos;tessera-cli COMMAND --help&apos; describes a command&apos;s options.
 Exit status: 0 success, 1 failure (unreadable or unwritable file, damaged input, refused value), 2 usage error; for diff, as for diff(1): 0 same, 1 different, 2 trouble.
 &apos;--lang en|zh&apos; before COMMAND chooses the language of messages and of the text output; without it LC_ALL, LC_MESSAGES or LANG does.
 </source>
         <translation>
-&apos;tessera-cli COMMAND --help&apos; 说明命令的选项。
+&apos;tessera-cli help COMMAND&apos; 或 &apos;tessera-cli COMMAND --help&apos; 说明命令的选项。
 退出状态：0 成功，1 失败（文件无法读取或写入、输入损坏、值被拒绝），2 用法错误；diff 与 diff(1) 相同：0 相同，1 不同，2 出错。
 COMMAND 之前的 &apos;--lang en|zh&apos; 选择消息和文字输出的语言；没有它时由 LC_ALL、LC_MESSAGES 或 LANG 决定。
 </translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Tessera developers.
+All rights reserved; the terms of use are in /usr/share/doc/tessera/copyright.
+</source>
+        <translation>版权所有 (C) 2026 Tessera 开发者。
+保留所有权利；使用条款见 /usr/share/doc/tessera/copyright。
+</translation>
+    </message>
+    <message>
+        <source>%1: not writing binary data to a terminal; redirect standard output to a file or a pipe, or give -o FILE</source>
+        <translation>%1：不向终端写入二进制数据；请把标准输出重定向到文件或管道，或者使用 -o FILE</translation>
     </message>
 </context>
 </TS>

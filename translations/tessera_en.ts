@@ -155,10 +155,6 @@
         <translation>Open this layout</translation>
     </message>
     <message>
-        <source>退出(&amp;X)</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
         <source>退出应用程序；提示保存文档</source>
         <translation>Quit the application; asks to save the layout</translation>
     </message>
@@ -529,6 +525,10 @@
     <message>
         <source>拖动窗口时吸附到其他窗口和画布的边与中线（按住 Alt 或 Ctrl+Shift 暂不吸附）</source>
         <translation>Snap dragged windows to the edges and centre lines of other windows and of the canvas (hold Alt or Ctrl+Shift to drag freely)</translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)	Ctrl+Q</source>
+        <translation>E&amp;xit	Ctrl+Q</translation>
     </message>
 </context>
 <context>
@@ -922,6 +922,13 @@ Publish it anyway?</translation>
     <message>
         <source>区域裁剪</source>
         <translation>Crop region</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsLocation</name>
+    <message>
+        <source>没有主文件夹（未设置 HOME，账户也没有）：本次运行不保存设置，也不自动保存恢复副本</source>
+        <translation>no home folder (HOME is not set and the account has none): running without settings and without recovery copies</translation>
     </message>
 </context>
 <context>

@@ -17,8 +17,7 @@ inline QString defaultSuffix() { return QStringLiteral("split"); }
 // The version set in CMakeLists.txt, the one place it is written.
 inline QString version() { return QStringLiteral(TESSERA_VERSION); }
 
-// The settings store: organisation key, application key, recent-file section and value names.
-inline QString settingsKey() { return QStringLiteral("应用程序向导生成的本地应用程序"); }
+// The settings store's recent-file section (the store itself: SettingsLocation.h).
 inline QString recentSection() { return QStringLiteral("Recent File List"); }
 
 } // namespace tessera::AppTexts

@@ -5,6 +5,7 @@
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/QtTranslations.h"
+#include "app/ToolbarIcons.h"
 #include "app/WindowFit.h"
 #include "app/check/CheckController.h"
 #include "app/editor/CTesseraView.h"
@@ -110,7 +111,7 @@ void CMainFrame::createActions()
         act->setShortcuts(info.keys);
         act->setShortcutContext(Qt::WindowShortcut);
         if (!info.icon.isEmpty())
-            act->setIcon(QIcon(info.icon));
+            act->setIcon(ToolbarIcon(info.icon, palette().color(QPalette::ButtonText)));
         act->setCheckable(info.checkable);
         act->setChecked(info.checkable);
         act->setEnabled(info.enabledAtStart);
@@ -370,6 +371,13 @@ void CMainFrame::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    if (event->type() == QEvent::PaletteChange) {
+        // Icons in the ink of the new palette.
+        for (const CommandInfo& info : CommandTable::commands()) {
+            if (QAction* a = action(info.id); a && !info.icon.isEmpty())
+                a->setIcon(ToolbarIcon(info.icon, palette().color(QPalette::ButtonText)));
+        }
+    }
 }
 
 void CMainFrame::retranslate()

@@ -6,6 +6,7 @@
 #include "app/CommandIds.h"
 #include "app/Prompts.h"
 #include "app/QtTranslations.h"
+#include "app/SettingsLocation.h"
 #include "app/editor/CTesseraView.h"
 #include "app/layout/CTesseraDoc.h"
 #include "app/recovery/AutosaveController.h"
@@ -95,8 +96,11 @@ int CTesseraApp::printTextOnly(const QStringList& arguments)
         return 2;
     }
     if (parser.isSet(QStringLiteral("version"))) {
-        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
-                    qPrintable(QCoreApplication::applicationVersion()));
+        // As GNU programs give it: the program, its package and version, then the copyright and the terms.
+        std::printf("tessera (%s) %s\n%s", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::applicationVersion()),
+                    "Copyright (C) 2026 The Tessera developers.\n"
+                    "All rights reserved; the terms of use are in /usr/share/doc/tessera/copyright.\n");
         return 0;
     }
     std::printf("%s", qPrintable(parser.helpText()));
@@ -110,11 +114,7 @@ void CTesseraApp::setLanguage(Language language)
     InstallLanguage(language);
 }
 
-std::unique_ptr<QSettings> CTesseraApp::openSettings() const
-{
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, AppTexts::settingsKey(),
-                                       AppTexts::appTitle());
-}
+std::unique_ptr<QSettings> CTesseraApp::openSettings() const { return OpenAppSettings(); }
 
 bool CTesseraApp::InitInstance(const QStringList& arguments)
 {
@@ -137,12 +137,16 @@ bool CTesseraApp::InitInstance(const QStringList& arguments)
         return false;
     }
 
+    const bool haveHome = EnsureHomeFolder();
     {
         auto settings = openSettings();
-        m_recent.load(*settings);
-        InstallLanguage(
-            LanguageForSetting(settings->value(languageValueName()).toString(), QLocale::system().uiLanguages()));
+        if (settings)
+            m_recent.load(*settings);
+        InstallLanguage(LanguageForSetting(settings ? settings->value(languageValueName()).toString() : QString(),
+                                           QLocale::system().uiLanguages()));
     }
+    if (!haveHome)
+        std::fprintf(stderr, "tessera: %s\n", qPrintable(NoHomeFolderText()));
 
     m_document = std::make_unique<CTesseraDoc>(*m_prompts);
     connect(m_document.get(), &CTesseraDoc::pathChanged, this, [this](const QString& path, bool addToRecent) {
@@ -192,10 +196,14 @@ void CTesseraApp::bindCommands()
 
 void CTesseraApp::startAutosave()
 {
+    // Without a home folder there is no place for recovery copies that is the user's own.
+    if (!HomeFolderIsKnown())
+        return;
     int interval = AutosaveController::kDefaultIntervalSeconds;
     {
         auto settings = openSettings();
-        interval = AutosaveController::intervalFromSettings(*settings);
+        if (settings)
+            interval = AutosaveController::intervalFromSettings(*settings);
     }
     auto autosave =
         std::make_unique<AutosaveController>(*this, *m_document, AutosaveController::DefaultFolder(), interval);
@@ -226,8 +234,8 @@ bool CTesseraApp::takeFirstLayoutFlag() { return m_document && m_document->takeF
 void CTesseraApp::addToRecentFileList(const QString& path)
 {
     m_recent.add(path);
-    auto settings = openSettings();
-    m_recent.save(*settings);
+    if (auto settings = openSettings())
+        m_recent.save(*settings);
     if (m_frame)
         m_frame->updateRecentFileMenu();
 }
@@ -291,8 +299,8 @@ void CTesseraApp::OnFileMruFile(int index)
         const int at = int(m_recent.files().indexOf(path));
         if (at >= 0) {
             m_recent.removeAt(at);
-            auto settings = openSettings();
-            m_recent.save(*settings);
+            if (auto settings = openSettings())
+                m_recent.save(*settings);
             m_frame->updateRecentFileMenu();
         }
     }

@@ -38,7 +38,7 @@ std::vector<CommandInfo> CommandTable::build()
         {ID_FILE_PRINT_SETUP, tr("打印设置(&R)..."), tr("更改打印机选项和打印选项"), tr("打印设置"), {}, {}},
         {ID_FILE_PRINT_DIRECT, {}, tr("使用当前选项打印活动文档"), tr("快速打印"), {}, {}},
         {ID_FILE_MRU_FIRST, tr("最近的文件"), tr("打开此文档"), {}, {}, {}, false},
-        {ID_APP_EXIT, tr("退出(&X)"), tr("退出应用程序；提示保存文档"), tr("退出"), {}, {}},
+        {ID_APP_EXIT, tr("退出(&X)\tCtrl+Q"), tr("退出应用程序；提示保存文档"), tr("退出"), {ctrl(Qt::Key_Q)}, {}},
         {ID_RENAME, tr("分屏重命名\tCtrl+E"), tr("对当前分屏重命名"), tr("重命名"), {ctrl(Qt::Key_E)}, {}},
         // Redo answers the key its menu item shows (Ctrl+Y), the desktop's Ctrl+Shift+Z, and Ctrl+Enter or
         // Alt+Enter as it always has.

@@ -1,21 +1,12 @@
 #include "app/DialogFolders.h"
 
-#include "app/AppTexts.h"
+#include "app/SettingsLocation.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
 namespace tessera {
-
-namespace {
-
-QSettings AppSettings()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, AppTexts::settingsKey(), AppTexts::appTitle());
-}
-
-} // namespace
 
 QString DialogFolders::startFolder(const QString& documentPath)
 {
@@ -24,7 +15,8 @@ QString DialogFolders::startFolder(const QString& documentPath)
         if (document.isAbsolute() && document.absoluteDir().exists())
             return document.absolutePath();
     }
-    const QString last = AppSettings().value(settingsValueName()).toString();
+    const auto settings = OpenAppSettings();
+    const QString last = settings ? settings->value(settingsValueName()).toString() : QString();
     if (!last.isEmpty() && QFileInfo(last).isAbsolute() && QDir(last).exists())
         return last;
     return QDir::homePath();
@@ -41,7 +33,8 @@ void DialogFolders::remember(const QString& chosenFile)
 {
     if (chosenFile.isEmpty())
         return;
-    AppSettings().setValue(settingsValueName(), QFileInfo(chosenFile).absolutePath());
+    if (const auto settings = OpenAppSettings())
+        settings->setValue(settingsValueName(), QFileInfo(chosenFile).absolutePath());
 }
 
 } // namespace tessera

@@ -1,6 +1,7 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/FindingLines.h"
+#include "cli/Terminal.h"
 
 #include "core/check/LayoutCheck.h"
 #include "core/layout/LayoutBlock.h"
@@ -19,6 +20,11 @@
 namespace tessera::cli {
 
 namespace {
+
+int reportWriteFailure(const QString& path, const PackageWriteResult& result)
+{
+    return fail(kExitFailure, QStringLiteral("%1: %2 (%3)").arg(path, PackageWriteMessage(result), result.detail));
+}
 
 // One package: written to `path`, or to standard output for "-". Returns the digest's text, or nothing after
 // reporting the failure.
@@ -39,7 +45,7 @@ std::optional<QString> publishOne(const QString& source, const QString& path, co
     }
     const PackageWriteResult written = WriteUpgradePackage(path, projectNumber, devicePath, block);
     if (!written.ok()) {
-        fail(kExitFailure, QStringLiteral("%1: %2 (%3)").arg(path, PackageWriteMessage(written), written.detail));
+        reportWriteFailure(path, written);
         return std::nullopt;
     }
     return DigestHex(written.digest);
@@ -97,6 +103,9 @@ int runPublish(const QStringList& args)
         return fail(
             kExitUsage,
             QCoreApplication::translate("tessera-cli", "publish: -o takes one FILE; use --out-dir DIR for several"));
+    if (parser.isSet(output))
+        if (auto refused = RefuseBinaryToTerminal(QStringLiteral("publish"), parser.value(output)))
+            return *refused;
     bool slotOk = false;
     const int slotNumber = parser.value(slot).toInt(&slotOk);
     if (!slotOk || slotNumber < 1 || slotNumber > kSlotCount)
@@ -124,6 +133,10 @@ int runPublish(const QStringList& args)
         return fail(kExitFailure,
                     QCoreApplication::translate("tessera-cli", "%1: no such folder").arg(parser.value(outDir)));
     int status = kExitOk;
+    // Every package goes to its temporary file first; one flush to the disk for all of them then precedes the
+    // naming, instead of one flush per package.
+    PackageBatch batch;
+    QStringList staged;
     QSet<QString> written;
     for (const QString& source : sources) {
         const QString path = dir.filePath(QFileInfo(PackagePathBesideDocument(source)).fileName());
@@ -135,13 +148,26 @@ int runPublish(const QStringList& args)
                               .arg(source, path));
             continue;
         }
-        const std::optional<QString> digest = publishOne(source, path, projectNumber, devicePath, parser.isSet(force));
-        if (!digest) {
+        LayoutBlock block;
+        if (loadLayout(source, block) || refuseLayoutErrors(source, CheckLayout(block), parser.isSet(force))) {
             status = kExitFailure;
             continue;
         }
+        const PackageWriteResult result = batch.add(path, projectNumber, devicePath, block);
+        if (!result.ok()) {
+            status = reportWriteFailure(path, result);
+            continue;
+        }
         written.insert(path);
-        printOut(*digest + QStringLiteral("  ") + path + u'\n');
+        staged.append(path);
+    }
+    const QList<PackageWriteResult> results = batch.commit();
+    for (qsizetype i = 0; i < results.size(); ++i) {
+        if (!results[i].ok()) {
+            status = reportWriteFailure(staged[i], results[i]);
+            continue;
+        }
+        printOut(DigestHex(results[i].digest) + QStringLiteral("  ") + staged[i] + u'\n');
     }
     return status;
 }

@@ -1,6 +1,7 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/DrawingHelper.h"
+#include "cli/Terminal.h"
 
 #include "core/layout/LayoutBlock.h"
 
@@ -45,6 +46,8 @@ int runRender(const QStringList& args)
         return fail(kExitUsage,
                     QCoreApplication::translate("tessera-cli",
                                                 "render: -o OUT.png is required (see 'tessera-cli render --help')"));
+    if (auto refused = RefuseBinaryToTerminal(QStringLiteral("render"), parser.value(output)))
+        return *refused;
 
     const QRegularExpression sizePattern(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$"));
     const QRegularExpressionMatch m = sizePattern.match(parser.value(size));

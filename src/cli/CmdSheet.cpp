@@ -2,6 +2,7 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/DrawingHelper.h"
+#include "cli/Terminal.h"
 
 #include "core/check/LayoutCheck.h"
 #include "core/layout/LayoutBlock.h"
@@ -66,6 +67,10 @@ int runSheet(const QStringList& args)
             return fail(kExitUsage,
                         QCoreApplication::translate("tessera-cli", "sheet: --format must be pdf, svg or png, not '%1'")
                             .arg(parser.value(format)));
+        // SVG is text; PDF and PNG are not.
+        if (*sheetFormat != SheetFormat::Svg)
+            if (auto refused = RefuseBinaryToTerminal(QStringLiteral("sheet"), path))
+                return *refused;
     } else {
         if (parser.isSet(format))
             return fail(kExitUsage,

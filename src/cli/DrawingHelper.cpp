@@ -17,7 +17,18 @@ namespace tessera::cli {
 
 namespace {
 
-QString helperPath() { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tessera-render")); }
+// Installed, the helper lives in the private program folder TESSERA_HELPER_DIR names relative to tessera-cli's
+// own (../libexec/tessera from bin); in a build folder it sits beside tessera-cli. Both are found from where
+// tessera-cli is, so a moved installation or a build folder works without configuration.
+QString helperPath()
+{
+    const QDir own(QCoreApplication::applicationDirPath());
+    const QString name = QStringLiteral("tessera-render");
+    const QString installed = QDir::cleanPath(own.filePath(QStringLiteral(TESSERA_HELPER_DIR "/") + name));
+    if (QFileInfo(installed).isExecutable())
+        return installed;
+    return own.filePath(name);
+}
 
 } // namespace
 

@@ -72,12 +72,22 @@ QString usage()
         text += QStringLiteral("  ") + QCoreApplication::translate("tessera-cli", c.synopsis) + u'\n';
     text += QCoreApplication::translate(
         "tessera-cli",
-        "\n'tessera-cli COMMAND --help' describes a command's options.\n"
+        "\n'tessera-cli help COMMAND' or 'tessera-cli COMMAND --help' describes a command's options.\n"
         "Exit status: 0 success, 1 failure (unreadable or unwritable file, damaged input, "
         "refused value), 2 usage error; for diff, as for diff(1): 0 same, 1 different, 2 trouble.\n"
         "'--lang en|zh' before COMMAND chooses the language of messages and of the text output; "
         "without it LC_ALL, LC_MESSAGES or LANG does.\n");
     return text;
+}
+
+// As GNU programs give it: the program, its package and version, then the copyright and the terms.
+QString versionText()
+{
+    return QStringLiteral("tessera-cli (Tessera) " TESSERA_VERSION "\n") +
+        QCoreApplication::translate("tessera-cli",
+                                    "Copyright (C) 2026 The Tessera developers.\n"
+                                    "All rights reserved; the terms of use are in "
+                                    "/usr/share/doc/tessera/copyright.\n");
 }
 
 } // namespace
@@ -108,12 +118,22 @@ int main(int argc, char** argv)
         return kExitUsage;
     }
     const QString& first = args.front();
-    if (first == u"--help" || first == u"-h" || first == u"help") {
+    if (first == u"--help" || first == u"-h" || (first == u"help" && args.size() == 1)) {
         printOut(usage());
         return kExitOk;
     }
-    if (first == u"--version") {
-        printOut(QStringLiteral("tessera-cli " TESSERA_VERSION "\n"));
+    // "help COMMAND" is "COMMAND --help".
+    if (first == u"help") {
+        const QString& name = args.at(1);
+        for (const Command& c : kCommands)
+            if (name == QString::fromUtf16(c.name))
+                return c.run({name, QStringLiteral("--help")});
+        return fail(
+            kExitUsage,
+            QCoreApplication::translate("tessera-cli", "unknown command '%1' (see 'tessera-cli --help')").arg(name));
+    }
+    if (first == u"--version" || first == u"-v") {
+        printOut(versionText());
         return kExitOk;
     }
     for (const Command& c : kCommands)

@@ -116,9 +116,10 @@ void CanvasPainter::Paint(QPainter& painter, const std::vector<DrawItem>& drawLi
     painter.restore();
 }
 
-QImage CanvasPainter::RenderImage(const LayoutBlock& block, QSize size) const
+QImage CanvasPainter::RenderImage(const LayoutBlock& block, QSize size, qreal devicePixelRatio) const
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size * devicePixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
     image.fill(kFillColor);
     QPainter painter(&image);
     Paint(painter, block, PixelRect{0, 0, size.width(), size.height()}, {}, -1);

@@ -58,8 +58,9 @@ public:
     // The resize handles are for the mouse: the editor's canvas shows them, a printout does not (off at first).
     void setHandles(bool on) { m_handles = on; }
 
-    // The layout drawn on an image of `size`, with no selection.
-    QImage RenderImage(const LayoutBlock& block, QSize size) const;
+    // The layout drawn on an image of `size` logical pixels, with no selection. At a device pixel ratio above 1
+    // the image has that many more pixels and is drawn at their resolution, for a screen that scales.
+    QImage RenderImage(const LayoutBlock& block, QSize size, qreal devicePixelRatio = 1.0) const;
 
     // 250 tenths of a point at `dpi`, rounded as the platform's point-size fonts round it.
     static int LabelPixelSizeForDpi(double dpi);

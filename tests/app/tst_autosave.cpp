@@ -1,5 +1,6 @@
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
+#include "app/SettingsLocation.h"
 #include "app/editor/CTesseraView.h"
 #include "app/layout/CTesseraDoc.h"
 #include "app/recovery/AutosaveController.h"
@@ -60,13 +61,12 @@ void editDocument(CTesseraDoc& doc)
 
 void setAutosaveSeconds(const QVariant& value)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("应用程序向导生成的本地应用程序"),
-                       QStringLiteral("Tessera"));
+    const auto settings = OpenAppSettings();
     if (value.isValid())
-        settings.setValue(QStringLiteral("Settings/AutosaveSeconds"), value);
+        settings->setValue(QStringLiteral("Settings/AutosaveSeconds"), value);
     else
-        settings.remove(QStringLiteral("Settings/AutosaveSeconds"));
-    settings.sync();
+        settings->remove(QStringLiteral("Settings/AutosaveSeconds"));
+    settings->sync();
 }
 
 // The child of crashAndRecover: starts the editor in the parent's home, edits, autosaves, reports the block and

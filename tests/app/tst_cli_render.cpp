@@ -74,6 +74,9 @@ private Q_SLOTS:
     void refusals_data();
     void refusals();
     void missingHelper();
+    void helperInThePrivateProgramFolder();
+    void quietWithoutRuntimeFolder_data();
+    void quietWithoutRuntimeFolder();
     void linksNoGraphics();
 
 private:
@@ -228,6 +231,57 @@ void TestCliRender::missingHelper()
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains(QStringLiteral("render: cannot start the drawing helper")), qPrintable(r.err));
     QVERIFY(!QFile::exists(png));
+}
+
+// Installed, tessera-cli is in bin and its helper in libexec/tessera: it is found from tessera-cli's own folder.
+void TestCliRender::helperInThePrivateProgramFolder()
+{
+    const QString split = fourWindows();
+    QVERIFY(!split.isEmpty());
+    QTemporaryDir prefix;
+    QVERIFY(QDir().mkpath(prefix.filePath(QStringLiteral("bin"))));
+    QVERIFY(QDir().mkpath(prefix.filePath(QStringLiteral("libexec/tessera"))));
+    const QString built = QString::fromLocal8Bit(qgetenv("TESSERA_CLI"));
+    const QString cli = prefix.filePath(QStringLiteral("bin/tessera-cli"));
+    QVERIFY(QFile::copy(built, cli));
+    QVERIFY(QFile::copy(QFileInfo(built).dir().filePath(QStringLiteral("tessera-render")),
+                        prefix.filePath(QStringLiteral("libexec/tessera/tessera-render"))));
+    const QString png = prefix.filePath(QStringLiteral("x.png"));
+    const Run r = runCliFull({QStringLiteral("render"), split, QStringLiteral("-o"), png, QStringLiteral("--size"),
+                              QStringLiteral("120x80")},
+                             {}, cli);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(QImage(png).size(), QSize(120, 80));
+}
+
+void TestCliRender::quietWithoutRuntimeFolder_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("render") << QStringList{QStringLiteral("render"), QStringLiteral("@"),
+                                           QStringLiteral("-o"),     QStringLiteral("out.png"),
+                                           QStringLiteral("--size"), QStringLiteral("120x80")};
+    QTest::newRow("sheet") << QStringList{QStringLiteral("sheet"), QStringLiteral("@"), QStringLiteral("-o"),
+                                          QStringLiteral("out.svg")};
+}
+
+// Under cron or CI there is no XDG_RUNTIME_DIR: the drawing commands work and say nothing about it.
+void TestCliRender::quietWithoutRuntimeFolder()
+{
+    QFETCH(QStringList, args);
+    const QString split = fourWindows();
+    QVERIFY(!split.isEmpty());
+    args.replaceInStrings(QStringLiteral("@"), split);
+    QTemporaryDir work;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(work.path());
+    p.start(QString::fromLocal8Bit(qgetenv("TESSERA_CLI")), args);
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+    QVERIFY(QFileInfo(work.filePath(args.at(3))).size() > 0);
 }
 
 // Commands that draw nothing must start without the graphics stack: tessera-cli itself needs Qt Core only.

@@ -3,6 +3,7 @@
 #include "app/AppTexts.h"
 #include "app/DialogFolders.h"
 #include "app/Prompts.h"
+#include "app/SettingsLocation.h"
 #include "app/support/AppFixture.h"
 
 #include <QAbstractButton>
@@ -109,9 +110,8 @@ private Q_SLOTS:
         QDir::setCurrent(QDir::rootPath());
         QCOMPARE(startOfOpen(), QDir(elsewhere.path()).absolutePath());
         {
-            QSettings settings(QSettings::NativeFormat, QSettings::UserScope, AppTexts::settingsKey(),
-                               AppTexts::appTitle());
-            QCOMPARE(settings.value(DialogFolders::settingsValueName()).toString(),
+            const auto settings = OpenAppSettings();
+            QCOMPARE(settings->value(DialogFolders::settingsValueName()).toString(),
                      QDir(elsewhere.path()).absolutePath());
         }
 

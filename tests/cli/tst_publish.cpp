@@ -72,6 +72,8 @@ private Q_SLOTS:
     void fullDiskKeepsOldPackage_data();
     void fullDiskKeepsOldPackage();
     void readOnlyFolderKeepsOldPackage();
+    void batchPublishesEachOrReportsIt();
+    void batchOnAFullDiskKeepsOldPackages();
     void verifyFaults_data();
     void verifyFaults();
     void verifyMissingFile();
@@ -270,6 +272,79 @@ void TestPublishCli::readOnlyFolderKeepsOldPackage()
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains(QStringLiteral("打开升级包文件失败！")), qPrintable(r.err));
     QCOMPARE(readAll(img), before);
+}
+
+// One --out-dir run: a package that cannot take its name and a layout that cannot be read are reported, the
+// others are published as a single publish writes them, an older package is replaced, and no temporary file stays.
+void TestPublishCli::batchPublishesEachOrReportsIt()
+{
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(layout(3), dir.filePath(QStringLiteral("a.split"))));
+    QVERIFY(QFile::copy(layout(20), dir.filePath(QStringLiteral("b.split"))));
+    QVERIFY(QFile::copy(layout(4), dir.filePath(QStringLiteral("c.split"))));
+    const QString out = dir.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(out + QStringLiteral("/c_upgrade.img")));
+    QVERIFY(writeAll(out + QStringLiteral("/b_upgrade.img"), QByteArray(2756, 'o')));
+    // A replaced package keeps its permissions, a new one gets those a single publish gives it.
+    const QFile::Permissions kept = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(out + QStringLiteral("/b_upgrade.img"), kept));
+
+    const Run r =
+        cli({QStringLiteral("publish"), QStringLiteral("a.split"), QStringLiteral("missing.split"),
+             QStringLiteral("c.split"), QStringLiteral("b.split"), QStringLiteral("--out-dir"), QStringLiteral("out")},
+            dir.path());
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("missing.split")), qPrintable(r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("c_upgrade.img")) && r.err.contains(QStringLiteral("打开升级包文件失败！")),
+             qPrintable(r.err));
+
+    QStringList expected;
+    for (const QString& name : {QStringLiteral("a"), QStringLiteral("b")}) {
+        const QString single = dir.filePath(name + QStringLiteral("_single.img"));
+        QCOMPARE(cli({QStringLiteral("publish"), dir.filePath(name + QStringLiteral(".split")), QStringLiteral("-o"),
+                      single})
+                     .exitCode,
+                 0);
+        const QByteArray package = readAll(out + u'/' + name + QStringLiteral("_upgrade.img"));
+        QCOMPARE(package, readAll(single));
+        expected << md5sumHex(package.chopped(16)) + QStringLiteral("  out/") + name + QStringLiteral("_upgrade.img");
+    }
+    QCOMPARE(r.out, expected.join(u'\n') + u'\n');
+    // The "user" flags describe whoever runs the test, not the file's mode: left out.
+    const QFile::Permissions user = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    QCOMPARE(QFileInfo(out + QStringLiteral("/b_upgrade.img")).permissions() & ~user, kept);
+    QCOMPARE(QFileInfo(out + QStringLiteral("/a_upgrade.img")).permissions(),
+             QFileInfo(dir.filePath(QStringLiteral("a_single.img"))).permissions());
+    QVERIFY(QFileInfo(out + QStringLiteral("/c_upgrade.img")).isDir());
+    QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral("a_upgrade.img"), QStringLiteral("b_upgrade.img"),
+                          QStringLiteral("c_upgrade.img")}));
+}
+
+// A file-size limit stands in for a full disk: no package of the run is written, each is reported at the step
+// that failed, an older package keeps its bytes and no temporary file stays.
+void TestPublishCli::batchOnAFullDiskKeepsOldPackages()
+{
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(layout(3), dir.filePath(QStringLiteral("a.split"))));
+    QVERIFY(QFile::copy(layout(5), dir.filePath(QStringLiteral("b.split"))));
+    const QByteArray old(1316, 'o');
+    QVERIFY(writeAll(dir.filePath(QStringLiteral("b_upgrade.img")), old));
+    const Run r = cli({QStringLiteral("publish"), QStringLiteral("a.split"), QStringLiteral("b.split"),
+                       QStringLiteral("--out-dir"), QStringLiteral(".")},
+                      dir.path(), [] {
+                          std::signal(SIGXFSZ, SIG_IGN);
+                          rlimit l{};
+                          getrlimit(RLIMIT_FSIZE, &l);
+                          l.rlim_cur = 1024;
+                          setrlimit(RLIMIT_FSIZE, &l);
+                      });
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY(r.out.isEmpty());
+    QCOMPARE(r.err.count(QStringLiteral("升级包文件写入分割内容失败！")), 2);
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("b_upgrade.img"))), old);
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*img*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("b_upgrade.img")});
 }
 
 void TestPublishCli::verifyFaults_data()

@@ -17,11 +17,12 @@ deb=$(ls "$out"/tessera_*.deb)
 echo "package: $(basename "$deb")"
 contents=$(dpkg-deb -c "$deb")
 missing=0
-for path in ./usr/bin/tessera ./usr/bin/tessera-cli ./usr/bin/tessera-render \
+for path in ./usr/bin/tessera ./usr/bin/tessera-cli ./usr/libexec/tessera/tessera-render \
             ./usr/share/man/man1/tessera.1.gz ./usr/share/man/man1/tessera-cli.1.gz \
-            ./usr/share/man/man1/tessera-render.1.gz \
             ./usr/share/doc/tessera/copyright ./usr/share/doc/tessera/changelog.gz \
             ./usr/share/applications/tessera.desktop \
+            ./usr/share/metainfo/org.example.tessera.metainfo.xml \
+            ./usr/share/bash-completion/completions/tessera-cli \
             ./usr/share/mime/packages/tessera.xml \
             ./usr/share/icons/hicolor/scalable/apps/tessera.svg \
             ./usr/share/icons/hicolor/scalable/mimetypes/application-x-tessera-split.svg; do
@@ -30,6 +31,81 @@ for path in ./usr/bin/tessera ./usr/bin/tessera-cli ./usr/bin/tessera-render \
     missing=1
   fi
 done
+grep -q ' ./usr/bin/tessera-render$' <<<"$contents" && { echo "tessera-render is a private helper, not for /usr/bin"; missing=1; }
+
+root="$out/root"
+dpkg-deb -x "$deb" "$root"
+bash -n "$root/usr/share/bash-completion/completions/tessera-cli" || { echo "bash completion: syntax error"; missing=1; }
+# The completion offers every option each command's help lists.
+completion="$root/usr/share/bash-completion/completions/tessera-cli"
+for command in new info diff publish verify render check sheet; do
+  offered=$(sed -n "s/^ *$command) options=\"\([^\"]*\)\".*/\1/p" "$completion")
+  for option in $(ASAN_OPTIONS=detect_leaks=0 "$build/src/tessera-cli" --lang en help "$command" |
+                  grep -oE '^ +(-[a-z], )?--[a-z-]+' | tr -d ','); do
+    case "$option" in -h | --help) continue ;; esac
+    [[ " $offered " == *" $option "* ]] || { echo "bash completion: $command lacks $option"; missing=1; }
+  done
+done
+
+# Each man page's title line names its program in section 1, and its NAME line the program with its summary:
+# nothing a program printed on standard error may stand in for them.
+for program in tessera tessera-cli; do
+  page=$(zcat "$root/usr/share/man/man1/$program.1.gz")
+  th=$(grep -m1 '^\.TH ' <<<"$page" || true)
+  name=$(sed -n '/^\.SH NAME/{n;p;q}' <<<"$page")
+  case "$th" in
+    ".TH ${program^^} \"1\""*) ;;
+    *) echo "$program.1: title line is '$th'"; missing=1 ;;
+  esac
+  # Compared without roff's escapes ("\-" is a hyphen).
+  case "${name//\\/}" in
+    "$program - "?*) ;;
+    *) echo "$program.1: NAME line is '$name'"; missing=1 ;;
+  esac
+  if grep -qiE 'QStandardPaths|XDG_RUNTIME_DIR not set|qt\.qpa' <<<"$page"; then
+    echo "$program.1: carries a Qt warning"; missing=1
+  fi
+done
+# tessera-cli's page documents every command's options and the usual closing sections.
+cli_page=$(zcat "$root/usr/share/man/man1/tessera-cli.1.gz")
+for section in COMMANDS "EXIT STATUS" ENVIRONMENT FILES EXAMPLES; do
+  grep -q "^\.SH \"\?$section\"\?\$" <<<"$cli_page" || { echo "tessera-cli.1: no $section section"; missing=1; }
+done
+for command in new info diff publish verify render check sheet; do
+  grep -q "^\.SS $command\$" <<<"$cli_page" || { echo "tessera-cli.1: no section for $command"; missing=1; }
+done
+grep -q -- '--out\\-dir\|\\-\\-out\\-dir' <<<"$cli_page" || { echo "tessera-cli.1: publish's --out-dir is missing"; missing=1; }
+echo "man pages: title and NAME lines checked"
+
+if command -v appstreamcli >/dev/null; then
+  if appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.tessera.metainfo.xml"; then
+    echo "appstreamcli validate: ok"
+  else
+    missing=1
+  fi
+else
+  echo "appstreamcli is not installed (scripts/deps installs it)"; missing=1
+fi
+
+# A package renamed to anything is still recognised by its content magic; a disk image named .img is not taken
+# for a package.
+if command -v gio >/dev/null && command -v update-mime-database >/dev/null; then
+  mime="$out/mime-data"
+  mkdir -p "$mime/mime/packages"
+  cp "$root/usr/share/mime/packages/tessera.xml" "$mime/mime/packages/"
+  update-mime-database "$mime/mime" >/dev/null 2>&1
+  printf '0001\001\000\245\132' >"$out/renamed.bin"
+  head -c 1308 /dev/zero >>"$out/renamed.bin"
+  head -c 4096 /dev/zero >"$out/disk.img"
+  type_of() { XDG_DATA_HOME="$mime" XDG_DATA_DIRS="$mime:/usr/share" gio info -a standard::content-type "$1" |
+              sed -n 's/^ *standard::content-type: //p'; }
+  renamed=$(type_of "$out/renamed.bin")
+  disk=$(type_of "$out/disk.img")
+  echo "MIME: renamed package is $renamed, zeroed disk.img is $disk"
+  [ "$renamed" = application/x-tessera-package ] || { echo "a renamed package is not recognised"; missing=1; }
+  [ "$disk" != application/x-tessera-package ] || { echo "any .img is taken for a package"; missing=1; }
+fi
+
 depends=$(dpkg-deb -f "$deb" Depends)
 recommends=$(dpkg-deb -f "$deb" Recommends)
 echo "Depends: $depends"

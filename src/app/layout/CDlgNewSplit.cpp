@@ -105,7 +105,9 @@ void CDlgNewSplit::updateThumbnail()
     // A choice out of range leaves the empty block: the thumbnail shows the background only.
     LayoutBlock block;
     FillNewLayout(block, choice);
-    m_thumbnailImage = CanvasPainter(kThumbnailLabelPixels).RenderImage(block, kThumbnailSize);
+    // Drawn at the screen's resolution: a thumbnail drawn at 1 and scaled up is blurred on a scaling screen.
+    m_thumbnailImage =
+        CanvasPainter(kThumbnailLabelPixels).RenderImage(block, kThumbnailSize, m_thumbnail->devicePixelRatioF());
     m_thumbnail->setPixmap(QPixmap::fromImage(m_thumbnailImage));
 }
 

@@ -54,8 +54,13 @@ std::optional<UpgradePackage> BuildUpgradePackage(const QString& projectNumber, 
     return package;
 }
 
-PackageWriteResult WriteUpgradePackage(const QString& path, const QString& projectNumber, const QString& devicePath,
-                                       const LayoutBlock& block)
+namespace {
+
+// Writes a package through `write`, which is given the package's chunks (one per step of the file, so a failure
+// keeps the message of the step it happened in) and reports the chunk that failed.
+template <typename Write>
+PackageWriteResult writePackage(const QString& projectNumber, const QString& devicePath, const LayoutBlock& block,
+                                Write write)
 {
     if (!IsValidProjectNumber(projectNumber))
         return {PackageWriteError::IllegalProjectNumber, {}, {}};
@@ -63,10 +68,9 @@ PackageWriteResult WriteUpgradePackage(const QString& path, const QString& proje
     if (!package)
         return {PackageWriteError::WriteSplitContent, {}, QStringLiteral("unknown device path '%1'").arg(devicePath)};
 
-    // One chunk per step of the file, so a failure keeps the message of the step it happened in.
     const QList<QByteArray> chunks{package->projectCode, package->contentHeader, package->layoutData, package->digest};
     int failedChunk = -1;
-    const WriteResult written = WriteFileAtomically(path, chunks, &failedChunk);
+    const WriteResult written = write(chunks, &failedChunk);
     switch (written.kind) {
     case IoKind::None: return {PackageWriteError::None, package->digest, {}};
     case IoKind::WriteFailed: break;
@@ -80,6 +84,45 @@ PackageWriteResult WriteUpgradePackage(const QString& path, const QString& proje
     case 2: return {PackageWriteError::WriteSplitContent, {}, written.detail};
     default: return {PackageWriteError::WriteMd5, {}, written.detail};
     }
+}
+
+} // namespace
+
+PackageWriteResult WriteUpgradePackage(const QString& path, const QString& projectNumber, const QString& devicePath,
+                                       const LayoutBlock& block)
+{
+    return writePackage(projectNumber, devicePath, block, [&](const QList<QByteArray>& chunks, int* failedChunk) {
+        return WriteFileAtomically(path, chunks, failedChunk);
+    });
+}
+
+PackageWriteResult PackageBatch::add(const QString& path, const QString& projectNumber, const QString& devicePath,
+                                     const LayoutBlock& block)
+{
+    PackageWriteResult result =
+        writePackage(projectNumber, devicePath, block, [&](const QList<QByteArray>& chunks, int* failedChunk) {
+            return files_.stage(path, chunks, failedChunk);
+        });
+    if (result.ok())
+        digests_.append(result.digest);
+    return result;
+}
+
+QList<PackageWriteResult> PackageBatch::commit()
+{
+    const QList<WriteResult> written = files_.commit();
+    QList<PackageWriteResult> results;
+    results.reserve(written.size());
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        // A failure past the writing (the flush to the disk, or the naming) is the one WriteUpgradePackage reports
+        // when its final step fails: the package could not be put in place.
+        if (written[i].ok())
+            results.append({PackageWriteError::None, digests_[i], {}});
+        else
+            results.append({PackageWriteError::Open, {}, written[i].detail});
+    }
+    digests_.clear();
+    return results;
 }
 
 QString PackageWriteMessage(const PackageWriteResult& result)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/io/FileBatch.h"
 #include "core/layout/LayoutBlock.h"
 
 #include <QByteArray>
@@ -63,6 +64,23 @@ struct PackageWriteResult {
 // is left behind.
 PackageWriteResult WriteUpgradePackage(const QString& path, const QString& projectNumber, const QString& devicePath,
                                        const LayoutBlock& block);
+
+// Many packages published in one go, at the cost of one flush to the disk for all of them: add() writes each
+// package to a temporary file beside its path (failing as WriteUpgradePackage would), commit() puts them all on
+// the disk at once and gives each its name. A package that fails at any step leaves the others, and an older
+// package at its own path, whole; once commit() reports a package written it is on the disk as
+// WriteUpgradePackage's would be.
+class PackageBatch {
+public:
+    PackageWriteResult add(const QString& path, const QString& projectNumber, const QString& devicePath,
+                           const LayoutBlock& block);
+    // One result per package add() accepted, in the order they were added; the batch is empty afterwards.
+    QList<PackageWriteResult> commit();
+
+private:
+    FileBatch files_;
+    QList<QByteArray> digests_;
+};
 
 // The text the user is shown for a write's outcome; on success it carries the digest's hexadecimal text.
 QString PackageWriteMessage(const PackageWriteResult& result);

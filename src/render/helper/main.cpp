@@ -18,10 +18,12 @@
 
 #include <QBuffer>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <optional>
@@ -206,6 +208,14 @@ int main(int argc, char** argv)
     // caller chose one.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's GUI start-up asks for the user's runtime folder and warns on standard error when XDG_RUNTIME_DIR is not
+    // set, as under cron or CI. The helper keeps nothing there: a private folder for this run answers instead.
+    std::optional<QTemporaryDir> runtimeDir;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        runtimeDir.emplace(QDir::tempPath() + QStringLiteral("/tessera-render-XXXXXX"));
+        if (runtimeDir->isValid())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()));
+    }
     const QGuiApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
     const QString drawing = args.value(0);

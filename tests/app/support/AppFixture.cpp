@@ -2,6 +2,7 @@
 
 #include "app/AppTexts.h"
 #include "app/CMainFrame.h"
+#include "app/SettingsLocation.h"
 #include "app/editor/CTesseraView.h"
 #include "app/layout/CDlgNewSplit.h"
 #include "app/layout/CTesseraDoc.h"
@@ -67,9 +68,9 @@ QString PrivateHome()
 
 void ClearSettings()
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, AppTexts::settingsKey(), AppTexts::appTitle());
-    settings.clear();
-    settings.sync();
+    const auto settings = OpenAppSettings();
+    settings->clear();
+    settings->sync();
 }
 
 AppFixture::AppFixture(const QStringList& arguments, const std::function<void(ScriptedPrompts&)>& beforeStart)

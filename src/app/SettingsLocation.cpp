@@ -1,0 +1,111 @@
+#include "app/SettingsLocation.h"
+
+#include "app/AppTexts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+#if defined(Q_OS_UNIX)
+#include <pwd.h>
+#include <unistd.h>
+
+#include <vector>
+#endif
+
+namespace tessera {
+
+namespace {
+
+bool g_homeKnown = true;
+
+// The home folder the account database gives the user running the editor, or nothing.
+QString AccountHomeFolder()
+{
+#if defined(Q_OS_UNIX)
+    long bufferSize = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size_t(bufferSize > 0 ? bufferSize : 16384));
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
+        return {};
+    return QFile::decodeName(found->pw_dir);
+#else
+    return {};
+#endif
+}
+
+// A home folder settings may go under: an existing folder other than the root.
+bool UsableHome(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    return info.isDir() && !QDir(info.absoluteFilePath()).isRoot();
+}
+
+#if !defined(Q_OS_WIN)
+void MigrateLegacySettings(QSettings& settings)
+{
+    if (QFileInfo::exists(settings.fileName()))
+        return;
+    const QSettings legacy(QSettings::NativeFormat, QSettings::UserScope, LegacySettingsOrganisation(),
+                           AppTexts::appTitle());
+    if (!QFileInfo::exists(legacy.fileName()))
+        return;
+    const QStringList keys = legacy.allKeys();
+    for (const QString& key : keys)
+        settings.setValue(key, legacy.value(key));
+    settings.sync();
+}
+#endif
+
+} // namespace
+
+QString LegacySettingsOrganisation() { return QStringLiteral("应用程序向导生成的本地应用程序"); }
+
+bool EnsureHomeFolder()
+{
+#if defined(Q_OS_WIN)
+    g_homeKnown = true;
+#else
+    if (UsableHome(qEnvironmentVariable("HOME"))) {
+        g_homeKnown = true;
+        return true;
+    }
+    const QString account = AccountHomeFolder();
+    if (UsableHome(account)) {
+        qputenv("HOME", QFile::encodeName(account));
+        g_homeKnown = true;
+        return true;
+    }
+    g_homeKnown = false;
+#endif
+    return g_homeKnown;
+}
+
+bool HomeFolderIsKnown() { return g_homeKnown; }
+
+QString NoHomeFolderText()
+{
+    return QCoreApplication::translate(
+        "SettingsLocation", "没有主文件夹（未设置 HOME，账户也没有）：本次运行不保存设置，也不自动保存恢复副本");
+}
+
+std::unique_ptr<QSettings> OpenAppSettings()
+{
+#if defined(Q_OS_WIN)
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, LegacySettingsOrganisation(),
+                                       AppTexts::appTitle());
+#else
+    if (!g_homeKnown)
+        return nullptr;
+    auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, AppTexts::appTitle(),
+                                                AppTexts::appTitle());
+    MigrateLegacySettings(*settings);
+    return settings;
+#endif
+}
+
+} // namespace tessera

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+namespace tessera {
+
+// Where the editor keeps its settings, and the one way to open them.
+//
+// On Windows the store is the registry key the editor has always used. Elsewhere it is the organisation
+// "Tessera" (~/.config/Tessera/Tessera.conf on Linux); the first time that store does not exist yet, the values of
+// the store earlier versions kept under the old organisation name are copied into it. The old store is left as
+// it was, so an older version still finds its own.
+//
+// Returns nothing when there is no home folder to keep the store in (see HomeFolderIsKnown()): the editor then
+// runs without settings.
+std::unique_ptr<QSettings> OpenAppSettings();
+
+// Makes sure the home folder the settings and the recovery copies go under is a real one. With HOME unset or
+// empty, Qt would take the root folder as home and write there; the user's home from the system's account
+// database is used instead. Returns false when no home folder is known: the editor then keeps no settings and no
+// recovery copies, and says so once (NoHomeFolderText()). Call before anything asks Qt for a folder.
+bool EnsureHomeFolder();
+bool HomeFolderIsKnown();
+QString NoHomeFolderText();
+
+// The organisation name earlier versions stored their settings under on every system.
+QString LegacySettingsOrganisation();
+
+} // namespace tessera

@@ -1,0 +1,115 @@
+// Where the editor's settings live: the store under the "Tessera" organisation, the one-time copy of an earlier
+// version's store, and the home folder when HOME is not set.
+#include "app/SettingsLocation.h"
+#include "app/support/AppFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTest>
+
+#include <memory>
+
+using namespace tessera;
+using namespace tessera::test;
+
+namespace {
+
+std::unique_ptr<QSettings> LegacyStore()
+{
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, LegacySettingsOrganisation(),
+                                       QStringLiteral("Tessera"));
+}
+
+void RemoveStores()
+{
+    QFile::remove(OpenAppSettings()->fileName());
+    QFile::remove(LegacyStore()->fileName());
+}
+
+} // namespace
+
+class TestSettingsLocation : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        (void)PrivateHome();
+        QVERIFY(EnsureHomeFolder());
+        RemoveStores();
+    }
+    void cleanup() { RemoveStores(); }
+
+    void storeIsUnderTheTesseraOrganisation()
+    {
+        const auto settings = OpenAppSettings();
+        QVERIFY(settings);
+        const QFileInfo file(settings->fileName());
+        QCOMPARE(file.fileName(), QStringLiteral("Tessera.conf"));
+        QCOMPARE(file.dir().dirName(), QStringLiteral("Tessera"));
+        QVERIFY(settings->fileName().startsWith(PrivateHome()));
+    }
+
+    // The earlier store is copied once, then left alone: later changes to it do not come over again, and the
+    // old file stays for an older version.
+    void earlierStoreIsMigratedOnce()
+    {
+        {
+            const auto legacy = LegacyStore();
+            legacy->setValue(QStringLiteral("Settings/Language"), QStringLiteral("en"));
+            legacy->setValue(QStringLiteral("Recent File List/File1"), QStringLiteral("/srv/a.split"));
+            legacy->sync();
+        }
+        {
+            const auto settings = OpenAppSettings();
+            QCOMPARE(settings->value(QStringLiteral("Settings/Language")).toString(), QStringLiteral("en"));
+            QCOMPARE(settings->value(QStringLiteral("Recent File List/File1")).toString(),
+                     QStringLiteral("/srv/a.split"));
+            QVERIFY(QFileInfo::exists(settings->fileName()));
+            settings->setValue(QStringLiteral("Settings/Language"), QStringLiteral("zh"));
+        }
+        {
+            const auto legacy = LegacyStore();
+            QVERIFY(QFileInfo::exists(legacy->fileName()));
+            QCOMPARE(legacy->value(QStringLiteral("Settings/Language")).toString(), QStringLiteral("en"));
+            legacy->setValue(QStringLiteral("Settings/Snapping"), true);
+        }
+        const auto settings = OpenAppSettings();
+        QCOMPARE(settings->value(QStringLiteral("Settings/Language")).toString(), QStringLiteral("zh"));
+        QVERIFY(!settings->contains(QStringLiteral("Settings/Snapping")));
+    }
+
+    // With HOME unset or pointing at the root folder, the account's home is taken; nothing is written under /.
+    void missingHomeFallsBackToTheAccountsHome_data()
+    {
+        QTest::addColumn<QByteArray>("home");
+        QTest::addColumn<bool>("unset");
+        QTest::newRow("unset") << QByteArray() << true;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("root") << QByteArray("/") << false;
+    }
+    void missingHomeFallsBackToTheAccountsHome()
+    {
+        QFETCH(QByteArray, home);
+        QFETCH(bool, unset);
+        const QByteArray saved = qgetenv("HOME");
+        if (unset)
+            qunsetenv("HOME");
+        else
+            qputenv("HOME", home);
+        const bool known = EnsureHomeFolder();
+        const QString chosen = qEnvironmentVariable("HOME");
+        qputenv("HOME", saved);
+        QVERIFY(EnsureHomeFolder());
+        // The account database of a build machine has a home for the user running the tests.
+        QVERIFY(known);
+        QVERIFY(!chosen.isEmpty());
+        QVERIFY(!QDir(chosen).isRoot());
+        QVERIFY(QFileInfo(chosen).isDir());
+    }
+};
+
+QTEST_MAIN(TestSettingsLocation)
+#include "tst_settingslocation.moc"
