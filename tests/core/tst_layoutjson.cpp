@@ -352,6 +352,8 @@ void TestLayoutJson::refusals_data()
     QTest::newRow("count disagrees") << QByteArray(R"({"count":2,"windows":[{)" + w + "}]}")
                                      << QStringLiteral("count: 2, but 1 windows are given");
     QTest::newRow("unknown key") << window(R"(,"colour":1)") << QStringLiteral("windows[0].colour: unknown key");
+    QTest::newRow("empty key") << QByteArray(R"({"":[{"x":0,"y":0,"w":"10000000%"}]})")
+                               << QStringLiteral("\"\": unknown key");
     QTest::newRow("21-character name")
         << QByteArray(R"({"name":"一二三四五六七八九十一二三四五六七八九十一","windows":[{)" + w + "}]}")
         << QStringLiteral("name: 21 characters, at most 20");

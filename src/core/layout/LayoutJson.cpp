@@ -162,8 +162,10 @@ private:
             bool found = false;
             for (const char16_t* k : known)
                 found = found || it.key() == QStringView(k);
+            // An empty key is named as written, so that the refusal still says where it is.
             if (!found)
-                refuse(member(path, it.key()), QStringLiteral("unknown key"));
+                refuse(member(path, it.key().isEmpty() ? QStringLiteral("\"\"") : it.key()),
+                       QStringLiteral("unknown key"));
         }
     }
 
