@@ -1170,6 +1170,21 @@ Publish it anyway?</translation>
     </message>
 </context>
 <context>
+    <name>WindowClipboard</name>
+    <message>
+        <source>没有粘贴：剪贴板上没有文字。</source>
+        <translation>Nothing pasted: the clipboard holds no text.</translation>
+    </message>
+    <message>
+        <source>没有粘贴：剪贴板上的文字不是窗口的描述（%1）。</source>
+        <translation>Nothing pasted: the clipboard text does not describe windows (%1).</translation>
+    </message>
+    <message>
+        <source>没有粘贴：布局已有 %1 个窗口，再加 %2 个就超过上限 %3 个。</source>
+        <translation>Nothing pasted: the layout has %1 windows, and %2 more would pass the limit of %3.</translation>
+    </message>
+</context>
+<context>
     <name>WindowForm</name>
     <message>
         <source>窗口宽绝对值不能小于64！</source>

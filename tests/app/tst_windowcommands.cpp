@@ -347,14 +347,11 @@ void TestWindowCommands::copyAndPaste()
     QCOMPARE(after.count(), 6);
     QCOMPARE(ToList(view().selection()), (QList<int>{4, 5}));
     QVERIFY(doc().isModified());
-    // The pasted windows are the copied ones, drawn on top; the name bytes stay the layout's.
-    for (auto [to, from] : {std::pair{4, 3}, std::pair{5, 1}}) {
-        const auto was = before.record(from).bytes();
-        const auto now = after.record(to).bytes();
-        QCOMPARE(now[0], was[0]);
-        QVERIFY(std::equal(was.begin() + 2, was.begin() + 4, now.begin() + 2));
-        QVERIFY(std::equal(was.begin() + 8, was.end(), now.begin() + 8));
-    }
+    // The pasted windows are the copied ones drawn on top, moved as Ctrl+D moves a duplicate; the name bytes stay
+    // the layout's.
+    LayoutBlock duplicated = before;
+    QCOMPARE(DuplicateWindows(duplicated, std::vector<int32_t>{3, 1}).size(), size_t(2));
+    QVERIFY(after == duplicated);
     QCOMPARE(Order(after).mid(4), (QList<int>{4, 5}));
     QCOMPARE(ReadLayoutName(after), ReadLayoutName(before));
     undoGives(before, depth);
@@ -366,14 +363,18 @@ void TestWindowCommands::pasteFromPlainText()
     QGuiApplication::clipboard()->setText(QStringLiteral(R"({"windows": [{"x": 10, "y": 20, "w": 300, "h": "50%"}]})"));
     QTest::keyClick(&view(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(doc().block().count(), 5);
-    QCOMPARE(RecordToRect(kDeviceScreen, doc().block().record(4)), (PixelRect{10, 20, 310, 560}));
+    // One duplicate offset right and down: 2 % of 1920 and of 1080, rounded.
+    QCOMPARE(RecordToRect(kDeviceScreen, doc().block().record(4)), (PixelRect{48, 42, 348, 582}));
 
-    // Text that is no window adds nothing and asks nothing.
+    // Text that is no window adds nothing, asks nothing and says why in the status bar.
     QGuiApplication::clipboard()->setText(QStringLiteral("hello"));
     const LayoutBlock before = doc().block();
     QTest::keyClick(&view(), Qt::Key_V, Qt::ControlModifier);
     QVERIFY(doc().block() == before);
     QCOMPARE(m_f->prompts.messages.size(), size_t(0));
+    QVERIFY2(m_f->frame().messageText().startsWith(
+                 QStringLiteral("没有粘贴：剪贴板上的文字不是窗口的描述（(document): not JSON")),
+             qPrintable(m_f->frame().messageText()));
 }
 
 void TestWindowCommands::devicePixelKeys_data()

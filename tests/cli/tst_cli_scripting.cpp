@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <bit>
+
 using namespace tessera;
 
 namespace {
@@ -138,6 +140,13 @@ void TestCliScripting::editedLayoutRoundTrips()
     block.record(5).entry(Axis::H).setCropPercent(50.0f);
     block.record(7).setCorner(2);
     block.record(7).setAspectMode(4);
+    // Values no JSON number holds: a relative crop stored as a negative NaN, a fraction of −0; and a code byte
+    // outside its documented values.
+    block.record(6).entry(Axis::X).setCropMode(1);
+    block.record(6).entry(Axis::X).setCropPixels(std::bit_cast<int32_t>(0xffc00000u));
+    block.record(6).entry(Axis::Y).setMode(1);
+    block.record(6).entry(Axis::Y).setFraction(-0.0);
+    block.record(8).setAspectMode(255);
     const QString a = save(QStringLiteral("edited.split"), block);
     const QString json = path(QStringLiteral("edited.json"));
     const Run info = runCli({QStringLiteral("info"), QStringLiteral("--json"), a, QStringLiteral("-o"), json});
@@ -161,6 +170,9 @@ void TestCliScripting::refusedJsonWritesNothing_data()
                                       << QStringLiteral("(document): not JSON");
     QTest::newRow("narrow window") << QByteArray(R"({"windows":[{"x":0,"y":0,"w":"4%","h":64}]})")
                                    << QStringLiteral("windows[0].w: 窗口宽相对值不能小于5%！");
+    QTest::newRow("other bytes raise the count")
+        << QByteArray(R"({"windows":[{"x":0,"y":0,"w":64,"h":64}],"otherBytes":[{"offset":0,"hex":"25000000"}]})")
+        << QStringLiteral("otherBytes: byte 0 changes count");
 }
 
 void TestCliScripting::refusedJsonWritesNothing()

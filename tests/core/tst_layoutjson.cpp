@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QTest>
 
+#include <bit>
 #include <functional>
 
 using namespace tessera;
@@ -63,6 +64,8 @@ private Q_SLOTS:
     void everyPresetRoundTrips();
     void editedLayoutsRoundTrip_data();
     void editedLayoutsRoundTrip();
+    void valuesNoJsonNumberHolds_data();
+    void valuesNoJsonNumberHolds();
     void printedForm();
     void shortForms_data();
     void shortForms();
@@ -156,6 +159,78 @@ void TestLayoutJson::editedLayoutsRoundTrip_data()
     dirty.record(5).mutableBytes()[40] = 0x11;
     dirty.record(35).mutableBytes()[71] = 0xff;
     QTest::newRow("bytes no field shows") << dirty;
+
+    // What an opened file may hold although no dialog writes it: codes outside their documented values, a name
+    // longer than the name field takes, name bytes that are no UTF-8.
+    LayoutBlock codes = preset(3);
+    codes.record(0).setAspectMode(255);
+    codes.record(1).setCorner(9);
+    codes.record(2).setCropType(200);
+    QTest::newRow("codes outside their values") << codes;
+    LayoutBlock longName = preset(5);
+    StoreLayoutName(longName, QString(kMaxNameBytes - 1, u'n'));
+    QTest::newRow("143-character name") << longName;
+    LayoutBlock fullName = preset(5);
+    for (int k = 0; k < kMaxNameBytes; ++k)
+        fullName.record(k / 4).setNameByte(k % 4, uint8_t(0x80 + k % 64));
+    QTest::newRow("144 name bytes that are no UTF-8") << fullName;
+}
+
+// NaN with its sign and payload, the infinities, −0, and the extremes of each width: no JSON number carries the
+// first ones, and a careless conversion loses the others.
+void TestLayoutJson::valuesNoJsonNumberHolds_data()
+{
+    QTest::addColumn<LayoutBlock>("block");
+    QTest::addColumn<bool>("withBits");
+    const LayoutBlock four = preset(4);
+    const struct {
+        const char* name;
+        uint64_t bits;
+        bool withBits;
+    } fractions[] = {{"quiet NaN with payload", 0x7ff8000000000123, true},
+                     {"negative signalling NaN", 0xfff0000000000001, true},
+                     {"+Inf", 0x7ff0000000000000, true},
+                     {"-Inf", 0xfff0000000000000, true},
+                     {"-0", 0x8000000000000000, true},
+                     {"smallest subnormal", 1, false},
+                     {"largest double", 0x7fefffffffffffff, false},
+                     {"-largest double", 0xffefffffffffffff, false}};
+    for (const auto& f : fractions) {
+        LayoutBlock b = four;
+        b.record(2).entry(Axis::W).setFraction(std::bit_cast<double>(f.bits));
+        QTest::addRow("fraction %s", f.name) << b << f.withBits;
+    }
+    const struct {
+        const char* name;
+        uint32_t bits;
+        bool withBits;
+    } crops[] = {{"negative NaN 00 00 c0 ff", 0xffc00000, true},
+                 {"signalling NaN", 0x7f800001, true},
+                 {"+Inf", 0x7f800000, true},
+                 {"-Inf", 0xff800000, true},
+                 {"-0", 0x80000000, true},
+                 {"largest float", 0x7f7fffff, false},
+                 {"-largest float", 0xff7fffff, false},
+                 {"smallest subnormal", 1, false},
+                 {"12.34", std::bit_cast<uint32_t>(12.34f), false}};
+    for (const auto& c : crops) {
+        LayoutBlock b = four;
+        b.record(1).setCropType(uint8_t(CropType::Edge));
+        b.record(1).entry(Axis::X).setCropMode(1);
+        b.record(1).entry(Axis::X).setCropPixels(std::bit_cast<int32_t>(c.bits));
+        QTest::addRow("crop %s", c.name) << b << c.withBits;
+    }
+}
+
+void TestLayoutJson::valuesNoJsonNumberHolds()
+{
+    QFETCH(LayoutBlock, block);
+    QFETCH(bool, withBits);
+    const QByteArray text = printed(block);
+    QCOMPARE(text.contains("Bits"), withBits);
+    const LayoutJsonResult back = LayoutFromJson(text);
+    QVERIFY2(back.ok(), qPrintable(back.error->message()));
+    QCOMPARE(bytesOf(back.block), bytesOf(block));
 }
 
 void TestLayoutJson::editedLayoutsRoundTrip()
@@ -277,6 +352,8 @@ void TestLayoutJson::refusals_data()
     QTest::newRow("count disagrees") << QByteArray(R"({"count":2,"windows":[{)" + w + "}]}")
                                      << QStringLiteral("count: 2, but 1 windows are given");
     QTest::newRow("unknown key") << window(R"(,"colour":1)") << QStringLiteral("windows[0].colour: unknown key");
+    QTest::newRow("empty key") << QByteArray(R"({"":[{"x":0,"y":0,"w":"10000000%"}]})")
+                               << QStringLiteral("\"\": unknown key");
     QTest::newRow("21-character name")
         << QByteArray(R"({"name":"一二三四五六七八九十一二三四五六七八九十一","windows":[{)" + w + "}]}")
         << QStringLiteral("name: 21 characters, at most 20");
@@ -328,6 +405,53 @@ void TestLayoutJson::refusals_data()
     QTest::newRow("other bytes past the end")
         << window("").replace("]}", R"(],"otherBytes":[{"offset":2599,"hex":"0102"}]})")
         << QStringLiteral("otherBytes[0].hex: runs past the end of the layout");
+    // Numbers beyond what the record holds are refused for what they are, never stored as 0.
+    const QByteArray huge = "1" + QByteArray(309, '0') + "%";
+    QTest::newRow("percentage beyond a double")
+        << windowWith(R"("x":0,"y":0,"w":")" + huge + R"(","h":"50%")")
+        << QStringLiteral("windows[0].w: \"%1\" is too large a percentage").arg(QString::fromLatin1(huge));
+    QTest::newRow("crop percentage beyond a double")
+        << windowWith(R"("cropType":1,"x":{"value":0,"crop":")" + huge + R"("},"y":0,"w":"50%","h":"50%")")
+        << QStringLiteral("windows[0].x.crop: \"%1\" is too large a percentage").arg(QString::fromLatin1(huge));
+    const QByteArray tiny = "0." + QByteArray(400, '0') + "1%";
+    QTest::newRow("percentage too close to zero")
+        << windowWith(R"("x":")" + tiny + R"(","y":0,"w":"50%","h":"50%")")
+        << QStringLiteral("windows[0].x: \"%1\" is too close to zero").arg(QString::fromLatin1(tiny));
+    QTest::newRow("crop percentage beyond a float")
+        << windowWith(
+               R"("cropType":1,"x":{"value":0,"cropMode":"relative","crop":3.4028236e38},"y":0,"w":"50%","h":"50%")")
+        << QStringLiteral("windows[0].x.crop: too large for a crop percentage");
+    QTest::newRow("crop percentage under a float")
+        << windowWith(R"("cropType":1,"x":{"value":0,"cropMode":"relative","crop":1e-46},"y":0,"w":"50%","h":"50%")")
+        << QStringLiteral("windows[0].x.crop: too close to zero for a crop percentage");
+    QTest::newRow("bits beside a number")
+        << windowWith(R"("x":{"mode":"relative","value":0.5,"valueBits":"7ff8000000000000"},"y":0,"w":"50%","h":"50%")")
+        << QStringLiteral("windows[0].x.value: expected null beside valueBits 7ff8000000000000");
+    QTest::newRow("bits of another number")
+        << windowWith(R"("x":{"mode":"relative","value":0.5,"valueBits":"3fd0000000000000"},"y":0,"w":"50%","h":"50%")")
+        << QStringLiteral("windows[0].x.value: does not agree with valueBits 3fd0000000000000");
+    QTest::newRow("bits with mode absolute")
+        << windowWith(R"("x":{"mode":"absolute","value":0,"valueBits":"8000000000000000"},"y":0,"w":"50%","h":"50%")")
+        << QStringLiteral("windows[0].x.valueBits: only with mode \"relative\"");
+    QTest::newRow("crop bits too short")
+        << windowWith(
+               R"("x":{"value":0,"cropMode":"relative","crop":null,"cropBits":"7fc0"},"y":0,"w":"50%","h":"50%")")
+        << QStringLiteral("windows[0].x.cropBits: expected 8 hexadecimal digits");
+    // Other bytes fill in what no field describes; they never overrule a field.
+    const auto overlay = [&](const char* runs) {
+        return window("").replace("]}", QByteArray(R"(],"otherBytes":[)") + runs + "]}");
+    };
+    QTest::newRow("other bytes raise the count")
+        << overlay(R"({"offset":0,"hex":"02000000"})") << QStringLiteral("otherBytes: byte 0 changes count");
+    QTest::newRow("other bytes set aspect 255")
+        << overlay(R"({"offset":11,"hex":"ff"})") << QStringLiteral("otherBytes: byte 11 changes windows[0].aspect");
+    QTest::newRow("other bytes make a relative width absolute")
+        << overlay(R"({"offset":48,"hex":"00"})") << QStringLiteral("otherBytes: byte 48 changes windows[0].w.mode");
+    QTest::newRow("other bytes move a window") << overlay(R"({"offset":2,"hex":"00"},{"offset":24,"hex":"07"})")
+                                               << QStringLiteral("otherBytes: byte 24 changes windows[0].x.value");
+    QTest::newRow("other bytes lengthen the name")
+        << QByteArray(R"({"name":"ab","windows":[{)" + w + R"(}],"otherBytes":[{"offset":14,"hex":"63"}]})")
+        << QStringLiteral("name: the layout's 144 name bytes would read back as \"abc\"");
     QTest::newRow("other bytes not hex") << window("").replace("]}", R"(],"otherBytes":[{"offset":8,"hex":"0g"}]})")
                                          << QStringLiteral(
                                                 "otherBytes[0].hex: expected a string of hexadecimal byte pairs");

@@ -1,7 +1,11 @@
-// Windows through the clipboard text: the records that come back, and the texts that give none.
+// Windows through the clipboard text: the records that come back, the texts that give none and why, and where
+// pasted windows land.
 #include "core/arrange/WindowClipboard.h"
+#include "core/arrange/WindowList.h"
+#include "core/editor/Geometry.h"
 #include "core/layout/LayoutJson.h"
 #include "core/layout/LayoutName.h"
+#include "core/support/BlockFixtures.h"
 #include "core/support/RectFixtures.h"
 
 #include <QJsonArray>
@@ -10,6 +14,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <numeric>
 
 using namespace tessera;
 using namespace tessera::test;
@@ -57,7 +62,7 @@ private Q_SLOTS:
         QCOMPARE(o.value(QStringLiteral("name")).toString(), QString());
         QCOMPARE(o.value(QStringLiteral("windows")).toArray().size(), 2);
 
-        const std::vector<WindowRecord> pasted = PastedWindows(json);
+        const std::vector<WindowRecord> pasted = PastedWindows(json).records;
         QCOMPARE(pasted.size(), size_t(2));
         QVERIFY(pasted[0] == WithoutName(b.record(2)));
         QVERIFY(pasted[1] == WithoutName(b.record(1)));
@@ -73,23 +78,120 @@ private Q_SLOTS:
     void textsThatAreNoWindows_data()
     {
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("plain words") << QByteArray("hello");
-        QTest::newRow("other JSON") << QByteArray(R"({"a": 1})");
-        QTest::newRow("no windows") << QByteArray(R"({"windows": []})");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("reason");
+        const auto none = int(PasteRefusal::Kind::NoText), notWindows = int(PasteRefusal::Kind::NotWindows);
+        QTest::newRow("empty") << QByteArray() << none << QString();
+        QTest::newRow("blanks") << QByteArray(" \n\t") << none << QString();
+        QTest::newRow("plain words") << QByteArray("hello") << notWindows << QStringLiteral("(document): not JSON");
+        QTest::newRow("other JSON") << QByteArray(R"({"a": 1})") << notWindows << QStringLiteral("a: unknown key");
+        QTest::newRow("no windows") << QByteArray(R"({"windows": []})") << notWindows
+                                    << QStringLiteral("windows: no window");
+        // A printed window whose other bytes claim a count far beyond the one window given: the records past it
+        // must never be read.
+        const QByteArray one = CopiedWindowsJson(Sample(), std::vector<int32_t>{0});
+        for (const char* count : {"ffffff7f", "25000000", "00000000", "02000000"}) {
+            QByteArray overlaid = one;
+            overlaid.insert(overlaid.lastIndexOf('}'),
+                            QByteArray(R"(,"otherBytes":[{"offset":0,"hex":")") + count + "\"}]");
+            QTest::addRow("count %s through other bytes", count)
+                << overlaid << notWindows << QStringLiteral("otherBytes: byte 0 changes count");
+        }
     }
 
     void textsThatAreNoWindows()
     {
         QFETCH(QByteArray, text);
-        QVERIFY(PastedWindows(text).empty());
+        QFETCH(int, kind);
+        QFETCH(QString, reason);
+        if (kind == int(PasteRefusal::Kind::NotWindows)) {
+            const PastedWindowsResult read = PastedWindows(text);
+            QVERIFY(read.records.empty());
+            QVERIFY(read.error);
+        }
+        LayoutBlock block = Sample();
+        const LayoutBlock before = block;
+        const PasteResult pasted = PasteWindows(block, text);
+        QVERIFY(pasted.added.empty());
+        QVERIFY(pasted.refusal);
+        QCOMPARE(int(pasted.refusal->kind), kind);
+        QVERIFY2(pasted.refusal->error.message().startsWith(reason), qPrintable(pasted.refusal->error.message()));
+        QVERIFY(block == before);
+        // The status bar names the reason.
+        QVERIFY(PasteRefusalText(*pasted.refusal).contains(reason));
+    }
+
+    void tooManyWindowsSaysTheRealNumbers()
+    {
+        LayoutBlock thirtySix;
+        thirtySix.setCount(36);
+        for (int i = 0; i < 36; ++i)
+            thirtySix.record(i).entry(Axis::W).setPixels(64 + i);
+        std::vector<int32_t> all(36);
+        std::iota(all.begin(), all.end(), 0);
+        const QByteArray json = CopiedWindowsJson(thirtySix, all);
+
+        LayoutBlock four =
+            layoutOf({{0, 0, 960, 540}, {960, 0, 1920, 540}, {0, 540, 960, 1080}, {960, 540, 1920, 1080}});
+        const LayoutBlock before = four;
+        const PasteResult pasted = PasteWindows(four, json);
+        QVERIFY(pasted.added.empty());
+        QVERIFY(pasted.refusal);
+        QCOMPARE(pasted.refusal->kind, PasteRefusal::Kind::TooMany);
+        QCOMPARE(pasted.refusal->layoutWindows, 4);
+        QCOMPARE(pasted.refusal->pastedWindows, 36);
+        const QString text = PasteRefusalText(*pasted.refusal);
+        QVERIFY2(text.contains(u'4') && text.contains(QStringLiteral("36")), qPrintable(text));
+        QVERIFY(four == before);
+
+        // 32 more fit exactly.
+        const QByteArray json32 = CopiedWindowsJson(thirtySix, std::span<const int32_t>(all).first(32));
+        QCOMPARE(PasteWindows(four, json32).added.size(), size_t(32));
+        QCOMPARE(four.count(), 36);
+    }
+
+    // A paste lands where Ctrl+D would put a duplicate of the copied windows, and pasting again cascades by one
+    // more offset each time, never exactly on a window already there.
+    void pastesCascadeAsDuplicates()
+    {
+        const LayoutBlock original = Sample();
+        const std::vector<int32_t> copied{1, 0};
+        const QByteArray json = CopiedWindowsJson(original, copied);
+
+        LayoutBlock pasted = original;
+        LayoutBlock duplicated = original;
+        for (int round = 1; round <= 3; ++round) {
+            const PasteResult result = PasteWindows(pasted, json);
+            QCOMPARE(result.added, (std::vector<int32_t>{3 + 2 * (round - 1), 4 + 2 * (round - 1)}));
+            QVERIFY(!result.refusal);
+            // The duplicate of the windows the previous round added is the next step of the cascade.
+            const std::vector<int32_t> from =
+                round == 1 ? copied : std::vector<int32_t>{1 + 2 * (round - 1), 2 + 2 * (round - 1)};
+            QVERIFY(!DuplicateWindows(duplicated, from).empty());
+            if (round == 1)
+                QCOMPARE(bytesOf(pasted), bytesOf(duplicated));
+            for (int32_t i : result.added)
+                QCOMPARE(RecordToRect(kDeviceScreen, pasted.record(i)),
+                         RecordToRect(kDeviceScreen, duplicated.record(i)));
+        }
+        for (int i = 3; i < pasted.count(); ++i)
+            for (int j = 0; j < i; ++j)
+                QVERIFY(RecordToRect(kDeviceScreen, pasted.record(i)) != RecordToRect(kDeviceScreen, pasted.record(j)));
+
+        // Into a layout that does not hold the originals they still move by one offset, as a duplicate.
+        LayoutBlock other = layoutOf({{500, 500, 600, 600}});
+        const PasteResult once = PasteWindows(other, json);
+        QCOMPARE(once.added.size(), size_t(2));
+        WindowRecord expected = WithoutName(original.record(1));
+        OffsetWindow(expected.view(), 1);
+        QCOMPARE(RecordToRect(kDeviceScreen, other.record(1)), RecordToRect(kDeviceScreen, expected));
     }
 
     void handWrittenWindows()
     {
         // The short forms a person types are windows too.
         const std::vector<WindowRecord> pasted =
-            PastedWindows(R"({"windows": [{"x": 10, "y": "50%", "w": 200, "h": "25%"}]})");
+            PastedWindows(R"({"windows": [{"x": 10, "y": "50%", "w": 200, "h": "25%"}]})").records;
         QCOMPARE(pasted.size(), size_t(1));
         QCOMPARE(pasted[0].view().entry(Axis::X).pixels(), 10);
         QCOMPARE(pasted[0].view().entry(Axis::Y).fraction(), 0.5);

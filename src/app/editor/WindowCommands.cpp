@@ -182,23 +182,21 @@ void WindowCommands::OnCopyWindows()
 void WindowCommands::OnPasteWindows()
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (!data)
-        return;
-    const QByteArray json = data->hasFormat(kWindowsMimeType) ? data->data(kWindowsMimeType) : data->text().toUtf8();
-    const std::vector<WindowRecord> records = PastedWindows(json);
-    if (records.empty())
-        return;
-    std::vector<int32_t> added;
+    QByteArray json;
+    if (data)
+        json = data->hasFormat(kWindowsMimeType) ? data->data(kWindowsMimeType) : data->text().toUtf8();
+    PasteResult pasted;
     Edit edit;
     edit.change = [&](LayoutBlock& block) {
-        added = AppendWindows(block, records);
-        return !added.empty();
+        pasted = PasteWindows(block, json);
+        return !pasted.added.empty();
     };
     if (!m_document.apply(edit).changed) {
-        m_frame.app().prompts().notice(&m_frame, tooManyWindowsText());
+        if (pasted.refusal)
+            m_frame.setMessageText(PasteRefusalText(*pasted.refusal));
         return;
     }
-    select(added, added.front());
+    select(pasted.added, pasted.added.front());
 }
 
 void WindowCommands::OnPixelStep(ArrowKey key, bool resize)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/layout/LayoutBlock.h"
+#include "core/layout/LayoutJson.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,7 +24,37 @@ inline const QString kWindowsMimeType = QStringLiteral("application/x-tessera-wi
 // is copied.
 QByteArray CopiedWindowsJson(const LayoutBlock& block, std::span<const int32_t> selection);
 
-// The records a JSON text describes, in order; empty when the text is not such a description.
-std::vector<WindowRecord> PastedWindows(const QByteArray& text);
+// The records a JSON text describes, in order, with their name bytes zeroed; or why the text describes none.
+struct PastedWindowsResult {
+    std::vector<WindowRecord> records;
+    std::optional<LayoutJsonError> error; // set exactly when `records` is empty
+};
+PastedWindowsResult PastedWindows(const QByteArray& text);
+
+// Why a paste added nothing.
+struct PasteRefusal {
+    enum class Kind : uint8_t {
+        NoText,     // the clipboard holds no text
+        NotWindows, // the text is not a description of windows; `error` says where and why
+        TooMany,    // `layoutWindows` + `pastedWindows` would pass the 36 a layout holds
+    };
+    Kind kind = Kind::NoText;
+    LayoutJsonError error;
+    int layoutWindows = 0;
+    int pastedWindows = 0;
+};
+
+// The refusal as the status bar says it.
+QString PasteRefusalText(const PasteRefusal& refusal);
+
+struct PasteResult {
+    std::vector<int32_t> added; // the new windows' indices; empty when refused
+    std::optional<PasteRefusal> refusal;
+};
+
+// Appends the windows `text` describes, drawn above every other window, moved as a duplicate is moved: by the
+// fewest duplicate offsets (at least one) that put none of them exactly on a window the layout already has, so
+// that pasting again cascades. Changes nothing when refused.
+PasteResult PasteWindows(LayoutBlock& block, const QByteArray& text);
 
 } // namespace tessera

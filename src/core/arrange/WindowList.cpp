@@ -123,21 +123,26 @@ bool DeleteWindows(LayoutBlock& block, std::span<const int32_t> selection)
     return true;
 }
 
+void OffsetWindow(WindowRecordView record, int steps)
+{
+    const double fraction = kDuplicateOffset * steps;
+    const int32_t dx = int32_t(std::lround(kDuplicateOffset * kDeviceScreen.width())) * steps;
+    const int32_t dy = int32_t(std::lround(kDuplicateOffset * kDeviceScreen.height())) * steps;
+    offsetEntry(record.entry(Axis::X), measuresFromRight(record.corner()), fraction, dx);
+    offsetEntry(record.entry(Axis::Y), measuresFromBottom(record.corner()), fraction, dy);
+}
+
 std::vector<int32_t> DuplicateWindows(LayoutBlock& block, std::span<const int32_t> selection)
 {
     const int32_t count = windowCount(block);
     if (count < 0)
         return {};
-    const int32_t dx = int32_t(std::lround(kDuplicateOffset * kDeviceScreen.width()));
-    const int32_t dy = int32_t(std::lround(kDuplicateOffset * kDeviceScreen.height()));
     std::vector<WindowRecord> copies;
     for (int32_t i : selection) {
         if (i < 0 || i >= count)
             continue;
         WindowRecord copy(block.record(i));
-        WindowRecordView v = copy.view();
-        offsetEntry(v.entry(Axis::X), measuresFromRight(v.corner()), kDuplicateOffset, dx);
-        offsetEntry(v.entry(Axis::Y), measuresFromBottom(v.corner()), kDuplicateOffset, dy);
+        OffsetWindow(copy.view(), 1);
         copies.push_back(copy);
     }
     return AppendWindows(block, copies);

@@ -32,6 +32,10 @@ bool DeleteWindows(LayoutBlock& block, std::span<const int32_t> selection);
 // new windows' indices; empty, changing nothing, when they would not fit in the layout.
 std::vector<int32_t> DuplicateWindows(LayoutBlock& block, std::span<const int32_t> selection);
 
+// Moves a window by `steps` duplicate offsets, right and down, each entry measured from its own reference corner
+// as DuplicateWindows does.
+void OffsetWindow(WindowRecordView record, int steps);
+
 // Appends `records` as new windows drawn above every other window, in order. Empty, changing nothing, when they
 // would not fit.
 std::vector<int32_t> AppendWindows(LayoutBlock& block, std::span<const WindowRecord> records);

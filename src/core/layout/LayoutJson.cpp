@@ -8,9 +8,12 @@
 #include <QJsonParseError>
 #include <QSet>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace tessera {
 
@@ -18,23 +21,58 @@ namespace {
 
 const char16_t* const kAxisKeys[4] = {u"x", u"y", u"w", u"h"};
 
+bool isNegativeZero(double v) { return v == 0 && std::signbit(v); }
+
+QString bitsText(uint64_t bits, int digits) { return QStringLiteral("%1").arg(bits, digits, 16, QChar(u'0')); }
+
 // The shortest decimal that reads back as the same float32, as a JSON number: 12.34f is written 12.34 rather
-// than the 12.340000152587891 its double widening would print.
-QJsonValue floatJson(float v)
+// than the 12.340000152587891 its double widening would print. Nothing when no JSON number reads back as `v`.
+std::optional<double> floatNumber(float v)
 {
+    if (!std::isfinite(v) || isNegativeZero(v))
+        return std::nullopt;
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
     // QByteArray reads in the C locale whatever the user's locale is; strtod would not.
-    return QJsonValue(QByteArray(buffer, result.ptr - buffer).toDouble());
+    bool ok = false;
+    const double d = QByteArray(buffer, result.ptr - buffer).toDouble(&ok);
+    if (!ok || std::bit_cast<uint32_t>(float(d)) != std::bit_cast<uint32_t>(v))
+        return std::nullopt;
+    return d;
+}
+
+// A JSON number carries every finite double but −0 (the parser reads "-0" as 0), and no NaN or infinity. Such a
+// value is written as 0 or null with its IEEE bits beside it, under `key` + "Bits", so that nothing is lost.
+void insertFloating(QJsonObject& o, const QString& key, std::optional<double> number, double shown, uint64_t bits,
+                    int digits)
+{
+    if (number) {
+        o.insert(key, *number);
+        return;
+    }
+    o.insert(key, std::isfinite(shown) ? QJsonValue(0) : QJsonValue(QJsonValue::Null));
+    o.insert(key + QStringLiteral("Bits"), bitsText(bits, digits));
 }
 
 QJsonObject entryJson(ConstCoordinateEntryView e)
 {
     QJsonObject o;
     o.insert(QStringLiteral("mode"), e.isRelative() ? QStringLiteral("relative") : QStringLiteral("absolute"));
-    o.insert(QStringLiteral("value"), e.isRelative() ? QJsonValue(e.fraction()) : QJsonValue(e.pixels()));
+    if (e.isRelative()) {
+        const double v = e.fraction();
+        const bool plain = std::isfinite(v) && !isNegativeZero(v);
+        insertFloating(o, QStringLiteral("value"), plain ? std::optional<double>(v) : std::nullopt, v,
+                       std::bit_cast<uint64_t>(v), 16);
+    } else {
+        o.insert(QStringLiteral("value"), e.pixels());
+    }
     o.insert(QStringLiteral("cropMode"), e.isCropRelative() ? QStringLiteral("relative") : QStringLiteral("absolute"));
-    o.insert(QStringLiteral("crop"), e.isCropRelative() ? floatJson(e.cropPercent()) : QJsonValue(e.cropPixels()));
+    if (e.isCropRelative()) {
+        const float c = e.cropPercent();
+        insertFloating(o, QStringLiteral("crop"), floatNumber(c), double(c), uint32_t(e.cropPixels()), 8);
+    } else {
+        o.insert(QStringLiteral("crop"), e.cropPixels());
+    }
     return o;
 }
 
@@ -67,6 +105,36 @@ struct Refused {
     LayoutJsonError error;
 };
 
+// From this magnitude on a double rounds to an infinite float32: FLT_MAX and half its last place (2^128 − 2^103,
+// exact in a double; the tie rounds to the even infinity).
+constexpr double kFloatOverflow = double(std::numeric_limits<float>::max()) + 0x1p103;
+
+// The field a byte of the block belongs to, for a refusal that names it.
+QString fieldAt(int offset)
+{
+    if (offset < 4)
+        return QStringLiteral("count");
+    if (offset < kLayoutHeaderSize)
+        return QStringLiteral("reserved");
+    const int index = (offset - kLayoutHeaderSize) / kWindowRecordSize;
+    const int at = (offset - kLayoutHeaderSize) % kWindowRecordSize;
+    const QString window = QStringLiteral("windows[%1]").arg(index);
+    static const char* const codes[] = {"corner", "z", "cropType", "aspect"};
+    if (at < 4)
+        return window + u'.' + QLatin1String(codes[at]);
+    if (at < 8)
+        return QStringLiteral("name");
+    const int inEntry = (at - 8) % kCoordinateEntrySize;
+    const QString entry = window + u'.' + QString::fromUtf16(kAxisKeys[(at - 8) / kCoordinateEntrySize]);
+    if (inEntry == 0)
+        return entry + QStringLiteral(".mode");
+    if (inEntry == 1)
+        return entry + QStringLiteral(".cropMode");
+    if (inEntry >= 4 && inEntry < 8)
+        return entry + QStringLiteral(".crop");
+    return entry + QStringLiteral(".value");
+}
+
 // Reads one description into a block; every check throws Refused with the path it is at, caught in run().
 class Reader {
 public:
@@ -94,8 +162,10 @@ private:
             bool found = false;
             for (const char16_t* k : known)
                 found = found || it.key() == QStringView(k);
+            // An empty key is named as written, so that the refusal still says where it is.
             if (!found)
-                refuse(member(path, it.key()), QStringLiteral("unknown key"));
+                refuse(member(path, it.key().isEmpty() ? QStringLiteral("\"\"") : it.key()),
+                       QStringLiteral("unknown key"));
         }
     }
 
@@ -139,8 +209,9 @@ private:
         if (i < digits.size() && (digits[i] == u'+' || digits[i] == u'-'))
             ++i;
         int before = 0, after = 0;
+        bool wholePart = false; // a non-zero digit before the point
         while (i < digits.size() && digits[i].isDigit() && digits[i].unicode() < 128)
-            ++i, ++before;
+            wholePart = wholePart || digits[i] != u'0', ++i, ++before;
         if (i < digits.size() && digits[i] == u'.') {
             ++i;
             while (i < digits.size() && digits[i].isDigit() && digits[i].unicode() < 128)
@@ -148,7 +219,14 @@ private:
         }
         if (i != digits.size() || before + after == 0)
             bad();
-        return digits.toLatin1().toDouble(); // the C locale's point, whatever the user's locale
+        bool ok = false;
+        const double d = digits.toLatin1().toDouble(&ok); // the C locale's point, whatever the user's locale
+        // Only a magnitude beyond a double, or too close to zero for one, fails once the syntax is right.
+        if (!ok || !std::isfinite(d))
+            refuse(path,
+                   wholePart ? QStringLiteral("\"%1\" is too large a percentage").arg(text)
+                             : QStringLiteral("\"%1\" is too close to zero to be told from 0").arg(text));
+        return d;
     }
 
     static int32_t pixels(const QJsonValue& v, const QString& path)
@@ -156,11 +234,46 @@ private:
         return int32_t(integer(v, path, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     }
 
+    static double fraction(double percentage, const QString& text, const QString& path)
+    {
+        const double f = percentage / 100.0;
+        if (f == 0 && percentage != 0)
+            refuse(path, QStringLiteral("\"%1\" is too close to zero to be told from 0").arg(text));
+        return f;
+    }
+
     static float cropPercent(double d, const QString& path)
     {
-        if (std::fabs(d) > double(std::numeric_limits<float>::max()))
+        if (!(std::fabs(d) < kFloatOverflow))
             refuse(path, QStringLiteral("too large for a crop percentage"));
-        return float(d);
+        const float f = float(d);
+        if (f == 0 && d != 0)
+            refuse(path, QStringLiteral("too close to zero for a crop percentage to be told from 0"));
+        return f;
+    }
+
+    // The IEEE bits written beside a value no JSON number carries (NaN, ±Inf, −0): `digits` hexadecimal digits.
+    // The value beside them must say the same: null for NaN and infinities, else the number.
+    static uint64_t bits(const QJsonObject& o, const QString& path, const QString& key, int digits)
+    {
+        const QString bitsKey = key + QStringLiteral("Bits");
+        const QString text = o.value(bitsKey).toString();
+        bool ok = o.value(bitsKey).isString() && text.size() == digits;
+        for (QChar c : text)
+            ok = ok && c.unicode() < 128 && std::isxdigit(c.unicode());
+        if (!ok)
+            refuse(member(path, bitsKey), QStringLiteral("expected %1 hexadecimal digits").arg(digits));
+        const uint64_t b = text.toULongLong(nullptr, 16);
+        const double value = digits == 16 ? std::bit_cast<double>(b) : double(std::bit_cast<float>(uint32_t(b)));
+        const QJsonValue shown = o.value(key);
+        const bool agrees =
+            std::isfinite(value) ? shown.isDouble() && shown.toDouble() == value : shown.isNull() && o.contains(key);
+        if (!agrees)
+            refuse(member(path, key),
+                   std::isfinite(value)
+                       ? QStringLiteral("does not agree with %1 %2").arg(bitsKey, text)
+                       : QStringLiteral("expected null beside %1 %2, which is not a number").arg(bitsKey, text));
+        return b;
     }
 
     // mode: 0 absolute, 1 relative, -1 not given.
@@ -183,7 +296,7 @@ private:
             if (mode == 0)
                 refuse(path, QStringLiteral("a percentage with mode \"absolute\""));
             e.setMode(uint8_t(CoordMode::Relative));
-            e.setFraction(percent(v.toString(), path) / 100.0);
+            e.setFraction(fraction(percent(v.toString(), path), v.toString(), path));
         } else if (mode == 1) {
             e.setMode(uint8_t(CoordMode::Relative));
             e.setFraction(number(v, path));
@@ -219,17 +332,37 @@ private:
             return;
         }
         const QJsonObject o = v.toObject();
-        refuseUnknownKeys(o, path, {u"mode", u"value", u"cropMode", u"crop"});
-        const QString valueKey = QStringLiteral("value");
+        refuseUnknownKeys(o, path, {u"mode", u"value", u"valueBits", u"cropMode", u"crop", u"cropBits"});
+        const QString valueKey = QStringLiteral("value"), cropKey = QStringLiteral("crop");
         if (!o.contains(valueKey))
             refuse(member(path, valueKey), QStringLiteral("missing"));
-        readValue(o.value(valueKey), modeCode(o, path, QStringLiteral("mode")), e, member(path, valueKey));
+        const int mode = modeCode(o, path, QStringLiteral("mode"));
+        if (o.contains(QStringLiteral("valueBits"))) {
+            if (mode != 1)
+                refuse(member(path, QStringLiteral("valueBits")), QStringLiteral("only with mode \"relative\""));
+            e.setMode(uint8_t(CoordMode::Relative));
+            e.setFraction(std::bit_cast<double>(bits(o, path, valueKey, 16)));
+        } else {
+            readValue(o.value(valueKey), mode, e, member(path, valueKey));
+        }
         const int cropMode = modeCode(o, path, QStringLiteral("cropMode"));
-        const QString cropKey = QStringLiteral("crop");
-        if (o.contains(cropKey))
+        if (o.contains(QStringLiteral("cropBits"))) {
+            if (cropMode != 1)
+                refuse(member(path, QStringLiteral("cropBits")), QStringLiteral("only with crop mode \"relative\""));
+            e.setCropMode(uint8_t(CoordMode::Relative));
+            // The same four bytes as the percentage; written as an integer so that no NaN is ever quietened.
+            e.setCropPixels(std::bit_cast<int32_t>(uint32_t(bits(o, path, cropKey, 8))));
+        } else if (o.contains(cropKey)) {
             readCrop(o.value(cropKey), cropMode, e, member(path, cropKey));
-        else if (cropMode == 1)
+        } else if (cropMode == 1) {
             readCrop(QJsonValue(0), 1, e, member(path, cropKey));
+        }
+    }
+
+    // A number, or null with its bits beside it, as LayoutToJson writes a value.
+    static bool isPrintedNumber(const QJsonObject& e, const QString& key)
+    {
+        return e.value(key).isDouble() || (e.value(key).isNull() && e.contains(key + QStringLiteral("Bits")));
     }
 
     // Every key present, as LayoutToJson writes them: entries as objects whose value and crop are numbers.
@@ -240,10 +373,21 @@ private:
                 return false;
         for (const char16_t* axis : kAxisKeys) {
             const QJsonObject e = o.value(QString::fromUtf16(axis)).toObject();
-            if (!e.value(QStringLiteral("mode")).isString() || !e.value(QStringLiteral("value")).isDouble() ||
-                !e.value(QStringLiteral("cropMode")).isString() || !e.value(QStringLiteral("crop")).isDouble())
+            if (!e.value(QStringLiteral("mode")).isString() || !isPrintedNumber(e, QStringLiteral("value")) ||
+                !e.value(QStringLiteral("cropMode")).isString() || !isPrintedNumber(e, QStringLiteral("crop")))
                 return false;
         }
+        return true;
+    }
+
+    static bool isPrintedDocument(const QJsonObject& root)
+    {
+        for (const char16_t* key : {u"count", u"reserved", u"name"})
+            if (!root.contains(QString::fromUtf16(key)))
+                return false;
+        for (const QJsonValue& w : root.value(QStringLiteral("windows")).toArray())
+            if (!isPrintedWindow(w.toObject()))
+                return false;
         return true;
     }
 
@@ -260,19 +404,25 @@ private:
                    QStringLiteral("window %1 in position %2")
                        .arg(o.value(QStringLiteral("window")).toInteger())
                        .arg(index + 1));
-        r.setCorner(uint8_t(optionalInteger(o, path, u"corner", 0, kCornerCount - 1, 0)));
+        // A window written out in full is a copy of a stored one and is taken as the open command takes it: any
+        // byte in its codes (the check warns of one outside the documented values), and sizes a drag in the
+        // editor may leave narrower than the properties dialog lets anyone type.
+        const bool stored = isPrintedWindow(o);
+        r.setCorner(uint8_t(optionalInteger(o, path, u"corner", 0,
+                                            stored ? std::numeric_limits<uint8_t>::max() : kCornerCount - 1, 0)));
         r.setZOrder(uint8_t(optionalInteger(o, path, u"z", 0, std::numeric_limits<uint8_t>::max(), index)));
-        r.setAspectMode(uint8_t(optionalInteger(o, path, u"aspect", 0, kAspectModeCount - 1, kAspectNotSet)));
-        r.setCropType(uint8_t(optionalInteger(o, path, u"cropType", 0, kCropTypeCount - 1, 0)));
+        r.setAspectMode(uint8_t(optionalInteger(o, path, u"aspect", 0,
+                                                stored ? std::numeric_limits<uint8_t>::max() : kAspectModeCount - 1,
+                                                kAspectNotSet)));
+        r.setCropType(uint8_t(optionalInteger(o, path, u"cropType", 0,
+                                              stored ? std::numeric_limits<uint8_t>::max() : kCropTypeCount - 1, 0)));
         for (int a = 0; a < 4; ++a) {
             const QString key = QString::fromUtf16(kAxisKeys[a]);
             if (!o.contains(key))
                 refuse(member(path, key), QStringLiteral("missing"));
             readEntry(o.value(key), r.entry(Axis(a)), member(path, key));
         }
-        // A window written out in full is a copy of a stored one and is taken as the open command takes it: a
-        // drag in the editor may leave a window narrower than the properties dialog lets anyone type.
-        if (isPrintedWindow(o))
+        if (stored)
             return;
         if (const auto refusal = RecordRefusal(r)) {
             QString at = member(path, QString::fromUtf16(kAxisKeys[int(RefusalAxis(*refusal))]));
@@ -328,13 +478,16 @@ private:
         if (count != n)
             refuse(QStringLiteral("count"), QStringLiteral("%1, but %2 windows are given").arg(count).arg(n));
 
+        // A layout written out in full keeps whatever name its file held (up to the 144 name bytes); a written
+        // one is held to the name field's limit.
+        const bool stored = isPrintedDocument(root);
         QString name;
         if (root.contains(QStringLiteral("name"))) {
             const QJsonValue v = root.value(QStringLiteral("name"));
             if (!v.isString())
                 refuse(QStringLiteral("name"), QStringLiteral("expected a string"));
             name = v.toString();
-            if (name.size() > kMaxNameChars)
+            if (!stored && name.size() > kMaxNameChars)
                 refuse(QStringLiteral("name"),
                        QStringLiteral("%1 characters, at most %2").arg(name.size()).arg(kMaxNameChars));
             if (name.contains(QChar(0)))
@@ -347,8 +500,24 @@ private:
         StoreLayoutName(block, name);
         for (int i = 0; i < n; ++i)
             readWindow(windows[i], i, block.record(i), QStringLiteral("windows[%1]").arg(i));
+        const LayoutBlock described = block;
         if (root.contains(QStringLiteral("otherBytes")))
             readOtherBytes(root.value(QStringLiteral("otherBytes")), block, QStringLiteral("otherBytes"));
+
+        // The block must say what its fields say: the other bytes fill in only what no field describes, so the
+        // count stays the number of windows given and every code, mode, value and crop stays the one written.
+        if (ReadLayoutName(block) != name)
+            refuse(QStringLiteral("name"),
+                   QStringLiteral("the layout's %1 name bytes would read back as \"%2\"")
+                       .arg(kMaxNameBytes)
+                       .arg(ReadLayoutName(block)));
+        const LayoutBlock redescribed = DescribedLayout(block);
+        const auto have = redescribed.bytes();
+        const auto want = described.bytes();
+        for (int i = 0; i < kLayoutBlockSize; ++i)
+            if (have[size_t(i)] != want[size_t(i)])
+                refuse(QStringLiteral("otherBytes"),
+                       QStringLiteral("byte %1 changes %2, which its field describes").arg(i).arg(fieldAt(i)));
     }
 };
 

@@ -17,9 +17,12 @@ namespace tessera {
 //                 "x": {"mode": "relative", "value": 0.5, "cropMode": "absolute", "crop": 0}, "y": …}, …],
 //    "otherBytes": [{"offset": 1234, "hex": "00ff"}]}
 //
-// A relative value is a fraction of the screen, a relative crop a percentage. "otherBytes" appears only when the
-// block holds bytes the fields do not describe (the tail of an earlier, longer name, the upper half of a value
-// that was relative before it became absolute, records beyond the count): they are laid over the described
+// A relative value is a fraction of the screen, a relative crop a percentage. A value no JSON number can carry
+// (NaN, with its sign and payload, ±Inf, −0) is written as null (0 for −0) with its IEEE bits beside it as
+// hexadecimal, "valueBits" (16 digits, the double) or "cropBits" (8 digits, the float): {"mode": "relative",
+// "value": null, "valueBits": "7ff8000000000000", …}. "otherBytes" appears only when the block holds bytes the
+// fields do not describe (the tail of an earlier, longer name, the upper half of a value that was relative before
+// it became absolute, a mode byte other than 0 or 1, records beyond the count): they are laid over the described
 // layout, so that printing and reading back gives the same 2600 bytes.
 QJsonObject LayoutToJson(const LayoutBlock& block);
 
@@ -46,11 +49,14 @@ struct LayoutJsonResult {
 // the same way sets its mode; omitted "count" is the number of windows, "reserved" 0, "name" empty, "window" the
 // position, "corner" top left, "z" the window's index, "aspect" not set, "cropType" none, a crop absolute 0. A
 // key "file" (as many-file runs print it) is ignored. Anything else is refused with its path: unknown keys,
-// wrong types, codes outside their ranges, no window or more than 36, a name over 20 characters, and, in a
-// window with any short form or omitted key, the values the window properties form refuses, with the form's own
-// text. A window written out in full, as LayoutToJson writes it, is taken as a stored one, the way a file is
-// opened: the editor's drag can leave a window narrower than the form lets anyone type, and such a layout must
-// come back byte for byte.
+// wrong types, codes outside their ranges, no window or more than 36, a name over 20 characters, a number the
+// record cannot hold (a percentage beyond a double, a crop beyond a float, a non-zero one that would be stored
+// as 0), bits that disagree with the value beside them, and, in a window with any short form or omitted key, the
+// values the window properties form refuses, with the form's own text. A window written out in full, as
+// LayoutToJson writes it, is taken as a stored one, the way a file is opened: any byte in its codes, and sizes a
+// drag in the editor may leave narrower than the form lets anyone type; a layout written out in full keeps any
+// name its 144 name bytes hold. Such layouts come back byte for byte. "otherBytes" only fills in what no field
+// describes: a run that would change the count, a code, a mode, a value, a crop or the name is refused.
 LayoutJsonResult LayoutFromJson(const QByteArray& text);
 LayoutJsonResult LayoutFromJson(const QJsonObject& object);
 

@@ -1,0 +1,78 @@
+// JSON import fuzz target. Any text is either refused, leaving an empty block and naming where, or read into a
+// layout a file could hold: count 1 to 36 as the description gives, loadable as a .split file, and printed back it
+// reads as the same bytes. The input is also read as a percentage in the short form: a refusal names a reason, an
+// accepted one is never stored as 0 unless all its digits are zeros, and never as a value that is not finite.
+#include "core/layout/LayoutBlock.h"
+#include "core/layout/LayoutJson.h"
+#include "core/layout/SplitFile.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+using namespace tessera;
+
+void checkRead(const QByteArray& text)
+{
+    const LayoutJsonResult read = LayoutFromJson(text);
+    if (!read.ok()) {
+        if (!(read.block == LayoutBlock()) || read.error->path.isEmpty() || read.error->reason.isEmpty())
+            std::abort();
+        return;
+    }
+    const int32_t count = read.block.count();
+    const QJsonArray windows = QJsonDocument::fromJson(text).object().value(QStringLiteral("windows")).toArray();
+    if (count < 1 || count > kMaxWindows || count != windows.size())
+        std::abort();
+    LayoutBlock loaded;
+    if (LoadSplitBytes(SplitFileBytes(read.block), loaded) != SplitLoadError::None)
+        std::abort();
+    const LayoutJsonResult again =
+        LayoutFromJson(QJsonDocument(LayoutToJson(read.block)).toJson(QJsonDocument::Compact));
+    if (!again.ok() || !(again.block == read.block))
+        std::abort();
+}
+
+void checkPercentage(const QByteArray& input)
+{
+    const QString text = QString::fromUtf8(input);
+    QJsonObject window;
+    window.insert(QStringLiteral("x"), text);
+    window.insert(QStringLiteral("y"), 0);
+    window.insert(QStringLiteral("w"), QStringLiteral("50%"));
+    window.insert(QStringLiteral("h"), QStringLiteral("50%"));
+    QJsonObject root;
+    root.insert(QStringLiteral("windows"), QJsonArray{window});
+    const LayoutJsonResult read = LayoutFromJson(root);
+    if (!read.ok()) {
+        if (read.error->path != u"windows[0].x" || read.error->reason.isEmpty())
+            std::abort();
+        return;
+    }
+    const double fraction = read.block.record(0).entry(Axis::X).fraction();
+    if (!std::isfinite(fraction))
+        std::abort();
+    bool nonZeroDigit = false;
+    for (QChar c : text)
+        nonZeroDigit = nonZeroDigit || (c >= u'1' && c <= u'9');
+    if ((fraction == 0) == nonZeroDigit)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    checkRead(input);
+    checkPercentage(input);
+    return 0;
+}
