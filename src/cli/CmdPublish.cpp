@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 #include "cli/FindingLines.h"
 
+#include "core/io/IoMessages.h"
 #include "core/check/LayoutCheck.h"
 #include "core/layout/LayoutBlock.h"
 #include "core/publish/DevicePath.h"
@@ -39,7 +40,9 @@ std::optional<QString> publishOne(const QString& source, const QString& path, co
     }
     const PackageWriteResult written = WriteUpgradePackage(path, projectNumber, devicePath, block);
     if (!written.ok()) {
-        fail(kExitFailure, QStringLiteral("%1: %2 (%3)").arg(path, PackageWriteMessage(written), written.detail));
+        // The step that failed is named as the editor names it.
+        fail(kExitFailure, CliIoMessage(FileAction::WriteFile, written.io, path) +
+                 QStringLiteral(" (%1)").arg(PackageWriteMessage(written)));
         return std::nullopt;
     }
     return DigestHex(written.digest);
@@ -59,28 +62,26 @@ int runPublish(const QStringList& args)
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QCoreApplication::translate("tessera-cli", "The .split files to publish."),
                                  QStringLiteral("FILE..."));
-    const QCommandLineOption output(
-        QStringList{QStringLiteral("o"), QStringLiteral("output")},
+    const QCommandLineOption output = outputOption(
         QCoreApplication::translate("tessera-cli",
                                     "The package to write for a single FILE; an existing file is "
                                     "replaced. '-' writes the package to standard output."),
         QStringLiteral("OUT.img"));
     const QCommandLineOption outDir(
         QStringLiteral("out-dir"),
-        QCoreApplication::translate("tessera-cli", "The folder to write the packages of all FILEs in."),
+        QCoreApplication::translate("tessera-cli",
+                                    "The folder to write the packages of all FILEs in; a missing folder is made."),
         QStringLiteral("DIR"));
-    const QCommandLineOption project(
-        QStringLiteral("project"),
+    const QCommandLineOption project = projectOption(
         QCoreApplication::translate("tessera-cli", "Project number: four digits, not all zero (default %1).")
             .arg(QString::fromUtf16(kDefaultProjectNumber)),
-        QStringLiteral("NNNN"), QString::fromUtf16(kDefaultProjectNumber));
-    const QCommandLineOption slot(
-        QStringLiteral("slot"),
+        QString::fromUtf16(kDefaultProjectNumber));
+    const QCommandLineOption slot = slotOption(
         QCoreApplication::translate("tessera-cli",
                                     "Device slot 1 to 4 (自定义1 to 自定义4; default 1): 1 is %1, "
                                     "2 to 4 are %2 to %3.")
             .arg(DevicePathForSlot(0), DevicePathForSlot(1), DevicePathForSlot(3)),
-        QStringLiteral("1-4"), QStringLiteral("1"));
+        QStringLiteral("1"));
     const QCommandLineOption force(
         QStringLiteral("force"),
         QCoreApplication::translate("tessera-cli",
@@ -97,18 +98,17 @@ int runPublish(const QStringList& args)
         return fail(
             kExitUsage,
             QCoreApplication::translate("tessera-cli", "publish: -o takes one FILE; use --out-dir DIR for several"));
-    bool slotOk = false;
-    const int slotNumber = parser.value(slot).toInt(&slotOk);
-    if (!slotOk || slotNumber < 1 || slotNumber > kSlotCount)
-        return fail(kExitUsage,
-                    QCoreApplication::translate("tessera-cli", "publish: --slot must be 1, 2, 3 or 4, not '%1'")
-                        .arg(parser.value(slot)));
+    const std::optional<int> chosenSlot = slotNumber(QStringLiteral("publish"), parser.value(slot));
+    if (!chosenSlot)
+        return kExitUsage;
     const QString projectNumber = parser.value(project);
     if (!IsValidProjectNumber(projectNumber))
         return fail(kExitFailure, QStringLiteral("publish: '%1': %2").arg(projectNumber, IllegalProjectNumberText()));
 
-    const QString devicePath = DevicePathForSlot(slotNumber - 1);
+    const QString devicePath = DevicePathForSlot(*chosenSlot - 1);
     if (parser.isSet(output)) {
+        if (auto refused = refuseOutputOverInput(parser.value(output), sources))
+            return *refused;
         const std::optional<QString> digest =
             publishOne(sources.front(), parser.value(output), projectNumber, devicePath, parser.isSet(force));
         if (!digest)
@@ -120,9 +120,9 @@ int runPublish(const QStringList& args)
     }
 
     const QDir dir(parser.value(outDir));
-    if (!dir.exists())
+    if (!dir.exists() && !QDir().mkpath(dir.path()))
         return fail(kExitFailure,
-                    QCoreApplication::translate("tessera-cli", "%1: no such folder").arg(parser.value(outDir)));
+                    QCoreApplication::translate("tessera-cli", "%1: the folder cannot be made").arg(parser.value(outDir)));
     int status = kExitOk;
     QSet<QString> written;
     for (const QString& source : sources) {
@@ -133,6 +133,10 @@ int runPublish(const QStringList& args)
                                                       "%1: its package %2 was written for an earlier file of this "
                                                       "run; not replaced")
                               .arg(source, path));
+            continue;
+        }
+        if (refuseOutputOverInput(path, sources)) {
+            status = kExitFailure;
             continue;
         }
         const std::optional<QString> digest = publishOne(source, path, projectNumber, devicePath, parser.isSet(force));

@@ -84,6 +84,7 @@ QString usage()
 
 int main(int argc, char** argv)
 {
+    guardStandardStreams();
     // Before Qt turns the arguments into text: a path that text cannot carry would name another file.
     if (const int bad = tessera::FirstUndecodableArgument(argc, argv); bad >= 0)
         return fail(kExitFailure,
@@ -110,15 +111,15 @@ int main(int argc, char** argv)
     const QString& first = args.front();
     if (first == u"--help" || first == u"-h" || first == u"help") {
         printOut(usage());
-        return kExitOk;
+        return finishOutput(kExitOk);
     }
     if (first == u"--version") {
         printOut(QStringLiteral("tessera-cli " TESSERA_VERSION "\n"));
-        return kExitOk;
+        return finishOutput(kExitOk);
     }
     for (const Command& c : kCommands)
         if (first == QString::fromUtf16(c.name))
-            return c.run(args);
+            return finishOutput(c.run(args));
     return fail(
         kExitUsage,
         QCoreApplication::translate("tessera-cli", "unknown command '%1' (see 'tessera-cli --help')").arg(first));

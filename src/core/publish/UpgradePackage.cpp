@@ -63,7 +63,9 @@ PackageWriteResult WriteUpgradePackage(const QString& path, const QString& proje
         return {PackageWriteError::IllegalProjectNumber, {}, {}};
     const std::optional<UpgradePackage> package = BuildUpgradePackage(projectNumber, devicePath, block);
     if (!package)
-        return {PackageWriteError::WriteSplitContent, {}, QStringLiteral("unknown device path '%1'").arg(devicePath)};
+        return {PackageWriteError::WriteSplitContent,
+                {},
+                {IoKind::Refused, QFileDevice::NoError, QStringLiteral("unknown device path '%1'").arg(devicePath)}};
 
     // One chunk per step of the file, so a failure keeps the message of the step it happened in.
     const QList<QByteArray> chunks{package->projectCode, package->contentHeader, package->layoutData, package->digest};
@@ -74,13 +76,13 @@ PackageWriteResult WriteUpgradePackage(const QString& path, const QString& proje
     case IoKind::WriteFailed: break;
     default:
         // No package could be put at that path.
-        return {PackageWriteError::Open, {}, written.detail};
+        return {PackageWriteError::Open, {}, written};
     }
     switch (failedChunk) {
-    case 0: return {PackageWriteError::WriteMagic, {}, written.detail};
+    case 0: return {PackageWriteError::WriteMagic, {}, written};
     case 1:
-    case 2: return {PackageWriteError::WriteSplitContent, {}, written.detail};
-    default: return {PackageWriteError::WriteMd5, {}, written.detail};
+    case 2: return {PackageWriteError::WriteSplitContent, {}, written};
+    default: return {PackageWriteError::WriteMd5, {}, written};
     }
 }
 
