@@ -2,6 +2,7 @@
 
 #include "core/io/AtomicFile.h"
 #include "core/io/IoMessages.h"
+#include "core/io/IoResult.h"
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/SplitFile.h"
 
@@ -13,7 +14,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
@@ -61,7 +61,7 @@ int finishOutput(int status)
         g_lossReported = true;
         printErr(QStringLiteral("tessera-cli: ") +
                  QCoreApplication::translate("tessera-cli", "cannot write to standard output: %1")
-                     .arg(g_lossError != 0 ? QString::fromLocal8Bit(std::strerror(g_lossError))
+                     .arg(g_lossError != 0 ? systemErrorText(g_lossError)
                                            : QCoreApplication::translate("tessera-cli", "write error")) +
                  u'\n');
     }
@@ -94,8 +94,7 @@ QString printable(const QString& text)
         case u'\n': out += QStringLiteral("\\n"); break;
         case u'\r': out += QStringLiteral("\\r"); break;
         case u'\t': out += QStringLiteral("\\t"); break;
-        default:
-            out += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
+        default: out += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
         }
     }
     return out;
@@ -194,10 +193,10 @@ std::optional<int> refuseOutputOverInput(const QString& output, const QStringLis
         struct stat in {};
         if (!isStandardStream(input) && ::stat(QFile::encodeName(input).constData(), &in) == 0 &&
             in.st_dev == out.st_dev && in.st_ino == out.st_ino)
-            return fail(kExitFailure,
-                        QCoreApplication::translate("tessera-cli",
-                                                    "%1: the output is the input %2; give another output file")
-                            .arg(output, input));
+            return fail(
+                kExitFailure,
+                QCoreApplication::translate("tessera-cli", "%1: the output is the input %2; give another output file")
+                    .arg(output, input));
     }
     return std::nullopt;
 }
@@ -222,8 +221,9 @@ std::optional<int> slotNumber(const QString& command, const QString& value)
     bool ok = false;
     const int slot = value.toInt(&ok);
     if (!ok || slot < 1 || slot > kSlotCount) {
-        fail(kExitUsage, QCoreApplication::translate("tessera-cli", "%1: --slot must be 1, 2, 3 or 4, not '%2'")
-                             .arg(command, value));
+        fail(kExitUsage,
+             QCoreApplication::translate("tessera-cli", "%1: --slot must be 1, 2, 3 or 4, not '%2'")
+                 .arg(command, value));
         return std::nullopt;
     }
     return slot;

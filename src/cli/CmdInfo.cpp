@@ -116,10 +116,10 @@ int runInfo(const QStringList& args)
         QCoreApplication::translate("tessera-cli",
                                     "Print JSON instead of a table: for one file one object, for "
                                     "several one object per line, each with its \"file\"."));
-    const QCommandLineOption output = outputOption(
-        QCoreApplication::translate("tessera-cli",
-                                    "Write to FILE instead of standard output ('-' is standard output)."),
-        QStringLiteral("FILE"));
+    const QCommandLineOption output =
+        outputOption(QCoreApplication::translate("tessera-cli",
+                                                 "Write to FILE instead of standard output ('-' is standard output)."),
+                     QStringLiteral("FILE"));
     const QCommandLineOption textconv(
         QStringLiteral("textconv"),
         QCoreApplication::translate("tessera-cli",

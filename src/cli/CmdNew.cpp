@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-
 namespace tessera::cli {
 
 namespace {
@@ -60,9 +59,9 @@ int runNew(const QStringList& args)
         QCoreApplication::translate("tessera-cli", "Layout name, at most %1 characters (default: empty).")
             .arg(kMaxNameChars),
         QStringLiteral("TEXT"));
-    const QCommandLineOption output = outputOption(
-        QCoreApplication::translate("tessera-cli", "The .split file to write, or - for standard output."),
-        QStringLiteral("FILE"));
+    const QCommandLineOption output =
+        outputOption(QCoreApplication::translate("tessera-cli", "The .split file to write, or - for standard output."),
+                     QStringLiteral("FILE"));
     const QCommandLineOption fromJson(
         QStringLiteral("from-json"),
         QCoreApplication::translate("tessera-cli",

@@ -2,8 +2,8 @@
 #include "cli/Commands.h"
 #include "cli/FindingLines.h"
 
-#include "core/io/IoMessages.h"
 #include "core/check/LayoutCheck.h"
+#include "core/io/IoMessages.h"
 #include "core/layout/LayoutBlock.h"
 #include "core/publish/DevicePath.h"
 #include "core/publish/PackageName.h"
@@ -41,7 +41,8 @@ std::optional<QString> publishOne(const QString& source, const QString& path, co
     const PackageWriteResult written = WriteUpgradePackage(path, projectNumber, devicePath, block);
     if (!written.ok()) {
         // The step that failed is named as the editor names it.
-        fail(kExitFailure, CliIoMessage(FileAction::WriteFile, written.io, path) +
+        fail(kExitFailure,
+             CliIoMessage(FileAction::WriteFile, written.io, path) +
                  QStringLiteral(" (%1)").arg(PackageWriteMessage(written)));
         return std::nullopt;
     }
@@ -62,11 +63,11 @@ int runPublish(const QStringList& args)
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QCoreApplication::translate("tessera-cli", "The .split files to publish."),
                                  QStringLiteral("FILE..."));
-    const QCommandLineOption output = outputOption(
-        QCoreApplication::translate("tessera-cli",
-                                    "The package to write for a single FILE; an existing file is "
-                                    "replaced. '-' writes the package to standard output."),
-        QStringLiteral("OUT.img"));
+    const QCommandLineOption output =
+        outputOption(QCoreApplication::translate("tessera-cli",
+                                                 "The package to write for a single FILE; an existing file is "
+                                                 "replaced. '-' writes the package to standard output."),
+                     QStringLiteral("OUT.img"));
     const QCommandLineOption outDir(
         QStringLiteral("out-dir"),
         QCoreApplication::translate("tessera-cli",
@@ -76,12 +77,12 @@ int runPublish(const QStringList& args)
         QCoreApplication::translate("tessera-cli", "Project number: four digits, not all zero (default %1).")
             .arg(QString::fromUtf16(kDefaultProjectNumber)),
         QString::fromUtf16(kDefaultProjectNumber));
-    const QCommandLineOption slot = slotOption(
-        QCoreApplication::translate("tessera-cli",
-                                    "Device slot 1 to 4 (自定义1 to 自定义4; default 1): 1 is %1, "
-                                    "2 to 4 are %2 to %3.")
-            .arg(DevicePathForSlot(0), DevicePathForSlot(1), DevicePathForSlot(3)),
-        QStringLiteral("1"));
+    const QCommandLineOption slot =
+        slotOption(QCoreApplication::translate("tessera-cli",
+                                               "Device slot 1 to 4 (自定义1 to 自定义4; default 1): 1 is %1, "
+                                               "2 to 4 are %2 to %3.")
+                       .arg(DevicePathForSlot(0), DevicePathForSlot(1), DevicePathForSlot(3)),
+                   QStringLiteral("1"));
     const QCommandLineOption force(
         QStringLiteral("force"),
         QCoreApplication::translate("tessera-cli",
@@ -121,8 +122,9 @@ int runPublish(const QStringList& args)
 
     const QDir dir(parser.value(outDir));
     if (!dir.exists() && !QDir().mkpath(dir.path()))
-        return fail(kExitFailure,
-                    QCoreApplication::translate("tessera-cli", "%1: the folder cannot be made").arg(parser.value(outDir)));
+        return fail(
+            kExitFailure,
+            QCoreApplication::translate("tessera-cli", "%1: the folder cannot be made").arg(parser.value(outDir)));
     int status = kExitOk;
     QSet<QString> written;
     for (const QString& source : sources) {

@@ -21,9 +21,9 @@ int runRender(const QStringList& args)
         "tessera-cli", "Draws a layout as the editor's canvas shows it (no selection) and writes a PNG image."));
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QCoreApplication::translate("tessera-cli", "The .split file to draw."));
-    const QCommandLineOption output = outputOption(
-        QCoreApplication::translate("tessera-cli", "The PNG file to write, or - for standard output."),
-        QStringLiteral("OUT.png"));
+    const QCommandLineOption output =
+        outputOption(QCoreApplication::translate("tessera-cli", "The PNG file to write, or - for standard output."),
+                     QStringLiteral("OUT.png"));
     const QCommandLineOption size(
         QStringLiteral("size"),
         QCoreApplication::translate("tessera-cli", "Canvas size in pixels (default 1920x1080)."), QStringLiteral("WxH"),

@@ -27,25 +27,25 @@ int runSheet(const QStringList& args)
         "page, one under the other) or .png (page 1 at 150 dpi)."));
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QCoreApplication::translate("tessera-cli", "The .split file to describe."));
-    const QCommandLineOption output = outputOption(
-        QCoreApplication::translate("tessera-cli",
-                                    "The sheet to write (.pdf, .svg or .png), or - for standard "
-                                    "output; an existing file is replaced."),
-        QStringLiteral("OUT"));
+    const QCommandLineOption output =
+        outputOption(QCoreApplication::translate("tessera-cli",
+                                                 "The sheet to write (.pdf, .svg or .png), or - for standard "
+                                                 "output; an existing file is replaced."),
+                     QStringLiteral("OUT"));
     const QCommandLineOption format(
         QStringLiteral("format"),
         QCoreApplication::translate("tessera-cli", "With -o -: the format written (default pdf)."),
         QStringLiteral("pdf|svg|png"));
-    const QCommandLineOption project = projectOption(
-        QCoreApplication::translate("tessera-cli",
-                                    "Project number of the package the sheet goes with (default "
-                                    "%1 when --slot is given).")
-            .arg(QString::fromUtf16(kDefaultProjectNumber)));
-    const QCommandLineOption slot = slotOption(
-        QCoreApplication::translate("tessera-cli",
-                                    "Device slot 1 to 4 of that package (default 1 when --project is "
-                                    "given). With either option the sheet carries the MD5 of the "
-                                    "package 'publish' writes for them."));
+    const QCommandLineOption project =
+        projectOption(QCoreApplication::translate("tessera-cli",
+                                                  "Project number of the package the sheet goes with (default "
+                                                  "%1 when --slot is given).")
+                          .arg(QString::fromUtf16(kDefaultProjectNumber)));
+    const QCommandLineOption slot =
+        slotOption(QCoreApplication::translate("tessera-cli",
+                                               "Device slot 1 to 4 of that package (default 1 when --project is "
+                                               "given). With either option the sheet carries the MD5 of the "
+                                               "package 'publish' writes for them."));
     parser.addOptions({output, format, project, slot});
     if (auto done = parseCommandLine(parser, args, 1))
         return *done;

@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QProcess>
 
-
 namespace tessera::cli {
 
 namespace {
@@ -64,9 +63,6 @@ std::optional<QByteArray> runDrawingHelper(const QString& command, const QString
     return image;
 }
 
-bool writeDrawing(const QString& path, const QByteArray& image)
-{
-    return !writeOutput(path, image);
-}
+bool writeDrawing(const QString& path, const QByteArray& image) { return !writeOutput(path, image); }
 
 } // namespace tessera::cli

@@ -159,10 +159,9 @@ void TestCliIo::inputsThatAreNotFiles_data()
                                                                   in, QStringLiteral("-o"), QStringLiteral("OUT")}
                                                    << k << 1;
     }
-    QTest::newRow("new --from-json, too large")
-        << QStringList{QStringLiteral("new"), QStringLiteral("--from-json"), in, QStringLiteral("-o"),
-                       QStringLiteral("OUT")}
-        << QStringLiteral("large") << 1;
+    QTest::newRow("new --from-json, too large") << QStringList{QStringLiteral("new"), QStringLiteral("--from-json"), in,
+                                                               QStringLiteral("-o"), QStringLiteral("OUT")}
+                                                << QStringLiteral("large") << 1;
 }
 
 // A pipe would block every reader and a device would never end: such inputs are refused at once, each named.
@@ -226,8 +225,8 @@ void TestCliIo::controlCharactersEscaped()
     QVERIFY(writeAll(layout, presetFile(2, name)));
     const QString package = path(QStringLiteral("controls.img"));
     QCOMPARE(runCli({QStringLiteral("publish"), layout, QStringLiteral("-o"), package}).exitCode, 0);
-    for (const QStringList& args : {QStringList{QStringLiteral("info"), layout},
-                                    QStringList{QStringLiteral("verify"), package}}) {
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("info"), layout}, QStringList{QStringLiteral("verify"), package}}) {
         const CliRun run = runCli(args);
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.out.contains("a\\nb\\x1b[31m\\tc\n"), run.out.constData());
@@ -247,6 +246,7 @@ void TestCliIo::diffJsonSameInEveryLanguage()
     FillNewLayout(a, choice);
     b = a;
     b.record(0).setAspectMode(0);
+    b.record(1).entry(Axis::W).setMode(0);
     b.record(1).entry(Axis::W).setPixels(333);
     const QString fa = path(QStringLiteral("diff-a.split")), fb = path(QStringLiteral("diff-b.split"));
     QVERIFY(writeAll(fa, SplitFileBytes(a)) && writeAll(fb, SplitFileBytes(b)));
@@ -266,8 +266,7 @@ void TestCliIo::diffJsonSameInEveryLanguage()
     QCOMPARE(differences[1][QStringLiteral("field")].toString(), QStringLiteral("window 2 w"));
     QCOMPARE(differences[1][QStringLiteral("b")][QStringLiteral("absolute")].toInt(), 333);
     // The text form is in the reader's language.
-    const CliRun chinese =
-        runCli({QStringLiteral("--lang"), QStringLiteral("zh"), QStringLiteral("diff"), fa, fb});
+    const CliRun chinese = runCli({QStringLiteral("--lang"), QStringLiteral("zh"), QStringLiteral("diff"), fa, fb});
     QVERIFY(!chinese.outText().contains(QStringLiteral("window")));
 }
 
@@ -276,7 +275,9 @@ void TestCliIo::newWritesStandardOutput()
     QTemporaryDir dir;
     const QStringList args{QStringLiteral("new"), QStringLiteral("--windows"), QStringLiteral("5"),
                            QStringLiteral("-o")};
-    const CliRun toStdout = runCli(args + QStringList{QStringLiteral("-")}, {.workDir = dir.path()});
+    CliOptions inDir;
+    inDir.workDir = dir.path();
+    const CliRun toStdout = runCli(args + QStringList{QStringLiteral("-")}, inDir);
     QCOMPARE(toStdout.exitCode, 0);
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("-"))));
     const QString file = dir.filePath(QStringLiteral("five.split"));

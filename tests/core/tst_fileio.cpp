@@ -32,8 +32,8 @@ void TestFileIo::read_data()
     QTest::addColumn<int>("expected"); // IoKind
     QTest::addColumn<qint64>("read");  // bytes read
     const int refuse = int(ReadBound::Refuse), keep = int(ReadBound::KeepStart);
-    QTest::newRow("shorter than the bound") << QStringLiteral("file") << qint64(10) << refuse << int(IoKind::None)
-                                            << qint64(10);
+    QTest::newRow("shorter than the bound")
+        << QStringLiteral("file") << qint64(10) << refuse << int(IoKind::None) << qint64(10);
     QTest::newRow("exactly the bound") << QStringLiteral("file") << qint64(16) << refuse << int(IoKind::None)
                                        << qint64(16);
     QTest::newRow("empty") << QStringLiteral("file") << qint64(0) << refuse << int(IoKind::None) << qint64(0);
@@ -41,14 +41,12 @@ void TestFileIo::read_data()
                                        << qint64(0);
     QTest::newRow("long, start kept") << QStringLiteral("file") << qint64(1000) << keep << int(IoKind::None)
                                       << qint64(16);
-    QTest::newRow("missing") << QStringLiteral("missing") << qint64(0) << refuse << int(IoKind::NotFound)
-                             << qint64(0);
+    QTest::newRow("missing") << QStringLiteral("missing") << qint64(0) << refuse << int(IoKind::NotFound) << qint64(0);
     QTest::newRow("folder") << QStringLiteral("folder") << qint64(0) << keep << int(IoKind::NotRegular) << qint64(0);
     QTest::newRow("pipe") << QStringLiteral("fifo") << qint64(0) << keep << int(IoKind::NotRegular) << qint64(0);
     QTest::newRow("endless device") << QStringLiteral("/dev/zero") << qint64(0) << keep << int(IoKind::NotRegular)
                                     << qint64(0);
-    QTest::newRow("link to a file") << QStringLiteral("link") << qint64(5) << refuse << int(IoKind::None)
-                                    << qint64(5);
+    QTest::newRow("link to a file") << QStringLiteral("link") << qint64(5) << refuse << int(IoKind::None) << qint64(5);
 }
 
 void TestFileIo::read()

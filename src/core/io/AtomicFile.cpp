@@ -4,7 +4,6 @@
 #include <QSaveFile>
 
 #include <cerrno>
-#include <cstring>
 
 namespace tessera {
 
@@ -15,8 +14,7 @@ namespace {
 // after that call.
 IoResult writeFailure(const QSaveFile& file, int error)
 {
-    return {IoKind::WriteFailed, file.error(),
-            error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : file.errorString()};
+    return {IoKind::WriteFailed, file.error(), error != 0 ? systemErrorText(error) : file.errorString()};
 }
 
 } // namespace

@@ -93,9 +93,9 @@ QString CliIoMessage(FileAction action, const IoResult& result, const QString& p
     return QCoreApplication::translate("tessera-cli",
                                        reading ? QT_TRANSLATE_NOOP("tessera-cli", "%1: cannot read the file: %2")
                                                : QT_TRANSLATE_NOOP("tessera-cli", "%1: cannot write the file: %2"))
-        .arg(path != u"-" ? path
-                          : reading ? QCoreApplication::translate("tessera-cli", "standard input")
-                                    : QCoreApplication::translate("tessera-cli", "standard output"),
+        .arg(path != u"-"  ? path
+                 : reading ? QCoreApplication::translate("tessera-cli", "standard input")
+                           : QCoreApplication::translate("tessera-cli", "standard output"),
              reason);
 }
 

@@ -1,22 +1,31 @@
 #include "core/io/IoResult.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace tessera {
 
+QString systemErrorText(int error)
+{
+    // Qt's file layer words these few itself, through its catalogue; the rest are the C library's.
+    switch (error) {
+    case EACCES: return QCoreApplication::translate("QIODevice", "Permission denied");
+    case EMFILE: return QCoreApplication::translate("QIODevice", "Too many open files");
+    case ENOENT: return QCoreApplication::translate("QIODevice", "No such file or directory");
+    case ENOSPC: return QCoreApplication::translate("QIODevice", "No space left on device");
+    default: return qt_error_string(error);
+    }
+}
+
 namespace {
 
-IoResult systemFailure(IoKind kind, int error)
-{
-    return {kind, QFileDevice::ReadError, QString::fromLocal8Bit(std::strerror(error))};
-}
+IoResult systemFailure(IoKind kind, int error) { return {kind, QFileDevice::ReadError, systemErrorText(error)}; }
 
 // Reads one byte more than the bound, so that a longer input is told from one exactly at the bound.
 IoResult readBounded(QFile& file, qint64 maxBytes, QByteArray& data, ReadBound bound)
@@ -61,7 +70,7 @@ IoResult readFile(const QString& path, qint64 maxBytes, QByteArray& data, ReadBo
         else if (error == EACCES || error == EPERM)
             kind = IoKind::NotReadable;
         return {kind, kind == IoKind::NotFound ? QFileDevice::OpenError : QFileDevice::PermissionsError,
-                QString::fromLocal8Bit(std::strerror(error))};
+                systemErrorText(error)};
     }
     struct stat status {};
     if (::fstat(fd, &status) != 0) {

@@ -135,8 +135,8 @@ LayoutComparison CompareLayouts(const LayoutBlock& a, const LayoutBlock& b)
         const ConstWindowRecordView ra = a.record(i), rb = b.record(i);
         auto addCode = [&](const char* key, const char* field, int before, int after, const QStringList& names) {
             add(windowKey + u' ' + QString::fromLatin1(key),
-                words(QT_TRANSLATE_NOOP("tessera-cli", "%1 %2")).arg(window, words(field)),
-                codeText(before, names), codeText(after, names), before, after);
+                words(QT_TRANSLATE_NOOP("tessera-cli", "%1 %2")).arg(window, words(field)), codeText(before, names),
+                codeText(after, names), before, after);
         };
         addCode("corner", QT_TRANSLATE_NOOP("tessera-cli", "corner"), ra.corner(), rb.corner(), corners);
         add(windowKey + QStringLiteral(" z"), words(QT_TRANSLATE_NOOP("tessera-cli", "%1 %2")).arg(window, u"z"),

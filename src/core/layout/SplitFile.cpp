@@ -57,9 +57,8 @@ WriteResult SaveSplitFile(const QString& path, const LayoutBlock& block)
     const QByteArray bytes = SplitFileBytes(block);
     LayoutBlock reopened;
     if (LoadSplitBytes(bytes, reopened) != SplitLoadError::None)
-        return {IoKind::Refused, QFileDevice::NoError, QStringLiteral("the window count %1 is outside 1 to %2")
-                                                            .arg(block.count())
-                                                            .arg(kMaxWindows)};
+        return {IoKind::Refused, QFileDevice::NoError,
+                QStringLiteral("the window count %1 is outside 1 to %2").arg(block.count()).arg(kMaxWindows)};
     return WriteFileAtomically(path, bytes, WriteMode::InPlaceFallback);
 }
 

@@ -1,4 +1,4 @@
-#include "support/CliRun.h"
+#include "CliRun.h"
 
 #include <QFile>
 #include <QProcess>
