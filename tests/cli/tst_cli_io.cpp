@@ -51,6 +51,7 @@ private Q_SLOTS:
     void diffJsonSameInEveryLanguage();
     void newWritesStandardOutput();
     void outDirIsMade();
+    void sheetInTheChosenLanguage();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -294,6 +295,21 @@ void TestCliIo::outDirIsMade()
     const QString package = QDir(out).filePath(QStringLiteral("good_upgrade.img"));
     QVERIFY(run.outText().endsWith(QStringLiteral("  ") + package + u'\n'));
     QCOMPARE(readAll(package), readAll(m_package));
+}
+
+void TestCliIo::sheetInTheChosenLanguage()
+{
+    QTemporaryDir dir;
+    const QString english = dir.filePath(QStringLiteral("en.svg")), plain = dir.filePath(QStringLiteral("plain.svg"));
+    QCOMPARE(runCli({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("sheet"), m_good,
+                     QStringLiteral("-o"), english})
+                 .exitCode,
+             0);
+    QCOMPARE(runCli({QStringLiteral("sheet"), m_good, QStringLiteral("-o"), plain}).exitCode, 0);
+    // The sheet's labels are text in the SVG.
+    QVERIFY(readAll(english).contains(">Window 1<"));
+    QVERIFY(!readAll(english).contains(QStringLiteral(">窗口1<").toUtf8()));
+    QVERIFY(readAll(plain).contains(QStringLiteral(">窗口1<").toUtf8()));
 }
 
 QTEST_APPLESS_MAIN(TestCliIo)
