@@ -13,14 +13,17 @@ namespace tessera {
 
 QString systemErrorText(int error)
 {
-    // Qt's file layer words these few itself, through its catalogue; the rest are the C library's.
+    // Qt's file layer words these few itself, through its own catalogue (not this program's); the rest are the C
+    // library's.
+    const char* qtText = nullptr;
     switch (error) {
-    case EACCES: return QCoreApplication::translate("QIODevice", "Permission denied");
-    case EMFILE: return QCoreApplication::translate("QIODevice", "Too many open files");
-    case ENOENT: return QCoreApplication::translate("QIODevice", "No such file or directory");
-    case ENOSPC: return QCoreApplication::translate("QIODevice", "No space left on device");
+    case EACCES: qtText = "Permission denied"; break;
+    case EMFILE: qtText = "Too many open files"; break;
+    case ENOENT: qtText = "No such file or directory"; break;
+    case ENOSPC: qtText = "No space left on device"; break;
     default: return qt_error_string(error);
     }
+    return QCoreApplication::translate("QIODevice", qtText);
 }
 
 namespace {
