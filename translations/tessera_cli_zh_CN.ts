@@ -50,10 +50,6 @@
         <translation>%1 个或更多</translation>
     </message>
     <message>
-        <source>cannot write to standard output</source>
-        <translation>无法写入标准输出</translation>
-    </message>
-    <message>
         <source>%1: cannot write the file: %2</source>
         <translation>%1: 无法写入文件：%2</translation>
     </message>
@@ -198,14 +194,6 @@ window %1  corner %2 (%3)  z %4  aspect %5 (%6)  crop type %7 (%8)
         <translation>publish: -o 只接受一个 FILE；多个文件请用 --out-dir DIR</translation>
     </message>
     <message>
-        <source>publish: --slot must be 1, 2, 3 or 4, not &apos;%1&apos;</source>
-        <translation>publish: --slot 必须是 1、2、3 或 4，而不是 &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>%1: no such folder</source>
-        <translation>%1: 文件夹不存在</translation>
-    </message>
-    <message>
         <source>%1: its package %2 was written for an earlier file of this run; not replaced</source>
         <translation>%1: 它的升级包 %2 已由本次运行中较早的文件写出，未替换</translation>
     </message>
@@ -232,10 +220,6 @@ window %1  corner %2 (%3)  z %4  aspect %5 (%6)  crop type %7 (%8)
     <message>
         <source>sheet: &apos;%1&apos; does not end in .pdf, .svg or .png</source>
         <translation>sheet: &apos;%1&apos; 的扩展名不是 .pdf、.svg 或 .png</translation>
-    </message>
-    <message>
-        <source>sheet: --slot must be 1, 2, 3 or 4, not &apos;%1&apos;</source>
-        <translation>sheet: --slot 必须是 1、2、3 或 4，而不是 &apos;%1&apos;</translation>
     </message>
     <message>
         <source>sheet: no package can be built for project %1, slot %2</source>
@@ -268,10 +252,6 @@ window %1  corner %2 (%3)  z %4  aspect %5 (%6)  crop type %7 (%8)
     <message>
         <source>unknown fault</source>
         <translation>未知错误</translation>
-    </message>
-    <message>
-        <source>cannot read the file: %1</source>
-        <translation>无法读取文件：%1</translation>
     </message>
     <message>
         <source>%1: not a sound upgrade package: %2</source>
@@ -316,14 +296,6 @@ window %1  corner %2 (%3)  z %4  aspect %5 (%6)  crop type %7 (%8)
     <message>
         <source>%1: the drawing helper produced no image</source>
         <translation>%1: 绘图程序没有生成图像</translation>
-    </message>
-    <message>
-        <source>%1: cannot write the image to standard output</source>
-        <translation>%1: 无法将图像写入标准输出</translation>
-    </message>
-    <message>
-        <source>%1: cannot write %2: %3</source>
-        <translation>%1: 无法写入 %2：%3</translation>
     </message>
     <message>
         <source>error</source>
@@ -444,10 +416,6 @@ window %1  corner %2 (%3)  z %4  aspect %5 (%6)  crop type %7 (%8)
         <translation>布局名称，最多%1个字符（默认为空）。</translation>
     </message>
     <message>
-        <source>The .split file to write.</source>
-        <translation>要写入的 .split 文件。</translation>
-    </message>
-    <message>
         <source>Make the layout a JSON description gives (&apos;-&apos; reads standard input); instead of --windows, --quarter and --name.</source>
         <translation>按 JSON 描述生成布局（&apos;-&apos; 读取标准输入）；代替 --windows、--quarter 和 --name。</translation>
     </message>
@@ -466,10 +434,6 @@ window %1  corner %2 (%3)  z %4  aspect %5 (%6)  crop type %7 (%8)
     <message>
         <source>The package to write for a single FILE; an existing file is replaced. &apos;-&apos; writes the package to standard output.</source>
         <translation>单个 FILE 要写入的升级包；已有文件会被替换。&apos;-&apos; 把升级包写到标准输出。</translation>
-    </message>
-    <message>
-        <source>The folder to write the packages of all FILEs in.</source>
-        <translation>写入所有 FILE 的升级包的文件夹。</translation>
     </message>
     <message>
         <source>Project number: four digits, not all zero (default %1).</source>
@@ -616,6 +580,126 @@ All rights reserved; the terms of use are in /usr/share/doc/tessera/copyright.
     <message>
         <source>%1: not writing binary data to a terminal; redirect standard output to a file or a pipe, or give -o FILE</source>
         <translation>%1：不向终端写入二进制数据；请把标准输出重定向到文件或管道，或者使用 -o FILE</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>无法写入标准输出：%1</translation>
+    </message>
+    <message>
+        <source>%1: the output is the input %2; give another output file</source>
+        <translation>%1: 输出就是输入 %2；请另给一个输出文件</translation>
+    </message>
+    <message>
+        <source>%1: --slot must be 1, 2, 3 or 4, not &apos;%2&apos;</source>
+        <translation>%1: --slot 必须是 1、2、3 或 4，而不是 &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>The .split file to write, or - for standard output.</source>
+        <translation>要写入的 .split 文件，- 表示标准输出。</translation>
+    </message>
+    <message>
+        <source>The folder to write the packages of all FILEs in; a missing folder is made.</source>
+        <translation>写入所有 FILE 的升级包的文件夹；不存在时自动创建。</translation>
+    </message>
+    <message>
+        <source>%1: the folder cannot be made</source>
+        <translation>%1: 无法创建该文件夹</translation>
+    </message>
+    <message>
+        <source>not a regular file (a folder, a pipe or a device); give a file, or - for standard input</source>
+        <translation>不是普通文件（而是文件夹、管道或设备）；请给出一个文件，或用 - 表示标准输入</translation>
+    </message>
+    <message>
+        <source>the file is longer than this command reads</source>
+        <translation>文件超出此命令读取的长度</translation>
+    </message>
+    <message>
+        <source>the window count is outside 1 to 36; nothing was written</source>
+        <translation>窗口数不在 1 到 36 之间；未写入任何内容</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>标准输入</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>标准输出</translation>
+    </message>
+    <message>
+        <source>absolute %1</source>
+        <translation>绝对 %1</translation>
+    </message>
+    <message>
+        <source>relative %1 (%2)</source>
+        <translation>相对 %1（%2）</translation>
+    </message>
+    <message>
+        <source>relative %1</source>
+        <translation>相对 %1</translation>
+    </message>
+    <message>
+        <source>relative %1%</source>
+        <translation>相对 %1%</translation>
+    </message>
+    <message>
+        <source>%1: only in B</source>
+        <translation>%1: 仅在 B 中</translation>
+    </message>
+    <message>
+        <source>%1: only in A</source>
+        <translation>%1: 仅在 A 中</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>other bytes: %1 differ (offset %2)</source>
+        <translation>其他字节：%1 处不同（偏移 %2）</translation>
+    </message>
+    <message>
+        <source>other bytes: %1 differ (offsets %2)</source>
+        <translation>其他字节：%1 处不同（偏移 %2）</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <translation>窗口数</translation>
+    </message>
+    <message>
+        <source>reserved</source>
+        <translation>保留字</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>window %1</source>
+        <translation>窗口%1</translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation>存在</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>corner</source>
+        <translation>参考角</translation>
+    </message>
+    <message>
+        <source>aspect</source>
+        <translation>宽高比</translation>
+    </message>
+    <message>
+        <source>crop type</source>
+        <translation>裁剪类型</translation>
+    </message>
+    <message>
+        <source>%1 crop</source>
+        <translation>%1 裁剪</translation>
     </message>
 </context>
 </TS>

@@ -1329,6 +1329,102 @@ Publish it anyway?</translation>
         <source>%1: cannot write the file: %2</source>
         <translation>%1: cannot write the file: %2</translation>
     </message>
+    <message>
+        <source>not a regular file (a folder, a pipe or a device); give a file, or - for standard input</source>
+        <translation>not a regular file (a folder, a pipe or a device); give a file, or - for standard input</translation>
+    </message>
+    <message>
+        <source>the file is longer than this command reads</source>
+        <translation>the file is longer than this command reads</translation>
+    </message>
+    <message>
+        <source>the window count is outside 1 to 36; nothing was written</source>
+        <translation>the window count is outside 1 to 36; nothing was written</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standard input</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>standard output</translation>
+    </message>
+    <message>
+        <source>absolute %1</source>
+        <translation>absolute %1</translation>
+    </message>
+    <message>
+        <source>relative %1 (%2)</source>
+        <translation>relative %1 (%2)</translation>
+    </message>
+    <message>
+        <source>relative %1</source>
+        <translation>relative %1</translation>
+    </message>
+    <message>
+        <source>relative %1%</source>
+        <translation>relative %1%</translation>
+    </message>
+    <message>
+        <source>%1: only in B</source>
+        <translation>%1: only in B</translation>
+    </message>
+    <message>
+        <source>%1: only in A</source>
+        <translation>%1: only in A</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>other bytes: %1 differ (offset %2)</source>
+        <translation>other bytes: %1 differ (offset %2)</translation>
+    </message>
+    <message>
+        <source>other bytes: %1 differ (offsets %2)</source>
+        <translation>other bytes: %1 differ (offsets %2)</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <translation>count</translation>
+    </message>
+    <message>
+        <source>reserved</source>
+        <translation>reserved</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>window %1</source>
+        <translation>window %1</translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation>present</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>corner</source>
+        <translation>corner</translation>
+    </message>
+    <message>
+        <source>aspect</source>
+        <translation>aspect</translation>
+    </message>
+    <message>
+        <source>crop type</source>
+        <translation>crop type</translation>
+    </message>
+    <message>
+        <source>%1 crop</source>
+        <translation>%1 crop</translation>
+    </message>
 </context>
 <context>
     <name>tessera::AutosaveController</name>

@@ -64,8 +64,15 @@ std::optional<QString> TakeLanguageOption(QStringList& args)
     return std::nullopt;
 }
 
+namespace {
+CliLanguage g_installedLanguage = CliLanguage::Plain;
+} // namespace
+
+CliLanguage InstalledCliLanguage() { return g_installedLanguage; }
+
 void InstallCliLanguage(CliLanguage language)
 {
+    g_installedLanguage = language;
     auto& translators = installed();
     for (QTranslator* t : translators)
         delete t;

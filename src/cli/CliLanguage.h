@@ -24,6 +24,8 @@ std::optional<QString> TakeLanguageOption(QStringList& args);
 
 // Puts the catalogues of `language` in place for the rest of the run.
 void InstallCliLanguage(CliLanguage language);
+// The language installed last (Plain before any).
+CliLanguage InstalledCliLanguage();
 
 // While one lives, every text is its source text: JSON output is the same whatever the language.
 class SourceTexts {

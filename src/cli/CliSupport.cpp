@@ -2,21 +2,102 @@
 
 #include "core/io/AtomicFile.h"
 #include "core/io/IoMessages.h"
+#include "core/io/IoResult.h"
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/SplitFile.h"
 
-#include <QCoreApplication>
+#include "core/layout/LayoutBlock.h"
+#include "core/publish/DevicePath.h"
 
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tessera::cli {
 
-void printOut(const QString& text)
+namespace {
+
+bool g_outputLost = false;
+bool g_lossReported = false;
+int g_lossError = 0;
+
+} // namespace
+
+bool writeStandardOutput(const QByteArray& bytes)
 {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fflush(stdout);
+    errno = 0;
+    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size()) &&
+        std::fflush(stdout) == 0;
+    if (!written) {
+        if (!g_outputLost)
+            g_lossError = errno;
+        g_outputLost = true;
+        std::clearerr(stdout);
+    }
+    return written;
+}
+
+bool printOut(const QString& text) { return writeStandardOutput(text.toUtf8()); }
+
+bool outputLost() { return g_outputLost; }
+
+int finishOutput(int status)
+{
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        if (!g_outputLost)
+            g_lossError = errno;
+        g_outputLost = true;
+    }
+    if (!g_outputLost)
+        return status;
+    if (!g_lossReported) {
+        g_lossReported = true;
+        printErr(QStringLiteral("tessera-cli: ") +
+                 QCoreApplication::translate("tessera-cli", "cannot write to standard output: %1")
+                     .arg(g_lossError != 0 ? systemErrorText(g_lossError)
+                                           : QCoreApplication::translate("tessera-cli", "write error")) +
+                 u'\n');
+    }
+    return status == kExitOk ? int(kExitFailure) : status;
+}
+
+void guardStandardStreams()
+{
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // open() returns the lowest free descriptor, which is this one.
+        const int taken = ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        if (taken >= 0 && taken != fd)
+            ::close(taken);
+    }
+}
+
+QString printable(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x20 && u != 0x7f && (u < 0x80 || u > 0x9f)) {
+            out += c;
+            continue;
+        }
+        switch (u) {
+        case u'\n': out += QStringLiteral("\\n"); break;
+        case u'\r': out += QStringLiteral("\\r"); break;
+        case u'\t': out += QStringLiteral("\\t"); break;
+        default: out += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
+        }
+    }
+    return out;
 }
 
 void printErr(const QString& text)
@@ -82,18 +163,70 @@ std::optional<int> parseCommandLineFiles(QCommandLineParser& parser, const QStri
 
 std::optional<int> writeOutput(const QString& path, const QByteArray& bytes)
 {
-    if (path == u"-") {
-        if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) ||
-            std::fflush(stdout) != 0)
-            return fail(kExitFailure, QCoreApplication::translate("tessera-cli", "cannot write to standard output"));
+    if (isStandardStream(path)) {
+        if (!writeStandardOutput(bytes))
+            return finishOutput(kExitFailure);
         return std::nullopt;
     }
     const WriteResult written = WriteFileAtomically(path, bytes);
     if (!written.ok())
-        return fail(
-            kExitFailure,
-            QCoreApplication::translate("tessera-cli", "%1: cannot write the file: %2").arg(path, written.detail));
+        return fail(kExitFailure, CliIoMessage(FileAction::WriteFile, written, path));
     return std::nullopt;
+}
+
+std::optional<int> readInput(const QString& path, qint64 maxBytes, QByteArray& data)
+{
+    const IoResult read = readFile(path, maxBytes, data);
+    if (!read.ok())
+        return fail(kExitFailure, CliIoMessage(FileAction::ReadFile, read, path));
+    return std::nullopt;
+}
+
+std::optional<int> refuseOutputOverInput(const QString& output, const QStringList& inputs)
+{
+    if (isStandardStream(output))
+        return std::nullopt;
+    struct stat out {};
+    if (::stat(QFile::encodeName(output).constData(), &out) != 0)
+        return std::nullopt; // a file that does not exist yet is none of the inputs
+    for (const QString& input : inputs) {
+        struct stat in {};
+        if (!isStandardStream(input) && ::stat(QFile::encodeName(input).constData(), &in) == 0 &&
+            in.st_dev == out.st_dev && in.st_ino == out.st_ino)
+            return fail(
+                kExitFailure,
+                QCoreApplication::translate("tessera-cli", "%1: the output is the input %2; give another output file")
+                    .arg(output, input));
+    }
+    return std::nullopt;
+}
+
+QCommandLineOption outputOption(const QString& description, const QString& valueName)
+{
+    return QCommandLineOption(QStringList{QStringLiteral("o"), QStringLiteral("output")}, description, valueName);
+}
+
+QCommandLineOption projectOption(const QString& description, const QString& defaultValue)
+{
+    return QCommandLineOption(QStringLiteral("project"), description, QStringLiteral("NNNN"), defaultValue);
+}
+
+QCommandLineOption slotOption(const QString& description, const QString& defaultValue)
+{
+    return QCommandLineOption(QStringLiteral("slot"), description, QStringLiteral("1-4"), defaultValue);
+}
+
+std::optional<int> slotNumber(const QString& command, const QString& value)
+{
+    bool ok = false;
+    const int slot = value.toInt(&ok);
+    if (!ok || slot < 1 || slot > kSlotCount) {
+        fail(kExitUsage,
+             QCoreApplication::translate("tessera-cli", "%1: --slot must be 1, 2, 3 or 4, not '%2'")
+                 .arg(command, value));
+        return std::nullopt;
+    }
+    return slot;
 }
 
 std::optional<int> loadLayout(const QString& path, LayoutBlock& block)

@@ -19,8 +19,27 @@ enum ExitCode : int {
     kExitUsage = 2,   // unknown command or option, missing argument, option value out of range
 };
 
-void printOut(const QString& text);
+// Writes to standard output; false when the bytes did not all go out (a full disk, a closed stream). A lost
+// write is remembered: finishOutput turns it into a failure however the command ends.
+bool printOut(const QString& text);
+bool writeStandardOutput(const QByteArray& bytes);
 void printErr(const QString& text);
+
+// Whether any write to standard output was lost so far.
+bool outputLost();
+
+// The exit status after the command's own `status`: standard output is flushed, and a lost write is reported
+// (once) and makes a successful command exit kExitFailure.
+int finishOutput(int status);
+
+// A closed standard stream would be taken by the next file the program opens, and output meant for the stream
+// would land in that file. Each closed one is taken by a descriptor that refuses the stream's direction, so
+// that a write to a closed standard output fails as it should.
+void guardStandardStreams();
+
+// Text output shows control characters as escapes ("\n", "\x1b"), so that a name cannot forge lines or drive
+// the terminal. JSON escapes them itself.
+QString printable(const QString& text);
 
 // "tessera-cli: <message>" on stderr; returns `code` so callers can `return fail(...)`.
 int fail(int code, const QString& message);
@@ -39,5 +58,22 @@ std::optional<int> writeOutput(const QString& path, const QByteArray& bytes);
 
 // Loads a .split file for a command; on failure prints why and returns kExitFailure.
 std::optional<int> loadLayout(const QString& path, LayoutBlock& block);
+
+// Reads a whole input of at most `maxBytes` ("-" is standard input); on failure prints why and returns
+// kExitFailure.
+std::optional<int> readInput(const QString& path, qint64 maxBytes, QByteArray& data);
+
+// Refuses to write `output` over one of `inputs`: the same file (device and inode, so another name or a link
+// counts too) would be replaced before or while it is read. On refusal prints why and returns kExitFailure.
+std::optional<int> refuseOutputOverInput(const QString& output, const QStringList& inputs);
+
+// The options several commands share, with the same names and value names everywhere.
+QCommandLineOption outputOption(const QString& description, const QString& valueName);
+QCommandLineOption projectOption(const QString& description, const QString& defaultValue = QString());
+QCommandLineOption slotOption(const QString& description, const QString& defaultValue = QString());
+
+// The --slot value 1 to 4 for `command`; on a bad value prints why and returns nothing (the caller exits with
+// kExitUsage).
+std::optional<int> slotNumber(const QString& command, const QString& value);
 
 } // namespace tessera::cli

@@ -40,9 +40,10 @@ int runDiff(const QStringList& args)
         QJsonArray fields;
         for (const LayoutDifference& d : comparison.fields) {
             QJsonObject o;
-            o.insert(QStringLiteral("field"), d.field);
-            o.insert(QStringLiteral("a"), d.before.isEmpty() ? QJsonValue() : QJsonValue(d.before));
-            o.insert(QStringLiteral("b"), d.after.isEmpty() ? QJsonValue() : QJsonValue(d.after));
+            // The same in every language: the field's key and the values as codes and numbers.
+            o.insert(QStringLiteral("field"), d.key);
+            o.insert(QStringLiteral("a"), d.beforeValue);
+            o.insert(QStringLiteral("b"), d.afterValue);
             fields.append(o);
         }
         QJsonArray offsets;
@@ -58,11 +59,14 @@ int runDiff(const QStringList& args)
     } else {
         QString text;
         for (const LayoutDifference& d : comparison.fields)
-            text += d.text() + u'\n';
+            text += printable(d.text()) + u'\n';
         if (!comparison.otherBytes.isEmpty())
             text += comparison.otherBytesText() + u'\n';
         printOut(text);
     }
+    // Output that did not arrive is trouble, not an answer.
+    if (outputLost())
+        return finishOutput(kExitUsage);
     return comparison.same() ? kExitOk : kExitFailure;
 }
 

@@ -1,6 +1,7 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 
+#include "core/io/IoResult.h"
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/LayoutJson.h"
 #include "core/layout/LayoutName.h"
@@ -8,7 +9,7 @@
 #include "core/text/FixedDecimal.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,6 +19,10 @@ namespace tessera::cli {
 namespace {
 
 const char* const kAxisNames[4] = {"x", "y", "w", "h"};
+
+// How much of a file that is not a layout --textconv shows: enough for any layout-sized file, bounded for
+// anything else git may hand over.
+constexpr qint64 kHexShownBytes = 64 * 1024;
 
 // A code without a name (a damaged byte) is shown as "?".
 QString nameOr(const QStringList& names, uint8_t code)
@@ -45,10 +50,10 @@ QString layoutText(const LayoutBlock& block, const QString& path, bool withFile)
 {
     QString text;
     if (withFile)
-        text += QCoreApplication::translate("tessera-cli", "file:      %1\n").arg(path);
+        text += QCoreApplication::translate("tessera-cli", "file:      %1\n").arg(printable(path));
     text += QCoreApplication::translate("tessera-cli", "count:     %1\n").arg(block.count());
     text += QCoreApplication::translate("tessera-cli", "reserved:  %1\n").arg(block.reservedWord());
-    text += QCoreApplication::translate("tessera-cli", "name:      %1\n").arg(ReadLayoutName(block));
+    text += QCoreApplication::translate("tessera-cli", "name:      %1\n").arg(printable(ReadLayoutName(block)));
     for (int i = 0; i < block.windowCount(); ++i) {
         const ConstWindowRecordView r = block.record(i);
         text += QCoreApplication::translate("tessera-cli",
@@ -68,12 +73,15 @@ QString layoutText(const LayoutBlock& block, const QString& path, bool withFile)
     return text;
 }
 
-// A file that is not a layout, for a textual diff: its size and its bytes, 16 to a line.
-QByteArray hexText(const QByteArray& bytes)
+// A file that is not a layout, for a textual diff: its size and its bytes, 16 to a line; of a longer file only the
+// first kHexShownBytes.
+QByteArray hexText(const QByteArray& bytes, qint64 fileSize)
 {
-    QByteArray text = "not a layout: " + QByteArray::number(bytes.size()) + " bytes\n";
+    QByteArray text = "not a layout: " + QByteArray::number(fileSize) + " bytes\n";
     for (qsizetype i = 0; i < bytes.size(); i += 16)
         text += QByteArray::number(i, 16).rightJustified(4, '0') + ": " + bytes.mid(i, 16).toHex(' ') + '\n';
+    if (fileSize > bytes.size())
+        text += "... (the first " + QByteArray::number(bytes.size()) + " bytes shown)\n";
     return text;
 }
 
@@ -107,11 +115,10 @@ int runInfo(const QStringList& args)
         QCoreApplication::translate("tessera-cli",
                                     "Print JSON instead of a table: for one file one object, for "
                                     "several one object per line, each with its \"file\"."));
-    const QCommandLineOption output(
-        QStringList{QStringLiteral("o"), QStringLiteral("output")},
-        QCoreApplication::translate("tessera-cli",
-                                    "Write to FILE instead of standard output ('-' is standard output)."),
-        QStringLiteral("FILE"));
+    const QCommandLineOption output =
+        outputOption(QCoreApplication::translate("tessera-cli",
+                                                 "Write to FILE instead of standard output ('-' is standard output)."),
+                     QStringLiteral("FILE"));
     const QCommandLineOption textconv(
         QStringLiteral("textconv"),
         QCoreApplication::translate("tessera-cli",
@@ -123,15 +130,18 @@ int runInfo(const QStringList& args)
         return *done;
 
     const QStringList paths = parser.positionalArguments();
+    const QString outputPath = parser.isSet(output) ? parser.value(output) : QStringLiteral("-");
+    if (auto refused = refuseOutputOverInput(outputPath, paths))
+        return *refused;
     const bool many = paths.size() > 1;
     int status = kExitOk;
     QByteArray out;
     for (const QString& path : paths) {
         LayoutBlock block;
-        if (parser.isSet(textconv) && LoadSplitFile(path, block) != SplitLoadError::None) {
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly)) {
-                out += hexText(file.readAll());
+        if (parser.isSet(textconv) && !isStandardStream(path) && LoadSplitFile(path, block) != SplitLoadError::None) {
+            QByteArray bytes;
+            if (readFile(path, kHexShownBytes, bytes, ReadBound::KeepStart).ok()) {
+                out += hexText(bytes, std::max<qint64>(bytes.size(), QFileInfo(path).size()));
                 continue;
             }
         }
@@ -162,7 +172,7 @@ int runInfo(const QStringList& args)
                 out += otherBytesText(block);
         }
     }
-    if (auto failed = writeOutput(parser.isSet(output) ? parser.value(output) : QStringLiteral("-"), out))
+    if (auto failed = writeOutput(outputPath, out))
         return *failed;
     return status;
 }

@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 
 #include "core/io/IoMessages.h"
+#include "core/io/IoResult.h"
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/LayoutJson.h"
 #include "core/layout/LayoutName.h"
@@ -9,17 +10,25 @@
 #include "core/layout/SplitFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
-
-#include <cstdio>
 
 namespace tessera::cli {
 
 namespace {
 
+// A layout's JSON description is a few kilobytes even with every byte described; a larger input is no layout.
+constexpr qint64 kMaxJsonBytes = 1024 * 1024;
+
 int save(const QString& path, const LayoutBlock& block)
 {
+    if (isStandardStream(path)) {
+        const QByteArray bytes = SplitFileBytes(block);
+        LayoutBlock reopened;
+        if (LoadSplitBytes(bytes, reopened) != SplitLoadError::None)
+            return fail(kExitFailure,
+                        CliIoMessage(FileAction::SaveLayout, {IoKind::Refused, QFileDevice::NoError, {}}, path));
+        return writeOutput(path, bytes).value_or(kExitOk);
+    }
     const WriteResult written = SaveSplitFile(path, block);
     if (!written.ok())
         return fail(kExitFailure, CliIoMessage(FileAction::SaveLayout, written, path));
@@ -50,9 +59,9 @@ int runNew(const QStringList& args)
         QCoreApplication::translate("tessera-cli", "Layout name, at most %1 characters (default: empty).")
             .arg(kMaxNameChars),
         QStringLiteral("TEXT"));
-    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                                    QCoreApplication::translate("tessera-cli", "The .split file to write."),
-                                    QStringLiteral("FILE"));
+    const QCommandLineOption output =
+        outputOption(QCoreApplication::translate("tessera-cli", "The .split file to write, or - for standard output."),
+                     QStringLiteral("FILE"));
     const QCommandLineOption fromJson(
         QStringLiteral("from-json"),
         QCoreApplication::translate("tessera-cli",
@@ -75,7 +84,7 @@ int runNew(const QStringList& args)
     if (!parser.isSet(output))
         return fail(kExitUsage, QCoreApplication::translate("tessera-cli", "new: -o FILE is required"));
     const QString path = parser.value(output);
-    if (!parser.isSet(force) && (QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
+    if (!parser.isSet(force) && !isStandardStream(path) && (QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
         return fail(
             kExitFailure,
             QCoreApplication::translate("tessera-cli", "%1: the file exists already (--force replaces it)").arg(path));
@@ -83,18 +92,11 @@ int runNew(const QStringList& args)
     LayoutBlock block;
     if (parser.isSet(fromJson)) {
         const QString source = parser.value(fromJson);
-        QFile file;
-        const bool opened = source == u"-" ? file.open(stdin, QIODevice::ReadOnly)
-                                           : (file.setFileName(source), file.open(QIODevice::ReadOnly));
-        if (!opened)
-            return fail(kExitFailure,
-                        QCoreApplication::translate("tessera-cli", "%1: cannot read the file: %2")
-                            .arg(source, file.errorString()));
-        const QByteArray text = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return fail(kExitFailure,
-                        QCoreApplication::translate("tessera-cli", "%1: cannot read the file: %2")
-                            .arg(source, file.errorString()));
+        if (auto refused = refuseOutputOverInput(path, {source}))
+            return *refused;
+        QByteArray text;
+        if (auto failed = readInput(source, kMaxJsonBytes, text))
+            return *failed;
         const LayoutJsonResult described = LayoutFromJson(text);
         if (!described.ok())
             return fail(kExitFailure, QStringLiteral("%1: %2").arg(source, described.error->message()));

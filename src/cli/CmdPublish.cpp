@@ -4,6 +4,7 @@
 #include "cli/Terminal.h"
 
 #include "core/check/LayoutCheck.h"
+#include "core/io/IoMessages.h"
 #include "core/layout/LayoutBlock.h"
 #include "core/publish/DevicePath.h"
 #include "core/publish/PackageName.h"
@@ -21,9 +22,12 @@ namespace tessera::cli {
 
 namespace {
 
+// The step that failed is named as the editor names it.
 int reportWriteFailure(const QString& path, const PackageWriteResult& result)
 {
-    return fail(kExitFailure, QStringLiteral("%1: %2 (%3)").arg(path, PackageWriteMessage(result), result.detail));
+    return fail(kExitFailure,
+                CliIoMessage(FileAction::WriteFile, result.io, path) +
+                    QStringLiteral(" (%1)").arg(PackageWriteMessage(result)));
 }
 
 // One package: written to `path`, or to standard output for "-". Returns the digest's text, or nothing after
@@ -65,28 +69,26 @@ int runPublish(const QStringList& args)
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QCoreApplication::translate("tessera-cli", "The .split files to publish."),
                                  QStringLiteral("FILE..."));
-    const QCommandLineOption output(
-        QStringList{QStringLiteral("o"), QStringLiteral("output")},
-        QCoreApplication::translate("tessera-cli",
-                                    "The package to write for a single FILE; an existing file is "
-                                    "replaced. '-' writes the package to standard output."),
-        QStringLiteral("OUT.img"));
+    const QCommandLineOption output =
+        outputOption(QCoreApplication::translate("tessera-cli",
+                                                 "The package to write for a single FILE; an existing file is "
+                                                 "replaced. '-' writes the package to standard output."),
+                     QStringLiteral("OUT.img"));
     const QCommandLineOption outDir(
         QStringLiteral("out-dir"),
-        QCoreApplication::translate("tessera-cli", "The folder to write the packages of all FILEs in."),
+        QCoreApplication::translate("tessera-cli",
+                                    "The folder to write the packages of all FILEs in; a missing folder is made."),
         QStringLiteral("DIR"));
-    const QCommandLineOption project(
-        QStringLiteral("project"),
+    const QCommandLineOption project = projectOption(
         QCoreApplication::translate("tessera-cli", "Project number: four digits, not all zero (default %1).")
             .arg(QString::fromUtf16(kDefaultProjectNumber)),
-        QStringLiteral("NNNN"), QString::fromUtf16(kDefaultProjectNumber));
-    const QCommandLineOption slot(
-        QStringLiteral("slot"),
-        QCoreApplication::translate("tessera-cli",
-                                    "Device slot 1 to 4 (自定义1 to 自定义4; default 1): 1 is %1, "
-                                    "2 to 4 are %2 to %3.")
-            .arg(DevicePathForSlot(0), DevicePathForSlot(1), DevicePathForSlot(3)),
-        QStringLiteral("1-4"), QStringLiteral("1"));
+        QString::fromUtf16(kDefaultProjectNumber));
+    const QCommandLineOption slot =
+        slotOption(QCoreApplication::translate("tessera-cli",
+                                               "Device slot 1 to 4 (自定义1 to 自定义4; default 1): 1 is %1, "
+                                               "2 to 4 are %2 to %3.")
+                       .arg(DevicePathForSlot(0), DevicePathForSlot(1), DevicePathForSlot(3)),
+                   QStringLiteral("1"));
     const QCommandLineOption force(
         QStringLiteral("force"),
         QCoreApplication::translate("tessera-cli",
@@ -106,18 +108,17 @@ int runPublish(const QStringList& args)
     if (parser.isSet(output))
         if (auto refused = RefuseBinaryToTerminal(QStringLiteral("publish"), parser.value(output)))
             return *refused;
-    bool slotOk = false;
-    const int slotNumber = parser.value(slot).toInt(&slotOk);
-    if (!slotOk || slotNumber < 1 || slotNumber > kSlotCount)
-        return fail(kExitUsage,
-                    QCoreApplication::translate("tessera-cli", "publish: --slot must be 1, 2, 3 or 4, not '%1'")
-                        .arg(parser.value(slot)));
+    const std::optional<int> chosenSlot = slotNumber(QStringLiteral("publish"), parser.value(slot));
+    if (!chosenSlot)
+        return kExitUsage;
     const QString projectNumber = parser.value(project);
     if (!IsValidProjectNumber(projectNumber))
         return fail(kExitFailure, QStringLiteral("publish: '%1': %2").arg(projectNumber, IllegalProjectNumberText()));
 
-    const QString devicePath = DevicePathForSlot(slotNumber - 1);
+    const QString devicePath = DevicePathForSlot(*chosenSlot - 1);
     if (parser.isSet(output)) {
+        if (auto refused = refuseOutputOverInput(parser.value(output), sources))
+            return *refused;
         const std::optional<QString> digest =
             publishOne(sources.front(), parser.value(output), projectNumber, devicePath, parser.isSet(force));
         if (!digest)
@@ -129,9 +130,10 @@ int runPublish(const QStringList& args)
     }
 
     const QDir dir(parser.value(outDir));
-    if (!dir.exists())
-        return fail(kExitFailure,
-                    QCoreApplication::translate("tessera-cli", "%1: no such folder").arg(parser.value(outDir)));
+    if (!dir.exists() && !QDir().mkpath(dir.path()))
+        return fail(
+            kExitFailure,
+            QCoreApplication::translate("tessera-cli", "%1: the folder cannot be made").arg(parser.value(outDir)));
     int status = kExitOk;
     // Every package goes to its temporary file first; one flush to the disk for all of them then precedes the
     // naming, instead of one flush per package.
@@ -146,6 +148,10 @@ int runPublish(const QStringList& args)
                                                       "%1: its package %2 was written for an earlier file of this "
                                                       "run; not replaced")
                               .arg(source, path));
+            continue;
+        }
+        if (refuseOutputOverInput(path, sources)) {
+            status = kExitFailure;
             continue;
         }
         LayoutBlock block;

@@ -22,10 +22,9 @@ int runRender(const QStringList& args)
         "tessera-cli", "Draws a layout as the editor's canvas shows it (no selection) and writes a PNG image."));
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QCoreApplication::translate("tessera-cli", "The .split file to draw."));
-    const QCommandLineOption output(
-        QStringList{QStringLiteral("o"), QStringLiteral("output")},
-        QCoreApplication::translate("tessera-cli", "The PNG file to write, or - for standard output."),
-        QStringLiteral("OUT.png"));
+    const QCommandLineOption output =
+        outputOption(QCoreApplication::translate("tessera-cli", "The PNG file to write, or - for standard output."),
+                     QStringLiteral("OUT.png"));
     const QCommandLineOption size(
         QStringLiteral("size"),
         QCoreApplication::translate("tessera-cli", "Canvas size in pixels (default 1920x1080)."), QStringLiteral("WxH"),
@@ -67,6 +66,8 @@ int runRender(const QStringList& args)
                     QCoreApplication::translate("tessera-cli", "render: --preview must be one of %1, got '%2'")
                         .arg(kAspects.join(QStringLiteral(", ")), parser.value(preview)));
 
+    if (auto refused = refuseOutputOverInput(parser.value(output), parser.positionalArguments()))
+        return *refused;
     LayoutBlock block;
     if (auto failed = loadLayout(parser.positionalArguments().constFirst(), block))
         return *failed;
@@ -76,7 +77,7 @@ int runRender(const QStringList& args)
     if (parser.isSet(preview))
         drawing << QStringLiteral("--preview") << parser.value(preview);
     const std::optional<QByteArray> image = runDrawingHelper(QStringLiteral("render"), drawing, block);
-    if (!image || !writeDrawing(QStringLiteral("render"), parser.value(output), *image))
+    if (!image || !writeDrawing(parser.value(output), *image))
         return kExitFailure;
     return kExitOk;
 }

@@ -28,30 +28,25 @@ int runSheet(const QStringList& args)
         "page, one under the other) or .png (page 1 at 150 dpi)."));
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QCoreApplication::translate("tessera-cli", "The .split file to describe."));
-    const QCommandLineOption output(
-        QStringList{QStringLiteral("o"), QStringLiteral("output")},
-        QCoreApplication::translate("tessera-cli",
-                                    "The sheet to write (.pdf, .svg or .png), or - for standard "
-                                    "output; an existing file is replaced."),
-        QStringLiteral("OUT"));
+    const QCommandLineOption output =
+        outputOption(QCoreApplication::translate("tessera-cli",
+                                                 "The sheet to write (.pdf, .svg or .png), or - for standard "
+                                                 "output; an existing file is replaced."),
+                     QStringLiteral("OUT"));
     const QCommandLineOption format(
         QStringLiteral("format"),
         QCoreApplication::translate("tessera-cli", "With -o -: the format written (default pdf)."),
         QStringLiteral("pdf|svg|png"));
-    const QCommandLineOption project(
-        QStringLiteral("project"),
-        QCoreApplication::translate("tessera-cli",
-                                    "Project number of the package the sheet goes with (default "
-                                    "%1 when --slot is given).")
-            .arg(QString::fromUtf16(kDefaultProjectNumber)),
-        QStringLiteral("NNNN"));
-    const QCommandLineOption slot(
-        QStringLiteral("slot"),
-        QCoreApplication::translate("tessera-cli",
-                                    "Device slot 1 to 4 of that package (default 1 when --project is "
-                                    "given). With either option the sheet carries the MD5 of the "
-                                    "package 'publish' writes for them."),
-        QStringLiteral("1-4"));
+    const QCommandLineOption project =
+        projectOption(QCoreApplication::translate("tessera-cli",
+                                                  "Project number of the package the sheet goes with (default "
+                                                  "%1 when --slot is given).")
+                          .arg(QString::fromUtf16(kDefaultProjectNumber)));
+    const QCommandLineOption slot =
+        slotOption(QCoreApplication::translate("tessera-cli",
+                                               "Device slot 1 to 4 of that package (default 1 when --project is "
+                                               "given). With either option the sheet carries the MD5 of the "
+                                               "package 'publish' writes for them."));
     parser.addOptions({output, format, project, slot});
     if (auto done = parseCommandLine(parser, args, 1))
         return *done;
@@ -87,18 +82,18 @@ int runSheet(const QStringList& args)
     const bool forPackage = parser.isSet(project) || parser.isSet(slot);
     const QString projectNumber =
         parser.isSet(project) ? parser.value(project) : QString::fromUtf16(kDefaultProjectNumber);
-    int slotNumber = 1;
+    int chosenSlot = 1;
     if (parser.isSet(slot)) {
-        bool slotOk = false;
-        slotNumber = parser.value(slot).toInt(&slotOk);
-        if (!slotOk || slotNumber < 1 || slotNumber > kSlotCount)
-            return fail(kExitUsage,
-                        QCoreApplication::translate("tessera-cli", "sheet: --slot must be 1, 2, 3 or 4, not '%1'")
-                            .arg(parser.value(slot)));
+        const std::optional<int> given = slotNumber(QStringLiteral("sheet"), parser.value(slot));
+        if (!given)
+            return kExitUsage;
+        chosenSlot = *given;
     }
     if (forPackage && !IsValidProjectNumber(projectNumber))
         return fail(kExitFailure, QStringLiteral("sheet: '%1': %2").arg(projectNumber, IllegalProjectNumberText()));
 
+    if (auto refused = refuseOutputOverInput(path, parser.positionalArguments()))
+        return *refused;
     LayoutBlock block;
     const QString layoutPath = parser.positionalArguments().constFirst();
     if (auto failed = loadLayout(layoutPath, block))
@@ -114,27 +109,29 @@ int runSheet(const QStringList& args)
     if (forPackage) {
         // The same bytes publish writes for this project and slot, built in memory only.
         const std::optional<UpgradePackage> package =
-            BuildUpgradePackage(projectNumber, DevicePathForSlot(slotNumber - 1), block);
+            BuildUpgradePackage(projectNumber, DevicePathForSlot(chosenSlot - 1), block);
         if (!package)
             return fail(
                 kExitFailure,
                 QCoreApplication::translate("tessera-cli", "sheet: no package can be built for project %1, slot %2")
                     .arg(projectNumber)
-                    .arg(slotNumber));
+                    .arg(chosenSlot));
         helperArgs << QStringLiteral("--md5") << DigestHex(package->digest) << QStringLiteral("--project")
-                   << projectNumber << QStringLiteral("--slot") << QString::number(slotNumber);
+                   << projectNumber << QStringLiteral("--slot") << QString::number(chosenSlot);
     }
 
-    // The layout checks' findings are listed under the table, in the sheet's own language (the drawing helper
-    // writes the rest of it in Chinese).
+    // The layout checks' findings are listed under the table, in the sheet's own language: English under
+    // --lang en, the program's Chinese otherwise (the drawing helper writes the rest of it likewise).
     {
-        const SourceTexts sourceTexts;
+        std::optional<SourceTexts> sourceTexts;
+        if (InstalledCliLanguage() != CliLanguage::English)
+            sourceTexts.emplace();
         for (const QString& line : FindingLines(CheckLayout(block)))
             helperArgs << QStringLiteral("--finding") << line;
     }
 
     const std::optional<QByteArray> sheet = runDrawingHelper(QStringLiteral("sheet"), helperArgs, block);
-    if (!sheet || !writeDrawing(QStringLiteral("sheet"), path, *sheet))
+    if (!sheet || !writeDrawing(path, *sheet))
         return kExitFailure;
     return kExitOk;
 }

@@ -1,12 +1,13 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 
+#include "core/io/IoMessages.h"
+#include "core/io/IoResult.h"
 #include "core/layout/LayoutName.h"
 #include "core/publish/DevicePath.h"
 #include "core/publish/UpgradePackage.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -58,22 +59,20 @@ QString projectCodeText(const QByteArray& code)
 // Checks one package and prints its result; returns its exit status.
 int verifyOne(const QString& path, bool json, bool many)
 {
-    QFile file(path);
+    QByteArray bytes;
     // One byte more than the largest package tells an over-long file from a sound one.
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(kFullPackageSize + 1) : QByteArray();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        // JSON carries the sentence in the command line's own words whatever the language.
-        const char* const unreadable = QT_TRANSLATE_NOOP("tessera-cli", "cannot read the file: %1");
+    const IoResult read = readFile(path, kFullPackageSize + 1, bytes, ReadBound::KeepStart);
+    if (!read.ok()) {
         if (json && many) {
+            // Codes only: the system's own description of the error is in the language of the machine.
             QJsonObject line{{QStringLiteral("file"), path},
                              {QStringLiteral("ok"), false},
                              {QStringLiteral("fault"), QStringLiteral("unreadable")},
-                             {QStringLiteral("message"), QString::fromUtf8(unreadable).arg(file.errorString())}};
+                             {QStringLiteral("io"), IoKindName(read.kind)},
+                             {QStringLiteral("message"), QStringLiteral("cannot read the file")}};
             printOut(QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n'));
         }
-        return fail(kExitFailure,
-                    path + QStringLiteral(": ") +
-                        QCoreApplication::translate("tessera-cli", unreadable).arg(file.errorString()));
+        return fail(kExitFailure, CliIoMessage(FileAction::ReadFile, read, path));
     }
 
     const PackageContents c = ReadUpgradePackage(bytes);
@@ -105,11 +104,11 @@ int verifyOne(const QString& path, bool json, bool many)
         return kExitOk;
 
     QString text;
-    text += QCoreApplication::translate("tessera-cli", "file:      %1\n").arg(path);
+    text += QCoreApplication::translate("tessera-cli", "file:      %1\n").arg(printable(path));
     text += QCoreApplication::translate("tessera-cli", "project:   %1\n").arg(projectCodeText(c.projectCode));
     text += QCoreApplication::translate("tessera-cli", "device:    %1 (%2)\n").arg(c.devicePath, SlotName(c.slot));
     text += QCoreApplication::translate("tessera-cli", "count:     %1\n").arg(c.block.count());
-    text += QCoreApplication::translate("tessera-cli", "name:      %1\n").arg(ReadLayoutName(c.block));
+    text += QCoreApplication::translate("tessera-cli", "name:      %1\n").arg(printable(ReadLayoutName(c.block)));
     text += QCoreApplication::translate("tessera-cli", "length:    %1\n").arg(c.layoutLength);
     text += QCoreApplication::translate("tessera-cli", "md5:       %1\n").arg(DigestHex(c.storedDigest));
     printOut(text);

@@ -1,8 +1,8 @@
 #include "cli/DrawingHelper.h"
 
+#include "cli/CliLanguage.h"
 #include "cli/CliSupport.h"
 
-#include "core/io/AtomicFile.h"
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/SplitFile.h"
 
@@ -10,8 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-
-#include <cstdio>
 
 namespace tessera::cli {
 
@@ -38,7 +36,11 @@ std::optional<QByteArray> runDrawingHelper(const QString& command, const QString
     const QString program = helperPath();
     QProcess helper;
     helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    helper.start(program, arguments);
+    // The drawing speaks the command line's language; Plain keeps the program's own Chinese.
+    QStringList withLanguage = arguments;
+    if (InstalledCliLanguage() == CliLanguage::English)
+        withLanguage = QStringList{QStringLiteral("--lang"), QStringLiteral("en")} + arguments;
+    helper.start(program, withLanguage);
     if (!helper.waitForStarted(-1)) {
         fail(kExitFailure,
              QCoreApplication::translate("tessera-cli", "%1: cannot start the drawing helper %2: %3")
@@ -72,25 +74,6 @@ std::optional<QByteArray> runDrawingHelper(const QString& command, const QString
     return image;
 }
 
-bool writeDrawing(const QString& command, const QString& path, const QByteArray& image)
-{
-    if (path == u"-") {
-        const bool written = std::fwrite(image.constData(), 1, size_t(image.size()), stdout) == size_t(image.size());
-        if (!written || std::fflush(stdout) != 0) {
-            fail(kExitFailure,
-                 QCoreApplication::translate("tessera-cli", "%1: cannot write the image to standard output")
-                     .arg(command));
-            return false;
-        }
-        return true;
-    }
-    const WriteResult result = WriteFileAtomically(path, image);
-    if (!result.ok()) {
-        fail(kExitFailure,
-             QCoreApplication::translate("tessera-cli", "%1: cannot write %2: %3").arg(command, path, result.detail));
-        return false;
-    }
-    return true;
-}
+bool writeDrawing(const QString& path, const QByteArray& image) { return !writeOutput(path, image); }
 
 } // namespace tessera::cli

@@ -21,9 +21,7 @@ namespace tessera::cli {
 std::optional<QByteArray> runDrawingHelper(const QString& command, const QStringList& arguments,
                                            const LayoutBlock& block);
 
-// Writes a drawn image whole or not at all: "-" is standard output; any other path is written through the
-// atomic writer, so a failed write leaves an earlier file there as it was. On failure prints why and returns
-// false.
-bool writeDrawing(const QString& command, const QString& path, const QByteArray& image);
+// Writes a drawn image whole or not at all, as writeOutput does. On failure prints why and returns false.
+bool writeDrawing(const QString& path, const QByteArray& image);
 
 } // namespace tessera::cli

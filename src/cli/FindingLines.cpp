@@ -33,7 +33,7 @@ QString findingLine(const QString& file, const Finding& finding)
             numbers << QString::number(n);
         line += QCoreApplication::translate("tessera-cli", "windows %1: ").arg(numbers.join(QStringLiteral(", ")));
     }
-    return line + severityWord(finding.severity) + u' ' + finding.codeText() + u' ' + finding.text;
+    return printable(line + severityWord(finding.severity) + u' ' + finding.codeText() + u' ' + finding.text);
 }
 
 QJsonObject findingJson(const Finding& finding)

@@ -94,6 +94,7 @@ QString versionText()
 
 int main(int argc, char** argv)
 {
+    guardStandardStreams();
     // Before Qt turns the arguments into text: a path that text cannot carry would name another file.
     if (const int bad = tessera::FirstUndecodableArgument(argc, argv); bad >= 0)
         return fail(kExitFailure,
@@ -120,25 +121,25 @@ int main(int argc, char** argv)
     const QString& first = args.front();
     if (first == u"--help" || first == u"-h" || (first == u"help" && args.size() == 1)) {
         printOut(usage());
-        return kExitOk;
+        return finishOutput(kExitOk);
     }
     // "help COMMAND" is "COMMAND --help".
     if (first == u"help") {
         const QString& name = args.at(1);
         for (const Command& c : kCommands)
             if (name == QString::fromUtf16(c.name))
-                return c.run({name, QStringLiteral("--help")});
+                return finishOutput(c.run({name, QStringLiteral("--help")}));
         return fail(
             kExitUsage,
             QCoreApplication::translate("tessera-cli", "unknown command '%1' (see 'tessera-cli --help')").arg(name));
     }
     if (first == u"--version" || first == u"-v") {
         printOut(versionText());
-        return kExitOk;
+        return finishOutput(kExitOk);
     }
     for (const Command& c : kCommands)
         if (first == QString::fromUtf16(c.name))
-            return c.run(args);
+            return finishOutput(c.run(args));
     return fail(
         kExitUsage,
         QCoreApplication::translate("tessera-cli", "unknown command '%1' (see 'tessera-cli --help')").arg(first));

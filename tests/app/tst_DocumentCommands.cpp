@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace tessera;
@@ -321,19 +322,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("exists");
-        QTest::addColumn<QString>("kind"); // "file", "unreadable" or "folder"
+        QTest::addColumn<QString>("kind"); // "file", "unreadable", "folder" or "fifo"
         QTest::addColumn<QString>("message");
         const QByteArray whole = FileBytes(Preset(3));
         const QString file = QStringLiteral("file");
         QTest::newRow("cut inside a record")
             << whole.left(8 + 72 * 2 + 30) << true << file << QStringLiteral("意外的文件格式。");
         QTest::newRow("cut inside the header") << whole.left(5) << true << file << QStringLiteral("意外的文件格式。");
+        QTest::newRow("empty") << QByteArray() << true << file << QStringLiteral("意外的文件格式。");
         QTest::newRow("missing") << QByteArray() << false << file
                                  << QStringLiteral("%1\n无法找到此文件。\n请确认提供了正确的路径和文件名。");
         QTest::newRow("not readable") << whole << true << QStringLiteral("unreadable")
                                       << QStringLiteral("无法读取 %1，已有其他用户打开了它。");
         QTest::newRow("a folder") << QByteArray() << true << QStringLiteral("folder")
                                   << QStringLiteral("打开文档失败。");
+        QTest::newRow("a pipe") << QByteArray() << true << QStringLiteral("fifo") << QStringLiteral("打开文档失败。");
     }
 
     void failedOpens()
@@ -346,6 +349,8 @@ private Q_SLOTS:
             path(QStringLiteral("bad-%1.split").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
         if (kind == QStringLiteral("folder")) {
             QVERIFY(QDir().mkpath(file));
+        } else if (kind == QStringLiteral("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
         } else if (exists) {
             QVERIFY(WriteAll(file, content));
         }
@@ -374,19 +379,6 @@ private Q_SLOTS:
         QCOMPARE(f.doc().pathName(), QString());
         QCOMPARE(f.prompts.dialogTitles.size(), badFormat ? 2 : 1);
         QVERIFY(f.app->recentFiles().files().isEmpty());
-    }
-
-    void emptyFileKeepsLayoutTakesName()
-    {
-        const QString file = path(QStringLiteral("empty.split"));
-        QVERIFY(WriteAll(file, QByteArray()));
-        AppFixture f;
-        const LayoutBlock before = f.doc().block();
-        f.prompts.openPaths.push_back(file);
-        f.trigger(ID_FILE_OPEN);
-        QVERIFY(f.prompts.messages.empty());
-        QCOMPARE(f.doc().block(), before);
-        QCOMPARE(f.frame().windowTitle(), QStringLiteral("empty.split - Tessera"));
     }
 
     void openResetsEditState()

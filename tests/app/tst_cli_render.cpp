@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <sys/resource.h>
 
@@ -213,7 +215,10 @@ void TestCliRender::fullDiskKeepsEarlierImage()
                                  setrlimit(RLIMIT_FSIZE, &l);
                              });
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.err.contains(QStringLiteral("render: cannot write ") + png), qPrintable(r.err));
+    // The system's error is named, also when part of the file was written before the disk filled up.
+    QVERIFY2(r.err.contains(png + QStringLiteral(": cannot write the file: ") +
+                            QString::fromLocal8Bit(std::strerror(EFBIG))),
+             qPrintable(r.err));
     QCOMPARE(readAll(png), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("four.png")});
 }

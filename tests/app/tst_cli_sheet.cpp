@@ -24,7 +24,9 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <sys/resource.h>
 
@@ -453,7 +455,10 @@ void TestCliSheet::fullDiskKeepsEarlierSheet()
         setrlimit(RLIMIT_FSIZE, &l);
     });
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.err.contains(QStringLiteral("sheet: cannot write ") + pdf), qPrintable(r.err));
+    // The system's error is named, also when part of the file was written before the disk filled up.
+    QVERIFY2(r.err.contains(pdf + QStringLiteral(": cannot write the file: ") +
+                            QString::fromLocal8Bit(std::strerror(EFBIG))),
+             qPrintable(r.err));
     QCOMPARE(readAll(pdf), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("sheet.pdf")});
 }

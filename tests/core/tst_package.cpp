@@ -257,7 +257,7 @@ void TestPackage::writeFailureKeepsOldPackage()
         r = WriteUpgradePackage(path, QStringLiteral("9999"), DevicePathForSlot(0), blockWithCount(count));
     }
     QCOMPARE(PackageWriteMessage(r), message);
-    QVERIFY(!r.detail.isEmpty());
+    QVERIFY(!r.io.detail.isEmpty());
     QCOMPARE(readAll(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.img")});
 }

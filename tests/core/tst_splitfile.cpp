@@ -21,6 +21,8 @@ private Q_SLOTS:
     void load();
     void roundTripKeepsEveryByte();
     void fileRoundTrip();
+    void refusedLayoutIsNotSaved_data();
+    void refusedLayoutIsNotSaved();
 };
 
 void TestSplitFile::savedSize_data()
@@ -148,6 +150,32 @@ void TestSplitFile::fileRoundTrip()
     const WriteResult failed = SaveSplitFile(dir.filePath(QStringLiteral("missing/x.split")), b);
     QVERIFY(!failed.ok());
     QCOMPARE(LoadSplitFile(dir.filePath(QStringLiteral("missing.split")), back), SplitLoadError::ReadFailed);
+}
+
+void TestSplitFile::refusedLayoutIsNotSaved_data()
+{
+    QTest::addColumn<int32_t>("count");
+    QTest::newRow("0 windows") << 0;
+    QTest::newRow("37 windows") << 37;
+    QTest::newRow("negative") << -1;
+}
+
+// What the program writes it must be able to open again: a count no open accepts saves nothing, and an earlier
+// file stays as it was.
+void TestSplitFile::refusedLayoutIsNotSaved()
+{
+    QFETCH(int32_t, count);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hall.split"));
+    LayoutBlock b;
+    FillNewLayout(b, {QString(), 3, true});
+    QVERIFY(SaveSplitFile(path, b).ok());
+    const QByteArray before = SplitFileBytes(b);
+    b.setCount(count);
+    QCOMPARE(SaveSplitFile(path, b).kind, IoKind::Refused);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
 }
 
 QTEST_APPLESS_MAIN(TestSplitFile)

@@ -161,13 +161,11 @@ CTesseraDoc::OpenResult CTesseraDoc::OnOpenDocument(const QString& path)
     IoResult io;
     const SplitLoadError error = LoadSplitFile(path, loaded, &io);
     switch (error) {
-    case SplitLoadError::None:
-    case SplitLoadError::Empty:
-        // An empty file loads nothing: the layout in memory stays and takes the file's name.
-        break;
+    case SplitLoadError::None: break;
     case SplitLoadError::ReadFailed:
         m_prompts.frameworkWarning(m_dialogParent, EditorIoMessage(FileAction::OpenLayout, io, path));
         return OpenResult::NotOpened;
+    case SplitLoadError::Empty:
     case SplitLoadError::Truncated:
     case SplitLoadError::BadCount:
         m_prompts.frameworkWarning(m_dialogParent, UnexpectedFileFormatText());

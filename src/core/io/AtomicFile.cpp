@@ -3,7 +3,21 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
 namespace tessera {
+
+namespace {
+
+// A write the system cut short (a full disk takes part of a chunk) leaves Qt's file layer without an error of its
+// own ("Unknown error"); the system's error of the call that failed names the cause. `error` is errno read right
+// after that call.
+IoResult writeFailure(const QSaveFile& file, int error)
+{
+    return {IoKind::WriteFailed, file.error(), error != 0 ? systemErrorText(error) : file.errorString()};
+}
+
+} // namespace
 
 WriteResult WriteFileAtomically(const QString& path, const QList<QByteArray>& chunks, int* failedChunk, WriteMode mode)
 {
@@ -20,20 +34,22 @@ WriteResult WriteFileAtomically(const QString& path, const QList<QByteArray>& ch
         const QByteArray& chunk = chunks[i];
         // Flushing each chunk makes a full disk show up at the chunk whose bytes did not fit; a buffered write
         // would otherwise report every failure at the final flush, as the last chunk's.
+        errno = 0;
         if (file.write(chunk) != chunk.size() || !file.flush()) {
             if (failedChunk)
                 *failedChunk = i;
-            IoResult failed{IoKind::WriteFailed, file.error(), file.errorString()};
+            const IoResult failed = writeFailure(file, errno);
             file.cancelWriting();
             return failed;
         }
     }
     // Flush before committing: an error found only inside commit()'s own flush could otherwise still replace
     // the target with a truncated file on some Qt versions.
+    errno = 0;
     if (!file.flush()) {
         if (failedChunk)
             *failedChunk = int(chunks.size()) - 1;
-        IoResult failed{IoKind::WriteFailed, file.error(), file.errorString()};
+        const IoResult failed = writeFailure(file, errno);
         file.cancelWriting();
         return failed;
     }

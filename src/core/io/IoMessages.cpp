@@ -35,6 +35,11 @@ const char* generalText(FileAction action)
 
 QString EditorIoMessage(FileAction action, const IoResult& result, const QString& path)
 {
+    // The editor opens and saves layouts only; any other action reads as the nearer of the two.
+    if (action == FileAction::ReadFile)
+        action = FileAction::OpenLayout;
+    else if (action == FileAction::WriteFile)
+        action = FileAction::SaveLayout;
     for (const IoMessageRow& row : kEditorTexts) {
         if (row.action == action && row.kind == result.kind)
             return QCoreApplication::translate("IoMessages", row.editorText).arg(path);
@@ -42,19 +47,56 @@ QString EditorIoMessage(FileAction action, const IoResult& result, const QString
     return QCoreApplication::translate("IoMessages", generalText(action));
 }
 
+QString IoKindName(IoKind kind)
+{
+    switch (kind) {
+    case IoKind::None: return QStringLiteral("none");
+    case IoKind::NotFound: return QStringLiteral("not-found");
+    case IoKind::NotReadable: return QStringLiteral("not-readable");
+    case IoKind::NotRegular: return QStringLiteral("not-regular");
+    case IoKind::TooLarge: return QStringLiteral("too-large");
+    case IoKind::ReadFailed: return QStringLiteral("read-failed");
+    case IoKind::NotWritable: return QStringLiteral("not-writable");
+    case IoKind::OpenFailed: return QStringLiteral("open-failed");
+    case IoKind::WriteFailed: return QStringLiteral("write-failed");
+    case IoKind::CommitFailed: return QStringLiteral("commit-failed");
+    case IoKind::Refused: return QStringLiteral("refused");
+    }
+    return QStringLiteral("unknown");
+}
+
 QString CliIoMessage(FileAction action, const IoResult& result, const QString& path)
 {
     // The command line's own English words, in its catalogue (context "tessera-cli") like its other messages.
-    const bool reading = action == FileAction::OpenLayout;
-    const QString reason = result.detail.isEmpty()
-        ? QCoreApplication::translate("tessera-cli",
-                                      reading ? QT_TRANSLATE_NOOP("tessera-cli", "read error")
-                                              : QT_TRANSLATE_NOOP("tessera-cli", "write error"))
-        : result.detail;
+    const bool reading = action == FileAction::OpenLayout || action == FileAction::ReadFile;
+    QString reason;
+    switch (result.kind) {
+    case IoKind::NotRegular:
+        reason = QCoreApplication::translate("tessera-cli",
+                                             "not a regular file (a folder, a pipe or a device); "
+                                             "give a file, or - for standard input");
+        break;
+    case IoKind::TooLarge:
+        reason = QCoreApplication::translate("tessera-cli", "the file is longer than this command reads");
+        break;
+    case IoKind::Refused:
+        reason = QCoreApplication::translate("tessera-cli", "the window count is outside 1 to 36; nothing was written");
+        break;
+    default:
+        reason = result.detail.isEmpty()
+            ? QCoreApplication::translate("tessera-cli",
+                                          reading ? QT_TRANSLATE_NOOP("tessera-cli", "read error")
+                                                  : QT_TRANSLATE_NOOP("tessera-cli", "write error"))
+            : result.detail;
+        break;
+    }
     return QCoreApplication::translate("tessera-cli",
                                        reading ? QT_TRANSLATE_NOOP("tessera-cli", "%1: cannot read the file: %2")
                                                : QT_TRANSLATE_NOOP("tessera-cli", "%1: cannot write the file: %2"))
-        .arg(path, reason);
+        .arg(path != u"-"  ? path
+                 : reading ? QCoreApplication::translate("tessera-cli", "standard input")
+                           : QCoreApplication::translate("tessera-cli", "standard output"),
+             reason);
 }
 
 } // namespace tessera

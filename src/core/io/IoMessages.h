@@ -7,12 +7,15 @@
 namespace tessera {
 
 // What the program was doing with the file when it failed.
-enum class FileAction { OpenLayout, SaveLayout };
+// ReadFile and WriteFile are any other input or output of the command line (a JSON text, a package, an image).
+enum class FileAction { OpenLayout, SaveLayout, ReadFile, WriteFile };
 
 // The one table from an I/O result to the program's messages, shared by the editor and the command line.
 
 // The editor's message box text for a failed open or save of `path`.
 QString EditorIoMessage(FileAction action, const IoResult& result, const QString& path);
+// A stable name of the kind for machine-readable output ("not-found", "not-regular"); the same in every language.
+QString IoKindName(IoKind kind);
 // The command line's error text for `path` (without the program's prefix).
 QString CliIoMessage(FileAction action, const IoResult& result, const QString& path);
 

@@ -9,13 +9,16 @@ namespace tessera {
 // What went wrong with a file, decided where it went wrong (never guessed afterwards by opening the file again).
 enum class IoKind {
     None,
-    NotFound,    // a file to read does not exist
-    NotReadable, // a file to read exists but the user may not read it
-    ReadFailed,  // open or read failed for another reason
-    NotWritable, // the target is a read-only file, or a new file in a folder that refuses it
-    OpenFailed,  // the target could not be opened for writing for another reason
-    WriteFailed, // writing or flushing the bytes failed (a full disk); nothing was replaced
-    CommitFailed // the finished file could not be put in place; nothing was replaced
+    NotFound,     // a file to read does not exist
+    NotReadable,  // a file to read exists but the user may not read it
+    NotRegular,   // a file to read is a folder, a pipe, a socket or a device
+    TooLarge,     // a file to read is longer than its reader takes
+    ReadFailed,   // open or read failed for another reason
+    NotWritable,  // the target is a read-only file, or a new file in a folder that refuses it
+    OpenFailed,   // the target could not be opened for writing for another reason
+    WriteFailed,  // writing or flushing the bytes failed (a full disk); nothing was replaced
+    CommitFailed, // the finished file could not be put in place; nothing was replaced
+    Refused       // the bytes are not what such a file may hold (a layout no open would accept); nothing written
 };
 
 // The result of every read and write of a file: the kind, the system's error as the file layer reports it, and
@@ -30,7 +33,21 @@ struct IoResult {
 // The name the writers' results went by; the same type.
 using WriteResult = IoResult;
 
-// Reads at most `maxBytes` bytes from the start of `path` into `data`.
-IoResult ReadFileStart(const QString& path, qint64 maxBytes, QByteArray& data);
+// What a read does with a file longer than its bound.
+enum class ReadBound {
+    Refuse,   // TooLarge, `data` empty
+    KeepStart // the first `maxBytes` bytes, the rest unread
+};
+
+// Reads the file at `path` into `data`, at most `maxBytes` bytes of it; "-" reads standard input. Only regular
+// files are opened (a pipe or a device among the inputs would block or never end): anything else is NotRegular
+// and nothing of it is read. On failure `data` is empty.
+IoResult readFile(const QString& path, qint64 maxBytes, QByteArray& data, ReadBound bound = ReadBound::Refuse);
+
+// The system's description of an errno value, in the words (and the catalogue) of Qt's own file layer.
+QString systemErrorText(int error);
+
+// The path that names standard input and standard output.
+inline bool isStandardStream(const QString& path) { return path == u"-"; }
 
 } // namespace tessera

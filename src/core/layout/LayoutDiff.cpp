@@ -4,6 +4,9 @@
 #include "core/layout/LayoutName.h"
 #include "core/text/FixedDecimal.h"
 
+#include <QCoreApplication>
+#include <QJsonObject>
+
 #include <algorithm>
 #include <charconv>
 
@@ -12,6 +15,32 @@ namespace tessera {
 namespace {
 
 const char* const kAxisNames[4] = {"x", "y", "w", "h"};
+
+// The command line's words (English source texts; its catalogue holds their Chinese).
+QString words(const char* text) { return QCoreApplication::translate("tessera-cli", text); }
+
+QString hexBytes(std::span<const uint8_t> bytes)
+{
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())).toHex()); // NOLINT
+}
+
+QJsonValue valueJson(ConstCoordinateEntryView e)
+{
+    if (!e.isRelative())
+        return QJsonObject{{QStringLiteral("absolute"), e.pixels()}};
+    // JSON has no NaN or infinity: the stored bytes say what the number cannot.
+    return QJsonObject{{QStringLiteral("relative"), e.fraction()},
+                       {QStringLiteral("bytes"), hexBytes(e.bytes().subspan(8, 8))}};
+}
+
+QJsonValue cropJson(ConstCoordinateEntryView e)
+{
+    if (!e.isCropRelative())
+        return QJsonObject{{QStringLiteral("absolute"), e.cropPixels()}};
+    return QJsonObject{{QStringLiteral("relative"), double(e.cropPercent())},
+                       {QStringLiteral("bytes"), hexBytes(e.bytes().subspan(4, 4))}};
+}
 
 QString codeText(int code, const QStringList& names)
 {
@@ -29,16 +58,17 @@ QString floatText(float v)
 QString valueText(ConstCoordinateEntryView e, bool precise)
 {
     if (!e.isRelative())
-        return QStringLiteral("absolute %1").arg(e.pixels());
+        return words(QT_TRANSLATE_NOOP("tessera-cli", "absolute %1")).arg(e.pixels());
     const QString percent = FormatFixed(e.fraction() * 100.0, 2) + u'%';
-    return precise ? QStringLiteral("relative %1 (%2)").arg(QString::number(e.fraction(), 'g', 17), percent)
-                   : QStringLiteral("relative ") + percent;
+    return precise ? words(QT_TRANSLATE_NOOP("tessera-cli", "relative %1 (%2)"))
+                         .arg(QString::number(e.fraction(), 'g', 17), percent)
+                   : words(QT_TRANSLATE_NOOP("tessera-cli", "relative %1")).arg(percent);
 }
 
 QString cropText(ConstCoordinateEntryView e)
 {
-    return e.isCropRelative() ? QStringLiteral("relative %1%").arg(floatText(e.cropPercent()))
-                              : QStringLiteral("absolute %1").arg(e.cropPixels());
+    return e.isCropRelative() ? words(QT_TRANSLATE_NOOP("tessera-cli", "relative %1%")).arg(floatText(e.cropPercent()))
+                              : words(QT_TRANSLATE_NOOP("tessera-cli", "absolute %1")).arg(e.cropPixels());
 }
 
 } // namespace
@@ -46,10 +76,10 @@ QString cropText(ConstCoordinateEntryView e)
 QString LayoutDifference::text() const
 {
     if (before.isEmpty())
-        return field + QStringLiteral(": only in B");
+        return words(QT_TRANSLATE_NOOP("tessera-cli", "%1: only in B")).arg(field);
     if (after.isEmpty())
-        return field + QStringLiteral(": only in A");
-    return field + QStringLiteral(": ") + before + QStringLiteral(" → ") + after;
+        return words(QT_TRANSLATE_NOOP("tessera-cli", "%1: only in A")).arg(field);
+    return words(QT_TRANSLATE_NOOP("tessera-cli", "%1: %2 → %3")).arg(field, before, after);
 }
 
 QString LayoutComparison::otherBytesText() const
@@ -65,51 +95,70 @@ QString LayoutComparison::otherBytesText() const
                              : QStringLiteral("%1-%2").arg(otherBytes[i]).arg(otherBytes[j]));
         i = j + 1;
     }
-    return QStringLiteral("other bytes: %1 differ (offset%2 %3)")
+    return words(otherBytes.size() == 1 ? QT_TRANSLATE_NOOP("tessera-cli", "other bytes: %1 differ (offset %2)")
+                                        : QT_TRANSLATE_NOOP("tessera-cli", "other bytes: %1 differ (offsets %2)"))
         .arg(otherBytes.size())
-        .arg(otherBytes.size() == 1 ? QString() : QStringLiteral("s"), ranges.join(QStringLiteral(", ")));
+        .arg(ranges.join(QStringLiteral(", ")));
 }
 
 LayoutComparison CompareLayouts(const LayoutBlock& a, const LayoutBlock& b)
 {
     LayoutComparison result;
-    auto add = [&](const QString& field, const QString& before, const QString& after) {
+    // `key` names the field for JSON, `field` for a person; the values' JSON forms go with their texts.
+    auto add = [&](const QString& key, const QString& field, const QString& before, const QString& after,
+                   const QJsonValue& beforeValue, const QJsonValue& afterValue) {
         if (before != after)
-            result.fields.append({field, before, after});
+            result.fields.append({field, before, after, key, beforeValue, afterValue});
     };
-    add(QStringLiteral("count"), QString::number(a.count()), QString::number(b.count()));
-    add(QStringLiteral("reserved"), QString::number(a.reservedWord()), QString::number(b.reservedWord()));
-    add(QStringLiteral("name"), u'"' + ReadLayoutName(a) + u'"', u'"' + ReadLayoutName(b) + u'"');
+    auto addNumber = [&](const QString& key, const QString& field, qint64 before, qint64 after) {
+        add(key, field, QString::number(before), QString::number(after), before, after);
+    };
+    addNumber(QStringLiteral("count"), words(QT_TRANSLATE_NOOP("tessera-cli", "count")), a.count(), b.count());
+    addNumber(QStringLiteral("reserved"), words(QT_TRANSLATE_NOOP("tessera-cli", "reserved")), a.reservedWord(),
+              b.reservedWord());
+    add(QStringLiteral("name"), words(QT_TRANSLATE_NOOP("tessera-cli", "name")), u'"' + ReadLayoutName(a) + u'"',
+        u'"' + ReadLayoutName(b) + u'"', ReadLayoutName(a), ReadLayoutName(b));
 
     const QStringList corners = cornerNames();
     const QStringList aspects = aspectModeNames();
     const QStringList cropTypes = cropTypeNames();
     const int na = a.windowCount(), nb = b.windowCount();
     for (int i = 0; i < std::max(na, nb); ++i) {
-        const QString window = QStringLiteral("window %1").arg(i + 1);
+        const QString windowKey = QStringLiteral("window %1").arg(i + 1);
+        const QString window = words(QT_TRANSLATE_NOOP("tessera-cli", "window %1")).arg(i + 1);
         if (i >= na || i >= nb) {
-            result.fields.append({window, i < na ? QStringLiteral("present") : QString(),
-                                  i < nb ? QStringLiteral("present") : QString()});
+            const QString present = words(QT_TRANSLATE_NOOP("tessera-cli", "present"));
+            result.fields.append({window, i < na ? present : QString(), i < nb ? present : QString(), windowKey,
+                                  i < na ? QJsonValue(true) : QJsonValue(), i < nb ? QJsonValue(true) : QJsonValue()});
             continue;
         }
         const ConstWindowRecordView ra = a.record(i), rb = b.record(i);
-        add(window + QStringLiteral(" corner"), codeText(ra.corner(), corners), codeText(rb.corner(), corners));
-        add(window + QStringLiteral(" z"), QString::number(ra.zOrder()), QString::number(rb.zOrder()));
-        add(window + QStringLiteral(" aspect"), codeText(ra.aspectMode(), aspects), codeText(rb.aspectMode(), aspects));
-        add(window + QStringLiteral(" crop type"), codeText(ra.cropType(), cropTypes),
-            codeText(rb.cropType(), cropTypes));
+        auto addCode = [&](const char* key, const char* field, int before, int after, const QStringList& names) {
+            add(windowKey + u' ' + QString::fromLatin1(key),
+                words(QT_TRANSLATE_NOOP("tessera-cli", "%1 %2")).arg(window, words(field)), codeText(before, names),
+                codeText(after, names), before, after);
+        };
+        addCode("corner", QT_TRANSLATE_NOOP("tessera-cli", "corner"), ra.corner(), rb.corner(), corners);
+        add(windowKey + QStringLiteral(" z"), words(QT_TRANSLATE_NOOP("tessera-cli", "%1 %2")).arg(window, u"z"),
+            QString::number(ra.zOrder()), QString::number(rb.zOrder()), ra.zOrder(), rb.zOrder());
+        addCode("aspect", QT_TRANSLATE_NOOP("tessera-cli", "aspect"), ra.aspectMode(), rb.aspectMode(), aspects);
+        addCode("crop type", QT_TRANSLATE_NOOP("tessera-cli", "crop type"), ra.cropType(), rb.cropType(), cropTypes);
         for (int k = 0; k < 4; ++k) {
             const auto ea = ra.entry(Axis(k)), eb = rb.entry(Axis(k));
-            const QString field = window + u' ' + QString::fromLatin1(kAxisNames[k]);
+            const QString axis = QString::fromLatin1(kAxisNames[k]);
+            const QString key = windowKey + u' ' + axis;
+            const QString field = window + u' ' + axis;
             // A relative value compares by its bytes, so that a NaN equals itself and -0 differs from 0.
             const bool sameValue = ea.isRelative() == eb.isRelative() &&
                 (ea.isRelative() ? std::ranges::equal(ea.bytes().subspan(8), eb.bytes().subspan(8))
                                  : ea.pixels() == eb.pixels());
             if (!sameValue) {
                 const bool precise = valueText(ea, false) == valueText(eb, false);
-                result.fields.append({field, valueText(ea, precise), valueText(eb, precise)});
+                result.fields.append(
+                    {field, valueText(ea, precise), valueText(eb, precise), key, valueJson(ea), valueJson(eb)});
             }
-            add(field + QStringLiteral(" crop"), cropText(ea), cropText(eb));
+            add(key + QStringLiteral(" crop"), words(QT_TRANSLATE_NOOP("tessera-cli", "%1 crop")).arg(field),
+                cropText(ea), cropText(eb), cropJson(ea), cropJson(eb));
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/layout/LayoutBlock.h"
 
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 
@@ -9,11 +10,16 @@ namespace tessera {
 
 // One field that differs between two layouts, in the words `tessera-cli info` uses: field "window 3 x", before
 // "relative 25.00%", after "absolute 480". A window that only one layout has is field "window 5" with the other
-// side empty.
+// side empty. The words are the command line's, in its catalogue; `key` and the values are the same in every
+// language: key "window 3 x", values {"relative": 0.25, "bytes": "000000000000d03f"} and {"absolute": 480}, a code
+// as its number, a name as its text, a window only one side has as true and null.
 struct LayoutDifference {
     QString field;
     QString before;
     QString after;
+    QString key;
+    QJsonValue beforeValue;
+    QJsonValue afterValue;
     QString text() const;
 };
 

@@ -37,7 +37,7 @@ SplitLoadError LoadSplitFile(const QString& path, LayoutBlock& block, IoResult* 
 {
     // Only the first 2600 bytes can matter; one more tells an over-long file from a cut one.
     QByteArray data;
-    const IoResult read = ReadFileStart(path, kLayoutBlockSize + 1, data);
+    const IoResult read = readFile(path, kLayoutBlockSize + 1, data, ReadBound::KeepStart);
     if (io)
         *io = read;
     if (!read.ok())
@@ -47,7 +47,14 @@ SplitLoadError LoadSplitFile(const QString& path, LayoutBlock& block, IoResult* 
 
 WriteResult SaveSplitFile(const QString& path, const LayoutBlock& block)
 {
-    return WriteFileAtomically(path, SplitFileBytes(block), WriteMode::InPlaceFallback);
+    // A file this program would refuse to open again is never written: a count outside 1 to 36 (an empty open
+    // once left one in memory) saves nothing.
+    const QByteArray bytes = SplitFileBytes(block);
+    LayoutBlock reopened;
+    if (LoadSplitBytes(bytes, reopened) != SplitLoadError::None)
+        return {IoKind::Refused, QFileDevice::NoError,
+                QStringLiteral("the window count %1 is outside 1 to %2").arg(block.count()).arg(kMaxWindows)};
+    return WriteFileAtomically(path, bytes, WriteMode::InPlaceFallback);
 }
 
 } // namespace tessera

@@ -31,7 +31,8 @@ SplitLoadError LoadSplitBytes(const QByteArray& data, LayoutBlock& block);
 
 // `io` (if given) receives the file's I/O result; it says why a ReadFailed load failed.
 SplitLoadError LoadSplitFile(const QString& path, LayoutBlock& block, IoResult* io = nullptr);
-// A file the user may write is saved also in a folder that refuses new files (written in place then).
+// A file the user may write is saved also in a folder that refuses new files (written in place then). A layout
+// LoadSplitBytes would refuse is not written (IoKind::Refused).
 WriteResult SaveSplitFile(const QString& path, const LayoutBlock& block);
 
 } // namespace tessera

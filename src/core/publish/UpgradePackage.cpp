@@ -66,7 +66,9 @@ PackageWriteResult writePackage(const QString& projectNumber, const QString& dev
         return {PackageWriteError::IllegalProjectNumber, {}, {}};
     const std::optional<UpgradePackage> package = BuildUpgradePackage(projectNumber, devicePath, block);
     if (!package)
-        return {PackageWriteError::WriteSplitContent, {}, QStringLiteral("unknown device path '%1'").arg(devicePath)};
+        return {PackageWriteError::WriteSplitContent,
+                {},
+                {IoKind::Refused, QFileDevice::NoError, QStringLiteral("unknown device path '%1'").arg(devicePath)}};
 
     const QList<QByteArray> chunks{package->projectCode, package->contentHeader, package->layoutData, package->digest};
     int failedChunk = -1;
@@ -76,13 +78,13 @@ PackageWriteResult writePackage(const QString& projectNumber, const QString& dev
     case IoKind::WriteFailed: break;
     default:
         // No package could be put at that path.
-        return {PackageWriteError::Open, {}, written.detail};
+        return {PackageWriteError::Open, {}, written};
     }
     switch (failedChunk) {
-    case 0: return {PackageWriteError::WriteMagic, {}, written.detail};
+    case 0: return {PackageWriteError::WriteMagic, {}, written};
     case 1:
-    case 2: return {PackageWriteError::WriteSplitContent, {}, written.detail};
-    default: return {PackageWriteError::WriteMd5, {}, written.detail};
+    case 2: return {PackageWriteError::WriteSplitContent, {}, written};
+    default: return {PackageWriteError::WriteMd5, {}, written};
     }
 }
 
@@ -119,7 +121,7 @@ QList<PackageWriteResult> PackageBatch::commit()
         if (written[i].ok())
             results.append({PackageWriteError::None, digests_[i], {}});
         else
-            results.append({PackageWriteError::Open, {}, written[i].detail});
+            results.append({PackageWriteError::Open, {}, written[i]});
     }
     digests_.clear();
     return results;

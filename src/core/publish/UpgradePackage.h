@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/io/FileBatch.h"
+#include "core/io/IoResult.h"
+
 #include "core/layout/LayoutBlock.h"
 
 #include <QByteArray>
@@ -56,7 +58,7 @@ enum class PackageWriteError {
 struct PackageWriteResult {
     PackageWriteError error = PackageWriteError::None;
     QByteArray digest; // the package's digest, on success
-    QString detail;    // the file layer's own description of a failure, for the CLI
+    IoResult io;       // the file's I/O result; of a refusal before any file was opened, kind None
     bool ok() const { return error == PackageWriteError::None; }
 };
 

@@ -12,6 +12,7 @@
 #include "core/publish/ProjectNumber.h"
 #include "core/sheet/SheetContents.h"
 #include "core/sheet/SheetFormat.h"
+#include "core/text/Language.h"
 #include "render/CanvasPainter.h"
 #include "render/PreviewPicture.h"
 #include "render/SheetRenderer.h"
@@ -24,6 +25,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <cstdio>
 #include <optional>
@@ -51,11 +53,11 @@ QString usage()
                           "Draws for tessera-cli: reads a layout on standard input and writes the drawing on "
                           "standard output.\n\n"
                           "Drawings:\n"
-                          "  canvas --size WxH [--preview ASPECT]\n"
+                          "  [--lang en|zh] canvas --size WxH [--preview ASPECT]\n"
                           "                      the layout as the editor's canvas shows it, with no selection;\n"
                           "                      with --preview (16:9, 4:3, 21:9, 9:16) each window shows a test\n"
                           "                      picture of that aspect as the device would place it\n"
-                          "  sheet --format pdf|svg|png --date YYYY-MM-DD [--file NAME]\n"
+                          "  [--lang en|zh] sheet --format pdf|svg|png --date YYYY-MM-DD [--file NAME]\n"
                           "        [--md5 HEX --project NNNN --slot 1-4] [--finding TEXT]...\n"
                           "                      the installer sheet: header facts, the layout on the device "
                           "screen, the window table\n\n"
@@ -217,7 +219,17 @@ int main(int argc, char** argv)
             qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()));
     }
     const QGuiApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments().mid(1);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    // "--lang en" before the drawing draws its texts in English; without it they are the program's Chinese.
+    std::unique_ptr<QTranslator> catalogue;
+    if (args.value(0) == u"--lang") {
+        const QString lang = args.value(1);
+        if (lang != u"en" && lang != u"zh")
+            return fail(kUsage, QStringLiteral("--lang must be en or zh, not '%1'").arg(lang));
+        args.remove(0, 2);
+        if (lang == u"en" && (catalogue = LoadProgramCatalogue(Language::English)))
+            QCoreApplication::installTranslator(catalogue.get());
+    }
     const QString drawing = args.value(0);
     if (drawing == u"--help" || drawing == u"-h") {
         std::fputs(usage().toUtf8().constData(), stdout);
