@@ -1491,7 +1491,7 @@ Recover it?</translation>
     </message>
 </context>
 <context>
-    <name>tessera::CTesseraDoc</name>
+    <name>tessera::DocumentController</name>
     <message>
         <source>是否保存对 %1 的更改?</source>
         <translation>Save changes to %1?</translation>
@@ -1502,7 +1502,7 @@ Recover it?</translation>
     </message>
 </context>
 <context>
-    <name>tessera::CTesseraView</name>
+    <name>tessera::PrintCommands</name>
     <message>
         <source>打印失败。</source>
         <translation>Printing failed.</translation>

@@ -5,11 +5,16 @@
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/QtTranslations.h"
+#include "app/StatusPresenter.h"
 #include "app/WindowFit.h"
 #include "app/check/CheckController.h"
+#include "app/editor/ArrangeCommands.h"
 #include "app/editor/CTesseraView.h"
+#include "app/editor/PrintCommands.h"
 #include "app/editor/ViewOptions.h"
+#include "app/editor/WindowCommands.h"
 #include "app/layout/CTesseraDoc.h"
+#include "app/layout/DocumentController.h"
 #include "app/publish/Publisher.h"
 #include "app/sheet/SheetExporter.h"
 #include "core/layout/LayoutBlock.h"
@@ -49,9 +54,20 @@ CMainFrame::CMainFrame(CTesseraApp& app, CTesseraDoc& document) : m_app(app), m_
     m_arrangeToolBar = createToolBar(QStringLiteral("arrangeToolBar"), CommandTable::arrangeToolbar());
     createStatusBar();
 
-    m_view = new CTesseraView(*this, &m_document, this);
+    m_view = new CTesseraView(m_document, this);
     setCentralWidget(m_view);
-    m_checks = new CheckController(m_app, *this, m_document, *m_view);
+    auto* pixelPane = new QLabel(statusBar());
+    pixelPane->setObjectName(QStringLiteral("pixelPane"));
+    pixelPane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // Right of the message pane, before the key indicators.
+    statusBar()->insertPermanentWidget(1, pixelPane);
+    pixelPane->hide();
+    m_status = new StatusPresenter(m_document, m_messagePane, pixelPane, this);
+    m_arrangeCommands = new ArrangeCommands(m_document, *m_view, this);
+    m_printCommands = new PrintCommands(m_document, *m_view, m_app.prompts(), m_app.printer(), this);
+    m_windowCommands = new WindowCommands(
+        m_document, *m_view, m_app.prompts(), [this](uint32_t id) { return action(id); }, this);
+    m_checks = new CheckController(m_app, *this, m_document, *m_windowCommands);
     m_viewOptions = new ViewOptions(m_app, *this, *m_view);
 
     // The arrangement commands start disabled, entered in this order; undo and redo have no entry yet.
@@ -59,9 +75,21 @@ CMainFrame::CMainFrame(CTesseraApp& app, CTesseraDoc& document) : m_app(app), m_
         setCommandState(id, false);
 
     routeCommands();
-    m_document.setDialogParent(this);
+    m_app.documentController().setDialogParent(this);
     connect(&m_document, &CTesseraDoc::titleChanged, this, &CMainFrame::updateTitle);
-    connect(&m_document, &CTesseraDoc::windowCountChanged, this, &CMainFrame::updateWindowItems);
+    connect(&m_document, &CTesseraDoc::windowCountChanged, this, &CMainFrame::updateCommandStates);
+    connect(&m_document, &CTesseraDoc::selectionChanged, this, &CMainFrame::updateCommandStates);
+    for (auto changed : {&CTesseraDoc::layoutEdited, &CTesseraDoc::historyChanged, &CTesseraDoc::saved})
+        connect(&m_document, changed, this, [this] {
+            m_historyStatesShown = true;
+            updateCommandStates();
+        });
+    connect(&m_document, &CTesseraDoc::layoutReplaced, this, [this](LayoutOrigin origin, bool hadEditState) {
+        if (origin != LayoutOrigin::FirstLayout || hadEditState)
+            m_historyStatesShown = true;
+        updateCommandStates();
+    });
+    updateCommandStates();
     // The name can change with any edit that restores a snapshot (undo, redo) and with a new layout; the steps of
     // a drag write no name bytes.
     connect(&m_document, &CTesseraDoc::modifiedChanged, this, &CMainFrame::updateLayoutPane);
@@ -210,6 +238,39 @@ void CMainFrame::routeCommands()
     bindCommand(ID_EXPORT_SHEET, this,
                 [this] { SheetExporter(m_app.prompts(), this).OnExportSheet(m_document, m_published); });
     bindCommand(ID_VIEW_TOOLBAR, this, [this] { OnViewToolbar(); });
+
+    // The print commands, the window commands and the arrangement commands have owners of their own.
+    PrintCommands* print = m_printCommands;
+    bindCommand(ID_FILE_PRINT, print, [print] { print->OnFilePrint(); });
+    bindCommand(ID_FILE_PRINT_PREVIEW, print, [print] { print->OnFilePrintPreview(); });
+    bindCommand(ID_FILE_PRINT_DIRECT, print, [print] { print->OnFilePrintDirect(); });
+    WindowCommands* windows = m_windowCommands;
+    for (uint32_t id = ID_WINDOW_INFO_FIRST; id <= ID_WINDOW_INFO_LAST; ++id)
+        bindCommand(id, windows, [windows, id] { windows->OnWindowInfo(int32_t(id - ID_WINDOW_INFO_FIRST)); });
+    bindCommand(ID_WINDOW_ADD, windows, [windows] { windows->OnAddWindow(); });
+    bindCommand(ID_WINDOW_DELETE, windows, [windows] { windows->OnDeleteWindows(); });
+    bindCommand(ID_WINDOW_DUPLICATE, windows, [windows] { windows->OnDuplicateWindows(); });
+    bindCommand(ID_BRING_TO_FRONT, windows, [windows] { windows->OnStacking(StackOp::BringToFront); });
+    bindCommand(ID_SEND_TO_BACK, windows, [windows] { windows->OnStacking(StackOp::SendToBack); });
+    bindCommand(ID_BRING_FORWARD, windows, [windows] { windows->OnStacking(StackOp::BringForward); });
+    bindCommand(ID_SEND_BACKWARD, windows, [windows] { windows->OnStacking(StackOp::SendBackward); });
+    bindCommand(ID_EDIT_SELECT_ALL, windows, [windows] { windows->OnSelectAll(); });
+    bindCommand(ID_EDIT_COPY, windows, [windows] { windows->OnCopyWindows(); });
+    bindCommand(ID_EDIT_PASTE, windows, [windows] { windows->OnPasteWindows(); });
+    ArrangeCommands* arrange = m_arrangeCommands;
+    bindCommand(ID_ALIGN_LEFT, arrange, [arrange] { arrange->OnAlignLeft(); });
+    bindCommand(ID_ALIGN_RIGHT, arrange, [arrange] { arrange->OnAlignRight(); });
+    bindCommand(ID_ALIGN_TOP, arrange, [arrange] { arrange->OnAlignTop(); });
+    bindCommand(ID_ALIGN_BOTTOM, arrange, [arrange] { arrange->OnAlignBottom(); });
+    bindCommand(ID_SAME_WIDTH, arrange, [arrange] { arrange->OnSameWidth(); });
+    bindCommand(ID_SAME_HEIGHT, arrange, [arrange] { arrange->OnSameHeight(); });
+    bindCommand(ID_SAME_SIZE, arrange, [arrange] { arrange->OnSameSize(); });
+    bindCommand(ID_DISTRIBUTE_HORIZONTAL, arrange, [arrange] { arrange->OnDistributeHorizontally(); });
+    bindCommand(ID_DISTRIBUTE_VERTICAL, arrange, [arrange] { arrange->OnDistributeVertically(); });
+    bindCommand(ID_EDIT_UNDO, &m_document, [this] { m_document.undo(); });
+    bindCommand(ID_EDIT_REDO, &m_document, [this] { m_document.redo(); });
+    DocumentController* controller = &m_app.documentController();
+    bindCommand(ID_RENAME, controller, [controller] { controller->OnRename(); });
     bindCommand(ID_VIEW_STATUS_BAR, this, [this](bool checked) { statusBar()->setVisible(checked); });
     bindCommand(ID_VIEW_CHECK_PANEL, this, [this](bool checked) { m_checks->setPanelShown(checked); });
 
@@ -227,8 +288,26 @@ void CMainFrame::setCommandState(uint32_t id, bool enabled)
         a->setEnabled(enabled);
 }
 
-void CMainFrame::updateWindowItems(int32_t count)
+void CMainFrame::updateCommandStates()
 {
+    const size_t n = m_document.selection().size();
+    for (uint32_t id :
+         {ID_ALIGN_LEFT, ID_ALIGN_RIGHT, ID_ALIGN_TOP, ID_ALIGN_BOTTOM, ID_SAME_WIDTH, ID_SAME_HEIGHT, ID_SAME_SIZE})
+        setCommandState(id, n >= 2);
+    setCommandState(ID_DISTRIBUTE_HORIZONTAL, n >= 1);
+    setCommandState(ID_DISTRIBUTE_VERTICAL, n >= 1);
+    for (uint32_t id : {ID_WINDOW_DELETE, ID_WINDOW_DUPLICATE, ID_BRING_TO_FRONT, ID_SEND_TO_BACK, ID_BRING_FORWARD,
+                        ID_SEND_BACKWARD, ID_EDIT_COPY})
+        setCommandState(id, n >= 1);
+    for (uint32_t id : {ID_WINDOW_ADD, ID_EDIT_PASTE, ID_EDIT_SELECT_ALL})
+        setCommandState(id, true);
+    if (m_historyStatesShown) {
+        // One action serves the Edit menu item and the toolbar button, so this sets both at once.
+        setCommandState(ID_EDIT_UNDO, m_document.history().canUndo());
+        setCommandState(ID_EDIT_REDO, m_document.history().canRedo());
+    }
+    // The Edit menu's window items 1 .. count; the rest are grayed.
+    const int32_t count = m_document.block().count();
     for (int i = 0; i < kMaxWindows; ++i) {
         if (QAction* item = action(ID_WINDOW_INFO_FIRST + uint32_t(i)))
             item->setEnabled(i < count);
@@ -397,11 +476,7 @@ void CMainFrame::retranslate()
     m_viewOptions->retranslate();
     m_checks->refresh();
     // The pane shows what it would show now: the selected windows, or the idle text.
-    setMessageText(AppTexts::idleText());
-    if (m_view->selection().size() == 1)
-        m_view->ShowWindowInfo();
-    else if (!m_view->selection().empty())
-        m_view->ShowSelectedWindows();
+    m_status->retranslate();
     m_view->update();
 }
 
@@ -414,7 +489,7 @@ void CMainFrame::paintEvent(QPaintEvent* event)
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    if (m_document.SaveModified())
+    if (m_app.documentController().SaveModified())
         event->accept();
     else
         event->ignore();

@@ -23,8 +23,12 @@ class CTesseraApp;
 struct CommandInfo;
 class CTesseraDoc;
 class CTesseraView;
+class ArrangeCommands;
 class CheckController;
+class PrintCommands;
+class StatusPresenter;
 class ViewOptions;
+class WindowCommands;
 
 // The main window: menu, the main and arrangement toolbars on one row, the status bar with its message pane
 // and key indicators, and the canvas view. Commands are built from the one command table and routed to the
@@ -52,11 +56,15 @@ public:
     CheckController* checks() const { return m_checks; }
     // Snapping and the picture preview of the canvas.
     ViewOptions* viewOptions() const { return m_viewOptions; }
+    // Add, delete, duplicate, stacking, select all, clipboard, device-pixel steps, properties, context menu.
+    WindowCommands& windowCommands() const { return *m_windowCommands; }
+    PrintCommands& printCommands() const { return *m_printCommands; }
     const std::vector<QAction*>& recentFileActions() const { return m_recentActions; }
 
     // The command state table and its update handlers: writing an entry enables or disables the command.
     const CommandStateTable& commandStates() const { return m_states; }
-    void setCommandState(uint32_t id, bool enabled);
+    // Sets every enable state that follows the document (selection, history, window count) from it as it is now.
+    void updateCommandStates();
 
     // Pane 0 of the status bar.
     void setMessageText(const QString& text);
@@ -67,8 +75,6 @@ public:
 
     void updateTitle();
     void updateRecentFileMenu();
-    // Enables the Edit menu's window items 1 .. count and grays the rest.
-    void updateWindowItems(int32_t count);
 
     // Centres the window on its screen, shows it and sizes it (outer size where the platform reports it).
     void centerAndShow();
@@ -111,6 +117,7 @@ private:
     // Menus, tooltips, prompts and status texts again from the command table, in the current language; the
     // document, the selection and the history are left as they are.
     void retranslate();
+    void setCommandState(uint32_t id, bool enabled);
     void applyCommandTexts(const CommandInfo& info, QAction* action) const;
 
     CTesseraApp& m_app;
@@ -128,6 +135,12 @@ private:
     CommandStateTable m_states{m_actions};
     CheckController* m_checks = nullptr;
     ViewOptions* m_viewOptions = nullptr;
+    StatusPresenter* m_status = nullptr;
+    ArrangeCommands* m_arrangeCommands = nullptr;
+    PrintCommands* m_printCommands = nullptr;
+    WindowCommands* m_windowCommands = nullptr;
+    // Undo and redo get a state of their own from the first change of the layout or its history on.
+    bool m_historyStatesShown = false;
     bool m_sizedOnce = false;
     // The last package published in this session; the installer sheet carries its facts.
     std::optional<PublishedPackage> m_published;

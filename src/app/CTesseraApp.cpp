@@ -6,8 +6,9 @@
 #include "app/CommandIds.h"
 #include "app/Prompts.h"
 #include "app/QtTranslations.h"
-#include "app/editor/CTesseraView.h"
+#include "app/editor/PrintCommands.h"
 #include "app/layout/CTesseraDoc.h"
+#include "app/layout/DocumentController.h"
 #include "app/recovery/AutosaveController.h"
 
 #include <QApplication>
@@ -70,6 +71,7 @@ CTesseraApp::~CTesseraApp()
     m_autosave.reset();
     // The frame refers to the document: it goes first.
     m_frame.reset();
+    m_controller.reset();
     m_document.reset();
 }
 
@@ -144,7 +146,8 @@ bool CTesseraApp::InitInstance(const QStringList& arguments)
             LanguageForSetting(settings->value(languageValueName()).toString(), QLocale::system().uiLanguages()));
     }
 
-    m_document = std::make_unique<CTesseraDoc>(*m_prompts);
+    m_document = std::make_unique<CTesseraDoc>();
+    m_controller = std::make_unique<DocumentController>(*m_document, *m_prompts);
     connect(m_document.get(), &CTesseraDoc::pathChanged, this, [this](const QString& path, bool addToRecent) {
         if (addToRecent)
             addToRecentFileList(path);
@@ -154,7 +157,7 @@ bool CTesseraApp::InitInstance(const QStringList& arguments)
 
     if (files.isEmpty()) {
         m_document->setDefaultTitle();
-        if (!m_document->OnNewDocument()) {
+        if (!m_controller->OnNewDocument()) {
             m_exitCode = 1;
             return false;
         }
@@ -166,7 +169,7 @@ bool CTesseraApp::InitInstance(const QStringList& arguments)
     }
 
     if (printOnly) {
-        const bool printed = m_frame->activeView()->OnFilePrintDirect();
+        const bool printed = m_frame->printCommands().OnFilePrintDirect();
         m_exitCode = printed ? 0 : 1;
         return false;
     }
@@ -184,10 +187,10 @@ void CTesseraApp::bindCommands()
     frame.bindCommand(ID_FILE_PRINT_SETUP, this, [this] { OnFilePrintSetup(); });
     frame.bindCommand(ID_APP_ABOUT, this, [this] { OnAppAbout(); });
     frame.bindCommand(ID_APP_EXIT, this, [this] { OnAppExit(); });
-    // The document's commands, bound here where the document is made: it knows no frame.
-    CTesseraDoc* document = m_document.get();
-    frame.bindCommand(ID_FILE_SAVE, document, [document] { document->DoFileSave(); });
-    frame.bindCommand(ID_FILE_SAVE_AS, document, [document] { document->DoSave(QString()); });
+    // The document's commands, bound here where the document and its controller are made: they know no frame.
+    DocumentController* controller = m_controller.get();
+    frame.bindCommand(ID_FILE_SAVE, controller, [controller] { controller->DoFileSave(); });
+    frame.bindCommand(ID_FILE_SAVE_AS, controller, [controller] { controller->DoSave(QString()); });
 }
 
 void CTesseraApp::startAutosave()
@@ -234,10 +237,10 @@ void CTesseraApp::addToRecentFileList(const QString& path)
 
 void CTesseraApp::OnFileNew()
 {
-    if (!m_document->SaveModified())
+    if (!m_controller->SaveModified())
         return;
     m_document->setDefaultTitle();
-    m_document->OnNewDocument();
+    m_controller->OnNewDocument();
 }
 
 void CTesseraApp::OnFileOpen()
@@ -257,7 +260,7 @@ bool CTesseraApp::OpenDocumentFile(const QString& path)
         // The document counts as modified while it loads, so a failed load leaves it untitled and the new-layout
         // operation runs, whatever its outcome.
         m_document->setDefaultTitle();
-        m_document->OnNewDocument();
+        m_controller->OnNewDocument();
         return false;
     }
     return false;
@@ -270,12 +273,12 @@ CTesseraApp::OpenFailure CTesseraApp::openFile(const QString& path)
         m_frame->activateWindow();
         return OpenFailure::None;
     }
-    if (!m_document->SaveModified())
+    if (!m_controller->SaveModified())
         return OpenFailure::Reported;
-    switch (m_document->OnOpenDocument(full)) {
-    case CTesseraDoc::OpenResult::Opened: break;
-    case CTesseraDoc::OpenResult::NotOpened: return OpenFailure::Reported;
-    case CTesseraDoc::OpenResult::BadFormat: return OpenFailure::BadFormat;
+    switch (m_controller->OnOpenDocument(full)) {
+    case DocumentController::OpenResult::Opened: break;
+    case DocumentController::OpenResult::NotOpened: return OpenFailure::Reported;
+    case DocumentController::OpenResult::BadFormat: return OpenFailure::BadFormat;
     }
     return OpenFailure::None;
 }

@@ -4,7 +4,7 @@
 #include "app/CTesseraApp.h"
 #include "app/CommandIds.h"
 #include "app/check/CheckPanel.h"
-#include "app/editor/CTesseraView.h"
+#include "app/editor/WindowCommands.h"
 #include "app/layout/CTesseraDoc.h"
 #include "core/check/LayoutCheck.h"
 
@@ -15,8 +15,8 @@
 
 namespace tessera {
 
-CheckController::CheckController(CTesseraApp& app, CMainFrame& frame, CTesseraDoc& document, CTesseraView& view)
-    : QObject(&frame), m_app(app), m_frame(frame), m_document(document), m_view(view)
+CheckController::CheckController(CTesseraApp& app, CMainFrame& frame, CTesseraDoc& document, WindowCommands& windows)
+    : QObject(&frame), m_app(app), m_frame(frame), m_document(document), m_windows(windows)
 {
     m_panel = new CheckPanel(&m_frame);
     m_frame.addDockWidget(Qt::BottomDockWidgetArea, m_panel);
@@ -48,7 +48,7 @@ CheckController::CheckController(CTesseraApp& app, CMainFrame& frame, CTesseraDo
     connect(m_panel, &CheckPanel::windowsChosen, this, &CheckController::selectWindows);
     connect(m_panel, &CheckPanel::windowOpened, this, [this](int window) {
         if (window >= 1 && window <= m_document.block().count())
-            m_view.OnWindowInfo(window - 1);
+            m_windows.OnWindowInfo(window - 1);
     });
     refresh();
 }
@@ -82,13 +82,8 @@ void CheckController::selectWindows(const QList<int>& windows)
     if (selection.empty())
         return;
     const int32_t primary = selection.front();
-    m_view.setSelection(std::move(selection), primary);
-    m_view.UpdateArrangeCommands();
-    if (m_view.selection().size() > 1)
-        m_view.ShowSelectedWindows();
-    else
-        m_view.ShowWindowInfo();
-    m_view.update();
+    const SelectionText shown = selection.size() > 1 ? SelectionText::SelectedWindows : SelectionText::WindowInfo;
+    m_document.setSelection(std::move(selection), primary, shown);
 }
 
 } // namespace tessera

@@ -10,7 +10,7 @@ class CheckPanel;
 class CMainFrame;
 class CTesseraApp;
 class CTesseraDoc;
-class CTesseraView;
+class WindowCommands;
 
 // Keeps the check panel on the current layout: the checks run after every edit, undo, redo and replacement of
 // the layout (never inside a drag step: once the drag ends), while the panel is shown, and the status bar says
@@ -19,7 +19,7 @@ class CTesseraView;
 class CheckController : public QObject {
     Q_OBJECT
 public:
-    CheckController(CTesseraApp& app, CMainFrame& frame, CTesseraDoc& document, CTesseraView& view);
+    CheckController(CTesseraApp& app, CMainFrame& frame, CTesseraDoc& document, WindowCommands& windows);
 
     CheckPanel* panel() const { return m_panel; }
     // The status bar's note about errors, shown only while the panel is hidden and the layout has errors.
@@ -38,7 +38,7 @@ private:
     CTesseraApp& m_app;
     CMainFrame& m_frame;
     CTesseraDoc& m_document;
-    CTesseraView& m_view;
+    WindowCommands& m_windows;
     CheckPanel* m_panel = nullptr;
     QLabel* m_statusNote = nullptr;
 };
