@@ -79,11 +79,13 @@ CMainFrame::CMainFrame(CTesseraApp& app, CTesseraDoc& document) : m_app(app), m_
     connect(&m_document, &CTesseraDoc::titleChanged, this, &CMainFrame::updateTitle);
     connect(&m_document, &CTesseraDoc::windowCountChanged, this, &CMainFrame::updateCommandStates);
     connect(&m_document, &CTesseraDoc::selectionChanged, this, &CMainFrame::updateCommandStates);
-    for (auto changed : {&CTesseraDoc::layoutEdited, &CTesseraDoc::historyChanged, &CTesseraDoc::saved})
-        connect(&m_document, changed, this, [this] {
-            m_historyStatesShown = true;
-            updateCommandStates();
-        });
+    const auto historyTouched = [this] {
+        m_historyStatesShown = true;
+        updateCommandStates();
+    };
+    connect(&m_document, &CTesseraDoc::layoutEdited, this, historyTouched);
+    connect(&m_document, &CTesseraDoc::historyChanged, this, historyTouched);
+    connect(&m_document, &CTesseraDoc::saved, this, historyTouched);
     connect(&m_document, &CTesseraDoc::layoutReplaced, this, [this](LayoutOrigin origin, bool hadEditState) {
         if (origin != LayoutOrigin::FirstLayout || hadEditState)
             m_historyStatesShown = true;
