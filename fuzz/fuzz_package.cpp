@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         if (read.slot < 0 || read.slot >= kSlotCount || read.storedDigest != read.computedDigest)
             std::abort();
-        if (int(read.layoutLength) != PackageLayoutLength(read.block.count()))
+        if (int(read.layoutLength) != layoutImageLength(read.block.count()))
             std::abort();
         const QString code = QString::fromLatin1(read.projectCode);
         if (IsValidProjectNumber(code)) {
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     const QByteArray bytes = package->bytes();
     const PackageContents back = ReadUpgradePackage(bytes);
-    const int length = PackageLayoutLength(block.count());
+    const int length = layoutImageLength(block.count());
     const bool shown = block.count() >= 1 && block.count() <= kMaxWindows;
     if (back.fault != (shown ? PackageFault::None : PackageFault::WindowCount))
         std::abort();

@@ -1019,10 +1019,6 @@ Publish it anyway?</translation>
         <translation>Stored values (pixels or %)</translation>
     </message>
     <message>
-        <source>窗口%1</source>
-        <translation>Window %1</translation>
-    </message>
-    <message>
         <source>设备像素：窗口在 %1 × %2 屏幕上的左边缘 X、上边缘 Y、宽和高。</source>
         <translation>Device pixels: the window&apos;s left edge X, top edge Y, width and height on the %1 × %2 screen.</translation>
     </message>

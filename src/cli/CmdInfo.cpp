@@ -22,8 +22,7 @@ const char* const kAxisNames[4] = {"x", "y", "w", "h"};
 // A code without a name (a damaged byte) is shown as "?".
 QString nameOr(const QStringList& names, uint8_t code)
 {
-    const QString name = codeName(names, code);
-    return name.isEmpty() ? QStringLiteral("?") : name;
+    return hasCodeName(names, code) ? codeName(names, code) : QStringLiteral("?");
 }
 
 QString cornerName(uint8_t corner) { return nameOr(cornerNames(), corner); }

@@ -43,6 +43,8 @@ private Q_SLOTS:
     void exactInverse();
     void deviceProportionArea_data();
     void deviceProportionArea();
+    void sizeWrapsIn32Bits_data();
+    void sizeWrapsIn32Bits();
 };
 
 void TestGeometry::nearestInt_data()
@@ -236,6 +238,28 @@ void TestGeometry::deviceProportionArea()
     QFETCH(PixelRect, client);
     QFETCH(PixelRect, area);
     QCOMPARE(DeviceProportionArea(client), area);
+}
+
+// A damaged file can place edges so far apart that their distance needs more than 32 bits; the size wraps as the
+// edges did, instead of overflowing.
+void TestGeometry::sizeWrapsIn32Bits_data()
+{
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min(), kMax = std::numeric_limits<int32_t>::max();
+    QTest::addColumn<PixelRect>("rect");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("ordinary") << PixelRect{10, 20, 310, 220} << 300 << 200;
+    QTest::newRow("past the top of the range") << PixelRect{-10, -1, kMax, kMax} << kMin + 9 << kMin;
+    QTest::newRow("past the bottom of the range") << PixelRect{1, 2, kMin, kMin} << kMax << kMax - 1;
+}
+
+void TestGeometry::sizeWrapsIn32Bits()
+{
+    QFETCH(PixelRect, rect);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QCOMPARE(rect.width(), width);
+    QCOMPARE(rect.height(), height);
 }
 
 QTEST_APPLESS_MAIN(TestGeometry)

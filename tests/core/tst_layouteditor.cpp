@@ -1,5 +1,5 @@
+#include "core/arrange/Edits.h"
 #include "core/editor/Compare.h"
-#include "core/editor/Edits.h"
 #include "core/editor/LayoutEditor.h"
 
 #include "support/BlockFixtures.h"

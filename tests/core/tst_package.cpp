@@ -290,7 +290,7 @@ void TestPackage::readBack()
     QCOMPARE(c.projectCode, QByteArray("0042"));
     QCOMPARE(c.devicePath, DevicePathForSlot(slot));
     QCOMPARE(c.slot, slot);
-    const int length = PackageLayoutLength(count);
+    const int length = layoutImageLength(count);
     QCOMPARE(c.layoutLength, uint32_t(length));
     QCOMPARE(bytesOf(c.block, length), bytesOf(block, length));
     QCOMPARE(bytesOf(c.block).mid(length), QByteArray(kLayoutBlockSize - length, '\0'));

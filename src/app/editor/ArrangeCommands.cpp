@@ -2,7 +2,7 @@
 
 #include "app/editor/CTesseraView.h"
 #include "app/layout/CTesseraDoc.h"
-#include "core/editor/Edits.h"
+#include "core/arrange/Edits.h"
 
 namespace tessera {
 

@@ -1,7 +1,7 @@
 #include "app/editor/CTesseraView.h"
 
 #include "app/layout/CTesseraDoc.h"
-#include "core/editor/Edits.h"
+#include "core/arrange/Edits.h"
 #include "render/CanvasPainter.h"
 #include "render/PreviewPicture.h"
 

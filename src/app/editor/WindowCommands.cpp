@@ -7,7 +7,7 @@
 #include "app/properties/CDlgSplitInfo.h"
 #include "core/arrange/WindowClipboard.h"
 #include "core/arrange/WindowList.h"
-#include "core/editor/Edits.h"
+#include "core/arrange/Edits.h"
 #include "core/editor/Geometry.h"
 #include "core/editor/PixelStep.h"
 #include "core/editor/StatusText.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/layout/Int32.h"
 #include "core/layout/LayoutBlock.h"
 
 #include <cstdint>
@@ -10,8 +11,9 @@ namespace tessera {
 struct PixelRect {
     int32_t left = 0, top = 0, right = 0, bottom = 0;
 
-    int32_t width() const { return right - left; }
-    int32_t height() const { return bottom - top; }
+    // Wrapping like every edge: a rectangle from a damaged file may span more than 32 bits.
+    int32_t width() const { return wrapInt32(int64_t(right) - left); }
+    int32_t height() const { return wrapInt32(int64_t(bottom) - top); }
     bool contains(int32_t x, int32_t y) const { return x >= left && x < right && y >= top && y < bottom; }
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
@@ -23,14 +25,6 @@ inline constexpr PixelRect kDeviceScreen{0, 0, 1920, 1080};
 // is rounded to the nearest pixel (never past the client); an odd pixel of margin goes to the right or bottom.
 // An empty client gives an empty area at its top-left corner.
 PixelRect DeviceProportionArea(const PixelRect& client);
-
-// floor(v + 0.5) as a 32-bit integer: halves go up (2.5 -> 3, -2.5 -> -2). A value with no 32-bit result (NaN,
-// infinite or out of range, as a damaged file can hold) gives INT32_MIN, the processor's "indefinite" integer,
-// instead of undefined behaviour.
-int32_t NearestInt(double v);
-
-// Truncation towards zero to a 32-bit integer, with the same result as NearestInt for values out of range.
-int32_t TruncToInt(double v);
 
 // Where a window lies as a pixel rectangle inside an area. Integer arithmetic wraps in 32 bits.
 PixelRect RecordToRect(const PixelRect& area, ConstWindowRecordView record);

@@ -12,7 +12,7 @@ void stepEntry(CoordinateEntryView entry, int32_t delta, int32_t devicePixels)
     if (entry.isRelative())
         entry.setFraction(entry.fraction() + double(delta) / double(devicePixels));
     else
-        entry.setPixels(int32_t(uint32_t(entry.pixels()) + uint32_t(delta)));
+        entry.setPixels(wrapInt32(int64_t(entry.pixels()) + delta));
 }
 
 } // namespace

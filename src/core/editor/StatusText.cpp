@@ -15,11 +15,9 @@ QString lead() { return QCoreApplication::translate("StatusText", "选中窗口�
 // The list separator of the status texts (a full-width comma in Chinese).
 QString separator() { return QCoreApplication::translate("StatusText", "，"); }
 
-// A damaged corner byte is shown as the corner it is measured from.
 QString cornerText(uint8_t corner)
 {
-    return QCoreApplication::translate("StatusText", "参考点：") +
-        codeName(cornerNames(), corner < kCornerCount ? corner : 0);
+    return QCoreApplication::translate("StatusText", "参考点：") + effectiveCornerName(corner);
 }
 
 QString coordinateText(const QString& label, ConstCoordinateEntryView e)

@@ -2,7 +2,6 @@
 
 #include "core/layout/LayoutJson.h"
 #include "core/layout/LayoutName.h"
-#include "core/properties/WindowForm.h"
 #include "core/text/FixedDecimal.h"
 
 #include <algorithm>
@@ -16,7 +15,8 @@ const char* const kAxisNames[4] = {"x", "y", "w", "h"};
 
 QString codeText(int code, const QStringList& names)
 {
-    return code < names.size() ? QStringLiteral("%1 (%2)").arg(code).arg(names[code]) : QString::number(code);
+    return hasCodeName(names, uint8_t(code)) ? QStringLiteral("%1 (%2)").arg(code).arg(names[code])
+                                             : QString::number(code);
 }
 
 QString floatText(float v)
@@ -81,9 +81,9 @@ LayoutComparison CompareLayouts(const LayoutBlock& a, const LayoutBlock& b)
     add(QStringLiteral("reserved"), QString::number(a.reservedWord()), QString::number(b.reservedWord()));
     add(QStringLiteral("name"), u'"' + ReadLayoutName(a) + u'"', u'"' + ReadLayoutName(b) + u'"');
 
-    const QStringList corners = WindowForm::cornerItems();
-    const QStringList aspects = WindowForm::aspectItems();
-    const QStringList cropTypes = WindowForm::cropTypeItems();
+    const QStringList corners = cornerNames();
+    const QStringList aspects = aspectModeNames();
+    const QStringList cropTypes = cropTypeNames();
     const int na = a.windowCount(), nb = b.windowCount();
     for (int i = 0; i < std::max(na, nb); ++i) {
         const QString window = QStringLiteral("window %1").arg(i + 1);

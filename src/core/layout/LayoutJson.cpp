@@ -1,7 +1,7 @@
 #include "core/layout/LayoutJson.h"
 
 #include "core/layout/LayoutName.h"
-#include "core/properties/WindowForm.h"
+#include "core/layout/WindowRules.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -260,10 +260,10 @@ private:
                    QStringLiteral("window %1 in position %2")
                        .arg(o.value(QStringLiteral("window")).toInteger())
                        .arg(index + 1));
-        r.setCorner(uint8_t(optionalInteger(o, path, u"corner", 0, 3, 0)));
-        r.setZOrder(uint8_t(optionalInteger(o, path, u"z", 0, 255, index)));
-        r.setAspectMode(uint8_t(optionalInteger(o, path, u"aspect", 0, 6, kAspectNotSet)));
-        r.setCropType(uint8_t(optionalInteger(o, path, u"cropType", 0, 2, 0)));
+        r.setCorner(uint8_t(optionalInteger(o, path, u"corner", 0, kCornerCount - 1, 0)));
+        r.setZOrder(uint8_t(optionalInteger(o, path, u"z", 0, std::numeric_limits<uint8_t>::max(), index)));
+        r.setAspectMode(uint8_t(optionalInteger(o, path, u"aspect", 0, kAspectModeCount - 1, kAspectNotSet)));
+        r.setCropType(uint8_t(optionalInteger(o, path, u"cropType", 0, kCropTypeCount - 1, 0)));
         for (int a = 0; a < 4; ++a) {
             const QString key = QString::fromUtf16(kAxisKeys[a]);
             if (!o.contains(key))
@@ -275,11 +275,8 @@ private:
         if (isPrintedWindow(o))
             return;
         if (const auto refusal = RecordRefusal(r)) {
-            const bool crop = *refusal != FormRefusal::WidthAbsoluteBelow64 &&
-                *refusal != FormRefusal::WidthRelativeBelow5 && *refusal != FormRefusal::HeightAbsoluteBelow64 &&
-                *refusal != FormRefusal::HeightRelativeBelow5;
             QString at = member(path, QString::fromUtf16(kAxisKeys[int(RefusalAxis(*refusal))]));
-            refuse(crop ? member(at, QStringLiteral("crop")) : at, RefusalText(*refusal));
+            refuse(isCropRefusal(*refusal) ? member(at, QStringLiteral("crop")) : at, RefusalText(*refusal));
         }
     }
 

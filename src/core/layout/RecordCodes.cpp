@@ -33,4 +33,11 @@ QStringList cropTypeNames()
             QCoreApplication::translate("RecordCodes", "区域裁剪")};
 }
 
+QString codeName(const QStringList& names, uint8_t code)
+{
+    return hasCodeName(names, code) ? names[code] : QString::number(code);
+}
+
+QString effectiveCornerName(uint8_t corner) { return cornerNames().at(effectiveCorner(corner)); }
+
 } // namespace tessera

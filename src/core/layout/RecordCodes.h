@@ -7,10 +7,6 @@
 
 namespace tessera {
 
-// Two's-complement wrapping to 32 bits, as the device stores every value: sums taken in 64 bits (so that no
-// signed overflow happens on values from a damaged file) come back to the record's width this way.
-constexpr int32_t wrapInt32(int64_t v) { return int32_t(uint32_t(uint64_t(v))); }
-
 // The smallest window, in pixels, that dragging, the arrow keys and the properties form accept (also the
 // smallest absolute crop region).
 inline constexpr int32_t kMinWindowSize = 64;
@@ -25,6 +21,7 @@ inline constexpr int kCornerCount = 4;
 // Corners 1 and 3 measure X from the right edge, 2 and 3 measure Y from the bottom edge. Any other value (only a
 // damaged file holds one) is measured from the left and the top, in both directions and everywhere: drawing,
 // dragging, arrow keys, align and distribute.
+constexpr uint8_t effectiveCorner(uint8_t corner) { return corner < kCornerCount ? corner : 0; }
 constexpr bool measuresFromRight(uint8_t corner) { return corner == 1 || corner == 3; }
 constexpr bool measuresFromBottom(uint8_t corner) { return corner == 2 || corner == 3; }
 
@@ -54,10 +51,11 @@ QStringList coordinateModeNames();
 QStringList aspectModeNames();
 QStringList cropTypeNames();
 
-// The name of `code` in `names`, or an empty string for a code that has none (a damaged byte).
-inline QString codeName(const QStringList& names, uint8_t code)
-{
-    return code < names.size() ? names[code] : QString();
-}
+// The name of `code` in `names`. A code that has none (only a damaged file holds one) is shown as its number.
+QString codeName(const QStringList& names, uint8_t code);
+inline bool hasCodeName(const QStringList& names, uint8_t code) { return code < names.size(); }
+
+// The name of the corner a window is measured from (effectiveCorner), as the status bar and the sheet show it.
+QString effectiveCornerName(uint8_t corner);
 
 } // namespace tessera

@@ -4,11 +4,6 @@
 
 namespace tessera {
 
-int SplitRecordCount(int32_t count)
-{
-    return layoutImageLength(count) == kSmallLayoutImageSize ? kSmallSplitRecords : kMaxWindows;
-}
-
 QByteArray SplitFileBytes(const LayoutBlock& block)
 {
     const int size = layoutImageLength(block.count());

@@ -9,9 +9,7 @@
 
 namespace tessera {
 
-// The .split file: the first 8 + 72 × N bytes of the layout block, N = 16 for counts 1..16 and 36 otherwise.
-inline constexpr int kSmallSplitRecords = kSmallImageRecords;
-inline constexpr int kSmallSplitSize = kSmallLayoutImageSize; // 1160
+// The .split file: the layout image of the block (layoutImageLength).
 
 enum class SplitLoadError {
     None,
@@ -23,9 +21,6 @@ enum class SplitLoadError {
 
 // The open command's message for a file that is not a layout.
 inline QString UnexpectedFileFormatText() { return QCoreApplication::translate("SplitFile", "意外的文件格式。"); }
-
-// Number of records a saved file holds for this count: 16 when count, read as unsigned, is at most 16.
-int SplitRecordCount(int32_t count);
 
 // The bytes a save writes.
 QByteArray SplitFileBytes(const LayoutBlock& block);

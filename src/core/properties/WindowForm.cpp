@@ -9,14 +9,13 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace tessera {
 
 namespace {
 
 constexpr std::array<Axis, 4> kAxes{Axis::X, Axis::Y, Axis::W, Axis::H};
-constexpr int kMinRelativeSize = 5; // percent of the screen, window
-
 int listIndex(uint8_t code, int itemCount) { return code < itemCount ? int(code) : -1; }
 
 QString percentText(double percent) { return FormatFixed(percent, 2); }
@@ -29,112 +28,7 @@ float toFloat(double v)
     return float(v);
 }
 
-bool inRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
-
-struct CropRefusals {
-    FormRefusal edge;
-    FormRefusal region;
-    std::optional<FormRefusal> regionAbsolute; // W and H only
-};
-
-CropRefusals cropRefusals(Axis axis)
-{
-    switch (axis) {
-    case Axis::X: return {FormRefusal::EdgeCropLeftOutOfRange, FormRefusal::RegionCropXOutOfRange, std::nullopt};
-    case Axis::Y: return {FormRefusal::EdgeCropTopOutOfRange, FormRefusal::RegionCropYOutOfRange, std::nullopt};
-    case Axis::W:
-        return {FormRefusal::EdgeCropRightOutOfRange, FormRefusal::RegionCropWidthOutOfRange,
-                FormRefusal::RegionCropWidthAbsoluteBelow64};
-    case Axis::H: break;
-    }
-    return {FormRefusal::EdgeCropBottomOutOfRange, FormRefusal::RegionCropHeightOutOfRange,
-            FormRefusal::RegionCropHeightAbsoluteBelow64};
-}
-
 } // namespace
-
-QString RefusalText(FormRefusal refusal)
-{
-    switch (refusal) {
-    case FormRefusal::WidthAbsoluteBelow64:
-        return QCoreApplication::translate("WindowForm", "窗口宽绝对值不能小于64！");
-    case FormRefusal::WidthRelativeBelow5: return QCoreApplication::translate("WindowForm", "窗口宽相对值不能小于5%！");
-    case FormRefusal::HeightAbsoluteBelow64:
-        return QCoreApplication::translate("WindowForm", "窗口高绝对值不能小于64！");
-    case FormRefusal::HeightRelativeBelow5:
-        return QCoreApplication::translate("WindowForm", "窗口高相对值不能小于5%！");
-    case FormRefusal::EdgeCropLeftOutOfRange:
-        return QCoreApplication::translate("WindowForm", "裁剪左边界偏移量超出范围！");
-    case FormRefusal::RegionCropXOutOfRange:
-        return QCoreApplication::translate("WindowForm", "裁剪区域X坐标超出范围！");
-    case FormRefusal::EdgeCropTopOutOfRange:
-        return QCoreApplication::translate("WindowForm", "裁剪上边界偏移量超出范围！");
-    case FormRefusal::RegionCropYOutOfRange:
-        return QCoreApplication::translate("WindowForm", "裁剪区域Y坐标超出范围！");
-    case FormRefusal::RegionCropWidthAbsoluteBelow64:
-        return QCoreApplication::translate("WindowForm", "裁剪区域宽绝对值不能小于64！");
-    case FormRefusal::EdgeCropRightOutOfRange:
-        return QCoreApplication::translate("WindowForm", "裁剪右边界偏移量超出范围！");
-    case FormRefusal::RegionCropWidthOutOfRange:
-        return QCoreApplication::translate("WindowForm", "裁剪区域宽超出范围！");
-    case FormRefusal::RegionCropHeightAbsoluteBelow64:
-        return QCoreApplication::translate("WindowForm", "裁剪区域高绝对值不能小于64！");
-    case FormRefusal::EdgeCropBottomOutOfRange:
-        return QCoreApplication::translate("WindowForm", "裁剪下边界偏移量超出范围！");
-    case FormRefusal::RegionCropHeightOutOfRange:
-        return QCoreApplication::translate("WindowForm", "裁剪区域高超出范围！");
-    }
-    return {};
-}
-
-std::optional<FormRefusal> RecordRefusal(ConstWindowRecordView record)
-{
-    for (Axis a : {Axis::W, Axis::H}) {
-        const auto e = record.entry(a);
-        if (e.isRelative() ? TruncToInt(e.fraction() * 100.0) < kMinRelativeSize : e.pixels() < kMinWindowSize) {
-            if (a == Axis::W)
-                return e.isRelative() ? FormRefusal::WidthRelativeBelow5 : FormRefusal::WidthAbsoluteBelow64;
-            return e.isRelative() ? FormRefusal::HeightRelativeBelow5 : FormRefusal::HeightAbsoluteBelow64;
-        }
-    }
-    if (record.cropType() == uint8_t(CropType::None))
-        return std::nullopt;
-    const bool edge = record.cropType() == uint8_t(CropType::Edge);
-    for (Axis a : kAxes) {
-        const auto e = record.entry(a);
-        const CropRefusals refusals = cropRefusals(a);
-        const bool isSize = a == Axis::W || a == Axis::H;
-        if (e.isCropRelative()) {
-            const int32_t t = TruncToInt(double(e.cropPercent()));
-            if (!((edge || !isSize) ? inRange(t, 0, 99) : inRange(t, 1, 100)))
-                return edge ? refusals.edge : refusals.region;
-        } else if (!edge && refusals.regionAbsolute && e.cropPixels() < kMinWindowSize) {
-            return refusals.regionAbsolute;
-        }
-    }
-    return std::nullopt;
-}
-
-Axis RefusalAxis(FormRefusal refusal)
-{
-    switch (refusal) {
-    case FormRefusal::WidthAbsoluteBelow64:
-    case FormRefusal::WidthRelativeBelow5:
-    case FormRefusal::RegionCropWidthAbsoluteBelow64:
-    case FormRefusal::EdgeCropRightOutOfRange:
-    case FormRefusal::RegionCropWidthOutOfRange: return Axis::W;
-    case FormRefusal::HeightAbsoluteBelow64:
-    case FormRefusal::HeightRelativeBelow5:
-    case FormRefusal::RegionCropHeightAbsoluteBelow64:
-    case FormRefusal::EdgeCropBottomOutOfRange:
-    case FormRefusal::RegionCropHeightOutOfRange: return Axis::H;
-    case FormRefusal::EdgeCropLeftOutOfRange:
-    case FormRefusal::RegionCropXOutOfRange: return Axis::X;
-    case FormRefusal::EdgeCropTopOutOfRange:
-    case FormRefusal::RegionCropYOutOfRange: break;
-    }
-    return Axis::Y;
-}
 
 QString QuestionText(ScreenQuestion question)
 {
@@ -161,21 +55,8 @@ QStringList WindowForm::modeItems() { return coordinateModeNames(); }
 QStringList WindowForm::aspectItems() { return aspectModeNames(); }
 QStringList WindowForm::cropTypeItems() { return cropTypeNames(); }
 
-std::array<QString, 4> WindowForm::edgeCropLabels()
-{
-    return {QCoreApplication::translate("WindowForm", "左边界偏移量"),
-            QCoreApplication::translate("WindowForm", "上边界偏移量"),
-            QCoreApplication::translate("WindowForm", "右边界偏移量"),
-            QCoreApplication::translate("WindowForm", "下边界偏移量")};
-}
-
-std::array<QString, 4> WindowForm::regionCropLabels()
-{
-    return {QCoreApplication::translate("WindowForm", "裁剪区域X坐标"),
-            QCoreApplication::translate("WindowForm", "裁剪区域Y坐标"),
-            QCoreApplication::translate("WindowForm", "裁剪区域宽"),
-            QCoreApplication::translate("WindowForm", "裁剪区域高")};
-}
+std::array<QString, 4> WindowForm::edgeCropLabels() { return tessera::edgeCropLabels(); }
+std::array<QString, 4> WindowForm::regionCropLabels() { return tessera::regionCropLabels(); }
 
 WindowForm::WindowForm(int windowIndex, const WindowRecord& record)
     : m_windowIndex(windowIndex), m_work(record), m_cropLabels(regionCropLabels())
@@ -279,18 +160,12 @@ FormConfirmation WindowForm::confirm()
         CoordinateEntryView e = r.entry(a);
         if (m_fields.mode[i] >= 0)
             e.setMode(uint8_t(m_fields.mode[i]));
-        const bool isSize = a == Axis::W || a == Axis::H;
-        if (e.isRelative()) {
-            const double v = ReadCDecimal(m_fields.value[i]) / 100.0;
-            e.setFraction(v);
-            if (isSize && TruncToInt(v * 100.0) < kMinRelativeSize)
-                return {a == Axis::W ? FormRefusal::WidthRelativeBelow5 : FormRefusal::HeightRelativeBelow5, {}};
-        } else {
-            const int32_t v = ReadCInteger(m_fields.value[i]);
-            e.setPixels(v);
-            if (isSize && v < kMinWindowSize)
-                return {a == Axis::W ? FormRefusal::WidthAbsoluteBelow64 : FormRefusal::HeightAbsoluteBelow64, {}};
-        }
+        if (e.isRelative())
+            e.setFraction(ReadCDecimal(m_fields.value[i]) / 100.0);
+        else
+            e.setPixels(ReadCInteger(m_fields.value[i]));
+        if (const auto refusal = sizeRefusal(a, std::as_const(r).entry(a)))
+            return {refusal, {}};
     }
 
     if (m_fields.aspect >= 0)
@@ -306,21 +181,12 @@ FormConfirmation WindowForm::confirm()
             CoordinateEntryView e = r.entry(a);
             if (m_fields.cropMode[i] >= 0)
                 e.setCropMode(uint8_t(m_fields.cropMode[i]));
-            const CropRefusals refusals = cropRefusals(a);
-            const bool isSize = a == Axis::W || a == Axis::H;
-            if (e.isCropRelative()) {
-                const float percent = toFloat(ReadCDecimal(m_fields.cropValue[i]));
-                e.setCropPercent(percent);
-                const int32_t t = TruncToInt(double(percent));
-                const bool ok = (edge || !isSize) ? inRange(t, 0, 99) : inRange(t, 1, 100);
-                if (!ok)
-                    return {edge ? refusals.edge : refusals.region, {}};
-            } else {
-                const int32_t v = ReadCInteger(m_fields.cropValue[i]);
-                e.setCropPixels(v);
-                if (!edge && refusals.regionAbsolute && v < kMinWindowSize)
-                    return {refusals.regionAbsolute, {}};
-            }
+            if (e.isCropRelative())
+                e.setCropPercent(toFloat(ReadCDecimal(m_fields.cropValue[i])));
+            else
+                e.setCropPixels(ReadCInteger(m_fields.cropValue[i]));
+            if (const auto refusal = cropRefusal(a, std::as_const(r).entry(a), edge))
+                return {refusal, {}};
         }
     }
 

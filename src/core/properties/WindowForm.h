@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/layout/LayoutBlock.h"
+#include "core/layout/WindowRules.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -13,25 +14,6 @@
 
 namespace tessera {
 
-// A refused entry of the window properties form. Each is shown with RefusalText under RefusalCaption() and keeps
-// the dialog open.
-enum class FormRefusal : uint8_t {
-    WidthAbsoluteBelow64,
-    WidthRelativeBelow5,
-    HeightAbsoluteBelow64,
-    HeightRelativeBelow5,
-    EdgeCropLeftOutOfRange,
-    RegionCropXOutOfRange,
-    EdgeCropTopOutOfRange,
-    RegionCropYOutOfRange,
-    RegionCropWidthAbsoluteBelow64,
-    EdgeCropRightOutOfRange,
-    RegionCropWidthOutOfRange,
-    RegionCropHeightAbsoluteBelow64,
-    EdgeCropBottomOutOfRange,
-    RegionCropHeightOutOfRange,
-};
-
 // An edge of the window outside the device screen; asked with QuestionText under QuestionCaption() as a Yes/No
 // question, where No keeps the dialog open.
 enum class ScreenQuestion : uint8_t { Left, Top, Right, Bottom };
@@ -39,16 +21,7 @@ enum class ScreenQuestion : uint8_t { Left, Top, Right, Bottom };
 inline QString RefusalCaption() { return QCoreApplication::translate("WindowForm", "参数错误"); }
 inline QString QuestionCaption() { return QCoreApplication::translate("WindowForm", "提示"); }
 
-QString RefusalText(FormRefusal refusal);
 QString QuestionText(ScreenQuestion question);
-
-// The first value of a finished record that the form refuses on confirmation, in the form's order: width and
-// height, then the four crop entries when the record has a crop. For records that reach the layout without the
-// dialog (a layout described in JSON), so that they meet the same rules and the same texts.
-std::optional<FormRefusal> RecordRefusal(ConstWindowRecordView record);
-
-// The coordinate entry a refusal is about: W or H for the window size, the crop's own axis otherwise.
-Axis RefusalAxis(FormRefusal refusal);
 
 // The contents of the dialog's controls. A list entry is the index of the selected item, −1 for none; the item
 // index is the code it stands for in the record. Arrays are indexed by Axis (X, Y, W, H).

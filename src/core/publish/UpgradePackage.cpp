@@ -27,8 +27,6 @@ const uint8_t* bytePtr(const QByteArray& a)
 
 } // namespace
 
-int PackageLayoutLength(int32_t count) { return layoutImageLength(count); }
-
 std::optional<UpgradePackage> BuildUpgradePackage(const QString& projectNumber, const QString& devicePath,
                                                   const LayoutBlock& block)
 {
@@ -38,7 +36,7 @@ std::optional<UpgradePackage> BuildUpgradePackage(const QString& projectNumber, 
     UpgradePackage package;
     package.projectCode = projectNumber.toLatin1(); // four ASCII digits, checked above
 
-    const int length = PackageLayoutLength(block.count());
+    const int length = layoutImageLength(block.count());
     package.contentHeader = QByteArray(kContentHeaderSize, '\0');
     auto* header = reinterpret_cast<uint8_t*>(package.contentHeader.data()); // NOLINT: byte view
     le::writeU32(header, kContentMagic);
@@ -142,7 +140,7 @@ PackageContents ReadUpgradePackage(const QByteArray& bytes)
     c.layoutLength = le::readU32(p + 8 + kDevicePathFieldSize);
     const int carried = int(size) - kPackagePrefixSize - kPackageDigestSize;
     const int32_t count = le::readI32(p + kPackagePrefixSize);
-    if (c.layoutLength != uint32_t(carried) || PackageLayoutLength(count) != carried) {
+    if (c.layoutLength != uint32_t(carried) || layoutImageLength(count) != carried) {
         c.fault = PackageFault::LayoutLength;
         return c;
     }

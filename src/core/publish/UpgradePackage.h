@@ -14,7 +14,7 @@ namespace tessera {
 //   0   4    project code: the four characters of the project number
 //   4   4    content magic 0x5AA50001
 //   8   128  device path, zero-terminated, zero-padded
-//   136 4    layout length L: 1160 when the count, read unsigned, is at most 16, else 2600
+//   136 4    layout length L: layoutImageLength(count), 1160 or 2600
 //   140 L    the first L bytes of the layout block as held in memory
 //   140+L 16 MD5 of everything before it
 // Bytes 4..139 are the content header; the header with the layout data is the "split content".
@@ -24,13 +24,8 @@ inline constexpr int kDevicePathFieldSize = 128;
 inline constexpr int kContentHeaderSize = 136;
 inline constexpr int kPackagePrefixSize = kProjectCodeSize + kContentHeaderSize; // 140
 inline constexpr int kPackageDigestSize = 16;
-inline constexpr int kSmallLayoutLength = kSmallLayoutImageSize;                                       // 1160
-inline constexpr int kFullLayoutLength = kLayoutBlockSize;                                             // 2600
-inline constexpr int kSmallPackageSize = kPackagePrefixSize + kSmallLayoutLength + kPackageDigestSize; // 1316
-inline constexpr int kFullPackageSize = kPackagePrefixSize + kFullLayoutLength + kPackageDigestSize;   // 2756
-
-// L for a layout whose count is `count`; a negative count (damaged input) counts as large.
-int PackageLayoutLength(int32_t count);
+inline constexpr int kSmallPackageSize = kPackagePrefixSize + kSmallLayoutImageSize + kPackageDigestSize; // 1316
+inline constexpr int kFullPackageSize = kPackagePrefixSize + kLayoutBlockSize + kPackageDigestSize;       // 2756
 
 // The package in its four pieces, in file order; the digest is the MD5 of the first three, fed in that order.
 struct UpgradePackage {

@@ -1,7 +1,7 @@
 #include "core/sheet/SheetContents.h"
 
 #include "core/layout/LayoutName.h"
-#include "core/properties/WindowForm.h"
+#include "core/layout/WindowRules.h"
 #include "core/publish/DevicePath.h"
 #include "core/text/FixedDecimal.h"
 
@@ -10,19 +10,6 @@
 namespace tessera {
 
 namespace {
-
-// An item of one of the properties dialog's lists, or the raw code when the byte names no item.
-QString listText(const QStringList& items, uint8_t code)
-{
-    return code < items.size() ? items.at(code) : QString::number(code);
-}
-
-QString cornerText(uint8_t corner)
-{
-    // Any corner byte other than 1..3 is measured from the top-left, as the geometry and the status bar read it.
-    const QStringList items = WindowForm::cornerItems();
-    return corner < items.size() ? items.at(corner) : items.at(0);
-}
 
 QString cropValuesText(ConstWindowRecordView record)
 {
@@ -98,31 +85,25 @@ SheetContents SheetContents::Build(const LayoutBlock& block, const SheetFacts& f
                                   .arg(kDeviceScreen.height());
     sheet.storedGroupHeader = QCoreApplication::translate("SheetContents", "存储值（像素或%）");
 
-    const QStringList aspects = WindowForm::aspectItems();
-    const QStringList cropTypes = WindowForm::cropTypeItems();
+    const QStringList aspects = aspectModeNames();
+    const QStringList cropTypes = cropTypeNames();
     for (int i = 0; i < block.windowCount(); ++i) {
         const ConstWindowRecordView r = block.record(i);
         Row row;
         row.device = RecordToRect(kDeviceScreen, r);
-        // The size as RecordToRect added it: its edges wrap in 32 bits, so the difference is taken wrapping too.
-        const auto wrappedDifference = [](int32_t far, int32_t near) {
-            return int32_t(uint32_t(far) - uint32_t(near));
-        };
-        const int32_t width = wrappedDifference(row.device.right, row.device.left);
-        const int32_t height = wrappedDifference(row.device.bottom, row.device.top);
-        row.cells = {QCoreApplication::translate("SheetContents", "窗口%1").arg(i + 1),
+        row.cells = {windowName(i),
                      QString::number(r.zOrder()),
-                     cornerText(r.corner()),
+                     effectiveCornerName(r.corner()),
                      QString::number(row.device.left),
                      QString::number(row.device.top),
-                     QString::number(width),
-                     QString::number(height),
+                     QString::number(row.device.width()),
+                     QString::number(row.device.height()),
                      StoredValueText(r.entry(Axis::X)),
                      StoredValueText(r.entry(Axis::Y)),
                      StoredValueText(r.entry(Axis::W)),
                      StoredValueText(r.entry(Axis::H)),
-                     listText(aspects, r.aspectMode()),
-                     listText(cropTypes, r.cropType()),
+                     codeName(aspects, r.aspectMode()),
+                     codeName(cropTypes, r.cropType()),
                      cropValuesText(r)};
         sheet.rows.push_back(std::move(row));
     }
@@ -134,8 +115,8 @@ SheetContents SheetContents::Build(const LayoutBlock& block, const SheetFacts& f
                  << QCoreApplication::translate("SheetContents",
                                                 "存储值：从参考点量起，绝对值为像素，相对值为屏幕宽或高的百分比。")
                  << QCoreApplication::translate("SheetContents", "裁剪值：%1为%2；%3为%4。")
-                        .arg(cropTypes.at(int(CropType::Edge)), joinLabels(WindowForm::edgeCropLabels()),
-                             cropTypes.at(int(CropType::Region)), joinLabels(WindowForm::regionCropLabels()));
+                        .arg(cropTypes.at(int(CropType::Edge)), joinLabels(edgeCropLabels()),
+                             cropTypes.at(int(CropType::Region)), joinLabels(regionCropLabels()));
     sheet.findings = facts.findings;
     return sheet;
 }

@@ -1,4 +1,4 @@
-#include "core/editor/Edits.h"
+#include "core/arrange/Edits.h"
 
 #include <algorithm>
 
