@@ -254,20 +254,19 @@ void TestLanguage::liveSwitchKeepsDocumentAndSelection()
 
     frame.checks()->setPanelShown(true);
     f.trigger(ID_WINDOW_ADD);
-    f.view().setSelection({1}, 1);
-    f.view().ShowWindowInfo();
+    f.doc().setSelection({1}, 1);
     const LayoutBlock edited = f.doc().block();
     QVERIFY(f.doc().isModified());
-    QVERIFY(f.view().history().canUndo());
+    QVERIFY(f.doc().history().canUndo());
     const QString chineseStatus = frame.messageText();
     QVERIFY(chineseStatus.startsWith(QStringLiteral("选中窗口：窗口2，")));
 
     const auto documentKept = [&] {
         QVERIFY(f.doc().block() == edited);
         QVERIFY(f.doc().isModified());
-        QCOMPARE(f.view().selection(), std::vector<int32_t>{1});
-        QCOMPARE(f.view().primaryWindow(), 1);
-        QVERIFY(f.view().history().canUndo());
+        QCOMPARE(f.doc().selection(), std::vector<int32_t>{1});
+        QCOMPARE(f.doc().primaryWindow(), 1);
+        QVERIFY(f.doc().history().canUndo());
     };
 
     f.trigger(ID_LANGUAGE_ENGLISH);
