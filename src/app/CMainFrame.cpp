@@ -67,8 +67,9 @@ CMainFrame::CMainFrame(CTesseraApp& app, CTesseraDoc& document) : m_app(app), m_
     m_printCommands = new PrintCommands(m_document, *m_view, m_app.prompts(), m_app.printer(), this);
     m_windowCommands = new WindowCommands(
         m_document, *m_view, m_app.prompts(), [this](uint32_t id) { return action(id); }, this);
-    m_checks = new CheckController(m_app, *this, m_document, *m_windowCommands);
-    m_viewOptions = new ViewOptions(m_app, *this, *m_view);
+    m_checks = new CheckController(*this, action(ID_VIEW_CHECK_PANEL), m_document, *m_windowCommands);
+    m_viewOptions = new ViewOptions(
+        *m_view, [this](uint32_t id) { return action(id); }, this);
 
     // The arrangement commands start disabled, entered in this order; undo and redo have no entry yet.
     for (uint32_t id : kArrangeCommands)

@@ -6,6 +6,7 @@
 #include "app/CommandIds.h"
 #include "app/Prompts.h"
 #include "app/QtTranslations.h"
+#include "app/Settings.h"
 #include "app/editor/PrintCommands.h"
 #include "app/layout/CTesseraDoc.h"
 #include "app/layout/DocumentController.h"
@@ -107,15 +108,9 @@ int CTesseraApp::printTextOnly(const QStringList& arguments)
 
 void CTesseraApp::setLanguage(Language language)
 {
-    if (auto settings = openSettings())
-        settings->setValue(languageValueName(), LanguageSettingValue(language));
+    if (auto settings = OpenSettings())
+        WriteSetting(*settings, Setting::Language, LanguageSettingValue(language));
     InstallLanguage(language);
-}
-
-std::unique_ptr<QSettings> CTesseraApp::openSettings() const
-{
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, AppTexts::settingsKey(),
-                                       AppTexts::appTitle());
 }
 
 bool CTesseraApp::InitInstance(const QStringList& arguments)
@@ -140,10 +135,10 @@ bool CTesseraApp::InitInstance(const QStringList& arguments)
     }
 
     {
-        auto settings = openSettings();
+        auto settings = OpenSettings();
         m_recent.load(*settings);
         InstallLanguage(
-            LanguageForSetting(settings->value(languageValueName()).toString(), QLocale::system().uiLanguages()));
+            LanguageForSetting(ReadSetting(*settings, Setting::Language).toString(), QLocale::system().uiLanguages()));
     }
 
     m_document = std::make_unique<CTesseraDoc>();
@@ -195,13 +190,9 @@ void CTesseraApp::bindCommands()
 
 void CTesseraApp::startAutosave()
 {
-    int interval = AutosaveController::kDefaultIntervalSeconds;
-    {
-        auto settings = openSettings();
-        interval = AutosaveController::intervalFromSettings(*settings);
-    }
-    auto autosave =
-        std::make_unique<AutosaveController>(*this, *m_document, AutosaveController::DefaultFolder(), interval);
+    const int interval = AutosaveController::intervalFromSettings(*OpenSettings());
+    auto autosave = std::make_unique<AutosaveController>(*m_prompts, m_frame.get(), *m_document,
+                                                         AutosaveController::DefaultFolder(), interval);
     // Without a usable recovery folder the editor runs without autosave; the controller stays to say so and to
     // mention copies it cannot claim.
     m_autosave = std::move(autosave);
@@ -229,7 +220,7 @@ bool CTesseraApp::takeFirstLayoutFlag() { return m_document && m_document->takeF
 void CTesseraApp::addToRecentFileList(const QString& path)
 {
     m_recent.add(path);
-    auto settings = openSettings();
+    auto settings = OpenSettings();
     m_recent.save(*settings);
     if (m_frame)
         m_frame->updateRecentFileMenu();
@@ -294,7 +285,7 @@ void CTesseraApp::OnFileMruFile(int index)
         const int at = int(m_recent.files().indexOf(path));
         if (at >= 0) {
             m_recent.removeAt(at);
-            auto settings = openSettings();
+            auto settings = OpenSettings();
             m_recent.save(*settings);
             m_frame->updateRecentFileMenu();
         }

@@ -67,10 +67,6 @@ public:
 
     // Makes `language` the program's language at once and stores it as the user's choice.
     void setLanguage(Language language);
-    static QString languageValueName() { return QStringLiteral("Settings/Language"); }
-
-    // The program's settings store (recent files, autosave interval, panels).
-    std::unique_ptr<QSettings> openSettings() const;
 
 private:
     enum class OpenFailure { None, Reported, BadFormat };

@@ -1,21 +1,12 @@
 #include "app/DialogFolders.h"
 
-#include "app/AppTexts.h"
+#include "app/Settings.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
 namespace tessera {
-
-namespace {
-
-QSettings AppSettings()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, AppTexts::settingsKey(), AppTexts::appTitle());
-}
-
-} // namespace
 
 QString DialogFolders::startFolder(const QString& documentPath)
 {
@@ -24,7 +15,7 @@ QString DialogFolders::startFolder(const QString& documentPath)
         if (document.isAbsolute() && document.absoluteDir().exists())
             return document.absolutePath();
     }
-    const QString last = AppSettings().value(settingsValueName()).toString();
+    const QString last = ReadSetting(*OpenSettings(), Setting::LastFolder).toString();
     if (!last.isEmpty() && QFileInfo(last).isAbsolute() && QDir(last).exists())
         return last;
     return QDir::homePath();
@@ -41,7 +32,7 @@ void DialogFolders::remember(const QString& chosenFile)
 {
     if (chosenFile.isEmpty())
         return;
-    AppSettings().setValue(settingsValueName(), QFileInfo(chosenFile).absolutePath());
+    WriteSetting(*OpenSettings(), Setting::LastFolder, QFileInfo(chosenFile).absolutePath());
 }
 
 } // namespace tessera

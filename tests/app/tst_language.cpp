@@ -7,6 +7,7 @@
 #include "app/CommandIds.h"
 #include "app/DialogUnits.h"
 #include "app/QtTranslations.h"
+#include "app/Settings.h"
 #include "app/check/CheckController.h"
 #include "app/check/CheckPanel.h"
 #include "app/editor/CTesseraView.h"
@@ -88,16 +89,12 @@ QStringList ChineseTexts(const QStringList& texts)
 
 void StoreLanguage(const QString& value)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, AppTexts::settingsKey(), AppTexts::appTitle());
-    settings.setValue(CTesseraApp::languageValueName(), value);
-    settings.sync();
+    const auto settings = OpenSettings();
+    WriteSetting(*settings, Setting::Language, value);
+    settings->sync();
 }
 
-QString StoredLanguage()
-{
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, AppTexts::settingsKey(), AppTexts::appTitle());
-    return settings.value(CTesseraApp::languageValueName()).toString();
-}
+QString StoredLanguage() { return ReadSetting(*OpenSettings(), Setting::Language).toString(); }
 
 void DeliverLanguageChange() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange); }
 

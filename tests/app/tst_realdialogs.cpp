@@ -3,6 +3,7 @@
 #include "app/AppTexts.h"
 #include "app/DialogFolders.h"
 #include "app/Prompts.h"
+#include "app/Settings.h"
 #include "app/support/AppFixture.h"
 
 #include <QAbstractButton>
@@ -108,12 +109,7 @@ private Q_SLOTS:
                  chosen);
         QDir::setCurrent(QDir::rootPath());
         QCOMPARE(startOfOpen(), QDir(elsewhere.path()).absolutePath());
-        {
-            QSettings settings(QSettings::NativeFormat, QSettings::UserScope, AppTexts::settingsKey(),
-                               AppTexts::appTitle());
-            QCOMPARE(settings.value(DialogFolders::settingsValueName()).toString(),
-                     QDir(elsewhere.path()).absolutePath());
-        }
+        QCOMPARE(ReadSetting(*OpenSettings(), Setting::LastFolder).toString(), QDir(elsewhere.path()).absolutePath());
 
         // A document with a path: its folder, and a proposed bare name lands there.
         documentPath = QDir(documents.path()).filePath(QStringLiteral("hall.split"));

@@ -1,8 +1,6 @@
 #include "app/check/CheckController.h"
 
-#include "app/CMainFrame.h"
-#include "app/CTesseraApp.h"
-#include "app/CommandIds.h"
+#include "app/Settings.h"
 #include "app/check/CheckPanel.h"
 #include "app/editor/WindowCommands.h"
 #include "app/layout/CTesseraDoc.h"
@@ -10,34 +8,35 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMainWindow>
 #include <QSettings>
 #include <QStatusBar>
 
 namespace tessera {
 
-CheckController::CheckController(CTesseraApp& app, CMainFrame& frame, CTesseraDoc& document, WindowCommands& windows)
-    : QObject(&frame), m_app(app), m_frame(frame), m_document(document), m_windows(windows)
+CheckController::CheckController(QMainWindow& window, QAction* toggle, CTesseraDoc& document, WindowCommands& windows)
+    : QObject(&window), m_window(window), m_toggle(toggle), m_document(document), m_windows(windows)
 {
-    m_panel = new CheckPanel(&m_frame);
-    m_frame.addDockWidget(Qt::BottomDockWidgetArea, m_panel);
-    m_statusNote = new QLabel(&m_frame);
+    m_panel = new CheckPanel(&m_window);
+    m_window.addDockWidget(Qt::BottomDockWidgetArea, m_panel);
+    m_statusNote = new QLabel(&m_window);
     m_statusNote->setObjectName(QStringLiteral("checkStatusNote"));
     m_statusNote->setTextFormat(Qt::PlainText);
     // Left of the key indicators: after the message pane, the one ordinary widget.
-    m_frame.statusBar()->insertPermanentWidget(1, m_statusNote);
+    m_window.statusBar()->insertPermanentWidget(1, m_statusNote);
     m_statusNote->hide();
 
     bool shown = false;
-    if (const auto settings = m_app.openSettings())
-        shown = settings->value(settingsValueName(), false).toBool();
+    if (const auto settings = OpenSettings())
+        shown = ReadSetting(*settings, Setting::CheckPanel).toBool();
     m_panel->setVisible(shown);
-    if (QAction* toggle = m_frame.action(ID_VIEW_CHECK_PANEL))
-        toggle->setChecked(shown);
+    if (m_toggle)
+        m_toggle->setChecked(shown);
 
     // Closing the dock by its own button is a choice like the menu's.
     connect(m_panel, &QDockWidget::visibilityChanged, this, [this](bool) {
-        if (QAction* toggle = m_frame.action(ID_VIEW_CHECK_PANEL))
-            toggle->setChecked(!m_panel->isHidden());
+        if (m_toggle)
+            m_toggle->setChecked(!m_panel->isHidden());
         refresh();
     });
     connect(&m_document, &CTesseraDoc::layoutEdited, this, [this](const EditReport& report) {
@@ -56,9 +55,10 @@ CheckController::CheckController(CTesseraApp& app, CMainFrame& frame, CTesseraDo
 void CheckController::setPanelShown(bool shown)
 {
     m_panel->setVisible(shown);
-    if (const auto settings = m_app.openSettings())
-        settings->setValue(settingsValueName(), shown);
+    if (const auto settings = OpenSettings())
+        WriteSetting(*settings, Setting::CheckPanel, shown);
     refresh();
+    Q_EMIT panelShownChanged(shown);
 }
 
 void CheckController::refresh()

@@ -2,6 +2,7 @@
 
 #include "app/AppTexts.h"
 #include "app/CMainFrame.h"
+#include "app/Settings.h"
 #include "app/editor/CTesseraView.h"
 #include "app/layout/CDlgNewSplit.h"
 #include "app/layout/CTesseraDoc.h"
@@ -68,9 +69,9 @@ QString PrivateHome()
 
 void ClearSettings()
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, AppTexts::settingsKey(), AppTexts::appTitle());
-    settings.clear();
-    settings.sync();
+    const auto settings = OpenSettings();
+    settings->clear();
+    settings->sync();
 }
 
 AppFixture::AppFixture(const QStringList& arguments, const std::function<void(ScriptedPrompts&)>& beforeStart)

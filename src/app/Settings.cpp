@@ -1,0 +1,52 @@
+#include "app/Settings.h"
+
+#include "app/AppTexts.h"
+
+#include <QSettings>
+
+namespace tessera {
+
+const std::vector<SettingInfo>& SettingsTable()
+{
+    static const std::vector<SettingInfo> table{
+        {Setting::Language, QStringLiteral("Settings/Language"), QMetaType::QString, QString(), {}},
+        {Setting::Snapping, QStringLiteral("Settings/Snapping"), QMetaType::Bool, false,
+         QStringLiteral("ViewOptions::snappingChanged(bool)")},
+        {Setting::Preview, QStringLiteral("Settings/Preview"), QMetaType::Bool, false,
+         QStringLiteral("ViewOptions::previewChanged(bool)")},
+        {Setting::PreviewAspect, QStringLiteral("Settings/PreviewAspect"), QMetaType::QString, QString(),
+         QStringLiteral("ViewOptions::aspectChanged(QString)")},
+        {Setting::DeviceProportions, QStringLiteral("Settings/DeviceProportions"), QMetaType::Bool, false,
+         QStringLiteral("ViewOptions::deviceProportionsChanged(bool)")},
+        {Setting::CheckPanel, QStringLiteral("Settings/CheckPanel"), QMetaType::Bool, false,
+         QStringLiteral("CheckController::panelShownChanged(bool)")},
+        {Setting::AutosaveSeconds, QStringLiteral("Settings/AutosaveSeconds"), QMetaType::Int, 300, {}},
+        {Setting::LastFolder, QStringLiteral("Settings/LastFolder"), QMetaType::QString, QString(), {}},
+        {Setting::RecentFiles, AppTexts::recentSection(), QMetaType::QStringList, QStringList(), {}},
+    };
+    return table;
+}
+
+const SettingInfo& settingInfo(Setting setting) { return SettingsTable()[size_t(setting)]; }
+
+std::unique_ptr<QSettings> OpenSettings()
+{
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, AppTexts::settingsKey(),
+                                       AppTexts::appTitle());
+}
+
+QVariant ReadSetting(const QSettings& settings, Setting setting)
+{
+    const SettingInfo& info = settingInfo(setting);
+    QVariant value = settings.value(info.key, info.defaultValue);
+    if (value.metaType().id() != int(info.type) && !value.convert(QMetaType(info.type)))
+        return info.defaultValue;
+    return value;
+}
+
+void WriteSetting(QSettings& settings, Setting setting, const QVariant& value)
+{
+    settings.setValue(settingInfo(setting).key, value);
+}
+
+} // namespace tessera
