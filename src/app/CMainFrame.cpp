@@ -1,10 +1,10 @@
 #include "app/CMainFrame.h"
 
 #include "app/AppTexts.h"
-#include "app/CTesseraApp.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/QtTranslations.h"
+#include "app/RecentFiles.h"
 #include "app/StatusPresenter.h"
 #include "app/WindowFit.h"
 #include "app/check/CheckController.h"
@@ -42,7 +42,9 @@
 
 namespace tessera {
 
-CMainFrame::CMainFrame(CTesseraApp& app, CTesseraDoc& document) : m_app(app), m_document(document)
+CMainFrame::CMainFrame(CTesseraDoc& document, DocumentController& controller, Prompts& prompts, QPrinter& printer,
+                       const RecentFiles& recent)
+    : m_document(document), m_controller(controller), m_prompts(prompts), m_printer(printer), m_recent(recent)
 {
     setObjectName(QStringLiteral("CMainFrame"));
     setAcceptDrops(true);
@@ -64,9 +66,9 @@ CMainFrame::CMainFrame(CTesseraApp& app, CTesseraDoc& document) : m_app(app), m_
     pixelPane->hide();
     m_status = new StatusPresenter(m_document, m_messagePane, pixelPane, this);
     m_arrangeCommands = new ArrangeCommands(m_document, *m_view, this);
-    m_printCommands = new PrintCommands(m_document, *m_view, m_app.prompts(), m_app.printer(), this);
+    m_printCommands = new PrintCommands(m_document, *m_view, m_prompts, m_printer, this);
     m_windowCommands = new WindowCommands(
-        m_document, *m_view, m_app.prompts(), [this](uint32_t id) { return action(id); }, this);
+        m_document, *m_view, m_prompts, [this](uint32_t id) { return action(id); }, this);
     m_checks = new CheckController(*this, action(ID_VIEW_CHECK_PANEL), m_document, *m_windowCommands);
     m_viewOptions = new ViewOptions(
         *m_view, [this](uint32_t id) { return action(id); }, this);
@@ -76,7 +78,7 @@ CMainFrame::CMainFrame(CTesseraApp& app, CTesseraDoc& document) : m_app(app), m_
         setCommandState(id, false);
 
     routeCommands();
-    m_app.documentController().setDialogParent(this);
+    m_controller.setDialogParent(this);
     connect(&m_document, &CTesseraDoc::titleChanged, this, &CMainFrame::updateTitle);
     connect(&m_document, &CTesseraDoc::windowCountChanged, this, &CMainFrame::updateCommandStates);
     connect(&m_document, &CTesseraDoc::selectionChanged, this, &CMainFrame::updateCommandStates);
@@ -232,14 +234,14 @@ void CMainFrame::routeCommands()
         QAction* a = action(id);
         languages->addAction(a);
         a->setChecked(InstalledLanguage() == language);
-        bindCommand(id, this, [this, language = language] { m_app.setLanguage(language); });
+        bindCommand(id, this, [this, language = language] { Q_EMIT languageChosen(language); });
     }
 
     // The frame's own commands; the application, the document and the view bind theirs.
     bindCommand(ID_PUBLISH, this, [this] { OnPublish(); });
     bindCommand(ID_PUBLISH_AS, this, [this] { OnPublishAs(); });
     bindCommand(ID_EXPORT_SHEET, this,
-                [this] { SheetExporter(m_app.prompts(), this).OnExportSheet(m_document, m_published); });
+                [this] { SheetExporter(m_prompts, this).OnExportSheet(m_document, m_published); });
     bindCommand(ID_VIEW_TOOLBAR, this, [this] { OnViewToolbar(); });
 
     // The print commands, the window commands and the arrangement commands have owners of their own.
@@ -272,7 +274,7 @@ void CMainFrame::routeCommands()
     bindCommand(ID_DISTRIBUTE_VERTICAL, arrange, [arrange] { arrange->OnDistributeVertically(); });
     bindCommand(ID_EDIT_UNDO, &m_document, [this] { m_document.undo(); });
     bindCommand(ID_EDIT_REDO, &m_document, [this] { m_document.redo(); });
-    DocumentController* controller = &m_app.documentController();
+    DocumentController* controller = &m_controller;
     bindCommand(ID_RENAME, controller, [controller] { controller->OnRename(); });
     bindCommand(ID_VIEW_STATUS_BAR, this, [this](bool checked) { statusBar()->setVisible(checked); });
     bindCommand(ID_VIEW_CHECK_PANEL, this, [this](bool checked) { m_checks->setPanelShown(checked); });
@@ -351,7 +353,7 @@ void CMainFrame::updateRecentFileMenu()
         delete a;
     }
     m_recentActions.clear();
-    const QStringList& files = m_app.recentFiles().files();
+    const QStringList& files = m_recent.files();
     m_recentPlaceholder->setVisible(files.isEmpty());
     for (int i = 0; i < files.size(); ++i) {
         auto* a = new QAction(this);
@@ -362,7 +364,7 @@ void CMainFrame::updateRecentFileMenu()
         shown.replace(QStringLiteral("&"), QStringLiteral("&&"));
         a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
         a->setStatusTip(CommandTable::find(ID_FILE_MRU_FIRST)->prompt);
-        connect(a, &QAction::triggered, this, [this, i] { m_app.OnFileMruFile(i); });
+        connect(a, &QAction::triggered, this, [this, i] { Q_EMIT recentFileChosen(i); });
         file->insertAction(m_recentPlaceholder, a);
         m_recentActions.push_back(a);
     }
@@ -414,7 +416,7 @@ void CMainFrame::showEvent(QShowEvent* event)
 
 void CMainFrame::OnPublish()
 {
-    Publisher publisher(m_app.prompts(), this);
+    Publisher publisher(m_prompts, this);
     publisher.OnPublish(m_document);
     if (publisher.published())
         m_published = publisher.published();
@@ -422,7 +424,7 @@ void CMainFrame::OnPublish()
 
 void CMainFrame::OnPublishAs()
 {
-    Publisher publisher(m_app.prompts(), this);
+    Publisher publisher(m_prompts, this);
     publisher.OnPublishAs(m_document);
     if (publisher.published())
         m_published = publisher.published();
@@ -492,7 +494,7 @@ void CMainFrame::paintEvent(QPaintEvent* event)
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    if (m_app.documentController().SaveModified())
+    if (m_controller.SaveModified())
         event->accept();
     else
         event->ignore();
@@ -516,7 +518,7 @@ void CMainFrame::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     activateWindow();
     for (const QString& f : files)
-        m_app.OpenDocumentFile(f);
+        Q_EMIT fileDropped(f);
 }
 
 } // namespace tessera

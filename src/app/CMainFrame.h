@@ -2,6 +2,7 @@
 
 #include "app/CommandStateTable.h"
 #include "app/publish/PublishedPackage.h"
+#include "core/text/Language.h"
 
 #include <QAction>
 #include <QHash>
@@ -14,17 +15,20 @@
 
 class QAction;
 class QLabel;
+class QPrinter;
 class QMenu;
 class QToolBar;
 
 namespace tessera {
 
-class CTesseraApp;
 struct CommandInfo;
 class CTesseraDoc;
 class CTesseraView;
 class ArrangeCommands;
 class CheckController;
+class DocumentController;
+class Prompts;
+class RecentFiles;
 class PrintCommands;
 class StatusPresenter;
 class ViewOptions;
@@ -39,10 +43,12 @@ public:
     static constexpr QSize kInitialSize{1460, 915};
     static constexpr QSize kMinimumSize{980, 645};
 
-    CMainFrame(CTesseraApp& app, CTesseraDoc& document);
+    // `recent` is the recent-file list the File menu shows; what the user picks there, drops on the window or
+    // chooses as language is announced for the application to do.
+    CMainFrame(CTesseraDoc& document, DocumentController& controller, Prompts& prompts, QPrinter& printer,
+               const RecentFiles& recent);
     ~CMainFrame() override;
 
-    CTesseraApp& app() const { return m_app; }
     CTesseraDoc& document() const { return m_document; }
     // The canvas view, or nullptr when the active view is another kind.
     CTesseraView* activeView() const;
@@ -95,6 +101,14 @@ public:
     void OnPublishAs();
     void OnViewToolbar();
 
+Q_SIGNALS:
+    // The user chose the language of the interface.
+    void languageChosen(tessera::Language language);
+    // The user picked entry `index` of the recent-file list.
+    void recentFileChosen(int index);
+    // A file was dropped on the window.
+    void fileDropped(const QString& path);
+
 protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -120,8 +134,11 @@ private:
     void setCommandState(uint32_t id, bool enabled);
     void applyCommandTexts(const CommandInfo& info, QAction* action) const;
 
-    CTesseraApp& m_app;
     CTesseraDoc& m_document;
+    DocumentController& m_controller;
+    Prompts& m_prompts;
+    QPrinter& m_printer;
+    const RecentFiles& m_recent;
     CTesseraView* m_view = nullptr;
     QHash<uint32_t, QAction*> m_actions;
     std::vector<QMenu*> m_menus;

@@ -147,7 +147,10 @@ bool CTesseraApp::InitInstance(const QStringList& arguments)
         if (addToRecent)
             addToRecentFileList(path);
     });
-    m_frame = std::make_unique<CMainFrame>(*this, *m_document);
+    m_frame = std::make_unique<CMainFrame>(*m_document, *m_controller, *m_prompts, printer(), m_recent);
+    connect(m_frame.get(), &CMainFrame::languageChosen, this, &CTesseraApp::setLanguage);
+    connect(m_frame.get(), &CMainFrame::recentFileChosen, this, &CTesseraApp::OnFileMruFile);
+    connect(m_frame.get(), &CMainFrame::fileDropped, this, &CTesseraApp::OpenDocumentFile);
     bindCommands();
 
     if (files.isEmpty()) {
