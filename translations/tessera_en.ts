@@ -1487,6 +1487,24 @@ Recover it?</translation>
     </message>
 </context>
 <context>
+    <name>tessera::CheckController</name>
+    <message>
+        <source>布局有 %1 个错误</source>
+        <translation>Layout has %1 error(s)</translation>
+    </message>
+</context>
+<context>
+    <name>tessera::CheckPanel</name>
+    <message>
+        <source>检查结果</source>
+        <translation>Check Results</translation>
+    </message>
+    <message>
+        <source>未发现问题</source>
+        <translation>No problems found</translation>
+    </message>
+</context>
+<context>
     <name>tessera::DocumentController</name>
     <message>
         <source>是否保存对 %1 的更改?</source>
@@ -1510,24 +1528,6 @@ Recover it?</translation>
     <message>
         <source>无法打印：没有安装打印机。</source>
         <translation>Cannot print: no printer is installed.</translation>
-    </message>
-</context>
-<context>
-    <name>tessera::CheckController</name>
-    <message>
-        <source>布局有 %1 个错误</source>
-        <translation>Layout has %1 error(s)</translation>
-    </message>
-</context>
-<context>
-    <name>tessera::CheckPanel</name>
-    <message>
-        <source>检查结果</source>
-        <translation>Check Results</translation>
-    </message>
-    <message>
-        <source>未发现问题</source>
-        <translation>No problems found</translation>
     </message>
 </context>
 <context>
