@@ -45,9 +45,9 @@ CheckController::CheckController(QMainWindow& window, QAction* toggle, CTesseraD
     });
     connect(&m_document, &CTesseraDoc::layoutReplaced, this, [this] { refresh(); });
     connect(m_panel, &CheckPanel::windowsChosen, this, &CheckController::selectWindows);
-    connect(m_panel, &CheckPanel::windowOpened, this, [this](int window) {
-        if (window >= 1 && window <= m_document.block().count())
-            m_windows.OnWindowInfo(window - 1);
+    connect(m_panel, &CheckPanel::windowOpened, this, [this](int number) {
+        if (number >= 1 && number <= m_document.block().count())
+            m_windows.OnWindowInfo(number - 1);
     });
     refresh();
 }
