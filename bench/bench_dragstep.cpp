@@ -60,7 +60,7 @@ struct DragOfWindow15 {
         x0 = (start.left + start.right) / 2;
         y0 = (start.top + start.bottom) / 2;
         x = x0;
-        drag.press(editor.hitCache(), x0, y0, false, false, selection, editor.block());
+        drag.press(editor.hitCache(), x0, y0, false, false, selection);
         editor.setSelection(selection.list(), selection.primary());
         step.rule = EditRule::Live;
         step.change = [this](LayoutBlock& block) { return drag.step(x, y0, kCanvas, block); };

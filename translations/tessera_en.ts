@@ -1617,32 +1617,6 @@ Recover it?</translation>
     </message>
 </context>
 <context>
-    <name>tessera::CTesseraDoc</name>
-    <message>
-        <source>是否保存对 %1 的更改?</source>
-        <translation>Save changes to %1?</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>Save As</translation>
-    </message>
-</context>
-<context>
-    <name>tessera::CTesseraView</name>
-    <message>
-        <source>打印失败。</source>
-        <translation>Printing failed.</translation>
-    </message>
-    <message>
-        <source>打印预览</source>
-        <translation>Print Preview</translation>
-    </message>
-    <message>
-        <source>无法打印：没有安装打印机。</source>
-        <translation>Cannot print: no printer is installed.</translation>
-    </message>
-</context>
-<context>
     <name>tessera::CheckController</name>
     <message>
         <source>布局有 %1 个错误</source>
@@ -1658,6 +1632,17 @@ Recover it?</translation>
     <message>
         <source>未发现问题</source>
         <translation>No problems found</translation>
+    </message>
+</context>
+<context>
+    <name>tessera::DocumentController</name>
+    <message>
+        <source>是否保存对 %1 的更改?</source>
+        <translation>Save changes to %1?</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
     </message>
 </context>
 <context>
@@ -1697,6 +1682,21 @@ Recover it?</translation>
     <message>
         <source>视频裁剪类型</source>
         <translation>Video crop type</translation>
+    </message>
+</context>
+<context>
+    <name>tessera::PrintCommands</name>
+    <message>
+        <source>打印失败。</source>
+        <translation>Printing failed.</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>无法打印：没有安装打印机。</source>
+        <translation>Cannot print: no printer is installed.</translation>
     </message>
 </context>
 <context>

@@ -1,16 +1,21 @@
 #include "app/CMainFrame.h"
 
 #include "app/AppTexts.h"
-#include "app/CTesseraApp.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/QtTranslations.h"
 #include "app/ToolbarIcons.h"
+#include "app/RecentFiles.h"
+#include "app/StatusPresenter.h"
 #include "app/WindowFit.h"
 #include "app/check/CheckController.h"
+#include "app/editor/ArrangeCommands.h"
 #include "app/editor/CTesseraView.h"
+#include "app/editor/PrintCommands.h"
 #include "app/editor/ViewOptions.h"
+#include "app/editor/WindowCommands.h"
 #include "app/layout/CTesseraDoc.h"
+#include "app/layout/DocumentController.h"
 #include "app/publish/Publisher.h"
 #include "app/sheet/SheetExporter.h"
 #include "core/layout/LayoutBlock.h"
@@ -38,7 +43,9 @@
 
 namespace tessera {
 
-CMainFrame::CMainFrame(CTesseraApp& app, CTesseraDoc& document) : m_app(app), m_document(document)
+CMainFrame::CMainFrame(CTesseraDoc& document, DocumentController& controller, Prompts& prompts, QPrinter& printer,
+                       const RecentFiles& recent)
+    : m_document(document), m_controller(controller), m_prompts(prompts), m_printer(printer), m_recent(recent)
 {
     setObjectName(QStringLiteral("CMainFrame"));
     setAcceptDrops(true);
@@ -50,19 +57,46 @@ CMainFrame::CMainFrame(CTesseraApp& app, CTesseraDoc& document) : m_app(app), m_
     m_arrangeToolBar = createToolBar(QStringLiteral("arrangeToolBar"), CommandTable::arrangeToolbar());
     createStatusBar();
 
-    m_view = new CTesseraView(*this, &m_document, this);
+    m_view = new CTesseraView(m_document, this);
     setCentralWidget(m_view);
-    m_checks = new CheckController(m_app, *this, m_document, *m_view);
-    m_viewOptions = new ViewOptions(m_app, *this, *m_view);
+    auto* pixelPane = new QLabel(statusBar());
+    pixelPane->setObjectName(QStringLiteral("pixelPane"));
+    pixelPane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // Right of the message pane, before the key indicators.
+    statusBar()->insertPermanentWidget(1, pixelPane);
+    pixelPane->hide();
+    m_status = new StatusPresenter(m_document, m_messagePane, pixelPane, this);
+    m_arrangeCommands = new ArrangeCommands(m_document, *m_view, this);
+    m_printCommands = new PrintCommands(m_document, *m_view, m_prompts, m_printer, this);
+    m_windowCommands = new WindowCommands(
+        m_document, *m_view, m_prompts, [this](uint32_t id) { return action(id); }, this);
+    connect(m_windowCommands, &WindowCommands::statusMessage, this, &CMainFrame::setMessageText);
+    m_checks = new CheckController(*this, action(ID_VIEW_CHECK_PANEL), m_document, *m_windowCommands);
+    m_viewOptions = new ViewOptions(
+        *m_view, [this](uint32_t id) { return action(id); }, this);
 
     // The arrangement commands start disabled, entered in this order; undo and redo have no entry yet.
     for (uint32_t id : kArrangeCommands)
         setCommandState(id, false);
 
     routeCommands();
-    m_document.setDialogParent(this);
+    m_controller.setDialogParent(this);
     connect(&m_document, &CTesseraDoc::titleChanged, this, &CMainFrame::updateTitle);
-    connect(&m_document, &CTesseraDoc::windowCountChanged, this, &CMainFrame::updateWindowItems);
+    connect(&m_document, &CTesseraDoc::windowCountChanged, this, &CMainFrame::updateCommandStates);
+    connect(&m_document, &CTesseraDoc::selectionChanged, this, &CMainFrame::updateCommandStates);
+    const auto historyTouched = [this] {
+        m_historyStatesShown = true;
+        updateCommandStates();
+    };
+    connect(&m_document, &CTesseraDoc::layoutEdited, this, historyTouched);
+    connect(&m_document, &CTesseraDoc::historyChanged, this, historyTouched);
+    connect(&m_document, &CTesseraDoc::saved, this, historyTouched);
+    connect(&m_document, &CTesseraDoc::layoutReplaced, this, [this](LayoutOrigin origin, bool hadEditState) {
+        if (origin != LayoutOrigin::FirstLayout || hadEditState)
+            m_historyStatesShown = true;
+        updateCommandStates();
+    });
+    updateCommandStates();
     // The name can change with any edit that restores a snapshot (undo, redo) and with a new layout; the steps of
     // a drag write no name bytes.
     connect(&m_document, &CTesseraDoc::modifiedChanged, this, &CMainFrame::updateLayoutPane);
@@ -202,15 +236,48 @@ void CMainFrame::routeCommands()
         QAction* a = action(id);
         languages->addAction(a);
         a->setChecked(InstalledLanguage() == language);
-        bindCommand(id, this, [this, language = language] { m_app.setLanguage(language); });
+        bindCommand(id, this, [this, language = language] { Q_EMIT languageChosen(language); });
     }
 
     // The frame's own commands; the application, the document and the view bind theirs.
     bindCommand(ID_PUBLISH, this, [this] { OnPublish(); });
     bindCommand(ID_PUBLISH_AS, this, [this] { OnPublishAs(); });
     bindCommand(ID_EXPORT_SHEET, this,
-                [this] { SheetExporter(m_app.prompts(), this).OnExportSheet(m_document, m_published); });
+                [this] { SheetExporter(m_prompts, this).OnExportSheet(m_document, m_published); });
     bindCommand(ID_VIEW_TOOLBAR, this, [this] { OnViewToolbar(); });
+
+    // The print commands, the window commands and the arrangement commands have owners of their own.
+    PrintCommands* print = m_printCommands;
+    bindCommand(ID_FILE_PRINT, print, [print] { print->OnFilePrint(); });
+    bindCommand(ID_FILE_PRINT_PREVIEW, print, [print] { print->OnFilePrintPreview(); });
+    bindCommand(ID_FILE_PRINT_DIRECT, print, [print] { print->OnFilePrintDirect(); });
+    WindowCommands* windows = m_windowCommands;
+    for (uint32_t id = ID_WINDOW_INFO_FIRST; id <= ID_WINDOW_INFO_LAST; ++id)
+        bindCommand(id, windows, [windows, id] { windows->OnWindowInfo(int32_t(id - ID_WINDOW_INFO_FIRST)); });
+    bindCommand(ID_WINDOW_ADD, windows, [windows] { windows->OnAddWindow(); });
+    bindCommand(ID_WINDOW_DELETE, windows, [windows] { windows->OnDeleteWindows(); });
+    bindCommand(ID_WINDOW_DUPLICATE, windows, [windows] { windows->OnDuplicateWindows(); });
+    bindCommand(ID_BRING_TO_FRONT, windows, [windows] { windows->OnStacking(StackOp::BringToFront); });
+    bindCommand(ID_SEND_TO_BACK, windows, [windows] { windows->OnStacking(StackOp::SendToBack); });
+    bindCommand(ID_BRING_FORWARD, windows, [windows] { windows->OnStacking(StackOp::BringForward); });
+    bindCommand(ID_SEND_BACKWARD, windows, [windows] { windows->OnStacking(StackOp::SendBackward); });
+    bindCommand(ID_EDIT_SELECT_ALL, windows, [windows] { windows->OnSelectAll(); });
+    bindCommand(ID_EDIT_COPY, windows, [windows] { windows->OnCopyWindows(); });
+    bindCommand(ID_EDIT_PASTE, windows, [windows] { windows->OnPasteWindows(); });
+    ArrangeCommands* arrange = m_arrangeCommands;
+    bindCommand(ID_ALIGN_LEFT, arrange, [arrange] { arrange->OnAlignLeft(); });
+    bindCommand(ID_ALIGN_RIGHT, arrange, [arrange] { arrange->OnAlignRight(); });
+    bindCommand(ID_ALIGN_TOP, arrange, [arrange] { arrange->OnAlignTop(); });
+    bindCommand(ID_ALIGN_BOTTOM, arrange, [arrange] { arrange->OnAlignBottom(); });
+    bindCommand(ID_SAME_WIDTH, arrange, [arrange] { arrange->OnSameWidth(); });
+    bindCommand(ID_SAME_HEIGHT, arrange, [arrange] { arrange->OnSameHeight(); });
+    bindCommand(ID_SAME_SIZE, arrange, [arrange] { arrange->OnSameSize(); });
+    bindCommand(ID_DISTRIBUTE_HORIZONTAL, arrange, [arrange] { arrange->OnDistributeHorizontally(); });
+    bindCommand(ID_DISTRIBUTE_VERTICAL, arrange, [arrange] { arrange->OnDistributeVertically(); });
+    bindCommand(ID_EDIT_UNDO, &m_document, [this] { m_document.undo(); });
+    bindCommand(ID_EDIT_REDO, &m_document, [this] { m_document.redo(); });
+    DocumentController* controller = &m_controller;
+    bindCommand(ID_RENAME, controller, [controller] { controller->OnRename(); });
     bindCommand(ID_VIEW_STATUS_BAR, this, [this](bool checked) { statusBar()->setVisible(checked); });
     bindCommand(ID_VIEW_CHECK_PANEL, this, [this](bool checked) { m_checks->setPanelShown(checked); });
 
@@ -228,8 +295,26 @@ void CMainFrame::setCommandState(uint32_t id, bool enabled)
         a->setEnabled(enabled);
 }
 
-void CMainFrame::updateWindowItems(int32_t count)
+void CMainFrame::updateCommandStates()
 {
+    const size_t n = m_document.selection().size();
+    for (uint32_t id :
+         {ID_ALIGN_LEFT, ID_ALIGN_RIGHT, ID_ALIGN_TOP, ID_ALIGN_BOTTOM, ID_SAME_WIDTH, ID_SAME_HEIGHT, ID_SAME_SIZE})
+        setCommandState(id, n >= 2);
+    setCommandState(ID_DISTRIBUTE_HORIZONTAL, n >= 1);
+    setCommandState(ID_DISTRIBUTE_VERTICAL, n >= 1);
+    for (uint32_t id : {ID_WINDOW_DELETE, ID_WINDOW_DUPLICATE, ID_BRING_TO_FRONT, ID_SEND_TO_BACK, ID_BRING_FORWARD,
+                        ID_SEND_BACKWARD, ID_EDIT_COPY})
+        setCommandState(id, n >= 1);
+    for (uint32_t id : {ID_WINDOW_ADD, ID_EDIT_PASTE, ID_EDIT_SELECT_ALL})
+        setCommandState(id, true);
+    if (m_historyStatesShown) {
+        // One action serves the Edit menu item and the toolbar button, so this sets both at once.
+        setCommandState(ID_EDIT_UNDO, m_document.history().canUndo());
+        setCommandState(ID_EDIT_REDO, m_document.history().canRedo());
+    }
+    // The Edit menu's window items 1 .. count; the rest are grayed.
+    const int32_t count = m_document.block().count();
     for (int i = 0; i < kMaxWindows; ++i) {
         if (QAction* item = action(ID_WINDOW_INFO_FIRST + uint32_t(i)))
             item->setEnabled(i < count);
@@ -270,7 +355,7 @@ void CMainFrame::updateRecentFileMenu()
         delete a;
     }
     m_recentActions.clear();
-    const QStringList& files = m_app.recentFiles().files();
+    const QStringList& files = m_recent.files();
     m_recentPlaceholder->setVisible(files.isEmpty());
     for (int i = 0; i < files.size(); ++i) {
         auto* a = new QAction(this);
@@ -281,7 +366,7 @@ void CMainFrame::updateRecentFileMenu()
         shown.replace(QStringLiteral("&"), QStringLiteral("&&"));
         a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
         a->setStatusTip(CommandTable::find(ID_FILE_MRU_FIRST)->prompt);
-        connect(a, &QAction::triggered, this, [this, i] { m_app.OnFileMruFile(i); });
+        connect(a, &QAction::triggered, this, [this, i] { Q_EMIT recentFileChosen(i); });
         file->insertAction(m_recentPlaceholder, a);
         m_recentActions.push_back(a);
     }
@@ -333,7 +418,7 @@ void CMainFrame::showEvent(QShowEvent* event)
 
 void CMainFrame::OnPublish()
 {
-    Publisher publisher(m_app.prompts(), this);
+    Publisher publisher(m_prompts, this);
     publisher.OnPublish(m_document);
     if (publisher.published())
         m_published = publisher.published();
@@ -341,7 +426,7 @@ void CMainFrame::OnPublish()
 
 void CMainFrame::OnPublishAs()
 {
-    Publisher publisher(m_app.prompts(), this);
+    Publisher publisher(m_prompts, this);
     publisher.OnPublishAs(m_document);
     if (publisher.published())
         m_published = publisher.published();
@@ -405,11 +490,7 @@ void CMainFrame::retranslate()
     m_viewOptions->retranslate();
     m_checks->refresh();
     // The pane shows what it would show now: the selected windows, or the idle text.
-    setMessageText(AppTexts::idleText());
-    if (m_view->selection().size() == 1)
-        m_view->ShowWindowInfo();
-    else if (!m_view->selection().empty())
-        m_view->ShowSelectedWindows();
+    m_status->retranslate();
     m_view->update();
 }
 
@@ -422,7 +503,7 @@ void CMainFrame::paintEvent(QPaintEvent* event)
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    if (m_document.SaveModified())
+    if (m_controller.SaveModified())
         event->accept();
     else
         event->ignore();
@@ -446,7 +527,7 @@ void CMainFrame::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     activateWindow();
     for (const QString& f : files)
-        m_app.OpenDocumentFile(f);
+        Q_EMIT fileDropped(f);
 }
 
 } // namespace tessera

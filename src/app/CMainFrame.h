@@ -2,6 +2,7 @@
 
 #include "app/CommandStateTable.h"
 #include "app/publish/PublishedPackage.h"
+#include "core/text/Language.h"
 
 #include <QAction>
 #include <QHash>
@@ -14,17 +15,24 @@
 
 class QAction;
 class QLabel;
+class QPrinter;
 class QMenu;
 class QToolBar;
 
 namespace tessera {
 
-class CTesseraApp;
 struct CommandInfo;
 class CTesseraDoc;
 class CTesseraView;
+class ArrangeCommands;
 class CheckController;
+class DocumentController;
+class Prompts;
+class RecentFiles;
+class PrintCommands;
+class StatusPresenter;
 class ViewOptions;
+class WindowCommands;
 
 // The main window: menu, the main and arrangement toolbars on one row, the status bar with its message pane
 // and key indicators, and the canvas view. Commands are built from the one command table and routed to the
@@ -35,10 +43,12 @@ public:
     static constexpr QSize kInitialSize{1460, 915};
     static constexpr QSize kMinimumSize{980, 645};
 
-    CMainFrame(CTesseraApp& app, CTesseraDoc& document);
+    // `recent` is the recent-file list the File menu shows; what the user picks there, drops on the window or
+    // chooses as language is announced for the application to do.
+    CMainFrame(CTesseraDoc& document, DocumentController& controller, Prompts& prompts, QPrinter& printer,
+               const RecentFiles& recent);
     ~CMainFrame() override;
 
-    CTesseraApp& app() const { return m_app; }
     CTesseraDoc& document() const { return m_document; }
     // The canvas view, or nullptr when the active view is another kind.
     CTesseraView* activeView() const;
@@ -52,11 +62,15 @@ public:
     CheckController* checks() const { return m_checks; }
     // Snapping and the picture preview of the canvas.
     ViewOptions* viewOptions() const { return m_viewOptions; }
+    // Add, delete, duplicate, stacking, select all, clipboard, device-pixel steps, properties, context menu.
+    WindowCommands& windowCommands() const { return *m_windowCommands; }
+    PrintCommands& printCommands() const { return *m_printCommands; }
     const std::vector<QAction*>& recentFileActions() const { return m_recentActions; }
 
     // The command state table and its update handlers: writing an entry enables or disables the command.
     const CommandStateTable& commandStates() const { return m_states; }
-    void setCommandState(uint32_t id, bool enabled);
+    // Sets every enable state that follows the document (selection, history, window count) from it as it is now.
+    void updateCommandStates();
 
     // Pane 0 of the status bar.
     void setMessageText(const QString& text);
@@ -67,8 +81,6 @@ public:
 
     void updateTitle();
     void updateRecentFileMenu();
-    // Enables the Edit menu's window items 1 .. count and grays the rest.
-    void updateWindowItems(int32_t count);
 
     // Centres the window on its screen, shows it and sizes it (outer size where the platform reports it).
     void centerAndShow();
@@ -88,6 +100,14 @@ public:
     // Publish the layout as an upgrade package under a name chosen in the save dialog (Publisher).
     void OnPublishAs();
     void OnViewToolbar();
+
+Q_SIGNALS:
+    // The user chose the language of the interface.
+    void languageChosen(tessera::Language language);
+    // The user picked entry `index` of the recent-file list.
+    void recentFileChosen(int index);
+    // A file was dropped on the window.
+    void fileDropped(const QString& path);
 
 protected:
     bool event(QEvent* event) override;
@@ -111,10 +131,14 @@ private:
     // Menus, tooltips, prompts and status texts again from the command table, in the current language; the
     // document, the selection and the history are left as they are.
     void retranslate();
+    void setCommandState(uint32_t id, bool enabled);
     void applyCommandTexts(const CommandInfo& info, QAction* action) const;
 
-    CTesseraApp& m_app;
     CTesseraDoc& m_document;
+    DocumentController& m_controller;
+    Prompts& m_prompts;
+    QPrinter& m_printer;
+    const RecentFiles& m_recent;
     CTesseraView* m_view = nullptr;
     QHash<uint32_t, QAction*> m_actions;
     std::vector<QMenu*> m_menus;
@@ -128,6 +152,12 @@ private:
     CommandStateTable m_states{m_actions};
     CheckController* m_checks = nullptr;
     ViewOptions* m_viewOptions = nullptr;
+    StatusPresenter* m_status = nullptr;
+    ArrangeCommands* m_arrangeCommands = nullptr;
+    PrintCommands* m_printCommands = nullptr;
+    WindowCommands* m_windowCommands = nullptr;
+    // Undo and redo get a state of their own from the first change of the layout or its history on.
+    bool m_historyStatesShown = false;
     bool m_sizedOnce = false;
     // The last package published in this session; the installer sheet carries its facts.
     std::optional<PublishedPackage> m_published;

@@ -6,9 +6,11 @@
 #include "app/CommandIds.h"
 #include "app/Prompts.h"
 #include "app/QtTranslations.h"
+#include "app/Settings.h"
 #include "app/SettingsLocation.h"
-#include "app/editor/CTesseraView.h"
+#include "app/editor/PrintCommands.h"
 #include "app/layout/CTesseraDoc.h"
+#include "app/layout/DocumentController.h"
 #include "app/recovery/AutosaveController.h"
 
 #include <QApplication>
@@ -71,6 +73,7 @@ CTesseraApp::~CTesseraApp()
     m_autosave.reset();
     // The frame refers to the document: it goes first.
     m_frame.reset();
+    m_controller.reset();
     m_document.reset();
 }
 
@@ -109,12 +112,10 @@ int CTesseraApp::printTextOnly(const QStringList& arguments)
 
 void CTesseraApp::setLanguage(Language language)
 {
-    if (auto settings = openSettings())
-        settings->setValue(languageValueName(), LanguageSettingValue(language));
+    if (auto settings = OpenSettings())
+        WriteSetting(*settings, Setting::Language, LanguageSettingValue(language));
     InstallLanguage(language);
 }
-
-std::unique_ptr<QSettings> CTesseraApp::openSettings() const { return OpenAppSettings(); }
 
 bool CTesseraApp::InitInstance(const QStringList& arguments)
 {
@@ -139,26 +140,29 @@ bool CTesseraApp::InitInstance(const QStringList& arguments)
 
     const bool haveHome = EnsureHomeFolder();
     {
-        auto settings = openSettings();
-        if (settings)
-            m_recent.load(*settings);
-        InstallLanguage(LanguageForSetting(settings ? settings->value(languageValueName()).toString() : QString(),
-                                           QLocale::system().uiLanguages()));
+        auto settings = OpenSettings();
+        m_recent.load(*settings);
+        InstallLanguage(
+            LanguageForSetting(ReadSetting(*settings, Setting::Language).toString(), QLocale::system().uiLanguages()));
     }
     if (!haveHome)
         std::fprintf(stderr, "tessera: %s\n", qPrintable(NoHomeFolderText()));
 
-    m_document = std::make_unique<CTesseraDoc>(*m_prompts);
+    m_document = std::make_unique<CTesseraDoc>();
+    m_controller = std::make_unique<DocumentController>(*m_document, *m_prompts);
     connect(m_document.get(), &CTesseraDoc::pathChanged, this, [this](const QString& path, bool addToRecent) {
         if (addToRecent)
             addToRecentFileList(path);
     });
-    m_frame = std::make_unique<CMainFrame>(*this, *m_document);
+    m_frame = std::make_unique<CMainFrame>(*m_document, *m_controller, *m_prompts, printer(), m_recent);
+    connect(m_frame.get(), &CMainFrame::languageChosen, this, &CTesseraApp::setLanguage);
+    connect(m_frame.get(), &CMainFrame::recentFileChosen, this, &CTesseraApp::OnFileMruFile);
+    connect(m_frame.get(), &CMainFrame::fileDropped, this, &CTesseraApp::OpenDocumentFile);
     bindCommands();
 
     if (files.isEmpty()) {
         m_document->setDefaultTitle();
-        if (!m_document->OnNewDocument()) {
+        if (!m_controller->OnNewDocument()) {
             m_exitCode = 1;
             return false;
         }
@@ -170,7 +174,7 @@ bool CTesseraApp::InitInstance(const QStringList& arguments)
     }
 
     if (printOnly) {
-        const bool printed = m_frame->activeView()->OnFilePrintDirect();
+        const bool printed = m_frame->printCommands().OnFilePrintDirect();
         m_exitCode = printed ? 0 : 1;
         return false;
     }
@@ -188,10 +192,10 @@ void CTesseraApp::bindCommands()
     frame.bindCommand(ID_FILE_PRINT_SETUP, this, [this] { OnFilePrintSetup(); });
     frame.bindCommand(ID_APP_ABOUT, this, [this] { OnAppAbout(); });
     frame.bindCommand(ID_APP_EXIT, this, [this] { OnAppExit(); });
-    // The document's commands, bound here where the document is made: it knows no frame.
-    CTesseraDoc* document = m_document.get();
-    frame.bindCommand(ID_FILE_SAVE, document, [document] { document->DoFileSave(); });
-    frame.bindCommand(ID_FILE_SAVE_AS, document, [document] { document->DoSave(QString()); });
+    // The document's commands, bound here where the document and its controller are made: they know no frame.
+    DocumentController* controller = m_controller.get();
+    frame.bindCommand(ID_FILE_SAVE, controller, [controller] { controller->DoFileSave(); });
+    frame.bindCommand(ID_FILE_SAVE_AS, controller, [controller] { controller->DoSave(QString()); });
 }
 
 void CTesseraApp::startAutosave()
@@ -199,14 +203,9 @@ void CTesseraApp::startAutosave()
     // Without a home folder there is no place for recovery copies that is the user's own.
     if (!HomeFolderIsKnown())
         return;
-    int interval = AutosaveController::kDefaultIntervalSeconds;
-    {
-        auto settings = openSettings();
-        if (settings)
-            interval = AutosaveController::intervalFromSettings(*settings);
-    }
-    auto autosave =
-        std::make_unique<AutosaveController>(*this, *m_document, AutosaveController::DefaultFolder(), interval);
+    const int interval = AutosaveController::intervalFromSettings(*OpenSettings());
+    auto autosave = std::make_unique<AutosaveController>(*m_prompts, m_frame.get(), *m_document,
+                                                         AutosaveController::DefaultFolder(), interval);
     // Without a usable recovery folder the editor runs without autosave; the controller stays to say so and to
     // mention copies it cannot claim.
     m_autosave = std::move(autosave);
@@ -234,18 +233,18 @@ bool CTesseraApp::takeFirstLayoutFlag() { return m_document && m_document->takeF
 void CTesseraApp::addToRecentFileList(const QString& path)
 {
     m_recent.add(path);
-    if (auto settings = openSettings())
-        m_recent.save(*settings);
+    auto settings = OpenSettings();
+    m_recent.save(*settings);
     if (m_frame)
         m_frame->updateRecentFileMenu();
 }
 
 void CTesseraApp::OnFileNew()
 {
-    if (!m_document->SaveModified())
+    if (!m_controller->SaveModified())
         return;
     m_document->setDefaultTitle();
-    m_document->OnNewDocument();
+    m_controller->OnNewDocument();
 }
 
 void CTesseraApp::OnFileOpen()
@@ -265,7 +264,7 @@ bool CTesseraApp::OpenDocumentFile(const QString& path)
         // The document counts as modified while it loads, so a failed load leaves it untitled and the new-layout
         // operation runs, whatever its outcome.
         m_document->setDefaultTitle();
-        m_document->OnNewDocument();
+        m_controller->OnNewDocument();
         return false;
     }
     return false;
@@ -278,12 +277,12 @@ CTesseraApp::OpenFailure CTesseraApp::openFile(const QString& path)
         m_frame->activateWindow();
         return OpenFailure::None;
     }
-    if (!m_document->SaveModified())
+    if (!m_controller->SaveModified())
         return OpenFailure::Reported;
-    switch (m_document->OnOpenDocument(full)) {
-    case CTesseraDoc::OpenResult::Opened: break;
-    case CTesseraDoc::OpenResult::NotOpened: return OpenFailure::Reported;
-    case CTesseraDoc::OpenResult::BadFormat: return OpenFailure::BadFormat;
+    switch (m_controller->OnOpenDocument(full)) {
+    case DocumentController::OpenResult::Opened: break;
+    case DocumentController::OpenResult::NotOpened: return OpenFailure::Reported;
+    case DocumentController::OpenResult::BadFormat: return OpenFailure::BadFormat;
     }
     return OpenFailure::None;
 }
@@ -299,8 +298,8 @@ void CTesseraApp::OnFileMruFile(int index)
         const int at = int(m_recent.files().indexOf(path));
         if (at >= 0) {
             m_recent.removeAt(at);
-            if (auto settings = openSettings())
-                m_recent.save(*settings);
+            auto settings = OpenSettings();
+            m_recent.save(*settings);
             m_frame->updateRecentFileMenu();
         }
     }

@@ -16,6 +16,7 @@ namespace tessera {
 class AutosaveController;
 class CMainFrame;
 class CTesseraDoc;
+class DocumentController;
 class Prompts;
 
 // The application: lives for the whole run, reads the command line, creates the one document, main frame and
@@ -39,6 +40,8 @@ public:
 
     CMainFrame* mainFrame() const { return m_frame.get(); }
     CTesseraDoc* document() const { return m_document.get(); }
+    // The questions and dialogs of new, open and save.
+    DocumentController& documentController() const { return *m_controller; }
     Prompts& prompts() const { return *m_prompts; }
     RecentFiles& recentFiles() { return m_recent; }
     // Null until start-up has made the first document, and when the recovery folder cannot be used.
@@ -64,10 +67,6 @@ public:
 
     // Makes `language` the program's language at once and stores it as the user's choice.
     void setLanguage(Language language);
-    static QString languageValueName() { return QStringLiteral("Settings/Language"); }
-
-    // The program's settings store (recent files, autosave interval, panels).
-    std::unique_ptr<QSettings> openSettings() const;
 
 private:
     enum class OpenFailure { None, Reported, BadFormat };
@@ -79,6 +78,7 @@ private:
     Prompts* m_prompts;
     RecentFiles m_recent;
     std::unique_ptr<CTesseraDoc> m_document;
+    std::unique_ptr<DocumentController> m_controller;
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<AutosaveController> m_autosave;

@@ -1,6 +1,6 @@
 #include "app/DialogFolders.h"
 
-#include "app/SettingsLocation.h"
+#include "app/Settings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,8 +15,7 @@ QString DialogFolders::startFolder(const QString& documentPath)
         if (document.isAbsolute() && document.absoluteDir().exists())
             return document.absolutePath();
     }
-    const auto settings = OpenAppSettings();
-    const QString last = settings ? settings->value(settingsValueName()).toString() : QString();
+    const QString last = ReadSetting(*OpenSettings(), Setting::LastFolder).toString();
     if (!last.isEmpty() && QFileInfo(last).isAbsolute() && QDir(last).exists())
         return last;
     return QDir::homePath();
@@ -33,8 +32,7 @@ void DialogFolders::remember(const QString& chosenFile)
 {
     if (chosenFile.isEmpty())
         return;
-    if (const auto settings = OpenAppSettings())
-        settings->setValue(settingsValueName(), QFileInfo(chosenFile).absolutePath());
+    WriteSetting(*OpenSettings(), Setting::LastFolder, QFileInfo(chosenFile).absolutePath());
 }
 
 } // namespace tessera

@@ -14,8 +14,6 @@ public:
     static QString proposedPath(const QString& proposed, const QString& documentPath);
     // Keeps the folder of a file the user chose, for the next dialog.
     static void remember(const QString& chosenFile);
-
-    static QString settingsValueName() { return QStringLiteral("Settings/LastFolder"); }
 };
 
 } // namespace tessera

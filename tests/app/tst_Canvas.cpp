@@ -2,6 +2,7 @@
 // the status texts, and the printout.
 #include "app/CMainFrame.h"
 #include "app/editor/CTesseraView.h"
+#include "app/editor/PrintCommands.h"
 #include "app/layout/CTesseraDoc.h"
 #include "app/support/AppFixture.h"
 #include "core/editor/Geometry.h"
@@ -220,7 +221,7 @@ private Q_SLOTS:
     void viewRebuildsHitCacheAndWritesStatus()
     {
         AppFixture f;
-        f.doc().block() = Overlapping();
+        f.load(Overlapping());
         QCOMPARE(f.view().hitCache().entries().size(), size_t(3));
         QCOMPARE(f.view().hitCache().entries().front().index, 2);
 
@@ -234,17 +235,16 @@ private Q_SLOTS:
             r.entry(Axis(a)).setMode(1);
             r.entry(Axis(a)).setFraction(v[a]);
         }
-        f.doc().block() = b;
-        f.view().setSelection({2}, 2);
-        f.view().ShowWindowInfo();
+        f.load(b);
+        f.doc().setSelection({2}, 2, SelectionText::WindowInfo);
         QCOMPARE(
             f.frame().messageText(),
             QStringLiteral("选中窗口：窗口3，Z顺序：2，参考点：左上角，X坐标：50.00%[相对值]，Y坐标：0.00%[相对值]，"
                            "宽：50.00%[相对值]，高：50.00%[相对值]"));
-        f.view().setSelection({4, 1, 8}, 4);
-        f.view().ShowSelectedWindows();
+        f.doc().setSelection({4, 1, 8}, 4, SelectionText::SelectedWindows);
         QCOMPARE(f.frame().messageText(), QStringLiteral("选中窗口：窗口2，窗口5，窗口9"));
-        f.view().ResetEditState();
+        // A new layout starts with nothing selected.
+        f.load(b);
         QCOMPARE(f.frame().messageText(), QStringLiteral("选中窗口：无"));
     }
 
@@ -257,7 +257,7 @@ private Q_SLOTS:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         const std::vector<HitEntry> before = f.view().hitCache().entries();
-        QVERIFY(f.view().PrintPage(printer));
+        QVERIFY(f.frame().printCommands().PrintPage(printer));
         const QByteArray bytes = ReadAll(pdf);
         QVERIFY(bytes.startsWith("%PDF"));
         QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);

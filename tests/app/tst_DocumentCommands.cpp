@@ -41,6 +41,13 @@ LayoutBlock Preset(int n, bool fill = true, const QString& name = {})
 
 QByteArray FileBytes(const LayoutBlock& b) { return SplitFileBytes(b); }
 
+// The layout with window 1 at half width: an edit of it is one history step.
+LayoutBlock Narrowed(LayoutBlock b)
+{
+    b.record(0).entry(Axis::W).setFraction(0.5);
+    return b;
+}
+
 QList<bool> WindowItemStates(const CMainFrame& frame)
 {
     QList<bool> states;
@@ -87,8 +94,8 @@ private Q_SLOTS:
         QFETCH(int, count);
         AppFixture f;
         // Some history and a selection, which the new layout must not inherit.
-        f.view().setSelection({0}, 0);
-        f.view().PushUndoSnapshot(f.doc().block());
+        QVERIFY(f.edit(Narrowed(f.doc().block())));
+        f.doc().setSelection({0}, 0);
         f.prompts.dialogs.push_back(FillNewLayout(choice, fill, QStringLiteral("大厅")));
         f.trigger(ID_FILE_NEW);
 
@@ -99,8 +106,8 @@ private Q_SLOTS:
         QVERIFY(f.doc().isModified());
         QCOMPARE(f.frame().windowTitle(), QStringLiteral("无标题 - Tessera"));
         QCOMPARE(WindowItemStates(f.frame()), FirstEnabled(count));
-        QVERIFY(f.view().selection().empty());
-        QCOMPARE(f.view().primaryWindow(), -1);
+        QVERIFY(f.doc().selection().empty());
+        QCOMPARE(f.doc().primaryWindow(), -1);
         QVERIFY(!f.frame().action(ID_EDIT_UNDO)->isEnabled());
         QCOMPARE(f.frame().messageText(), QStringLiteral("选中窗口：无"));
     }
@@ -187,8 +194,10 @@ private Q_SLOTS:
             f.prompts.dialogs.push_back(FillNewLayout(choice, true, QStringLiteral("name")));
             f.trigger(ID_FILE_NEW);
             // Bytes the program does not interpret must survive: the reserved word and a reserved entry byte.
-            f.doc().block().setReservedWord(0xA1B2C3D4u);
-            f.doc().block().mutableBytes()[LayoutBlock::recordOffset(0) + 8 + 2] = 0x5A;
+            LayoutBlock reserved = f.doc().block();
+            reserved.setReservedWord(0xA1B2C3D4u);
+            reserved.mutableBytes()[LayoutBlock::recordOffset(0) + 8 + 2] = 0x5A;
+            f.load(reserved);
             f.prompts.savePaths.push_back(file);
             f.trigger(ID_FILE_SAVE);
 
@@ -224,7 +233,7 @@ private Q_SLOTS:
     void saveEmptiesHistory()
     {
         AppFixture f;
-        f.view().PushUndoSnapshot(f.doc().block());
+        QVERIFY(f.edit(Narrowed(f.doc().block())));
         QVERIFY(f.frame().action(ID_EDIT_UNDO)->isEnabled());
         f.prompts.savePaths.push_back(path(QStringLiteral("history.split")));
         f.trigger(ID_FILE_SAVE_AS);
@@ -386,11 +395,11 @@ private Q_SLOTS:
         const QString file = path(QStringLiteral("reset.split"));
         QVERIFY(WriteAll(file, FileBytes(Preset(3))));
         AppFixture f;
-        f.view().setSelection({0}, 0);
-        f.view().PushUndoSnapshot(f.doc().block());
+        QVERIFY(f.edit(Narrowed(f.doc().block())));
+        f.doc().setSelection({0}, 0);
         f.prompts.openPaths.push_back(file);
         f.trigger(ID_FILE_OPEN);
-        QVERIFY(f.view().selection().empty());
+        QVERIFY(f.doc().selection().empty());
         QVERIFY(!f.frame().action(ID_EDIT_UNDO)->isEnabled());
         QCOMPARE(f.frame().messageText(), QStringLiteral("选中窗口：无"));
     }
@@ -545,7 +554,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, stored);
         AppFixture f;
-        StoreLayoutName(f.doc().block(), stored);
+        f.doc().renameLayout(stored);
         QString shown;
         QString afterTyping;
         f.prompts.dialogs.push_back([&](QDialog& d) {
@@ -567,10 +576,8 @@ private Q_SLOTS:
     {
         AppFixture f;
         const LayoutBlock original = f.doc().block();
-        LayoutBlock edited = original;
-        edited.record(0).entry(Axis::W).setFraction(0.5);
-        f.view().PushUndoSnapshot(f.doc().block());
-        f.doc().block() = edited;
+        const LayoutBlock edited = Narrowed(original);
+        QVERIFY(f.edit(edited));
         f.doc().setModified(false);
 
         QTest::keyClick(&f.frame(), Qt::Key_Y, Qt::ControlModifier); // nothing to redo yet
@@ -609,12 +616,12 @@ private Q_SLOTS:
             QCOMPARE(f.frame().windowTitle(), QStringLiteral("cmdline.split - Tessera"));
             // The first-layout flag is still set: the first New makes one window silently, keeping the bytes
             // it does not write. History and selection of the opened file do not carry over.
-            f.view().setSelection({5}, 5);
+            f.doc().setSelection({5}, 5);
             f.trigger(ID_FILE_NEW);
             QVERIFY(f.prompts.dialogTitles.isEmpty());
             QCOMPARE(f.doc().block().count(), 1);
             QCOMPARE(f.doc().block().record(4).bytes()[8], Preset(7).record(4).bytes()[8]);
-            QVERIFY(f.view().selection().empty());
+            QVERIFY(f.doc().selection().empty());
         }
         const QString cut = path(QStringLiteral("cut.split"));
         QVERIFY(WriteAll(cut, FileBytes(Preset(7)).left(100)));
@@ -662,8 +669,9 @@ private Q_SLOTS:
 
         AppFixture f({QStringLiteral("tessera"), file});
         QVERIFY(f.started);
-        f.doc().block().record(1).entry(Axis::X).setFraction(0.125);
-        f.doc().setModified(true);
+        LayoutBlock moved = f.doc().block();
+        moved.record(1).entry(Axis::X).setFraction(0.125);
+        QVERIFY(f.edit(moved));
         f.trigger(ID_FILE_SAVE);
         QVERIFY(f.prompts.messages.empty());
         QVERIFY(f.prompts.fileAsks.empty());

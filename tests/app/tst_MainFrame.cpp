@@ -120,8 +120,8 @@ private Q_SLOTS:
         const QRect screen = f.frame().screen()->availableGeometry();
         QVERIFY(qAbs(f.frame().frameGeometry().center().x() - screen.center().x()) <= 2);
         QVERIFY(qAbs(f.frame().frameGeometry().center().y() - screen.center().y()) <= 2);
-        QCOMPARE(f.view().selection().size(), size_t(0));
-        QCOMPARE(f.view().primaryWindow(), -1);
+        QCOMPARE(f.doc().selection().size(), size_t(0));
+        QCOMPARE(f.doc().primaryWindow(), -1);
     }
 
     // Every menu and toolbar item as the user meets it, against one readable file. A changed text, key, prompt,
@@ -262,8 +262,8 @@ private Q_SLOTS:
         std::vector<int32_t> sel;
         for (int i = 0; i < selected; ++i)
             sel.push_back(i);
-        f.view().setSelection(sel, sel.empty() ? -1 : 0);
-        f.view().UpdateArrangeCommands();
+        // The states follow the selection without anyone asking.
+        f.doc().setSelection(sel, sel.empty() ? -1 : 0);
         for (uint32_t id : {ID_ALIGN_LEFT, ID_ALIGN_RIGHT, ID_ALIGN_TOP, ID_ALIGN_BOTTOM, ID_SAME_WIDTH, ID_SAME_HEIGHT,
                             ID_SAME_SIZE})
             QCOMPARE(f.frame().action(id)->isEnabled(), alignEnabled);

@@ -104,7 +104,7 @@ private:
     void press(uint32_t id);
     void select(std::vector<int32_t> selection, int32_t primary);
     PixelRect drawn(int index) const { return m_f->view().hitCache().rectOf(index).value_or(PixelRect{}); }
-    size_t undoDepth() const { return m_f->view().history().undoDepth(); }
+    size_t undoDepth() const { return m_f->doc().history().undoDepth(); }
     // Presses the button a second time, which must record nothing, then undo, which must give back `loaded`.
     void againThenUndo(uint32_t id, const LayoutBlock& loaded);
 
@@ -119,8 +119,7 @@ void TestArrange::init()
     QVERIFY(m_f->showCanvas(kCanvasWidth, kCanvasHeight));
     QCOMPARE(m_f->view().canvasArea(), (PixelRect{0, 0, kCanvasWidth, kCanvasHeight}));
 
-    m_f->view().ResetEditState();
-    m_f->doc().block() = testLayout();
+    m_f->load(testLayout());
     m_f->doc().setModified(false);
     QCOMPARE(drawn(1), (PixelRect{850, 300, 970, 380}));
     QCOMPARE(drawn(2), (PixelRect{600, 460, 700, 580}));
@@ -149,11 +148,10 @@ void TestArrange::press(uint32_t id)
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
-// The mouse sets the selection through the same two calls.
+// The mouse sets the selection through the same call; the buttons follow it on their own.
 void TestArrange::select(std::vector<int32_t> selection, int32_t primary)
 {
-    m_f->view().setSelection(std::move(selection), primary);
-    m_f->view().UpdateArrangeCommands();
+    m_f->doc().setSelection(std::move(selection), primary);
 }
 
 void TestArrange::againThenUndo(uint32_t id, const LayoutBlock& loaded)
@@ -339,7 +337,6 @@ void TestArrange::distributeOneWindowRefreshesItsStatusText()
 {
     const LayoutBlock loaded = m_f->doc().block();
     select({1}, 1);
-    m_f->view().ShowWindowInfo();
     const QString before = m_f->frame().messageText();
     QVERIFY(button(ID_DISTRIBUTE_HORIZONTAL)->isEnabled());
     press(ID_DISTRIBUTE_HORIZONTAL);
@@ -363,8 +360,8 @@ void TestArrange::selectionByMouseEnablesAndAligns()
     QVERIFY(!button(ID_ALIGN_LEFT)->isEnabled());
     QVERIFY(button(ID_DISTRIBUTE_VERTICAL)->isEnabled());
     QTest::mouseClick(&view, Qt::LeftButton, Qt::ShiftModifier, QPoint(900, 340)); // window 2 joins
-    QCOMPARE(view.selection(), (std::vector<int32_t>{0, 1}));
-    QCOMPARE(view.primaryWindow(), 0);
+    QCOMPARE(m_f->doc().selection(), (std::vector<int32_t>{0, 1}));
+    QCOMPARE(m_f->doc().primaryWindow(), 0);
     QVERIFY(button(ID_ALIGN_LEFT)->isEnabled());
     QVERIFY(m_f->doc().block() == loaded);
 

@@ -3,6 +3,7 @@
 #include "app/SettingsLocation.h"
 #include "app/editor/CTesseraView.h"
 #include "app/layout/CTesseraDoc.h"
+#include "app/layout/DocumentController.h"
 #include "app/recovery/AutosaveController.h"
 #include "app/support/AppFixture.h"
 #include "core/layout/Presets.h"
@@ -54,9 +55,15 @@ QByteArray blockBytes(const LayoutBlock& b)
 // An edit that reaches past the first 1160 bytes, so a copy of only what a .split holds would lose it.
 void editDocument(CTesseraDoc& doc)
 {
-    doc.block().record(0).entry(Axis::X).setFraction(0.125);
-    doc.block().record(30).setZOrder(77);
-    doc.setModified(true);
+    Edit e;
+    e.change = [](LayoutBlock& b) {
+        b.record(0).entry(Axis::X).setFraction(0.125);
+        b.record(30).setZOrder(77);
+        return true;
+    };
+    const EditReport report = doc.apply(e);
+    QVERIFY(report.changed);
+    QVERIFY(doc.isModified());
 }
 
 void setAutosaveSeconds(const QVariant& value)
@@ -204,7 +211,7 @@ void TestAutosave::writesOnlyWhileModified()
 
     // Saving removes the copy, and later ticks write nothing until the next change.
     const QString path = QDir(PrivateHome()).filePath(QStringLiteral("saved.split"));
-    QVERIFY(f.doc().DoSave(path));
+    QVERIFY(f.controller().DoSave(path));
     QVERIFY(!store.hasCopy());
     tick(autosave);
     QVERIFY(!store.hasCopy());
@@ -290,16 +297,16 @@ void TestAutosave::crashAndRecover()
             QCOMPARE(app.mainFrame()->windowTitle(), QStringLiteral("无标题 - Tessera"));
             QVERIFY(doc.pathName().isEmpty());
         }
-        QVERIFY(!app.mainFrame()->activeView()->history().canUndo());
+        QVERIFY(!doc.history().canUndo());
         QVERIFY(!app.mainFrame()->action(ID_EDIT_UNDO)->isEnabled());
         QCOMPARE(copyIds(), QStringList{app.autosave()->store().instanceId()}); // kept safe under our own id
         // Closing now asks whether to save the restored layout.
         prompts.answers.push_back(QMessageBox::Cancel);
-        QVERIFY(!doc.SaveModified());
+        QVERIFY(!app.documentController().SaveModified());
         QCOMPARE(prompts.messages.back().text,
                  QStringLiteral("是否保存对 %1 的更改?").arg(fromFile ? file : QStringLiteral("无标题")));
         if (fromFile) {
-            QVERIFY(doc.DoFileSave());
+            QVERIFY(app.documentController().DoFileSave());
             QCOMPARE(ReadAll(file), SplitFileBytes(doc.block()));
             QVERIFY(copyIds().isEmpty()); // saved: no copy is needed any more
         }

@@ -4,6 +4,7 @@
 #include "app/Prompts.h"
 #include "app/editor/CTesseraView.h"
 #include "app/layout/CTesseraDoc.h"
+#include "app/layout/DocumentController.h"
 #include "app/support/AppFixture.h"
 #include "core/editor/Geometry.h"
 #include "core/editor/StatusText.h"
@@ -98,8 +99,7 @@ void TestCanvasEdit::cleanup()
 
 void TestCanvasEdit::load(const LayoutBlock& block)
 {
-    m_view->ResetEditState();
-    m_doc->block() = block;
+    m_fx->load(block);
     m_doc->setModified(false);
     QCOMPARE(int(m_view->hitCache().entries().size()), block.windowCount());
 }
@@ -129,14 +129,14 @@ bool TestCanvasEdit::canUndo() const
 {
     const bool table = m_frame->commandStates().isEnabled(ID_EDIT_UNDO);
     const bool action = m_frame->action(ID_EDIT_UNDO)->isEnabled();
-    return table && action && m_view->history().canUndo();
+    return table && action && m_doc->history().canUndo();
 }
 
 bool TestCanvasEdit::canRedo() const
 {
     const bool table = m_frame->commandStates().isEnabled(ID_EDIT_REDO);
     const bool action = m_frame->action(ID_EDIT_REDO)->isEnabled();
-    return table && action && m_view->history().canRedo();
+    return table && action && m_doc->history().canRedo();
 }
 
 void TestCanvasEdit::clickSelectionRules()
@@ -151,45 +151,45 @@ void TestCanvasEdit::clickSelectionRules()
     };
 
     click(centre(a));
-    QCOMPARE(m_view->selection(), list({0}));
+    QCOMPARE(m_doc->selection(), list({0}));
     QCOMPARE(m_frame->messageText(), WindowInfoText(m_doc->block(), 0));
     QCOMPARE(arrangeStates(), qMakePair(false, true));
 
     click(centre(b), Qt::ShiftModifier);
     click(centre(c), Qt::ShiftModifier);
-    QCOMPARE(m_view->selection(), list({0, 1, 2}));
-    QCOMPARE(m_view->primaryWindow(), 0);
+    QCOMPARE(m_doc->selection(), list({0, 1, 2}));
+    QCOMPARE(m_doc->primaryWindow(), 0);
     QCOMPARE(m_frame->messageText(), QStringLiteral("选中窗口：窗口1，窗口2，窗口3"));
     QCOMPARE(arrangeStates(), qMakePair(true, true));
 
     click(centre(a), Qt::ShiftModifier); // the primary leaves: the first remaining takes over
-    QCOMPARE(m_view->selection(), list({1, 2}));
-    QCOMPARE(m_view->primaryWindow(), 1);
+    QCOMPARE(m_doc->selection(), list({1, 2}));
+    QCOMPARE(m_doc->primaryWindow(), 1);
 
     click(centre(d), Qt::ControlModifier);
-    QCOMPARE(m_view->selection(), list({3, 1, 2}));
-    QCOMPARE(m_view->primaryWindow(), 3);
+    QCOMPARE(m_doc->selection(), list({3, 1, 2}));
+    QCOMPARE(m_doc->primaryWindow(), 3);
     QCOMPARE(m_frame->messageText(), QStringLiteral("选中窗口：窗口2，窗口3，窗口4"));
     click(centre(b), Qt::ControlModifier);
-    QCOMPARE(m_view->selection(), list({3, 1, 2}));
-    QCOMPARE(m_view->primaryWindow(), 1);
+    QCOMPARE(m_doc->selection(), list({3, 1, 2}));
+    QCOMPARE(m_doc->primaryWindow(), 1);
 
     const QString before = m_frame->messageText();
     click(empty, Qt::ShiftModifier);
     click(empty, Qt::ControlModifier);
-    QCOMPARE(m_view->selection(), list({3, 1, 2}));
+    QCOMPARE(m_doc->selection(), list({3, 1, 2}));
     QCOMPARE(m_frame->messageText(), before);
 
     click(empty);
-    QVERIFY(m_view->selection().empty());
-    QCOMPARE(m_view->primaryWindow(), -1);
+    QVERIFY(m_doc->selection().empty());
+    QCOMPARE(m_doc->primaryWindow(), -1);
     QCOMPARE(m_frame->messageText(), QStringLiteral("选中窗口：无"));
     QCOMPARE(arrangeStates(), qMakePair(false, false));
 
     // Shift-click on the only selected window empties the selection.
     click(centre(c));
     click(centre(c), Qt::ShiftModifier);
-    QVERIFY(m_view->selection().empty());
+    QVERIFY(m_doc->selection().empty());
     QCOMPARE(m_frame->messageText(), QStringLiteral("选中窗口：无"));
 
     // Clicks move nothing: no history, no modified flag.
@@ -203,23 +203,23 @@ void TestCanvasEdit::overlapSelectsTheTopWindow()
     block.record(0).setZOrder(9); // drawn last, whatever its index
     load(block);
     click({350, 350});
-    QCOMPARE(m_view->selection(), std::vector<int32_t>{0});
+    QCOMPARE(m_doc->selection(), std::vector<int32_t>{0});
     click({450, 450}); // windows 1 and 2 with equal Z order: the higher index is on top
-    QCOMPARE(m_view->selection(), std::vector<int32_t>{2});
+    QCOMPARE(m_doc->selection(), std::vector<int32_t>{2});
 }
 
 void TestCanvasEdit::lowerEdgeUnderUpperInteriorResizes()
 {
     load(layoutOf({{100, 100, 300, 250}, {280, 120, 500, 400}}));
     click({400, 300});
-    QCOMPARE(m_view->selection(), std::vector<int32_t>{1});
+    QCOMPARE(m_doc->selection(), std::vector<int32_t>{1});
 
     hover({400, 300});
     QCOMPARE(m_view->cursor().shape(), Qt::ArrowCursor);
     hover({296, 200}); // window 0's right edge, under window 1's interior
     QCOMPARE(m_view->cursor().shape(), Qt::SizeHorCursor);
     QTest::mousePress(m_view, Qt::LeftButton, {}, {296, 200});
-    QCOMPARE(m_view->selection(), std::vector<int32_t>{1});
+    QCOMPARE(m_doc->selection(), std::vector<int32_t>{1});
     QTest::mouseMove(m_view, {246, 230});
     QCOMPARE(m_view->cursor().shape(), Qt::SizeHorCursor);
     QTest::mouseRelease(m_view, Qt::LeftButton, {}, {246, 230});
@@ -227,7 +227,7 @@ void TestCanvasEdit::lowerEdgeUnderUpperInteriorResizes()
 
     QCOMPARE(rectOf(0), (PixelRect{100, 100, 250, 250}));
     QCOMPARE(rectOf(1), (PixelRect{280, 120, 500, 400}));
-    QCOMPARE(m_view->selection(), std::vector<int32_t>{1});
+    QCOMPARE(m_doc->selection(), std::vector<int32_t>{1});
     QVERIFY(canUndo());
     QVERIFY(m_doc->isModified());
 }
@@ -329,7 +329,7 @@ void TestCanvasEdit::pointerPullsBackFromALimitAtOnce()
     QTest::mouseMove(m_view, {330, 200});
     QCOMPARE(rectOf(1), (PixelRect{400, 100, 494, 300}));
     QTest::mouseRelease(m_view, Qt::LeftButton, {}, {330, 200});
-    QCOMPARE(m_view->history().undoDepth(), size_t(2));
+    QCOMPARE(m_doc->history().undoDepth(), size_t(2));
 }
 
 void TestCanvasEdit::dragBackToStartRecordsNothing()
@@ -355,11 +355,11 @@ void TestCanvasEdit::dragMovesOnlyTheTarget()
     click({250, 50}, Qt::ShiftModifier);
     click({450, 50}, Qt::ShiftModifier);
     drag({450, 50}, {450, 80}, Qt::ControlModifier); // Ctrl keeps the selection as it is
-    QCOMPARE(m_view->primaryWindow(), 2);
+    QCOMPARE(m_doc->primaryWindow(), 2);
     QCOMPARE(rectOf(2), (PixelRect{400, 30, 500, 130}));
     QCOMPARE(rectOf(0), (PixelRect{0, 0, 100, 100}));
     QCOMPARE(rectOf(1), (PixelRect{200, 0, 300, 100}));
-    QCOMPARE(m_view->selection(), (std::vector<int32_t>{0, 1, 2}));
+    QCOMPARE(m_doc->selection(), (std::vector<int32_t>{0, 1, 2}));
 }
 
 void TestCanvasEdit::pressOnEmptyCanvasWithModifierDragsNothing()
@@ -372,7 +372,7 @@ void TestCanvasEdit::pressOnEmptyCanvasWithModifierDragsNothing()
     QTest::mouseMove(m_view, {150, 150});
     QTest::mouseRelease(m_view, Qt::LeftButton, Qt::ShiftModifier, {150, 150});
     QVERIFY(m_doc->block() == block);
-    QCOMPARE(m_view->selection(), std::vector<int32_t>{0});
+    QCOMPARE(m_doc->selection(), std::vector<int32_t>{0});
     QVERIFY(!canUndo());
 }
 
@@ -411,13 +411,13 @@ void TestCanvasEdit::dragEndedOtherwiseRecordsItsStep()
     QVERIFY(!m_view->mouseDrag().isButtonDown());
     const bool keyed = how == QLatin1String("key");
     QCOMPARE(rectOf(0), (PixelRect{120, 100 + keyed, 220, 200 + keyed}));
-    QCOMPARE(m_view->history().undoDepth(), size_t(keyed ? 2 : 1));
+    QCOMPARE(m_doc->history().undoDepth(), size_t(keyed ? 2 : 1));
 
     // The drag is over: further pointer moves and the release change and record nothing.
     QTest::mouseMove(m_view, {190, 150});
     QTest::mouseRelease(m_view, Qt::LeftButton, {}, {190, 150});
     QCOMPARE(rectOf(0), (PixelRect{120, 100 + keyed, 220, 200 + keyed}));
-    QCOMPARE(m_view->history().undoDepth(), size_t(keyed ? 2 : 1));
+    QCOMPARE(m_doc->history().undoDepth(), size_t(keyed ? 2 : 1));
 
     if (keyed) { // undoing the key step keeps the drag; a second undo takes the drag back
         m_frame->action(ID_EDIT_UNDO)->trigger();
@@ -436,16 +436,16 @@ void TestCanvasEdit::doubleClick()
     click({450, 50}, Qt::ShiftModifier);
 
     QTest::mouseDClick(m_view, Qt::LeftButton, {}, {250, 50});
-    QCOMPARE(m_view->selection(), std::vector<int32_t>{1});
-    QCOMPARE(m_view->primaryWindow(), 1);
+    QCOMPARE(m_doc->selection(), std::vector<int32_t>{1});
+    QCOMPARE(m_doc->primaryWindow(), 1);
     QCOMPARE(m_frame->messageText(), WindowInfoText(m_doc->block(), 1));
     QCOMPARE(m_frame->commandStates().isEnabled(ID_ALIGN_LEFT), false);
     QCOMPARE(m_frame->commandStates().isEnabled(ID_DISTRIBUTE_VERTICAL), true);
     QVERIFY(!m_view->mouseDrag().isButtonDown());
 
     QTest::mouseDClick(m_view, Qt::LeftButton, {}, {700, 400});
-    QVERIFY(m_view->selection().empty());
-    QCOMPARE(m_view->primaryWindow(), -1);
+    QVERIFY(m_doc->selection().empty());
+    QCOMPARE(m_doc->primaryWindow(), -1);
     QCOMPARE(m_frame->messageText(), QStringLiteral("选中窗口：无"));
     QCOMPARE(m_frame->commandStates().isEnabled(ID_DISTRIBUTE_VERTICAL), false);
 
@@ -512,7 +512,7 @@ void TestCanvasEdit::arrowKeysStepEverySelectedWindowOnce()
     QCOMPARE(rectOf(0), (PixelRect{900, 0, 1000, 100}));
     QCOMPARE(rectOf(1), (PixelRect{101, 0, 201, 100}));
     QCOMPARE(rectOf(2), (PixelRect{301, 0, 401, 100}));
-    QCOMPARE(m_view->history().undoDepth(), size_t(1));
+    QCOMPARE(m_doc->history().undoDepth(), size_t(1));
     QCOMPARE(m_frame->messageText(), WindowInfoText(m_doc->block(), 0));
 
     // Held keys repeat; each repeat steps from the previous result.
@@ -520,12 +520,12 @@ void TestCanvasEdit::arrowKeysStepEverySelectedWindowOnce()
         QTest::keyClick(m_view, Qt::Key_Down);
     QCOMPARE(rectOf(0), (PixelRect{900, 5, 1000, 105}));
     QCOMPARE(rectOf(2), (PixelRect{301, 5, 401, 105}));
-    QCOMPARE(m_view->history().undoDepth(), size_t(6));
+    QCOMPARE(m_doc->history().undoDepth(), size_t(6));
 
     // Ctrl is not consulted.
     QTest::keyClick(m_view, Qt::Key_Up, Qt::ControlModifier);
     QCOMPARE(rectOf(1), (PixelRect{101, 4, 201, 104}));
-    QCOMPARE(m_view->history().undoDepth(), size_t(7));
+    QCOMPARE(m_doc->history().undoDepth(), size_t(7));
 }
 
 void TestCanvasEdit::arrowKeysIgnoredWithoutSelection()
@@ -553,7 +553,7 @@ void TestCanvasEdit::undoRedoStacks()
     const LayoutBlock afterKey = m_doc->block();
     drag({350, 150}, {350, 250});
     const LayoutBlock afterDrag = m_doc->block();
-    QCOMPARE(m_view->history().undoDepth(), size_t(2));
+    QCOMPARE(m_doc->history().undoDepth(), size_t(2));
 
     QAction* undo = m_frame->action(ID_EDIT_UNDO);
     QAction* redo = m_frame->action(ID_EDIT_REDO);
@@ -567,13 +567,13 @@ void TestCanvasEdit::undoRedoStacks()
     QVERIFY(m_doc->block() == afterKey);
     QVERIFY(canUndo());
     QVERIFY(canRedo());
-    QCOMPARE(m_view->selection(), std::vector<int32_t>{1}); // the drag's press selected only window 1
+    QCOMPARE(m_doc->selection(), std::vector<int32_t>{1}); // the drag's press selected only window 1
 
     // A new edit empties the redo stack.
     QTest::keyClick(m_view, Qt::Key_Up);
     QVERIFY(!canRedo());
     QVERIFY(m_doc->block() != afterDrag);
-    QCOMPARE(m_view->history().undoDepth(), size_t(2));
+    QCOMPARE(m_doc->history().undoDepth(), size_t(2));
 }
 
 void TestCanvasEdit::undoRestoresNameBytes()
@@ -582,7 +582,7 @@ void TestCanvasEdit::undoRestoresNameBytes()
     StoreLayoutName(block, QStringLiteral("旧名"));
     load(block);
     drag({150, 150}, {160, 150});
-    StoreLayoutName(m_doc->block(), QStringLiteral("新名字")); // a rename records no step
+    m_doc->renameLayout(QStringLiteral("新名字")); // a rename records no step
     m_frame->action(ID_EDIT_UNDO)->trigger();
     QCOMPARE(ReadLayoutName(m_doc->block()), QStringLiteral("旧名"));
     QVERIFY(m_doc->block() == block);
@@ -619,7 +619,7 @@ void TestCanvasEdit::saveClearsHistory()
     QVERIFY(canUndo());
     QVERIFY(canRedo());
     QTemporaryDir dir;
-    QVERIFY(m_doc->OnSaveDocument(dir.filePath(QStringLiteral("a.split"))));
+    QVERIFY(m_fx->controller().OnSaveDocument(dir.filePath(QStringLiteral("a.split"))));
     QVERIFY(!canUndo());
     QVERIFY(!canRedo());
 }

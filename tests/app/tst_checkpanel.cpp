@@ -146,8 +146,8 @@ private Q_SLOTS:
         // A click on the finding selects the window it names; a double click opens its properties.
         const int row = int(Lines(panel).indexOf(QRegularExpression(QStringLiteral("^W102 .*"))));
         QTest::mouseClick(panel.list()->viewport(), Qt::LeftButton, {}, CentreOfRow(panel.list(), row));
-        QCOMPARE(view.selection(), std::vector<int32_t>{0});
-        QCOMPARE(view.primaryWindow(), 0);
+        QCOMPARE(f.doc().selection(), std::vector<int32_t>{0});
+        QCOMPARE(f.doc().primaryWindow(), 0);
         f.prompts.dialogs.push_back(CancelDialog());
         QTest::mouseDClick(panel.list()->viewport(), Qt::LeftButton, {}, CentreOfRow(panel.list(), row));
         QCOMPARE(f.prompts.dialogTitles.last(), QStringLiteral("窗口1-分割窗口信息"));

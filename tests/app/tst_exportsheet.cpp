@@ -2,6 +2,7 @@
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
 #include "app/layout/CTesseraDoc.h"
+#include "app/layout/DocumentController.h"
 #include "app/publish/CDlgProjNum.h"
 #include "app/sheet/SheetExporter.h"
 #include "app/support/AppFixture.h"
@@ -88,7 +89,7 @@ struct NineWindows {
             return false;
         f.prompts.dialogs.push_back(FillNewLayout(9, true, QStringLiteral("大厅")));
         f.trigger(ID_FILE_NEW);
-        const bool saved = f.doc().DoSave(split);
+        const bool saved = f.controller().DoSave(split);
         f.prompts.clearRecords();
         return saved;
     }
@@ -220,7 +221,9 @@ void TestExportSheet::afterPublishCarriesPackage()
     QVERIFY(text.contains(QStringLiteral("%1（%2）").arg(SlotName(2), DevicePathForSlot(2))));
 
     // Once the layout has changed since, that package no longer describes it.
-    w.f.doc().block().record(0).entry(Axis::X).setPixels(12);
+    LayoutBlock moved = w.f.doc().block();
+    moved.record(0).entry(Axis::X).setPixels(12);
+    QVERIFY(w.f.edit(moved));
     w.f.prompts.savePaths.push_back(pdf);
     w.f.trigger(ID_EXPORT_SHEET);
     text = pdfWords(pdf);

@@ -7,7 +7,7 @@
 #include "app/CommandIds.h"
 #include "app/DialogUnits.h"
 #include "app/QtTranslations.h"
-#include "app/SettingsLocation.h"
+#include "app/Settings.h"
 #include "app/check/CheckController.h"
 #include "app/check/CheckPanel.h"
 #include "app/editor/CTesseraView.h"
@@ -89,16 +89,12 @@ QStringList ChineseTexts(const QStringList& texts)
 
 void StoreLanguage(const QString& value)
 {
-    const auto settings = OpenAppSettings();
-    settings->setValue(CTesseraApp::languageValueName(), value);
+    const auto settings = OpenSettings();
+    WriteSetting(*settings, Setting::Language, value);
     settings->sync();
 }
 
-QString StoredLanguage()
-{
-    const auto settings = OpenAppSettings();
-    return settings->value(CTesseraApp::languageValueName()).toString();
-}
+QString StoredLanguage() { return ReadSetting(*OpenSettings(), Setting::Language).toString(); }
 
 void DeliverLanguageChange() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange); }
 
@@ -260,20 +256,19 @@ void TestLanguage::liveSwitchKeepsDocumentAndSelection()
 
     frame.checks()->setPanelShown(true);
     f.trigger(ID_WINDOW_ADD);
-    f.view().setSelection({1}, 1);
-    f.view().ShowWindowInfo();
+    f.doc().setSelection({1}, 1);
     const LayoutBlock edited = f.doc().block();
     QVERIFY(f.doc().isModified());
-    QVERIFY(f.view().history().canUndo());
+    QVERIFY(f.doc().history().canUndo());
     const QString chineseStatus = frame.messageText();
     QVERIFY(chineseStatus.startsWith(QStringLiteral("选中窗口：窗口2，")));
 
     const auto documentKept = [&] {
         QVERIFY(f.doc().block() == edited);
         QVERIFY(f.doc().isModified());
-        QCOMPARE(f.view().selection(), std::vector<int32_t>{1});
-        QCOMPARE(f.view().primaryWindow(), 1);
-        QVERIFY(f.view().history().canUndo());
+        QCOMPARE(f.doc().selection(), std::vector<int32_t>{1});
+        QCOMPARE(f.doc().primaryWindow(), 1);
+        QVERIFY(f.doc().history().canUndo());
     };
 
     f.trigger(ID_LANGUAGE_ENGLISH);

@@ -202,7 +202,8 @@ private Q_SLOTS:
     {
         AppFixture fx;
         QVERIFY(fx.started);
-        WindowRecordView r = fx.doc().block().record(0);
+        LayoutBlock b = fx.doc().block();
+        WindowRecordView r = b.record(0);
         r.setCorner(3); // X measured from the right, Y from the bottom
         r.entry(Axis::X).setMode(0);
         r.entry(Axis::X).setPixels(100);
@@ -212,6 +213,7 @@ private Q_SLOTS:
         r.entry(Axis::W).setPixels(640);
         r.entry(Axis::H).setMode(1);
         r.entry(Axis::H).setFraction(0.5);
+        fx.load(b);
         const WindowRecord untouched(fx.doc().block().record(0));
 
         QStringList seen;
@@ -248,7 +250,7 @@ private Q_SLOTS:
         const PixelRect expected{800, 527, 1440, 1067};
         QCOMPARE(RecordToRect(kDeviceScreen, typedOnly.view()), expected);
         QCOMPARE(RecordToRect(kDeviceScreen, stored), expected);
-        QCOMPARE(fx.view().history().undoDepth(), size_t(1));
+        QCOMPARE(fx.doc().history().undoDepth(), size_t(1));
     }
 
     // A change of corner keeps the window where it is on the device: OK writes the same rectangle measured from
@@ -399,10 +401,10 @@ private Q_SLOTS:
         QCOMPARE(r.cropType(), uint8_t(CropType::Edge));
         QCOMPARE(r.entry(Axis::X).cropPixels(), 16);
         QVERIFY(fx.doc().isModified());
-        QCOMPARE(fx.view().history().undoDepth(), size_t(1));
+        QCOMPARE(fx.doc().history().undoDepth(), size_t(1));
         QVERIFY(fx.frame().commandStates().isEnabled(ID_EDIT_UNDO));
 
-        fx.view().Undo();
+        fx.trigger(ID_EDIT_UNDO);
         QVERIFY(fx.doc().block() == before);
     }
 
@@ -422,7 +424,7 @@ private Q_SLOTS:
         QVERIFY(fx.prompts.messages.empty());
         QVERIFY(fx.doc().block() == before);
         QVERIFY(!fx.doc().isModified());
-        QVERIFY(!fx.view().history().canUndo());
+        QVERIFY(!fx.doc().history().canUndo());
     }
 
     void confirmingAsOpened_data()
@@ -440,12 +442,14 @@ private Q_SLOTS:
         AppFixture fx;
         QVERIFY(fx.started);
         // The first layout's window made relative throughout, at a quarter of the screen.
-        WindowRecordView r = fx.doc().block().record(0);
+        LayoutBlock b = fx.doc().block();
+        WindowRecordView r = b.record(0);
         const double values[4] = {x, 0.25, 0.25, 0.25};
         for (int i = 0; i < 4; ++i) {
             r.entry(Axis(i)).setMode(1);
             r.entry(Axis(i)).setFraction(values[i]);
         }
+        fx.load(b);
         const LayoutBlock before = fx.doc().block();
         fx.prompts.dialogs.push_back([](QDialog& dlg) {
             clickOk(dlg);
@@ -453,7 +457,7 @@ private Q_SLOTS:
         });
         fx.trigger(ID_WINDOW_INFO_FIRST);
         QVERIFY(fx.prompts.messages.empty());
-        QCOMPARE(fx.view().history().canUndo(), recorded);
+        QCOMPARE(fx.doc().history().canUndo(), recorded);
         QCOMPARE(fx.doc().isModified(), recorded);
         QCOMPARE(SameLayout(fx.doc().block(), before), !recorded);
         if (recorded)
@@ -468,8 +472,9 @@ private Q_SLOTS:
         QVERIFY(fx.started);
         NewLayoutChoice choice;
         choice.windowChoice = 36;
-        QVERIFY(FillNewLayout(fx.doc().block(), choice));
-        fx.doc().UpdateWindowItems(fx.doc().block().count());
+        LayoutBlock b = fx.doc().block();
+        QVERIFY(FillNewLayout(b, choice));
+        fx.load(b);
         const std::optional<PixelRect> r17 = fx.view().hitCache().rectOf(16);
         QVERIFY(r17);
         const QPoint centre((r17->left + r17->right) / 2, (r17->top + r17->bottom) / 2);
@@ -484,10 +489,10 @@ private Q_SLOTS:
         });
         QTest::mouseDClick(&fx.view(), Qt::LeftButton, {}, centre);
         QCOMPARE(fx.prompts.dialogTitles, (QStringList{u"窗口17-分割窗口信息"_qs, u"窗口17-分割窗口信息"_qs}));
-        QCOMPARE(fx.view().selection(), std::vector<int32_t>{16});
-        QCOMPARE(fx.view().primaryWindow(), 16);
+        QCOMPARE(fx.doc().selection(), std::vector<int32_t>{16});
+        QCOMPARE(fx.doc().primaryWindow(), 16);
         QCOMPARE(fx.doc().block().record(16).zOrder(), uint8_t(42));
-        QCOMPARE(fx.view().history().undoDepth(), size_t(1));
+        QCOMPARE(fx.doc().history().undoDepth(), size_t(1));
         QCOMPARE(fx.frame().messageText(), WindowInfoText(fx.doc().block(), 16));
         QVERIFY(fx.frame().messageText().contains(u"42"_qs));
     }

@@ -3,6 +3,7 @@
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
 #include "app/layout/CTesseraDoc.h"
+#include "app/layout/DocumentController.h"
 #include "app/publish/CDlgProjNum.h"
 #include "app/publish/Publisher.h"
 #include "app/support/AppFixture.h"
@@ -250,7 +251,7 @@ void TestPublish::cancelWritesNothing()
     QVERIFY(f.started);
     QTemporaryDir dir;
     const QString split = dir.filePath(QStringLiteral("hall.split"));
-    QVERIFY(f.doc().DoSave(split));
+    QVERIFY(f.controller().DoSave(split));
     f.prompts.clearRecords();
     const QString savedBefore = QString::fromLatin1(ReadAll(split).toHex());
 
@@ -274,14 +275,15 @@ void TestPublish::savedDocumentPublishesBesideItself()
     QVERIFY(f.started);
     QTemporaryDir dir;
     const QString split = dir.filePath(QStringLiteral("hall.split"));
-    QVERIFY(f.doc().DoSave(split));
+    QVERIFY(f.controller().DoSave(split));
     const QByteArray saved = ReadAll(split);
     const QString package = dir.filePath(QStringLiteral("hall_upgrade.img"));
     QVERIFY(WriteAll(package, QByteArray(3000, 'o')));
 
     // An edit not yet saved is what gets published.
-    f.doc().block().record(0).entry(Axis::W).setFraction(0.5);
-    f.doc().setModified(true);
+    LayoutBlock narrowed = f.doc().block();
+    narrowed.record(0).entry(Axis::W).setFraction(0.5);
+    QVERIFY(f.edit(narrowed));
     f.prompts.clearRecords();
     f.prompts.dialogs.push_back(FillTarget(QStringLiteral("2018"), 3));
     f.trigger(ID_PUBLISH);
@@ -306,7 +308,7 @@ void TestPublish::dialogStartsAfreshEachTime()
     AppFixture f;
     QVERIFY(f.started);
     QTemporaryDir dir;
-    QVERIFY(f.doc().DoSave(dir.filePath(QStringLiteral("a.split"))));
+    QVERIFY(f.controller().DoSave(dir.filePath(QStringLiteral("a.split"))));
     f.prompts.clearRecords();
     f.prompts.dialogs.push_back(FillTarget(QStringLiteral("1234"), 2));
     f.trigger(ID_PUBLISH);
@@ -386,13 +388,15 @@ void TestPublish::layoutWithErrorsAsksFirst()
     QVERIFY(f.started);
     QTemporaryDir dir;
     const QString split = dir.filePath(QStringLiteral("wall.split"));
-    QVERIFY(f.doc().DoSave(split));
+    QVERIFY(f.controller().DoSave(split));
     const QString package = command == ID_PUBLISH ? dir.filePath(QStringLiteral("wall_upgrade.img"))
                                                   : dir.filePath(QStringLiteral("as.img"));
 
     // Only a warning (a window under 64 device pixels wide): published without a question.
-    f.doc().block().record(0).entry(Axis::W).setMode(0);
-    f.doc().block().record(0).entry(Axis::W).setPixels(40);
+    LayoutBlock narrow = f.doc().block();
+    narrow.record(0).entry(Axis::W).setMode(0);
+    narrow.record(0).entry(Axis::W).setPixels(40);
+    QVERIFY(f.edit(narrow));
     f.prompts.clearRecords();
     f.prompts.dialogs.push_back(FillTarget(QStringLiteral("2018"), 0));
     f.prompts.savePaths.push_back(package);
@@ -402,8 +406,10 @@ void TestPublish::layoutWithErrorsAsksFirst()
     QVERIFY(QFile::remove(package));
 
     // An error (the window wholly off the device screen): asked first, No by default.
-    f.doc().block().record(0).entry(Axis::X).setMode(0);
-    f.doc().block().record(0).entry(Axis::X).setPixels(5000);
+    LayoutBlock offScreen = f.doc().block();
+    offScreen.record(0).entry(Axis::X).setMode(0);
+    offScreen.record(0).entry(Axis::X).setPixels(5000);
+    QVERIFY(f.edit(offScreen));
     f.prompts.clearRecords();
     f.prompts.answers.push_back(yes ? QMessageBox::Yes : QMessageBox::No);
     if (yes) {

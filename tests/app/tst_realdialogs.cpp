@@ -3,7 +3,7 @@
 #include "app/AppTexts.h"
 #include "app/DialogFolders.h"
 #include "app/Prompts.h"
-#include "app/SettingsLocation.h"
+#include "app/Settings.h"
 #include "app/support/AppFixture.h"
 
 #include <QAbstractButton>
@@ -109,11 +109,7 @@ private Q_SLOTS:
                  chosen);
         QDir::setCurrent(QDir::rootPath());
         QCOMPARE(startOfOpen(), QDir(elsewhere.path()).absolutePath());
-        {
-            const auto settings = OpenAppSettings();
-            QCOMPARE(settings->value(DialogFolders::settingsValueName()).toString(),
-                     QDir(elsewhere.path()).absolutePath());
-        }
+        QCOMPARE(ReadSetting(*OpenSettings(), Setting::LastFolder).toString(), QDir(elsewhere.path()).absolutePath());
 
         // A document with a path: its folder, and a proposed bare name lands there.
         documentPath = QDir(documents.path()).filePath(QStringLiteral("hall.split"));

@@ -120,8 +120,7 @@ void TestViewOptions::cleanup()
 
 void TestViewOptions::load(const LayoutBlock& block)
 {
-    m_view->ResetEditState();
-    m_doc->block() = block;
+    m_fx->load(block);
     m_doc->setModified(false);
     QCOMPARE(int(m_view->hitCache().entries().size()), block.windowCount());
 }
@@ -198,7 +197,7 @@ void TestViewOptions::dragEndsFlushWithATarget()
 
     QCOMPARE(rectOf(1), expected);
     QCOMPARE(rectOf(0), other);
-    QVERIFY(m_view->history().canUndo());
+    QVERIFY(m_doc->history().canUndo());
     QVERIFY(m_view->mouseDrag().guides().empty());
 }
 
@@ -264,7 +263,7 @@ void TestViewOptions::arrowKeysNeverSnap()
     m_fx->trigger(ID_VIEW_SNAP);
     load(layoutOf({{100, 100, 300, 300}, {302, 104, 502, 304}}));
     QTest::mouseClick(m_view, Qt::LeftButton, {}, {400, 200});
-    QCOMPARE(m_view->selection(), std::vector<int32_t>{1});
+    QCOMPARE(m_doc->selection(), std::vector<int32_t>{1});
     QTest::keyClick(m_view, Qt::Key_Left);
     QCOMPARE(rectOf(1), (PixelRect{301, 104, 501, 304}));
 }
@@ -383,10 +382,10 @@ void TestViewOptions::deviceProportionsMarginIsOutsideTheCanvas()
     QVERIFY(m_view->marginColor() != CanvasPainter::kFillColor);
 
     QTest::mouseClick(m_view, Qt::LeftButton, {}, QPoint(250, 500) + offset);
-    QCOMPARE(m_view->selection(), std::vector<int32_t>{0});
+    QCOMPARE(m_doc->selection(), std::vector<int32_t>{0});
     // A click on the overhang in the margin is a click beside every window: the selection goes.
     QTest::mouseClick(m_view, Qt::LeftButton, {}, QPoint(250, 590));
-    QVERIFY(m_view->selection().empty());
+    QVERIFY(m_doc->selection().empty());
     QCOMPARE(m_frame->messageText(), QStringLiteral("选中窗口：无"));
     QCOMPARE(m_view->windowAt(QPoint(250, 590)).index, -1);
     QCOMPARE(m_view->windowAt(QPoint(250, 570)).index, 0);

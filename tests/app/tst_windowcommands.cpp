@@ -101,12 +101,8 @@ private Q_SLOTS:
 private:
     CTesseraView& view() const { return m_f->view(); }
     CTesseraDoc& doc() const { return m_f->doc(); }
-    void select(std::vector<int32_t> s, int32_t primary)
-    {
-        view().setSelection(std::move(s), primary);
-        view().UpdateArrangeCommands();
-    }
-    size_t undoDepth() const { return view().history().undoDepth(); }
+    void select(std::vector<int32_t> s, int32_t primary) { doc().setSelection(std::move(s), primary); }
+    size_t undoDepth() const { return doc().history().undoDepth(); }
     bool enabled(uint32_t id) const { return m_f->frame().action(id)->isEnabled(); }
     // One undo step puts back exactly `before`.
     void undoGives(const LayoutBlock& before, size_t depthBefore)
@@ -115,10 +111,10 @@ private:
         m_f->trigger(ID_EDIT_UNDO);
         QVERIFY(std::ranges::equal(doc().block().bytes(), before.bytes()));
         QCOMPARE(undoDepth(), depthBefore);
-        QVERIFY(std::all_of(view().selection().begin(), view().selection().end(),
+        QVERIFY(std::all_of(doc().selection().begin(), doc().selection().end(),
                             [this](int32_t i) { return i < doc().block().count(); }));
-        QCOMPARE(enabled(ID_ALIGN_LEFT), view().selection().size() >= 2);
-        QCOMPARE(enabled(ID_WINDOW_DELETE), !view().selection().empty());
+        QCOMPARE(enabled(ID_ALIGN_LEFT), doc().selection().size() >= 2);
+        QCOMPARE(enabled(ID_WINDOW_DELETE), !doc().selection().empty());
     }
 
     std::unique_ptr<AppFixture> m_f;
@@ -130,8 +126,7 @@ void TestWindowCommands::init()
     m_f = std::make_unique<AppFixture>();
     QVERIFY(m_f->started);
     QVERIFY(m_f->showCanvas(kCanvasWidth, kCanvasHeight));
-    view().ResetEditState();
-    doc().block() = Sample();
+    m_f->load(Sample());
     doc().setModified(false);
     view().setFocus();
     m_f->prompts.clearRecords();
@@ -186,7 +181,7 @@ void TestWindowCommands::countCommands()
     const LayoutBlock& after = doc().block();
     QCOMPARE(after.count(), count);
     QVERIFY(doc().isModified());
-    QCOMPARE(ToList(view().selection()), selectedAfter);
+    QCOMPARE(ToList(doc().selection()), selectedAfter);
     QCOMPARE(m_f->frame().action(ID_WINDOW_INFO_FIRST + uint32_t(count - 1))->isEnabled(), true);
     QCOMPARE(m_f->frame().action(ID_WINDOW_INFO_FIRST + uint32_t(count))->isEnabled(), false);
     // The old windows' bytes, name bytes aside, in their new places; the name bytes where they were.
@@ -214,7 +209,7 @@ void TestWindowCommands::countCommands()
         QCOMPARE(RecordToRect(kDeviceScreen, after.record(4)), (PixelRect{638, 322, 1038, 622}));
         QCOMPARE(RecordToRect(kDeviceScreen, after.record(5)), (PixelRect{138, 122, 538, 422}));
         QCOMPARE(Order(after).mid(4), (QList<int>{4, 5}));
-        QCOMPARE(view().primaryWindow(), 4);
+        QCOMPARE(doc().primaryWindow(), 4);
     } else {
         QCOMPARE(m_f->frame().messageText(), NoSelectionText());
     }
@@ -226,7 +221,7 @@ void TestWindowCommands::refusals()
 {
     // All windows selected: deleting them would leave none.
     QTest::keyClick(&view(), Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(view().selection().size(), size_t(4));
+    QCOMPARE(doc().selection().size(), size_t(4));
     QTest::keyClick(&view(), Qt::Key_Delete);
     QCOMPARE(doc().block().count(), 4);
     QCOMPARE(m_f->prompts.messages.size(), size_t(1));
@@ -238,7 +233,7 @@ void TestWindowCommands::refusals()
     while (AddWindow(full)) {
     }
     QCOMPARE(full.count(), kMaxWindows);
-    doc().block() = full;
+    m_f->load(full);
     select({0}, 0);
     m_f->prompts.clearRecords();
     QTest::keyClick(&view(), Qt::Key_Insert);
@@ -250,7 +245,7 @@ void TestWindowCommands::refusals()
         QCOMPARE(m.text, WindowCommands::tooManyWindowsText());
     }
     QVERIFY(!doc().isModified());
-    QVERIFY(!view().history().canUndo());
+    QVERIFY(!doc().history().canUndo());
 }
 
 void TestWindowCommands::enableStatesFollowTheSelection()
@@ -302,7 +297,10 @@ void TestWindowCommands::stackingKeys()
     const size_t depth = undoDepth();
     QTest::keyClick(&view(), Qt::Key(key));
     QCOMPARE(Order(doc().block()), order);
-    QCOMPARE(ToList(view().selection()), selection);
+    QCOMPARE(ToList(doc().selection()), selection);
+    // The status bar shows the primary window as it is now, its new Z order included.
+    const int32_t primary = sel.front();
+    QCOMPARE(m_f->frame().messageText(), WindowInfoText(doc().block(), primary));
     if (order == Order(before)) {
         QCOMPARE(undoDepth(), depth);
         QVERIFY(!doc().isModified());
@@ -313,15 +311,16 @@ void TestWindowCommands::stackingKeys()
     const int upper = order.indexOf(1) > order.indexOf(2) ? 1 : 2;
     QCOMPARE(view().hitCache().HitTest(650, 400).index, upper);
     undoGives(before, depth);
+    QCOMPARE(m_f->frame().messageText(), WindowInfoText(doc().block(), primary));
 }
 
 void TestWindowCommands::selectAllThenAlign()
 {
     select({2}, 2);
     QTest::keyClick(&view(), Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(ToList(view().selection()), (QList<int>{0, 1, 2, 3}));
-    QCOMPARE(view().primaryWindow(), 2); // the primary window stays
-    QCOMPARE(m_f->frame().messageText(), SelectedWindowsText(view().selection()));
+    QCOMPARE(ToList(doc().selection()), (QList<int>{0, 1, 2, 3}));
+    QCOMPARE(doc().primaryWindow(), 2); // the primary window stays
+    QCOMPARE(m_f->frame().messageText(), SelectedWindowsText(doc().selection()));
     QVERIFY(enabled(ID_ALIGN_LEFT));
     const size_t depth = undoDepth();
     m_f->trigger(ID_ALIGN_LEFT);
@@ -345,7 +344,7 @@ void TestWindowCommands::copyAndPaste()
     QTest::keyClick(&view(), Qt::Key_V, Qt::ControlModifier);
     const LayoutBlock& after = doc().block();
     QCOMPARE(after.count(), 6);
-    QCOMPARE(ToList(view().selection()), (QList<int>{4, 5}));
+    QCOMPARE(ToList(doc().selection()), (QList<int>{4, 5}));
     QVERIFY(doc().isModified());
     // The pasted windows are the copied ones drawn on top, moved as Ctrl+D moves a duplicate; the name bytes stay
     // the layout's.
@@ -451,8 +450,8 @@ void TestWindowCommands::contextMenu()
     select({0, 1}, 0);
     // A right click on a window outside the selection selects it alone.
     const PixelRect r3 = view().hitCache().rectOf(3).value_or(PixelRect{});
-    std::unique_ptr<QMenu> menu(view().windowCommands().contextMenu(QPoint(r3.left + 5, r3.top + 5)));
-    QCOMPARE(ToList(view().selection()), (QList<int>{3}));
+    std::unique_ptr<QMenu> menu(m_f->frame().windowCommands().contextMenu(QPoint(r3.left + 5, r3.top + 5)));
+    QCOMPARE(ToList(doc().selection()), (QList<int>{3}));
     QStringList texts;
     for (QAction* a : menu->actions()) {
         if (!a->isSeparator())
@@ -466,15 +465,15 @@ void TestWindowCommands::contextMenu()
 
     // A right click on a selected window keeps the selection; on no window, too.
     select({0, 1}, 1);
-    menu.reset(view().windowCommands().contextMenu(QPoint(60, 60)));
-    QCOMPARE(ToList(view().selection()), (QList<int>{0, 1}));
+    menu.reset(m_f->frame().windowCommands().contextMenu(QPoint(60, 60)));
+    QCOMPARE(ToList(doc().selection()), (QList<int>{0, 1}));
     QVERIFY(enabled(ID_ALIGN_LEFT));
-    menu.reset(view().windowCommands().contextMenu(QPoint(950, 5)));
-    QCOMPARE(ToList(view().selection()), (QList<int>{0, 1}));
+    menu.reset(m_f->frame().windowCommands().contextMenu(QPoint(950, 5)));
+    QCOMPARE(ToList(doc().selection()), (QList<int>{0, 1}));
 
     // Nothing selected: properties and the selection's commands are grey, add is not.
     select({}, -1);
-    menu.reset(view().windowCommands().contextMenu(QPoint(950, 5)));
+    menu.reset(m_f->frame().windowCommands().contextMenu(QPoint(950, 5)));
     QVERIFY(!menu->actions().front()->isEnabled());
     QVERIFY(!enabled(ID_WINDOW_DELETE));
     QVERIFY(enabled(ID_WINDOW_ADD));

@@ -38,7 +38,6 @@ private Q_SLOTS:
     void pressOnWindowSelectsAndMovesOnlyIt();
     void shiftClickThatDeselectsStillMoves();
     void pressOnEmptyCanvasDragsNothing();
-    void dragBackToStartRecordsNothing();
     void finishEndsEveryDragState();
 };
 
@@ -187,7 +186,7 @@ void TestDragStep::moveFollowsThePointerBackFromALimit()
     Selection sel;
     MouseDrag drag;
     QVERIFY(!drag.hover(cache, 100, 150));
-    drag.press(cache, 100, 150, false, false, sel, doc);
+    drag.press(cache, 100, 150, false, false, sel);
     QCOMPARE(drag.cursor(), CursorKind::Move);
 
     QVERIFY(drag.step(-100, 150, kCanvas, doc));
@@ -210,7 +209,7 @@ void TestDragStep::resizeFromZoneUnderUpperWindowKeepsSelection()
 
     QVERIFY(drag.hover(cache, 297, 200));
     QCOMPARE(drag.cursor(), CursorKind::SizeWe);
-    QCOMPARE(drag.press(cache, 297, 200, false, false, sel, doc), SelectionText::Nothing);
+    QCOMPARE(drag.press(cache, 297, 200, false, false, sel), SelectionText::Nothing);
     QCOMPARE(sel.list(), std::vector<int32_t>{1});
     QCOMPARE(sel.primary(), 1);
 
@@ -223,10 +222,7 @@ void TestDragStep::resizeFromZoneUnderUpperWindowKeepsSelection()
     QCOMPARE(RecordToRect(kCanvas, doc.record(1)), (PixelRect{280, 120, 500, 400}));
     QCOMPARE(drag.cursor(), CursorKind::SizeWe);
 
-    const LayoutBlock before = layoutOf({{100, 100, 300, 250}, {280, 120, 500, 400}});
-    const auto snapshot = drag.finish(doc);
-    QVERIFY(snapshot.has_value());
-    QVERIFY(*snapshot == before);
+    QVERIFY(drag.finish());
     QCOMPARE(drag.cursor(), CursorKind::Arrow);
 }
 
@@ -238,7 +234,7 @@ void TestDragStep::pressOnWindowSelectsAndMovesOnlyIt()
     sel.press(0, true, false);
     sel.press(2, true, false);
     MouseDrag drag;
-    QCOMPARE(drag.press(cache, 250, 50, false, true, sel, doc), SelectionText::SelectedWindows);
+    QCOMPARE(drag.press(cache, 250, 50, false, true, sel), SelectionText::SelectedWindows);
     QCOMPARE(sel.list(), (std::vector<int32_t>{1, 0, 2}));
     QVERIFY(drag.step(250, 80, kCanvas, doc));
     QCOMPARE(RecordToRect(kCanvas, doc.record(1)), (PixelRect{200, 30, 300, 130}));
@@ -253,7 +249,7 @@ void TestDragStep::shiftClickThatDeselectsStillMoves()
     Selection sel;
     sel.press(0, false, false);
     MouseDrag drag;
-    QCOMPARE(drag.press(cache, 150, 150, true, false, sel, doc), SelectionText::SelectedWindows);
+    QCOMPARE(drag.press(cache, 150, 150, true, false, sel), SelectionText::SelectedWindows);
     QVERIFY(sel.isEmpty());
     QVERIFY(drag.isMoving());
     QVERIFY(drag.step(160, 150, kCanvas, doc));
@@ -268,27 +264,13 @@ void TestDragStep::pressOnEmptyCanvasDragsNothing()
     Selection sel;
     sel.press(0, false, false);
     MouseDrag drag;
-    QCOMPARE(drag.press(cache, 500, 500, true, false, sel, doc), SelectionText::Nothing);
+    QCOMPARE(drag.press(cache, 500, 500, true, false, sel), SelectionText::Nothing);
     QCOMPARE(sel.list(), std::vector<int32_t>{0});
     QVERIFY(drag.isButtonDown());
     QVERIFY(!drag.step(140, 140, kCanvas, doc));
-    QVERIFY(!drag.finish(doc).has_value());
+    QVERIFY(!drag.finish());
     QVERIFY(doc == before);
     QCOMPARE(drag.cursor(), CursorKind::Arrow);
-}
-
-void TestDragStep::dragBackToStartRecordsNothing()
-{
-    LayoutBlock doc = layoutOf({{100, 100, 200, 200}});
-    const LayoutBlock before = doc;
-    const HitCache cache = cacheOf(doc);
-    Selection sel;
-    MouseDrag drag;
-    drag.press(cache, 150, 150, false, false, sel, doc);
-    QVERIFY(drag.step(190, 170, kCanvas, doc));
-    QVERIFY(drag.step(150, 150, kCanvas, doc));
-    QVERIFY(!drag.finish(doc).has_value());
-    QVERIFY(doc == before);
 }
 
 void TestDragStep::finishEndsEveryDragState()
@@ -298,14 +280,14 @@ void TestDragStep::finishEndsEveryDragState()
     Selection sel;
     MouseDrag drag;
     QVERIFY(drag.hover(cache, 100, 100));
-    drag.press(cache, 100, 100, false, false, sel, doc);
+    drag.press(cache, 100, 100, false, false, sel);
     QVERIFY(drag.isResizeHover() && drag.isButtonDown());
     QVERIFY(drag.step(90, 90, kCanvas, doc));
-    QVERIFY(drag.finish(doc).has_value());
+    QVERIFY(drag.finish());
     QVERIFY(!drag.isResizeHover() && !drag.isMoving() && !drag.isButtonDown());
     // Once finished, further pointer moves are hover, not drag steps; a second finish records nothing.
     QVERIFY(!drag.step(50, 50, kCanvas, doc));
-    QVERIFY(!drag.finish(doc).has_value());
+    QVERIFY(!drag.finish());
     QCOMPARE(RecordToRect(kCanvas, doc.record(0)), (PixelRect{90, 90, 200, 200}));
 }
 

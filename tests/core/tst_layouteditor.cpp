@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 using namespace tessera;
 using namespace tessera::test;
 
@@ -38,6 +40,7 @@ private Q_SLOTS:
     void rules();
     void liveStepsAreWrittenWithoutHistory();
     void replaceStartsAfresh();
+    void gestureRecordsOneStep();
 };
 
 // Arrow keys read the window rectangles from the editor's geometry. Undo puts the old block back; the next step
@@ -57,17 +60,76 @@ void TestLayoutEditor::undoneStepIsNotOverwrittenByAStaleRectangle()
     QCOMPARE(*f.editor.hitCache().rectOf(0), (PixelRect{101, 100, 301, 200}));
 }
 
+namespace {
+
+Edit liveWrite(std::function<void(LayoutBlock&)> write)
+{
+    Edit edit;
+    edit.rule = EditRule::Live;
+    edit.change = [write = std::move(write)](LayoutBlock& b) {
+        write(b);
+        return true;
+    };
+    return edit;
+}
+
+} // namespace
+
+// A gesture's live steps record nothing; its end records the layout at its beginning as one step, unless the
+// steps came back to where they began.
+void TestLayoutEditor::gestureRecordsOneStep()
+{
+    EditorFixture f;
+    const LayoutBlock start = f.editor.block();
+    const uint64_t revision = f.editor.revision();
+    f.editor.beginGesture();
+    QVERIFY(f.editor.apply(liveWrite([](LayoutBlock& b) {
+                        setAbsolute(b.record(0), {110, 100, 310, 200}, 1);
+                    }))
+                .changed);
+    QVERIFY(f.editor.apply(liveWrite([](LayoutBlock& b) {
+                        setAbsolute(b.record(0), {120, 100, 320, 200}, 1);
+                    }))
+                .changed);
+    QVERIFY(f.editor.revision() > revision);
+    QVERIFY(!f.editor.history().canUndo());
+    QVERIFY(f.editor.endGesture().changed);
+    QCOMPARE(f.editor.history().undoDepth(), size_t(1));
+    QVERIFY(!f.editor.inGesture());
+    QVERIFY(!f.editor.endGesture().changed); // no gesture under way
+    QVERIFY(f.editor.undo());
+    QVERIFY(f.editor.block() == start);
+
+    // Back to the start: nothing recorded.
+    f.editor.beginGesture();
+    QVERIFY(f.editor.apply(liveWrite([](LayoutBlock& b) {
+                        setAbsolute(b.record(0), {130, 100, 330, 200}, 1);
+                    }))
+                .changed);
+    QVERIFY(f.editor.apply(liveWrite([&start](LayoutBlock& b) { b = start; })).changed);
+    QVERIFY(!f.editor.endGesture().changed);
+    QCOMPARE(f.editor.history().undoDepth(), size_t(0));
+
+    // A layout replaced under a gesture drops it.
+    f.editor.beginGesture();
+    f.editor.replace(start);
+    QVERIFY(!f.editor.inGesture());
+}
+
 void TestLayoutEditor::geometryFollowsBlockCanvasAndSelection()
 {
     EditorFixture f;
     QCOMPARE(f.editor.hitCache().HitTest(150, 150).index, 0);
 
-    // A write that is no edit (loading, a test setting bytes) is seen at the next read.
-    setAbsolute(f.editor.mutableBlock().record(1), {100, 100, 300, 200}, 1);
+    // A live step, which records nothing, is seen at the next read.
+    QVERIFY(f.editor.apply(liveWrite([](LayoutBlock& b) {
+                        setAbsolute(b.record(1), {100, 100, 300, 200}, 1);
+                    }))
+                .changed);
     QCOMPARE(f.editor.hitCache().HitTest(150, 150).index, 1);
 
     // A relative window is laid out on the canvas as it is now.
-    setEntry(f.editor.mutableBlock().record(0), Axis::X, true, 0.5);
+    QVERIFY(f.editor.apply(liveWrite([](LayoutBlock& b) { setEntry(b.record(0), Axis::X, true, 0.5); })).changed);
     QCOMPARE(f.editor.hitCache().rectOf(0)->left, 500);
     f.editor.setCanvas({0, 0, 800, 600});
     QCOMPARE(f.editor.hitCache().rectOf(0)->left, 400);

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Fails when a file includes a header of a layer above its own. The core sees no shell; the document sees no
-# frame, application, view or other listener of its signals (only the shell's shared texts and prompts, and its
-# own dialogs).
+# frame, application, view, dialog or prompt (only the shell's shared texts); the canvas, the check panel and
+# autosave see neither frame nor application; and the shell's files include one another without a cycle.
 #
 # Inside the core, each folder may include its own headers and those of the folders below it:
 #   text, io                          the bottom: number texts, language, files and their messages
@@ -20,10 +20,32 @@ if grep -rn '#include "\(app\|cli\|render\)/' "$src/core"; then
   status=1
 fi
 
-if grep -n '#include "app/' "$src/app/layout/CTesseraDoc.h" "$src/app/layout/CTesseraDoc.cpp" |
-     grep -v '"app/AppTexts\.h"\|"app/Prompts\.h"\|"app/layout/'; then
-  echo "the document includes a header above it" >&2
-  status=1
+if [ -d "$src/app" ]; then
+  # The document keeps the model, its path and flag: no frame, application, view, dialog, message box or prompt.
+  doc="$src/app/layout/CTesseraDoc.h $src/app/layout/CTesseraDoc.cpp"
+  # shellcheck disable=SC2086
+  if grep -ns '#include "app/' $doc | grep -v '"app/AppTexts\.h"\|"app/layout/CTesseraDoc\.h"' ||
+     grep -ns '#include <Q[A-Za-z]*\(Dialog\|MessageBox\)>' $doc; then
+    echo "the document includes a header above it, or a dialog's" >&2
+    status=1
+  fi
+
+  # The canvas and the controllers beside it get their services through their constructors.
+  if grep -rns '#include "app/\(CMainFrame\|CTesseraApp\)\.h"' "$src/app/editor" "$src/app/check" "$src/app/recovery" |
+     grep .; then
+    echo "src/app/editor, src/app/check or src/app/recovery includes the frame or the application" >&2
+    status=1
+  fi
+
+  # No include cycle among the shell's files; a header and its source are one node.
+  cycle=$(cd "$src" && grep -rHoE '^#include "app/[A-Za-z0-9_/]+\.h"' app |
+    sed -E 's#^([^:]*)\.(h|cpp):\#include "(.*)\.h"$#\1 \3#' |
+    awk '$1 != $2' | tsort 2>&1 >/dev/null)
+  if [ -n "$cycle" ]; then
+    echo "$cycle" >&2
+    echo "the include graph of src/app has a cycle" >&2
+    status=1
+  fi
 fi
 
 below() {
@@ -39,6 +61,7 @@ below() {
 }
 
 for dir in "$src"/core/*/; do
+  [ -d "$dir" ] || continue
   layer=$(basename "$dir")
   if ! allowed=$(below "$layer"); then
     echo "src/core/$layer has no place among the core's layers; give it one in $0" >&2

@@ -1,43 +1,42 @@
 #include "app/check/CheckController.h"
 
-#include "app/CMainFrame.h"
-#include "app/CTesseraApp.h"
-#include "app/CommandIds.h"
+#include "app/Settings.h"
 #include "app/check/CheckPanel.h"
-#include "app/editor/CTesseraView.h"
+#include "app/editor/WindowCommands.h"
 #include "app/layout/CTesseraDoc.h"
 #include "core/check/LayoutCheck.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QMainWindow>
 #include <QSettings>
 #include <QStatusBar>
 
 namespace tessera {
 
-CheckController::CheckController(CTesseraApp& app, CMainFrame& frame, CTesseraDoc& document, CTesseraView& view)
-    : QObject(&frame), m_app(app), m_frame(frame), m_document(document), m_view(view)
+CheckController::CheckController(QMainWindow& window, QAction* toggle, CTesseraDoc& document, WindowCommands& windows)
+    : QObject(&window), m_window(window), m_toggle(toggle), m_document(document), m_windows(windows)
 {
-    m_panel = new CheckPanel(&m_frame);
-    m_frame.addDockWidget(Qt::BottomDockWidgetArea, m_panel);
-    m_statusNote = new QLabel(&m_frame);
+    m_panel = new CheckPanel(&m_window);
+    m_window.addDockWidget(Qt::BottomDockWidgetArea, m_panel);
+    m_statusNote = new QLabel(&m_window);
     m_statusNote->setObjectName(QStringLiteral("checkStatusNote"));
     m_statusNote->setTextFormat(Qt::PlainText);
     // Left of the key indicators: after the message pane, the one ordinary widget.
-    m_frame.statusBar()->insertPermanentWidget(1, m_statusNote);
+    m_window.statusBar()->insertPermanentWidget(1, m_statusNote);
     m_statusNote->hide();
 
     bool shown = false;
-    if (const auto settings = m_app.openSettings())
-        shown = settings->value(settingsValueName(), false).toBool();
+    if (const auto settings = OpenSettings())
+        shown = ReadSetting(*settings, Setting::CheckPanel).toBool();
     m_panel->setVisible(shown);
-    if (QAction* toggle = m_frame.action(ID_VIEW_CHECK_PANEL))
-        toggle->setChecked(shown);
+    if (m_toggle)
+        m_toggle->setChecked(shown);
 
     // Closing the dock by its own button is a choice like the menu's.
     connect(m_panel, &QDockWidget::visibilityChanged, this, [this](bool) {
-        if (QAction* toggle = m_frame.action(ID_VIEW_CHECK_PANEL))
-            toggle->setChecked(!m_panel->isHidden());
+        if (m_toggle)
+            m_toggle->setChecked(!m_panel->isHidden());
         refresh();
     });
     connect(&m_document, &CTesseraDoc::layoutEdited, this, [this](const EditReport& report) {
@@ -46,9 +45,9 @@ CheckController::CheckController(CTesseraApp& app, CMainFrame& frame, CTesseraDo
     });
     connect(&m_document, &CTesseraDoc::layoutReplaced, this, [this] { refresh(); });
     connect(m_panel, &CheckPanel::windowsChosen, this, &CheckController::selectWindows);
-    connect(m_panel, &CheckPanel::windowOpened, this, [this](int window) {
-        if (window >= 1 && window <= m_document.block().count())
-            m_view.OnWindowInfo(window - 1);
+    connect(m_panel, &CheckPanel::windowOpened, this, [this](int number) {
+        if (number >= 1 && number <= m_document.block().count())
+            m_windows.OnWindowInfo(number - 1);
     });
     refresh();
 }
@@ -56,9 +55,10 @@ CheckController::CheckController(CTesseraApp& app, CMainFrame& frame, CTesseraDo
 void CheckController::setPanelShown(bool shown)
 {
     m_panel->setVisible(shown);
-    if (const auto settings = m_app.openSettings())
-        settings->setValue(settingsValueName(), shown);
+    if (const auto settings = OpenSettings())
+        WriteSetting(*settings, Setting::CheckPanel, shown);
     refresh();
+    Q_EMIT panelShownChanged(shown);
 }
 
 void CheckController::refresh()
@@ -82,13 +82,8 @@ void CheckController::selectWindows(const QList<int>& windows)
     if (selection.empty())
         return;
     const int32_t primary = selection.front();
-    m_view.setSelection(std::move(selection), primary);
-    m_view.UpdateArrangeCommands();
-    if (m_view.selection().size() > 1)
-        m_view.ShowSelectedWindows();
-    else
-        m_view.ShowWindowInfo();
-    m_view.update();
+    const SelectionText shown = selection.size() > 1 ? SelectionText::SelectedWindows : SelectionText::WindowInfo;
+    m_document.setSelection(std::move(selection), primary, shown);
 }
 
 } // namespace tessera

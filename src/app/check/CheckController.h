@@ -2,15 +2,15 @@
 
 #include <QObject>
 
+class QAction;
 class QLabel;
+class QMainWindow;
 
 namespace tessera {
 
 class CheckPanel;
-class CMainFrame;
-class CTesseraApp;
 class CTesseraDoc;
-class CTesseraView;
+class WindowCommands;
 
 // Keeps the check panel on the current layout: the checks run after every edit, undo, redo and replacement of
 // the layout (never inside a drag step: once the drag ends), while the panel is shown, and the status bar says
@@ -19,7 +19,9 @@ class CTesseraView;
 class CheckController : public QObject {
     Q_OBJECT
 public:
-    CheckController(CTesseraApp& app, CMainFrame& frame, CTesseraDoc& document, CTesseraView& view);
+    // The panel docks in `window`, its note goes into the window's status bar; `toggle` is the command that
+    // shows and hides the panel (it may be null).
+    CheckController(QMainWindow& window, QAction* toggle, CTesseraDoc& document, WindowCommands& windows);
 
     CheckPanel* panel() const { return m_panel; }
     // The status bar's note about errors, shown only while the panel is hidden and the layout has errors.
@@ -30,15 +32,16 @@ public:
     // Runs the checks on the layout as it is now.
     void refresh();
 
-    static QString settingsValueName() { return QStringLiteral("Settings/CheckPanel"); }
+Q_SIGNALS:
+    void panelShownChanged(bool shown);
 
 private:
     void selectWindows(const QList<int>& windows);
 
-    CTesseraApp& m_app;
-    CMainFrame& m_frame;
+    QMainWindow& m_window;
+    QAction* m_toggle;
     CTesseraDoc& m_document;
-    CTesseraView& m_view;
+    WindowCommands& m_windows;
     CheckPanel* m_panel = nullptr;
     QLabel* m_statusNote = nullptr;
 };

@@ -1,7 +1,5 @@
 #include "app/editor/ViewOptions.h"
 
-#include "app/CMainFrame.h"
-#include "app/CTesseraApp.h"
 #include "app/CommandIds.h"
 #include "app/editor/CTesseraView.h"
 #include "render/PreviewPicture.h"
@@ -13,21 +11,21 @@
 
 namespace tessera {
 
-ViewOptions::ViewOptions(CTesseraApp& app, CMainFrame& frame, CTesseraView& view)
-    : QObject(&frame), m_app(app), m_frame(frame), m_view(view)
+ViewOptions::ViewOptions(CTesseraView& view, std::function<QAction*(uint32_t)> action, QWidget* parent)
+    : QObject(parent), m_view(view), m_action(std::move(action))
 {
     m_aspect = PreviewPicture::aspectChoices().front();
-    if (const auto settings = m_app.openSettings()) {
-        m_snapping = settings->value(snappingValueName(), false).toBool();
-        m_preview = settings->value(previewValueName(), false).toBool();
-        m_deviceProportions = settings->value(deviceProportionsValueName(), false).toBool();
-        const QString aspect = settings->value(aspectValueName()).toString();
+    if (const auto settings = OpenSettings()) {
+        m_snapping = ReadSetting(*settings, Setting::Snapping).toBool();
+        m_preview = ReadSetting(*settings, Setting::Preview).toBool();
+        m_deviceProportions = ReadSetting(*settings, Setting::DeviceProportions).toBool();
+        const QString aspect = ReadSetting(*settings, Setting::PreviewAspect).toString();
         if (PreviewPicture::aspectOf(aspect))
             m_aspect = aspect;
     }
 
     // The aspect submenu follows the preview item in whichever menu holds it.
-    m_aspectMenu = new QMenu(&m_frame);
+    m_aspectMenu = new QMenu(parent);
     m_aspectMenu->setObjectName(QStringLiteral("previewAspectMenu"));
     m_aspectGroup = new QActionGroup(m_aspectMenu);
     m_aspectGroup->setExclusive(true);
@@ -39,8 +37,11 @@ ViewOptions::ViewOptions(CTesseraApp& app, CMainFrame& frame, CTesseraView& view
     }
     retranslate();
     connect(m_aspectGroup, &QActionGroup::triggered, this, [this](QAction* a) { setAspect(a->data().toString()); });
-    if (QAction* previewItem = m_frame.action(ID_VIEW_PREVIEW)) {
-        for (int i = 0; QMenu* menu = m_frame.menu(i); ++i) {
+    if (QAction* previewItem = m_action(ID_VIEW_PREVIEW)) {
+        for (QObject* holder : previewItem->associatedObjects()) {
+            auto* menu = qobject_cast<QMenu*>(holder);
+            if (!menu)
+                continue;
             const QList<QAction*> items = menu->actions();
             const qsizetype at = items.indexOf(previewItem);
             if (at < 0)
@@ -50,9 +51,13 @@ ViewOptions::ViewOptions(CTesseraApp& app, CMainFrame& frame, CTesseraView& view
         }
     }
 
-    m_frame.bindCommand(ID_VIEW_SNAP, this, [this](bool checked) { setSnapping(checked); });
-    m_frame.bindCommand(ID_VIEW_PREVIEW, this, [this](bool checked) { setPreview(checked); });
-    m_frame.bindCommand(ID_VIEW_DEVICE_PROPORTIONS, this, [this](bool checked) { setDeviceProportions(checked); });
+    const auto bind = [this](uint32_t id, void (ViewOptions::*set)(bool)) {
+        if (QAction* a = m_action(id))
+            connect(a, &QAction::triggered, this, [this, set](bool checked) { (this->*set)(checked); });
+    };
+    bind(ID_VIEW_SNAP, &ViewOptions::setSnapping);
+    bind(ID_VIEW_PREVIEW, &ViewOptions::setPreview);
+    bind(ID_VIEW_DEVICE_PROPORTIONS, &ViewOptions::setDeviceProportions);
     applyToView();
 }
 
@@ -66,22 +71,25 @@ void ViewOptions::retranslate()
 void ViewOptions::setSnapping(bool on)
 {
     m_snapping = on;
-    store(snappingValueName(), on);
+    store(Setting::Snapping, on);
     applyToView();
+    Q_EMIT snappingChanged(on);
 }
 
 void ViewOptions::setPreview(bool on)
 {
     m_preview = on;
-    store(previewValueName(), on);
+    store(Setting::Preview, on);
     applyToView();
+    Q_EMIT previewChanged(on);
 }
 
 void ViewOptions::setDeviceProportions(bool on)
 {
     m_deviceProportions = on;
-    store(deviceProportionsValueName(), on);
+    store(Setting::DeviceProportions, on);
     applyToView();
+    Q_EMIT deviceProportionsChanged(on);
 }
 
 void ViewOptions::setAspect(const QString& choice)
@@ -89,23 +97,24 @@ void ViewOptions::setAspect(const QString& choice)
     if (!PreviewPicture::aspectOf(choice))
         return;
     m_aspect = choice;
-    store(aspectValueName(), choice);
+    store(Setting::PreviewAspect, choice);
     applyToView();
+    Q_EMIT aspectChanged(choice);
 }
 
-void ViewOptions::store(const QString& name, const QVariant& value) const
+void ViewOptions::store(Setting setting, const QVariant& value)
 {
-    if (const auto settings = m_app.openSettings())
-        settings->setValue(name, value);
+    if (const auto settings = OpenSettings())
+        WriteSetting(*settings, setting, value);
 }
 
 void ViewOptions::applyToView()
 {
-    if (QAction* a = m_frame.action(ID_VIEW_SNAP))
+    if (QAction* a = m_action(ID_VIEW_SNAP))
         a->setChecked(m_snapping);
-    if (QAction* a = m_frame.action(ID_VIEW_PREVIEW))
+    if (QAction* a = m_action(ID_VIEW_PREVIEW))
         a->setChecked(m_preview);
-    if (QAction* a = m_frame.action(ID_VIEW_DEVICE_PROPORTIONS))
+    if (QAction* a = m_action(ID_VIEW_DEVICE_PROPORTIONS))
         a->setChecked(m_deviceProportions);
     for (QAction* a : m_aspectGroup->actions())
         a->setChecked(a->data().toString() == m_aspect);

@@ -1,16 +1,21 @@
 #pragma once
 
+#include "app/Settings.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariant>
 
+#include <cstdint>
+#include <functional>
+
+class QAction;
 class QActionGroup;
 class QMenu;
+class QWidget;
 
 namespace tessera {
 
-class CMainFrame;
-class CTesseraApp;
 class CTesseraView;
 
 // The canvas's View-menu options, each kept in the settings store and off at first: snapping while a window is
@@ -20,7 +25,9 @@ class CTesseraView;
 class ViewOptions : public QObject {
     Q_OBJECT
 public:
-    ViewOptions(CTesseraApp& app, CMainFrame& frame, CTesseraView& view);
+    // `action` gives the command actions of the options (the aspect submenu goes after the preview item's, in
+    // the menu that holds it); `parent` owns the options and the submenu.
+    ViewOptions(CTesseraView& view, std::function<QAction*(uint32_t)> action, QWidget* parent);
 
     bool snapping() const { return m_snapping; }
     bool preview() const { return m_preview; }
@@ -38,18 +45,18 @@ public:
     // A text that is not one of the choices is ignored.
     void setAspect(const QString& choice);
 
-    static QString snappingValueName() { return QStringLiteral("Settings/Snapping"); }
-    static QString previewValueName() { return QStringLiteral("Settings/Preview"); }
-    static QString aspectValueName() { return QStringLiteral("Settings/PreviewAspect"); }
-    static QString deviceProportionsValueName() { return QStringLiteral("Settings/DeviceProportions"); }
+Q_SIGNALS:
+    void snappingChanged(bool on);
+    void previewChanged(bool on);
+    void aspectChanged(const QString& choice);
+    void deviceProportionsChanged(bool on);
 
 private:
     void applyToView();
-    void store(const QString& name, const QVariant& value) const;
+    static void store(Setting setting, const QVariant& value);
 
-    CTesseraApp& m_app;
-    CMainFrame& m_frame;
     CTesseraView& m_view;
+    std::function<QAction*(uint32_t)> m_action;
     QMenu* m_aspectMenu = nullptr;
     QActionGroup* m_aspectGroup = nullptr;
     bool m_snapping = false;

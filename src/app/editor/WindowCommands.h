@@ -8,25 +8,29 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
-class QLabel;
+class QAction;
 class QMenu;
+class QWidget;
 
 namespace tessera {
 
-class CMainFrame;
 class CTesseraDoc;
 class CTesseraView;
+class Prompts;
 
 // The commands that change which windows the layout has and how they stack: add, delete, duplicate, the
 // stacking order, select all, copy and paste through the clipboard, the one-device-pixel steps, and the canvas's
-// context menu; with the status bar pane that shows the primary window in device pixels. Each command is one
-// edit through the document and sets the selection it leaves behind.
+// context menu, and the window properties dialog. Each command is one edit through the document and sets the
+// selection it leaves behind.
 class WindowCommands : public QObject {
     Q_OBJECT
 public:
-    WindowCommands(CMainFrame& frame, CTesseraDoc& document, CTesseraView& view);
+    // `action` gives the command actions the context menu shows; `dialogParent` parents notices and dialogs.
+    WindowCommands(CTesseraDoc& document, CTesseraView& view, Prompts& prompts,
+                   std::function<QAction*(uint32_t)> action, QWidget* dialogParent);
 
     // The refusals, shown as notices.
     static QString tooManyWindowsText();
@@ -41,26 +45,27 @@ public:
     void OnPasteWindows();
     // Alt+arrow (move) and Alt+Shift+arrow (resize) by one device pixel over the selection.
     void OnPixelStep(ArrowKey key, bool resize);
-
-    // The enable states of these commands and the device-pixel pane, after the selection or the layout changed.
-    void updateCommands();
-    // The primary window as "X 480 Y 270 W 960 H 540" on the device screen; empty without one.
-    QString pixelText() const;
-    QLabel* pixelPane() const { return m_pixelPane; }
+    // The window properties dialog for window `index` (0-based), from its Edit menu item, a double click, the
+    // context menu or the check panel.
+    void OnWindowInfo(int32_t index);
 
     // The context menu for a right click at `pos` (canvas coordinates): a window not selected there is selected
     // alone first; a click on no window keeps the selection. The caller runs and deletes the menu.
     QMenu* contextMenu(const QPoint& pos);
 
-private:
-    // Selects `windows` with `primary`, refreshes enable states and the status text, repaints.
-    void select(std::vector<int32_t> windows, int32_t primary);
-    void onLayoutChanged();
+Q_SIGNALS:
+    // A command's outcome worth a line in the status bar (a refused paste and why).
+    void statusMessage(const QString& text);
 
-    CMainFrame& m_frame;
+private:
+    // Selects `windows` with `primary`: one window shows its values, several their names.
+    void select(std::vector<int32_t> windows, int32_t primary);
+
     CTesseraDoc& m_document;
     CTesseraView& m_view;
-    QLabel* m_pixelPane = nullptr;
+    Prompts& m_prompts;
+    std::function<QAction*(uint32_t)> m_action;
+    QWidget* m_dialogParent;
 };
 
 } // namespace tessera

@@ -1,23 +1,25 @@
 #include "app/layout/CTesseraDoc.h"
 
 #include "app/AppTexts.h"
-#include "app/Prompts.h"
-#include "app/layout/CDlgNewSplit.h"
-#include "core/io/IoMessages.h"
-#include "core/layout/LayoutName.h"
-#include "core/layout/Presets.h"
-#include "core/layout/SplitFile.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
-#include <vector>
+#include <utility>
 
 namespace tessera {
 
-CTesseraDoc::CTesseraDoc(Prompts& prompts, QObject* parent)
-    : QObject(parent), m_prompts(prompts), m_title(AppTexts::untitled())
-{}
+CTesseraDoc::CTesseraDoc(QObject* parent) : QObject(parent), m_title(AppTexts::untitled()) {}
+
+bool CTesseraDoc::hasEditState() const
+{
+    return !m_editor.selection().empty() || m_editor.history().canUndo() || m_editor.history().canRedo();
+}
+
+void CTesseraDoc::setSelection(std::vector<int32_t> selection, int32_t primary, SelectionText shown)
+{
+    m_editor.setSelection(std::move(selection), primary);
+    Q_EMIT selectionChanged(shown);
+}
 
 EditReport CTesseraDoc::apply(const Edit& edit)
 {
@@ -26,9 +28,23 @@ EditReport CTesseraDoc::apply(const Edit& edit)
         setModified(true);
         if (report.countChanged)
             followWindowCount();
+        if (!report.live)
+            Q_EMIT historyChanged();
         Q_EMIT layoutEdited(report);
     }
     return report;
+}
+
+void CTesseraDoc::beginGesture() { m_editor.beginGesture(); }
+
+void CTesseraDoc::endGesture()
+{
+    EditReport report = m_editor.endGesture();
+    if (!report.changed)
+        return;
+    report.step = true;
+    Q_EMIT historyChanged();
+    Q_EMIT layoutEdited(report);
 }
 
 void CTesseraDoc::followWindowCount()
@@ -40,11 +56,9 @@ void CTesseraDoc::followWindowCount()
             kept.push_back(index);
     }
     if (kept.size() != m_editor.selection().size())
-        m_editor.setSelection(std::move(kept), m_editor.primaryWindow());
-    UpdateWindowItems(count);
+        setSelection(std::move(kept), m_editor.primaryWindow(), SelectionText::Nothing);
+    Q_EMIT windowCountChanged(count);
 }
-
-void CTesseraDoc::endLiveEdit() { Q_EMIT layoutEdited(EditReport{true, false, false}); }
 
 bool CTesseraDoc::undo() { return stepHistory(&LayoutEditor::undo); }
 
@@ -59,24 +73,24 @@ bool CTesseraDoc::stepHistory(bool (LayoutEditor::*step)())
     const bool countChanged = m_editor.block().count() != count;
     if (countChanged)
         followWindowCount();
+    Q_EMIT historyChanged();
     Q_EMIT layoutEdited({true, countChanged});
     return true;
 }
 
 void CTesseraDoc::replaceLayout(const LayoutBlock& block, LayoutOrigin origin)
 {
-    const bool hadEditState =
-        !m_editor.selection().empty() || m_editor.history().canUndo() || m_editor.history().canRedo();
+    const bool hadEditState = hasEditState();
     m_editor.replace(block);
-    UpdateWindowItems(m_editor.block().count());
+    Q_EMIT windowCountChanged(m_editor.block().count());
+    if (hadEditState)
+        Q_EMIT historyChanged();
     Q_EMIT layoutReplaced(origin, hadEditState);
 }
 
 void CTesseraDoc::renameLayout(const QString& name)
 {
-    const LayoutBlock before = block();
-    StoreLayoutName(block(), name);
-    if (block() == before)
+    if (!m_editor.renameLayout(name))
         return;
     setModified(true);
     Q_EMIT layoutRenamed();
@@ -126,117 +140,32 @@ bool CTesseraDoc::takeFirstLayoutFlag()
     return was;
 }
 
-bool CTesseraDoc::OnNewDocument()
+CTesseraDoc::OpenResult CTesseraDoc::open(const QString& path)
 {
-    // The framework's own step: the document forgets its file and is not modified.
-    m_path.clear();
-    setModified(false);
-
-    if (takeFirstLayoutFlag()) {
-        LayoutBlock first = block();
-        FillFirstLayout(first);
-        replaceLayout(first, LayoutOrigin::FirstLayout);
-        return true;
-    }
-
-    CDlgNewSplit dialog(CDlgNewSplit::Mode::NewLayout, m_dialogParent);
-    if (m_prompts.execDialog(dialog) != QDialog::Accepted)
-        return false;
-
-    NewLayoutChoice choice;
-    choice.name = dialog.name();
-    choice.windowChoice = dialog.windowChoice();
-    choice.fillScreen = dialog.fillScreen();
-    LayoutBlock made = block();
-    if (!FillNewLayout(made, choice))
-        return false;
-    setModified(true);
-    replaceLayout(made, LayoutOrigin::NewLayout);
-    return true;
-}
-
-CTesseraDoc::OpenResult CTesseraDoc::OnOpenDocument(const QString& path)
-{
+    OpenResult result;
     LayoutBlock loaded = block();
-    IoResult io;
-    const SplitLoadError error = LoadSplitFile(path, loaded, &io);
-    switch (error) {
-    case SplitLoadError::None: break;
-    case SplitLoadError::ReadFailed:
-        m_prompts.frameworkWarning(m_dialogParent, EditorIoMessage(FileAction::OpenLayout, io, path));
-        return OpenResult::NotOpened;
-    case SplitLoadError::Empty:
-    case SplitLoadError::Truncated:
-    case SplitLoadError::BadCount:
-        m_prompts.frameworkWarning(m_dialogParent, UnexpectedFileFormatText());
-        return OpenResult::BadFormat;
-    }
+    result.error = LoadSplitFile(path, loaded, &result.io);
+    if (!result.ok())
+        return result;
     setModified(false);
     setPathName(path);
     // A layout of another document must never come back by undo, nor keep a selection of other windows.
     replaceLayout(loaded, LayoutOrigin::Opened);
-    return OpenResult::Opened;
+    return result;
 }
 
-bool CTesseraDoc::SaveModified()
-{
-    if (!m_modified)
-        return true;
-    const QString name = m_path.isEmpty() ? m_title : m_path;
-    const QMessageBox::StandardButton answer = m_prompts.message(
-        m_dialogParent, QMessageBox::Question, AppTexts::appTitle(), tr("是否保存对 %1 的更改?").arg(name),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-    switch (answer) {
-    case QMessageBox::Yes: return DoFileSave();
-    case QMessageBox::No: return true;
-    default: return false;
-    }
-}
-
-bool CTesseraDoc::DoFileSave()
-{
-    const QFileInfo info(m_path);
-    if (m_path.isEmpty() || !info.exists() || !info.isWritable())
-        return DoSave(QString());
-    return DoSave(m_path);
-}
-
-bool CTesseraDoc::DoSave(const QString& path)
-{
-    QString target = path;
-    if (target.isEmpty()) {
-        QString proposed = m_path;
-        if (proposed.isEmpty()) {
-            proposed = m_title;
-            const qsizetype cut = proposed.indexOf(QRegularExpression(QStringLiteral("[:/\\\\]")));
-            if (cut >= 0)
-                proposed.truncate(cut);
-            proposed += QStringLiteral(".split");
-        }
-        target = m_prompts.saveFileName(m_dialogParent, tr("另存为"), proposed, AppTexts::fileFilter(),
-                                        AppTexts::defaultSuffix());
-        if (target.isEmpty())
-            return false;
-    }
-    if (!OnSaveDocument(target))
-        return false;
-    setPathName(target);
-    return true;
-}
-
-bool CTesseraDoc::OnSaveDocument(const QString& path)
+WriteResult CTesseraDoc::save(const QString& path)
 {
     const WriteResult result = SaveSplitFile(path, block());
-    if (!result.ok()) {
-        m_prompts.frameworkWarning(m_dialogParent, EditorIoMessage(FileAction::SaveLayout, result, path));
-        return false;
-    }
+    if (!result.ok())
+        return result;
+    const bool hadHistory = m_editor.history().canUndo() || m_editor.history().canRedo();
     m_editor.ClearHistory();
     setModified(false);
+    if (hadHistory)
+        Q_EMIT historyChanged();
     Q_EMIT saved(path);
-    return true;
+    return result;
 }
-
-void CTesseraDoc::UpdateWindowItems(int32_t count) { Q_EMIT windowCountChanged(count); }
 
 } // namespace tessera

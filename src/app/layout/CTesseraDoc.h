@@ -1,16 +1,18 @@
 #pragma once
 
 #include "core/editor/LayoutEditor.h"
+#include "core/editor/Selection.h"
+#include "core/io/IoResult.h"
 #include "core/layout/LayoutBlock.h"
+#include "core/layout/SplitFile.h"
 
 #include <QObject>
 #include <QString>
 
-class QWidget;
+#include <cstdint>
+#include <vector>
 
 namespace tessera {
-
-class Prompts;
 
 // Where a layout that replaces the document's comes from.
 enum class LayoutOrigin {
@@ -20,30 +22,38 @@ enum class LayoutOrigin {
     Recovered,   // a recovery copy
 };
 
-// The document: the only writer of the layout block, with its modified flag, path and title. Every change goes
-// through it (an edit through apply, undo and redo, a whole new layout through replaceLayout) and it announces
-// what happened; the view, the frame, the window items, recent files and autosave listen. It knows none of them.
+// The document: the only writer of the layout block, its history and its selection, with the modified flag, path
+// and title. Every change goes through it (an edit through apply or a gesture, undo and redo, a whole new layout
+// through replaceLayout, the selection through setSelection) and it announces what happened; the view, the
+// frame, the status presenter, recent files and autosave listen. It hands out only const views of the model, asks
+// no questions and shows nothing: the document controller does that.
 class CTesseraDoc : public QObject {
     Q_OBJECT
 public:
-    explicit CTesseraDoc(Prompts& prompts, QObject* parent = nullptr);
-
-    // The parent of the document's questions and messages (the main window).
-    void setDialogParent(QWidget* parent) { m_dialogParent = parent; }
+    explicit CTesseraDoc(QObject* parent = nullptr);
 
     // The editing model: block, history, selection and the geometry the canvas draws and hit-tests.
-    LayoutEditor& editor() { return m_editor; }
     const LayoutEditor& editor() const { return m_editor; }
-
     const LayoutBlock& block() const { return m_editor.block(); }
-    // Writes through here are no edits: nothing is recorded or announced.
-    LayoutBlock& block() { return m_editor.mutableBlock(); }
+    const std::vector<int32_t>& selection() const { return m_editor.selection(); }
+    int32_t primaryWindow() const { return m_editor.primaryWindow(); }
+    const EditHistory& history() const { return m_editor.history(); }
+    // True when there is a selection or a history that a new layout must not inherit.
+    bool hasEditState() const;
+
+    // Replaces selection and primary window together (LayoutEditor::setSelection) and announces it; `shown` is
+    // how the status bar shows the new selection (Nothing: as it was).
+    void setSelection(std::vector<int32_t> selection, int32_t primary, SelectionText shown = SelectionText::WindowInfo);
+    // The drawing area the geometry is computed for; no change of the layout, nothing announced.
+    void setCanvas(const PixelRect& canvas) { m_editor.setCanvas(canvas); }
 
     // One edit of the layout (LayoutEditor::apply); a change marks the document modified and is announced.
     // A change of the window count drops the windows that are gone from the selection.
     EditReport apply(const Edit& edit);
-    // A longer edit (a mouse drag) that changed the layout step by step has ended: announced as one edit.
-    void endLiveEdit();
+    // A longer edit (a mouse drag) whose steps are applied as Live edits in between; the end records one history
+    // step when the layout differs from the beginning, and announces the whole as one edit.
+    void beginGesture();
+    void endGesture();
     bool undo();
     bool redo();
 
@@ -74,29 +84,17 @@ public:
     // True until the new-document operation first asks for it: the first layout of the run is made silently.
     bool takeFirstLayoutFlag();
 
-    // The new-document operation: the first layout of the run silently, every later one through the new-layout
-    // dialog. Returns false when the dialog was cancelled; the block is then left as it was.
-    bool OnNewDocument();
-
-    enum class OpenResult {
-        Opened,    // the file's layout (or, for an empty file, the layout in memory) is the document's now
-        NotOpened, // the file could not be read; the document is unchanged
-        BadFormat, // the file is not a layout; the document's block is unchanged
+    struct OpenResult {
+        SplitLoadError error = SplitLoadError::None;
+        IoResult io; // why a ReadFailed load failed
+        bool ok() const { return error == SplitLoadError::None; }
     };
-    // Reads a .split file and reports a failure to the user. On success the document takes the file's path.
-    OpenResult OnOpenDocument(const QString& path);
-
-    // Asks whether to save a modified document. Returns false when the user cancelled or the save failed.
-    bool SaveModified();
-    // Save: to the document's path, or through Save As when it has none or it cannot be written in place.
-    bool DoFileSave();
-    // Save As when `path` is empty, else writes to `path`. Returns true when the file was written.
-    bool DoSave(const QString& path);
-    // Writes the layout to `path` and reports a failure. Empties the edit history on success.
-    bool OnSaveDocument(const QString& path);
-
-    // Enables the Edit menu's window items 1 .. count and grays the rest.
-    void UpdateWindowItems(int32_t count);
+    // Reads a .split file. Only a file that loads completely becomes the document's, unmodified, with the file's
+    // path; otherwise (an empty file included) nothing changes.
+    OpenResult open(const QString& path);
+    // Writes the layout to `path`. On success the history is empty and the document unmodified; the path is the
+    // caller's to take.
+    WriteResult save(const QString& path);
 
 Q_SIGNALS:
     void titleChanged();
@@ -107,6 +105,10 @@ Q_SIGNALS:
     void layoutRenamed();
     // An edit, undo or redo changed the layout.
     void layoutEdited(const tessera::EditReport& report);
+    // The selection or its primary window was set; `shown`: how the status bar shows it.
+    void selectionChanged(tessera::SelectionText shown);
+    // What undo and redo can do changed (a step recorded, undone or redone, the history emptied).
+    void historyChanged();
     // The layout was written to `path`; the history is empty now.
     void saved(const QString& path);
     // The document took a file's path; `addToRecent`: the file belongs at the top of the recent-file list.
@@ -121,8 +123,6 @@ private:
     // Undo or redo, announced as an edit.
     bool stepHistory(bool (LayoutEditor::*step)());
 
-    Prompts& m_prompts;
-    QWidget* m_dialogParent = nullptr;
     LayoutEditor m_editor;
     bool m_modified = false;
     bool m_firstLayout = true;

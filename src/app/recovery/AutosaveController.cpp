@@ -1,27 +1,21 @@
 #include "app/recovery/AutosaveController.h"
 
 #include "app/AppTexts.h"
-#include "app/CMainFrame.h"
-#include "app/CTesseraApp.h"
 #include "app/Prompts.h"
+#include "app/Settings.h"
 #include "app/layout/CTesseraDoc.h"
 
 #include <QDir>
+#include <QMainWindow>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
 
 namespace tessera {
 
-namespace {
-
-const QString kIntervalKey = QStringLiteral("Settings/AutosaveSeconds");
-
-} // namespace
-
-AutosaveController::AutosaveController(CTesseraApp& app, CTesseraDoc& document, const QString& folder,
-                                       int intervalSeconds)
-    : m_app(app), m_document(document), m_store(folder), m_intervalSeconds(intervalSeconds)
+AutosaveController::AutosaveController(Prompts& prompts, QMainWindow* window, CTesseraDoc& document,
+                                       const QString& folder, int intervalSeconds)
+    : m_prompts(prompts), m_window(window), m_document(document), m_store(folder), m_intervalSeconds(intervalSeconds)
 {
     m_timer.setTimerType(Qt::VeryCoarseTimer);
     connect(&m_timer, &QTimer::timeout, this, &AutosaveController::AutosaveNow);
@@ -31,9 +25,8 @@ AutosaveController::~AutosaveController() = default;
 
 int AutosaveController::intervalFromSettings(QSettings& settings)
 {
-    bool ok = false;
-    const int seconds = settings.value(kIntervalKey, kDefaultIntervalSeconds).toInt(&ok);
-    return ok && seconds >= 0 ? seconds : kDefaultIntervalSeconds;
+    const int seconds = ReadSetting(settings, Setting::AutosaveSeconds).toInt();
+    return seconds >= 0 ? seconds : settingInfo(Setting::AutosaveSeconds).defaultValue.toInt();
 }
 
 QString AutosaveController::DefaultFolder()
@@ -61,10 +54,9 @@ void AutosaveController::AutosaveNow()
         m_store.discard();
         return;
     }
-    const CMainFrame* frame = m_app.mainFrame();
-    const WriteResult result = m_store.save(
-        m_document.block(),
-        {m_document.pathName(), QDateTime::currentDateTimeUtc(), frame ? frame->windowTitle() : m_document.title()});
+    const WriteResult result = m_store.save(m_document.block(),
+                                            {m_document.pathName(), QDateTime::currentDateTimeUtc(),
+                                             m_window ? m_window->windowTitle() : m_document.title()});
     // A failed write leaves the previous copy whole and the next tick tries again. The user is told once, without
     // a question in the middle of their work, that the unsaved changes have no fresh copy.
     if (result.ok()) {
@@ -79,8 +71,8 @@ QString AutosaveController::nativeFolder() const { return QDir::toNativeSeparato
 
 void AutosaveController::showStatus(const QString& text)
 {
-    if (CMainFrame* frame = m_app.mainFrame())
-        frame->statusBar()->showMessage(text, kStatusMessageMilliseconds);
+    if (m_window)
+        m_window->statusBar()->showMessage(text, kStatusMessageMilliseconds);
 }
 
 void AutosaveController::onDocumentClean() { m_store.discard(); }
@@ -93,7 +85,7 @@ void AutosaveController::Shutdown()
 
 void AutosaveController::offerRecovery()
 {
-    QWidget* parent = m_app.mainFrame();
+    QWidget* parent = m_window;
     const QString unreachable = tr("找到自动保存的分屏，但现在无法恢复：无法写入 %1（磁盘已满或没有写入权限）。"
                                    "腾出空间后重新启动 Tessera 即可恢复。");
     if (!m_store.isStarted()) {
@@ -101,14 +93,14 @@ void AutosaveController::offerRecovery()
         showStatus(tr("自动保存不可用：无法写入 %1。").arg(nativeFolder()));
         m_failureShown = true;
         if (!RecoveryStore::copyIds(m_store.folder()).isEmpty())
-            m_app.prompts().error(parent, unreachable.arg(nativeFolder()));
+            m_prompts.error(parent, unreachable.arg(nativeFolder()));
         return;
     }
     const OrphanScan scan = m_store.claimOrphans();
     if (!scan.unreachable.isEmpty())
-        m_app.prompts().error(parent, unreachable.arg(nativeFolder()));
+        m_prompts.error(parent, unreachable.arg(nativeFolder()));
     for (const QString& id : scan.setAside)
-        m_app.prompts().error(
+        m_prompts.error(
             parent,
             tr("自动保存的分屏已损坏，无法恢复，已将其移至：\n%1")
                 .arg(QDir::toNativeSeparators(
@@ -121,8 +113,8 @@ void AutosaveController::offerRecovery()
         const QString when = copy.info.savedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         const QString text = tr("Tessera 上次没有正常退出。找到自动保存的分屏：\n\n%1\n保存于 %2\n\n是否恢复？")
                                  .arg(copy.info.title, when);
-        const auto answer = m_app.prompts().message(parent, QMessageBox::Question, tr("提示"), text,
-                                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        const auto answer = m_prompts.message(parent, QMessageBox::Question, tr("提示"), text,
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
         if (answer == QMessageBox::Yes)
             restored = restore(copy);
         else

@@ -3,14 +3,16 @@
 #include "core/recovery/RecoveryStore.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
+class QMainWindow;
 class QSettings;
 
 namespace tessera {
 
-class CTesseraApp;
 class CTesseraDoc;
+class Prompts;
 
 // Keeps a recovery copy of the layout while it has unsaved changes, and offers the copies of crashed instances
 // at start-up. The copy is written on a timer (Settings/AutosaveSeconds, default 300, 0 for never) only while
@@ -19,10 +21,12 @@ class CTesseraDoc;
 class AutosaveController : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kDefaultIntervalSeconds = 300;
     static constexpr int kStatusMessageMilliseconds = 30000;
 
-    AutosaveController(CTesseraApp& app, CTesseraDoc& document, const QString& folder, int intervalSeconds);
+    // `window` is the main window: the parent of the questions, its title names a copy, its status bar shows the
+    // notices (none without it).
+    AutosaveController(Prompts& prompts, QMainWindow* window, CTesseraDoc& document, const QString& folder,
+                       int intervalSeconds);
     ~AutosaveController() override;
 
     // The interval from the settings store: key Settings/AutosaveSeconds; negative or unreadable values give
@@ -54,7 +58,8 @@ private:
     void showStatus(const QString& text);
     QString nativeFolder() const;
 
-    CTesseraApp& m_app;
+    Prompts& m_prompts;
+    QPointer<QMainWindow> m_window;
     CTesseraDoc& m_document;
     RecoveryStore m_store;
     QTimer m_timer;

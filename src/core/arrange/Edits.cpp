@@ -8,6 +8,7 @@ Edit KeyStepEdit(const LayoutEditor& editor, ArrowKey key, bool shift)
 {
     Edit edit;
     edit.rule = EditRule::Written;
+    edit.step = true;
     edit.change = [&editor, key, shift](LayoutBlock& block) {
         return ApplyKeyStep(block, editor.hitCache(), editor.selection(), key, shift, editor.canvas());
     };

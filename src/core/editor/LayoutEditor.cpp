@@ -1,6 +1,7 @@
 #include "core/editor/LayoutEditor.h"
 
 #include "core/editor/Compare.h"
+#include "core/layout/LayoutName.h"
 
 #include <algorithm>
 #include <utility>
@@ -10,7 +11,9 @@ namespace tessera {
 void LayoutEditor::replace(const LayoutBlock& block)
 {
     m_block = block;
+    ++m_revision;
     m_history.ClearHistory();
+    m_gesture.reset();
     clearSelection();
 }
 
@@ -44,18 +47,60 @@ EditReport LayoutEditor::apply(const Edit& edit)
     report.changed = counts;
     report.countChanged = changed.count() != m_block.count();
     report.live = edit.rule == EditRule::Live;
+    report.step = edit.step;
     if (counts && edit.rule != EditRule::Live)
         m_history.PushUndoSnapshot(m_block);
-    if (keep)
+    if (keep) {
         m_block = changed;
-    else
+        ++m_revision;
+    } else {
         report.countChanged = false;
+    }
     return report;
 }
 
-bool LayoutEditor::undo() { return m_history.Undo(m_block); }
+bool LayoutEditor::undo()
+{
+    if (!m_history.Undo(m_block))
+        return false;
+    ++m_revision;
+    return true;
+}
 
-bool LayoutEditor::redo() { return m_history.Redo(m_block); }
+bool LayoutEditor::redo()
+{
+    if (!m_history.Redo(m_block))
+        return false;
+    ++m_revision;
+    return true;
+}
+
+bool LayoutEditor::renameLayout(const QString& name)
+{
+    LayoutBlock renamed = m_block;
+    StoreLayoutName(renamed, name);
+    if (renamed == m_block)
+        return false;
+    m_block = renamed;
+    ++m_revision;
+    return true;
+}
+
+void LayoutEditor::beginGesture() { m_gesture = m_block; }
+
+EditReport LayoutEditor::endGesture()
+{
+    EditReport report;
+    if (!m_gesture)
+        return report;
+    if (!SameLayout(m_block, *m_gesture)) {
+        m_history.PushUndoSnapshot(*m_gesture);
+        report.changed = true;
+        report.countChanged = m_block.count() != m_gesture->count();
+    }
+    m_gesture.reset();
+    return report;
+}
 
 void LayoutEditor::setSelection(std::vector<int32_t> selection, int32_t primary)
 {
@@ -82,12 +127,12 @@ const HitCache& LayoutEditor::hitCache() const
 
 void LayoutEditor::refreshGeometry() const
 {
-    const bool sameBlock = m_geometryValid && std::ranges::equal(m_geometryBlock.bytes(), m_block.bytes());
+    const bool sameBlock = m_geometryValid && m_geometryRevision == m_revision;
     const bool sameCanvas = m_geometryValid && m_geometryCanvas == m_canvas;
     if (!sameBlock || !sameCanvas) {
         m_drawList = BuildDrawList(m_block, m_canvas);
         m_hitCache.RebuildHitCache(m_drawList);
-        m_geometryBlock = m_block;
+        m_geometryRevision = m_revision;
         m_geometryCanvas = m_canvas;
     } else if (m_geometrySelection == m_selection && m_geometryPrimary == m_primary) {
         return;

@@ -5,8 +5,11 @@
 #include "core/editor/HitCache.h"
 #include "core/layout/LayoutBlock.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tessera {
@@ -27,6 +30,9 @@ struct Edit {
     // For SameLayout: bytes that the comparison does not count as a change still stay in the layout (the copy
     // is kept), without a history step.
     bool keepUncounted = false;
+    // A pointer or key step of the selected windows: afterwards the shell shows the primary window's values
+    // whatever the size of the selection.
+    bool step = false;
     std::function<bool(LayoutBlock& block)> change;
 };
 
@@ -35,18 +41,20 @@ struct EditReport {
     bool changed = false;      // the layout changed: modified, redrawn; a history step unless the edit was Live
     bool countChanged = false; // the window count differs from before
     bool live = false;         // one step of a longer edit; its end is announced as an edit of its own
+    bool step = false;         // a pointer or key step of the selected windows (Edit::step)
 };
 
 // The editing model of one layout: the block, its undo history, the selection with its primary window, and the
 // draw list with the hit geometry for the current canvas. The geometry is a function of the block and the canvas
 // (the marks, of the selection) and is never stale: it is computed again whenever one of them differs from what
 // it was computed from, at the moment it is read, so hit-testing, the arrow keys and the align commands see the
-// layout as it is now, whether or not anything was painted in between.
+// layout as it is now, whether or not anything was painted in between. Every write of the block goes through
+// this class and counts a revision, so "differs" is a comparison of revisions, not of bytes.
 class LayoutEditor {
 public:
     const LayoutBlock& block() const { return m_block; }
-    // Direct access for writes that are no edits (the layout name) and for loading; nothing is recorded.
-    LayoutBlock& mutableBlock() { return m_block; }
+    // Grows with every write of the block (edit, live step, undo, redo, rename, replace).
+    uint64_t revision() const { return m_revision; }
 
     // A layout of another origin (new, open, recovery): the history and the selection do not carry over.
     void replace(const LayoutBlock& block);
@@ -58,8 +66,20 @@ public:
     bool undo();
     bool redo();
     const EditHistory& history() const { return m_history; }
-    void PushUndoSnapshot(const LayoutBlock& before) { m_history.PushUndoSnapshot(before); }
+    // After a save: the saved layout is where undo stops.
     void ClearHistory() { m_history.ClearHistory(); }
+
+    // Stores the layout's name. Returns whether the stored bytes changed; no history step either way (a name is
+    // no edit of the windows).
+    bool renameLayout(const QString& name);
+
+    // A longer edit (a mouse drag): its steps are applied as Live edits between the two calls. The end compares
+    // the layout with the one at the beginning (SameLayout) and, when they differ, records the beginning as one
+    // history step; the report says whether it did. A gesture begun again, or a layout replaced, drops the one
+    // under way without a step; an end without a beginning reports nothing.
+    void beginGesture();
+    EditReport endGesture();
+    bool inGesture() const { return m_gesture.has_value(); }
 
     // Ordered selection, each index at most once; the primary window is one of them, or −1 exactly when the
     // selection is empty.
@@ -81,6 +101,8 @@ private:
     void refreshGeometry() const;
 
     LayoutBlock m_block;
+    uint64_t m_revision = 0;
+    std::optional<LayoutBlock> m_gesture; // the layout at the gesture's beginning
     EditHistory m_history;
     std::vector<int32_t> m_selection;
     int32_t m_primary = -1;
@@ -88,7 +110,7 @@ private:
 
     // What the geometry below was computed from.
     mutable bool m_geometryValid = false;
-    mutable LayoutBlock m_geometryBlock;
+    mutable uint64_t m_geometryRevision = 0;
     mutable PixelRect m_geometryCanvas;
     mutable std::vector<int32_t> m_geometrySelection;
     mutable int32_t m_geometryPrimary = -1;

@@ -1,6 +1,5 @@
 #include "core/editor/MouseDrag.h"
 
-#include "core/editor/Compare.h"
 #include "core/editor/DragStep.h"
 
 #include <utility>
@@ -23,8 +22,7 @@ bool MouseDrag::hover(const HitCache& cache, int32_t x, int32_t y)
     return was;
 }
 
-SelectionText MouseDrag::press(const HitCache& cache, int32_t x, int32_t y, bool shift, bool ctrl, Selection& selection,
-                               const LayoutBlock& layout)
+SelectionText MouseDrag::press(const HitCache& cache, int32_t x, int32_t y, bool shift, bool ctrl, Selection& selection)
 {
     SelectionText text = SelectionText::Nothing;
     if (!m_resizeHover) {
@@ -51,7 +49,6 @@ SelectionText MouseDrag::press(const HitCache& cache, int32_t x, int32_t y, bool
     }
     m_lastX = x;
     m_lastY = y;
-    m_snapshot = layout;
     m_buttonDown = true;
     return text;
 }
@@ -106,16 +103,14 @@ void MouseDrag::suspendSnapping()
         m_snapSuspended = true;
 }
 
-std::optional<LayoutBlock> MouseDrag::finish(const LayoutBlock& layout)
+bool MouseDrag::finish()
 {
-    std::optional<LayoutBlock> before;
-    if (m_buttonDown && (m_resizeHover || m_moving) && !SameLayout(layout, m_snapshot))
-        before = m_snapshot;
+    const bool ended = m_buttonDown && (m_resizeHover || m_moving);
     m_buttonDown = false;
     m_resizeHover = false;
     m_moving = false;
     m_guides.clear();
-    return before;
+    return ended;
 }
 
 void MouseDrag::reset()

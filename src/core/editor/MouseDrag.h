@@ -15,7 +15,7 @@ namespace tessera {
 
 // The mouse interaction on the canvas, without any widget: hover over handle zones, press, drag steps and the
 // end of a drag. The shell feeds it pointer positions in canvas coordinates and acts on what it returns
-// (status text, repaint, history step, cursor).
+// (status text, repaint, cursor); the history step of a drag is the editing model's (LayoutEditor's gesture).
 //
 // States: idle; hovering a zone (resize-hover); resizing (resize-hover + button down); moving (moving + button
 // down); pressed on empty canvas (button down only).
@@ -26,11 +26,9 @@ public:
 
     // Left button down. A press while a zone is hovered starts a resize of that window and leaves the selection
     // as it is; otherwise the press goes through the selection rules and, on a window, starts a move of it (also
-    // after a Shift-click has just removed it from the selection). In every case the layout is copied as the
-    // pre-edit snapshot. The result says which status text to show; anything but Nothing also means the
-    // arrangement commands' states and the canvas need refreshing.
-    SelectionText press(const HitCache& cache, int32_t x, int32_t y, bool shift, bool ctrl, Selection& selection,
-                        const LayoutBlock& layout);
+    // after a Shift-click has just removed it from the selection). The result says which status text to show;
+    // anything but Nothing also means the selection changed.
+    SelectionText press(const HitCache& cache, int32_t x, int32_t y, bool shift, bool ctrl, Selection& selection);
 
     // Pointer move with the button down: one drag step by the movement since the previous step. Returns true
     // when the drag target's record was rewritten (RectToRecord with the canvas area, the new rectangle and the
@@ -54,9 +52,8 @@ public:
     const std::vector<SnapGuide>& guides() const { return m_guides; }
 
     // Ends whatever the mouse was doing: release, pointer leaving the canvas, an arrow key, focus lost. Returns
-    // the pre-edit snapshot when a move or resize left the layout different (SameLayout) from it, so the caller
-    // records exactly one history step for the drag; returns nothing otherwise. All flags go off.
-    std::optional<LayoutBlock> finish(const LayoutBlock& layout);
+    // true when a move or resize ended (its steps may have changed the layout). All flags go off.
+    bool finish();
 
     // Back to idle, with nothing recorded (a new layout replaces the document).
     void reset();
@@ -87,7 +84,6 @@ private:
     std::vector<SnapGuide> m_guides;
     int32_t m_lastX = 0;
     int32_t m_lastY = 0;
-    LayoutBlock m_snapshot;
 };
 
 } // namespace tessera

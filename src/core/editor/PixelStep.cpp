@@ -46,6 +46,7 @@ Edit PixelStepEdit(const LayoutEditor& editor, ArrowKey key, bool resize)
 {
     Edit edit;
     edit.rule = EditRule::Written;
+    edit.step = true;
     edit.change = [&editor, key, resize](LayoutBlock& block) {
         return ApplyPixelStep(block, editor.selection(), key, resize);
     };

@@ -2,10 +2,11 @@
 
 #include "app/AppTexts.h"
 #include "app/CMainFrame.h"
-#include "app/SettingsLocation.h"
+#include "app/Settings.h"
 #include "app/editor/CTesseraView.h"
 #include "app/layout/CDlgNewSplit.h"
 #include "app/layout/CTesseraDoc.h"
+#include "app/layout/DocumentController.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -68,7 +69,7 @@ QString PrivateHome()
 
 void ClearSettings()
 {
-    const auto settings = OpenAppSettings();
+    const auto settings = OpenSettings();
     settings->clear();
     settings->sync();
 }
@@ -90,7 +91,20 @@ AppFixture::~AppFixture() { app.reset(); }
 
 CMainFrame& AppFixture::frame() const { return *app->mainFrame(); }
 CTesseraDoc& AppFixture::doc() const { return *app->document(); }
+DocumentController& AppFixture::controller() const { return app->documentController(); }
 CTesseraView& AppFixture::view() const { return *app->mainFrame()->activeView(); }
+
+void AppFixture::load(const LayoutBlock& block) const { doc().replaceLayout(block, LayoutOrigin::Opened); }
+
+bool AppFixture::edit(const LayoutBlock& block) const
+{
+    Edit e;
+    e.change = [&block](LayoutBlock& b) {
+        b = block;
+        return true;
+    };
+    return doc().apply(e).changed;
+}
 
 bool AppFixture::showCanvas(int width, int height) const
 {

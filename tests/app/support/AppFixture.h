@@ -2,6 +2,7 @@
 
 #include "app/CTesseraApp.h"
 #include "app/support/ScriptedPrompts.h"
+#include "core/layout/LayoutBlock.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,6 +17,7 @@ namespace tessera {
 class CDlgNewSplit;
 class CMainFrame;
 class CTesseraDoc;
+class DocumentController;
 class CTesseraView;
 } // namespace tessera
 
@@ -41,9 +43,17 @@ struct AppFixture {
 
     CMainFrame& frame() const;
     CTesseraDoc& doc() const;
+    // The questions and dialogs around the document (new, open, save).
+    DocumentController& controller() const;
     CTesseraView& view() const;
     // Triggers a command as its menu item, key or button would (nothing happens while it is disabled).
     void trigger(uint32_t id) const;
+    // Makes `block` the document's layout the way opening a file does: no history, nothing selected; the
+    // modified flag stays as it was.
+    void load(const LayoutBlock& block) const;
+    // Makes `block` the document's layout by one edit: one history step and modified, if it differs from the
+    // layout as it is. Returns whether it did.
+    [[nodiscard]] bool edit(const LayoutBlock& block) const;
     // Gives the view a canvas of exactly this size and the keyboard focus, and shows the frame; false when the
     // frame was not exposed.
     [[nodiscard]] bool showCanvas(int width, int height) const;

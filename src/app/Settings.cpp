@@ -1,0 +1,57 @@
+#include "app/Settings.h"
+
+#include "app/AppTexts.h"
+#include "app/SettingsLocation.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace tessera {
+
+const std::vector<SettingInfo>& SettingsTable()
+{
+    static const std::vector<SettingInfo> table{
+        {Setting::Language, QStringLiteral("Settings/Language"), QMetaType::QString, QString(), {}},
+        {Setting::Snapping, QStringLiteral("Settings/Snapping"), QMetaType::Bool, false,
+         QStringLiteral("ViewOptions::snappingChanged(bool)")},
+        {Setting::Preview, QStringLiteral("Settings/Preview"), QMetaType::Bool, false,
+         QStringLiteral("ViewOptions::previewChanged(bool)")},
+        {Setting::PreviewAspect, QStringLiteral("Settings/PreviewAspect"), QMetaType::QString, QString(),
+         QStringLiteral("ViewOptions::aspectChanged(QString)")},
+        {Setting::DeviceProportions, QStringLiteral("Settings/DeviceProportions"), QMetaType::Bool, false,
+         QStringLiteral("ViewOptions::deviceProportionsChanged(bool)")},
+        {Setting::CheckPanel, QStringLiteral("Settings/CheckPanel"), QMetaType::Bool, false,
+         QStringLiteral("CheckController::panelShownChanged(bool)")},
+        {Setting::AutosaveSeconds, QStringLiteral("Settings/AutosaveSeconds"), QMetaType::Int, 300, {}},
+        {Setting::LastFolder, QStringLiteral("Settings/LastFolder"), QMetaType::QString, QString(), {}},
+        {Setting::RecentFiles, AppTexts::recentSection(), QMetaType::QStringList, QStringList(), {}},
+    };
+    return table;
+}
+
+const SettingInfo& settingInfo(Setting setting) { return SettingsTable()[size_t(setting)]; }
+
+std::unique_ptr<QSettings> OpenSettings()
+{
+    if (auto settings = OpenAppSettings())
+        return settings;
+    // No home folder to keep settings in: the editor runs on scratch values that go with the run.
+    static const QTemporaryDir scratch;
+    return std::make_unique<QSettings>(scratch.path() + QStringLiteral("/unkept.conf"), QSettings::IniFormat);
+}
+
+QVariant ReadSetting(const QSettings& settings, Setting setting)
+{
+    const SettingInfo& info = settingInfo(setting);
+    QVariant value = settings.value(info.key, info.defaultValue);
+    if (value.metaType().id() != int(info.type) && !value.convert(QMetaType(info.type)))
+        return info.defaultValue;
+    return value;
+}
+
+void WriteSetting(QSettings& settings, Setting setting, const QVariant& value)
+{
+    settings.setValue(settingInfo(setting).key, value);
+}
+
+} // namespace tessera

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+class QSettings;
+
+namespace tessera {
+
+// Every value the editor keeps between runs.
+enum class Setting {
+    Language,          // "zh_CN" or "en"; unset: the system's languages decide
+    Snapping,          // mouse moves and resizes snap
+    Preview,           // the windows show the test picture
+    PreviewAspect,     // the test picture's source proportions, one of the aspect menu's choices
+    DeviceProportions, // the canvas shows the device screen in its proportions
+    CheckPanel,        // the check panel is shown
+    AutosaveSeconds,   // the recovery copy's interval; 0: never
+    LastFolder,        // the folder of the last file chosen in a file dialog
+    RecentFiles,       // the recent-file list: a section of values "File1" .. "FileN"
+};
+
+// One row of the settings table: where the value lives in the store, what it holds, what it is while unset, and
+// the signal that announces a change of it while the editor runs ("Class::signal(arguments)"; empty when it is
+// only read at start or written as it is used).
+struct SettingInfo {
+    Setting setting;
+    QString key;
+    QMetaType::Type type;
+    QVariant defaultValue;
+    QString changeSignal;
+};
+
+// The table, one row per Setting in its order.
+const std::vector<SettingInfo>& SettingsTable();
+const SettingInfo& settingInfo(Setting setting);
+
+// The one way to the editor's settings store.
+std::unique_ptr<QSettings> OpenSettings();
+
+// The stored value as the table's type (a stored value is converted as QVariant converts it), or the default
+// when nothing is stored.
+QVariant ReadSetting(const QSettings& settings, Setting setting);
+void WriteSetting(QSettings& settings, Setting setting, const QVariant& value);
+
+} // namespace tessera

@@ -1,0 +1,61 @@
+#include "app/editor/PrintCommands.h"
+
+#include "app/Prompts.h"
+#include "app/editor/CTesseraView.h"
+#include "app/editor/LayoutPrintout.h"
+#include "app/layout/CTesseraDoc.h"
+#include "render/CanvasPainter.h"
+
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace tessera {
+
+PrintCommands::PrintCommands(const CTesseraDoc& document, const CTesseraView& view, Prompts& prompts, QPrinter& printer,
+                             QWidget* dialogParent)
+    : QObject(dialogParent), m_document(document), m_view(view), m_prompts(prompts), m_printer(printer),
+      m_dialogParent(dialogParent)
+{}
+
+bool PrintCommands::PrintPage(QPrinter& printer) const
+{
+    const LayoutPrintout::ScreenScale screen{m_view.canvasArea().width(),
+                                             CanvasPainter::LabelPixelSizeForDpi(m_view.logicalDpiY())};
+    return LayoutPrintout::Print(printer, m_document.block(), m_document.selection(), m_document.primaryWindow(),
+                                 screen, m_view.preview());
+}
+
+void PrintCommands::OnFilePrint()
+{
+    QPrintDialog dialog(&m_printer, m_dialogParent);
+    dialog.setMinMax(1, 1);
+    if (m_prompts.execDialog(dialog) != QDialog::Accepted)
+        return;
+    if (!PrintPage(m_printer))
+        m_prompts.frameworkWarning(m_dialogParent, tr("打印失败。"));
+}
+
+void PrintCommands::OnFilePrintPreview()
+{
+    QPrintPreviewDialog dialog(&m_printer, m_dialogParent);
+    dialog.setWindowTitle(tr("打印预览"));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintPage(*p); });
+    m_prompts.execDialog(dialog);
+}
+
+bool PrintCommands::OnFilePrintDirect()
+{
+    if (m_printer.outputFileName().isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty()) {
+        // Without the print dialog nothing else would tell the user why nothing came out.
+        m_prompts.frameworkWarning(m_dialogParent, tr("无法打印：没有安装打印机。"));
+        return false;
+    }
+    if (PrintPage(m_printer))
+        return true;
+    m_prompts.frameworkWarning(m_dialogParent, tr("打印失败。"));
+    return false;
+}
+
+} // namespace tessera

@@ -1,0 +1,96 @@
+#include "app/CMainFrame.h"
+#include "app/CommandIds.h"
+#include "app/Settings.h"
+#include "app/check/CheckController.h"
+#include "app/editor/ViewOptions.h"
+#include "app/support/AppFixture.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSet>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace tessera;
+using namespace tessera::test;
+
+class TestSettings : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { ClearSettings(); }
+
+    void tableHasOneRowPerSettingUnderItsOwnKey()
+    {
+        const std::vector<SettingInfo>& table = SettingsTable();
+        QSet<QString> keys;
+        for (size_t i = 0; i < table.size(); ++i) {
+            QCOMPARE(size_t(table[i].setting), i); // settingInfo() finds a row by its place
+            QVERIFY2(!keys.contains(table[i].key), qPrintable(table[i].key));
+            keys.insert(table[i].key);
+            QCOMPARE(table[i].defaultValue.metaType().id(), int(table[i].type));
+        }
+        QCOMPARE(table.back().setting, Setting::RecentFiles);
+    }
+
+    void readGivesTheDefaultUntilAValueIsStored()
+    {
+        const auto settings = OpenSettings();
+        QCOMPARE(ReadSetting(*settings, Setting::AutosaveSeconds), QVariant(300));
+        QCOMPARE(ReadSetting(*settings, Setting::Snapping), QVariant(false));
+        WriteSetting(*settings, Setting::Snapping, true);
+        QCOMPARE(ReadSetting(*settings, Setting::Snapping), QVariant(true));
+        settings->setValue(settingInfo(Setting::AutosaveSeconds).key, QStringLiteral("soon"));
+        QCOMPARE(ReadSetting(*settings, Setting::AutosaveSeconds), QVariant(300));
+    }
+
+    // A command that changes a setting stores it under the table's key and announces it by the table's signal.
+    void commandsStoreAndAnnounceThroughTheTable_data()
+    {
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<uint>("command");
+        QTest::newRow("snapping") << int(Setting::Snapping) << uint(ID_VIEW_SNAP);
+        QTest::newRow("preview") << int(Setting::Preview) << uint(ID_VIEW_PREVIEW);
+        QTest::newRow("device proportions") << int(Setting::DeviceProportions) << uint(ID_VIEW_DEVICE_PROPORTIONS);
+        QTest::newRow("check panel") << int(Setting::CheckPanel) << uint(ID_VIEW_CHECK_PANEL);
+    }
+
+    void commandsStoreAndAnnounceThroughTheTable()
+    {
+        QFETCH(int, setting);
+        QFETCH(uint, command);
+        const SettingInfo& info = settingInfo(Setting(setting));
+        AppFixture f;
+        QVERIFY(f.started);
+        const qsizetype colons = info.changeSignal.indexOf(QStringLiteral("::"));
+        QVERIFY(colons > 0);
+        const QString owner = info.changeSignal.left(colons);
+        QObject* announcer = owner == QStringLiteral("ViewOptions") ? static_cast<QObject*>(f.frame().viewOptions())
+                                                                    : static_cast<QObject*>(f.frame().checks());
+        QCOMPARE(QString::fromLatin1(announcer->metaObject()->className()), QStringLiteral("tessera::") + owner);
+        const QByteArray signal = "2" + info.changeSignal.mid(colons + 2).toLatin1();
+        QSignalSpy spy(announcer, signal.constData());
+        QVERIFY(spy.isValid());
+
+        QVERIFY(!ReadSetting(*OpenSettings(), info.setting).toBool());
+        f.trigger(command);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.front().front(), QVariant(true));
+        QCOMPARE(OpenSettings()->value(info.key), QVariant(true));
+    }
+
+    void aspectStoredAndAnnounced()
+    {
+        AppFixture f;
+        QVERIFY(f.started);
+        const QString choice = f.frame().viewOptions()->aspectMenu()->actions().back()->data().toString();
+        QSignalSpy spy(f.frame().viewOptions(), &ViewOptions::aspectChanged);
+        f.frame().viewOptions()->setAspect(choice);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(ReadSetting(*OpenSettings(), Setting::PreviewAspect).toString(), choice);
+    }
+};
+
+QTEST_MAIN(TestSettings)
+#include "tst_settings.moc"

@@ -1,0 +1,3 @@
+#include "app/Status.h"
+
+#include "app/CMainFrame.h"
