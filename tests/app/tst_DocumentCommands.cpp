@@ -93,8 +93,9 @@ private Q_SLOTS:
         QFETCH(bool, fill);
         QFETCH(int, count);
         AppFixture f;
-        // Some history and a selection, which the new layout must not inherit.
+        // Some history and a selection, which the new layout must not inherit (saved: no question first).
         QVERIFY(f.edit(Narrowed(f.doc().block())));
+        f.doc().setModified(false);
         f.doc().setSelection({0}, 0);
         f.prompts.dialogs.push_back(FillNewLayout(choice, fill, QStringLiteral("大厅")));
         f.trigger(ID_FILE_NEW);
@@ -396,6 +397,7 @@ private Q_SLOTS:
         QVERIFY(WriteAll(file, FileBytes(Preset(3))));
         AppFixture f;
         QVERIFY(f.edit(Narrowed(f.doc().block())));
+        f.doc().setModified(false);
         f.doc().setSelection({0}, 0);
         f.prompts.openPaths.push_back(file);
         f.trigger(ID_FILE_OPEN);

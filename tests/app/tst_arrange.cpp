@@ -148,10 +148,11 @@ void TestArrange::press(uint32_t id)
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
-// The mouse sets the selection through the same call; the buttons follow it on their own.
+// Selects as the mouse does: one window shows its values, several their names. The buttons follow on their own.
 void TestArrange::select(std::vector<int32_t> selection, int32_t primary)
 {
-    m_f->doc().setSelection(std::move(selection), primary);
+    const SelectionText shown = selection.size() > 1 ? SelectionText::SelectedWindows : SelectionText::WindowInfo;
+    m_f->doc().setSelection(std::move(selection), primary, shown);
 }
 
 void TestArrange::againThenUndo(uint32_t id, const LayoutBlock& loaded)

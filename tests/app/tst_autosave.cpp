@@ -52,12 +52,16 @@ QByteArray blockBytes(const LayoutBlock& b)
     return QByteArray(reinterpret_cast<const char*>(b.bytes().data()), kLayoutBlockSize);
 }
 
-// An edit that reaches past the first 1160 bytes, so a copy of only what a .split holds would lose it.
+// An edit that reaches past the first 1160 bytes, so a copy of only what a .split holds would lose it. Each call
+// changes the layout again: window 1 goes to an eighth of the width from the left, or from there to a quarter.
 void editDocument(CTesseraDoc& doc)
 {
     Edit e;
     e.change = [](LayoutBlock& b) {
-        b.record(0).entry(Axis::X).setFraction(0.125);
+        CoordinateEntryView x = b.record(0).entry(Axis::X);
+        const bool atEighth = x.isRelative() && x.fraction() == 0.125;
+        x.setMode(1);
+        x.setFraction(atEighth ? 0.25 : 0.125);
         b.record(30).setZOrder(77);
         return true;
     };

@@ -222,6 +222,7 @@ void TestExportSheet::afterPublishCarriesPackage()
 
     // Once the layout has changed since, that package no longer describes it.
     LayoutBlock moved = w.f.doc().block();
+    moved.record(0).entry(Axis::X).setMode(0);
     moved.record(0).entry(Axis::X).setPixels(12);
     QVERIFY(w.f.edit(moved));
     w.f.prompts.savePaths.push_back(pdf);
