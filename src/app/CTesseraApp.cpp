@@ -1,5 +1,6 @@
 #include "app/CTesseraApp.h"
 
+#include "app/AccessibleWidgets.h"
 #include "app/AppTexts.h"
 #include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
@@ -49,6 +50,7 @@ void SetUpParser(QCommandLineParser& parser)
 CTesseraApp::CTesseraApp(Prompts* prompts) : m_prompts(prompts), m_recent(kRecentFileCount)
 {
     InitTesseraResources();
+    installAccessibleWidgets();
     if (!m_prompts) {
         auto real = std::make_unique<QtPrompts>();
         real->setDocumentPathSource([this] { return m_document ? m_document->pathName() : QString(); });
@@ -154,6 +156,7 @@ bool CTesseraApp::InitInstance(const QStringList& arguments)
             addToRecentFileList(path);
     });
     m_frame = std::make_unique<CMainFrame>(*this, *m_document);
+    nameFrameParts(*m_frame);
     bindCommands();
 
     if (files.isEmpty()) {
