@@ -17,6 +17,17 @@
     </message>
 </context>
 <context>
+    <name>CanvasAccessible</name>
+    <message>
+        <source>X %1 Y %2 W %3 H %4</source>
+        <translation>X %1 Y %2 W %3 H %4</translation>
+    </message>
+    <message>
+        <source>布局画布</source>
+        <translation>Layout canvas</translation>
+    </message>
+</context>
+<context>
     <name>CommandTable</name>
     <message>
         <source>新建(&amp;N)	Ctrl+N</source>
@@ -536,6 +547,21 @@
     <message>
         <source>自定义%1</source>
         <translation>User-defined %1</translation>
+    </message>
+</context>
+<context>
+    <name>FrameNames</name>
+    <message>
+        <source>主工具栏</source>
+        <translation>Main toolbar</translation>
+    </message>
+    <message>
+        <source>排列工具栏</source>
+        <translation>Arrangement toolbar</translation>
+    </message>
+    <message>
+        <source>状态栏</source>
+        <translation>Status bar</translation>
     </message>
 </context>
 <context>
@@ -1483,6 +1509,10 @@ Recover it?</translation>
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Tessera 图标</source>
+        <translation>Tessera icon</translation>
+    </message>
 </context>
 <context>
     <name>tessera::CDlgNewSplit</name>
@@ -1517,6 +1547,10 @@ Recover it?</translation>
     <message>
         <source>分屏重命名</source>
         <translation>Rename Layout</translation>
+    </message>
+    <message>
+        <source>布局缩略图</source>
+        <translation>Layout thumbnail</translation>
     </message>
 </context>
 <context>
@@ -1587,6 +1621,11 @@ Recover it?</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1取值方式</source>
+        <comment>accessible name of a row&apos;s absolute/relative list</comment>
+        <translation>%1: absolute or relative</translation>
     </message>
 </context>
 <context>
@@ -1682,6 +1721,11 @@ Recover it?</translation>
     <message>
         <source>视频裁剪类型</source>
         <translation>Video crop type</translation>
+    </message>
+    <message>
+        <source>%1取值方式</source>
+        <comment>accessible name of a row&apos;s absolute/relative list</comment>
+        <translation>%1: absolute or relative</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     icon->setGeometry(iconRect);
     const int side = std::min(iconRect.width(), iconRect.height());
     icon->setPixmap(QIcon(QStringLiteral(":/icons/tessera.svg")).pixmap(side, side));
+    icon->setObjectName(QStringLiteral("programIcon"));
+    icon->setAccessibleName(tr("Tessera 图标"));
 
     auto* version = new QLabel(tr("Tessera，1.0 版"), this);
     version->setObjectName(QStringLiteral("versionLine"));

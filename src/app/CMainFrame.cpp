@@ -133,6 +133,8 @@ void CMainFrame::applyCommandTexts(const CommandInfo& info, QAction* act) const
     act->setText(info.menuText.isEmpty() ? info.tooltip : info.menuText);
     act->setStatusTip(info.prompt);
     act->setToolTip(info.tooltip);
+    // A toolbar button is read by its icon text, which Qt would otherwise take from the menu text, shortcut and all.
+    act->setIconText(info.tooltip);
 }
 
 void CMainFrame::createActions()

@@ -1,5 +1,6 @@
 #include "app/CTesseraApp.h"
 
+#include "app/AccessibleWidgets.h"
 #include "app/AppTexts.h"
 #include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
@@ -51,6 +52,7 @@ void SetUpParser(QCommandLineParser& parser)
 CTesseraApp::CTesseraApp(Prompts* prompts) : m_prompts(prompts), m_recent(kRecentFileCount)
 {
     InitTesseraResources();
+    installAccessibleWidgets();
     if (!m_prompts) {
         auto real = std::make_unique<QtPrompts>();
         real->setDocumentPathSource([this] { return m_document ? m_document->pathName() : QString(); });
@@ -158,6 +160,7 @@ bool CTesseraApp::InitInstance(const QStringList& arguments)
     connect(m_frame.get(), &CMainFrame::languageChosen, this, &CTesseraApp::setLanguage);
     connect(m_frame.get(), &CMainFrame::recentFileChosen, this, &CTesseraApp::OnFileMruFile);
     connect(m_frame.get(), &CMainFrame::fileDropped, this, &CTesseraApp::OpenDocumentFile);
+    nameFrameParts(*m_frame);
     bindCommands();
 
     if (files.isEmpty()) {

@@ -259,7 +259,8 @@ private Q_SLOTS:
     {
         AppFixture fx;
         QVERIFY(fx.started);
-        WindowRecordView r = fx.doc().block().record(0);
+        LayoutBlock block = fx.doc().block();
+        WindowRecordView r = block.record(0);
         r.setCorner(0);
         r.entry(Axis::X).setMode(0);
         r.entry(Axis::X).setPixels(1440);
@@ -270,6 +271,7 @@ private Q_SLOTS:
         r.entry(Axis::H).setMode(1);
         r.entry(Axis::H).setFraction(0.5);
         const PixelRect before = RecordToRect(kDeviceScreen, r);
+        fx.load(block);
 
         QStringList seen;
         fx.prompts.dialogs.push_back([&seen](QDialog& dlg) {

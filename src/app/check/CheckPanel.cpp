@@ -29,6 +29,7 @@ CheckPanel::CheckPanel(QWidget* parent) : QDockWidget(tr("检查结果"), parent
     setAllowedAreas(Qt::AllDockWidgetAreas);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("checkFindings"));
+    m_list->setAccessibleName(windowTitle());
     m_list->setWordWrap(true);
     m_list->setTextElideMode(Qt::ElideNone);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -47,8 +48,10 @@ CheckPanel::CheckPanel(QWidget* parent) : QDockWidget(tr("检查结果"), parent
 void CheckPanel::changeEvent(QEvent* event)
 {
     QDockWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         setWindowTitle(tr("检查结果"));
+        m_list->setAccessibleName(windowTitle());
+    }
 }
 
 QString CheckPanel::lineText(const Finding& finding) { return FindingLine(finding); }

@@ -123,6 +123,15 @@ void InspectorDock::buildControls()
 
     for (Axis a : kAxes)
         buildRow(m_cropRows[size_t(a)], true, a);
+    // Every field is read by the label of its row.
+    m_zOrderLabel->setBuddy(m_zOrder);
+    m_cornerLabel->setBuddy(m_corner);
+    m_aspectLabel->setBuddy(m_aspect);
+    m_cropTypeLabel->setBuddy(m_cropType);
+    for (size_t a = 0; a < 4; ++a) {
+        m_rows[a].label->setBuddy(m_rows[a].value);
+        m_cropRows[a].label->setBuddy(m_cropRows[a].value);
+    }
     grid->setRowStretch(line, 1);
     grid->setColumnStretch(2, 1);
     setWidget(m_body);
@@ -221,6 +230,9 @@ void InspectorDock::showForm()
 
         Row& crop = m_cropRows[i];
         crop.label->setText(cropLabels[i]);
+        for (const Row* r : {&row, &crop})
+            r->mode->setAccessibleName(
+                tr("%1取值方式", "accessible name of a row's absolute/relative list").arg(r->label->text()));
         showIndex(crop.mode, f.cropMode[i]);
         crop.value->setText(f.cropValue[i]);
         crop.value->setEnabled(form.isWritable({FormField::Kind::CropValue, a}));

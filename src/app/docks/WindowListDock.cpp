@@ -65,6 +65,7 @@ WindowListDock::WindowListDock(DockDocument& document, QWidget* parent) : QDockW
 void WindowListDock::retranslate()
 {
     setWindowTitle(tr("窗口列表"));
+    m_table->setAccessibleName(windowTitle());
     refresh();
 }
 

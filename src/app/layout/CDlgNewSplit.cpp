@@ -48,6 +48,11 @@ CDlgNewSplit::CDlgNewSplit(Mode mode, QWidget* parent) : QDialog(parent), m_mode
     m_fillLabel->setGeometry(du.rect(26, 61, 65, 8));
     m_fillCheck = new QCheckBox(this);
     m_fillCheck->setGeometry(du.rect(99, 61, 16, 10));
+    // The check box has no text of its own: the label beside it names it.
+    m_nameLabel->setBuddy(m_nameEdit);
+    m_countLabel->setBuddy(m_windowList);
+    m_fillLabel->setBuddy(m_fillCheck);
+    m_fillCheck->setAccessibleName(m_fillLabel->text());
 
     m_ok = new QPushButton(tr("确定"), this);
     m_ok->setGeometry(du.rect(198, 77, 50, 14));
@@ -75,6 +80,7 @@ CDlgNewSplit::CDlgNewSplit(Mode mode, QWidget* parent) : QDialog(parent), m_mode
         // Right of everything the dialog had, its top on the name row; the dialog grows to hold it.
         m_thumbnail = new QLabel(this);
         m_thumbnail->setObjectName(QStringLiteral("presetThumbnail"));
+        m_thumbnail->setAccessibleName(tr("布局缩略图"));
         m_thumbnail->setGeometry(QRect(QPoint(size.width(), du.y(13)), kThumbnailSize));
         size = QSize(m_thumbnail->geometry().right() + 1 + du.x(7),
                      std::max(size.height(), m_thumbnail->geometry().bottom() + 1 + du.y(7)));

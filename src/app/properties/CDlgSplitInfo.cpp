@@ -31,6 +31,14 @@ constexpr int kFirstRowY = 10, kRowPitch = 18, kControlH = 14;
 constexpr int kDialogW = kReadoutX + kReadoutW + 12;
 constexpr int kUpperRows = 8;
 
+// The mode list of a row is read as the row's label and what the list chooses; the value field is the label's
+// buddy and is read as the label.
+void nameModeList(QComboBox* list, const QLabel* label)
+{
+    list->setAccessibleName(
+        CDlgSplitInfo::tr("%1取值方式", "accessible name of a row's absolute/relative list").arg(label->text()));
+}
+
 QComboBox* makeList(QWidget* parent, const QStringList& items, const QString& name)
 {
     auto* list = new QComboBox(parent);
@@ -95,12 +103,13 @@ void CDlgSplitInfo::buildControls()
     };
     auto upperY = [&](int row) { return du.y(kFirstRowY + row * kRowPitch); };
 
-    rowLabel(tr("Z顺序"), upperY(0));
+    rowLabel(tr("Z顺序"), upperY(0))->setBuddy(m_zOrder);
     place(m_zOrder, kListX, upperY(0), kListW);
 
-    rowLabel(tr("参考点"), upperY(1));
+    QLabel* cornerLabel = rowLabel(tr("参考点"), upperY(1));
     m_corner = makeList(this, WindowForm::cornerItems(), QStringLiteral("cornerList"));
     place(m_corner, kListX, upperY(1), kListW);
+    cornerLabel->setBuddy(m_corner);
 
     const QString rowTexts[4] = {tr("窗口X坐标"), tr("窗口Y坐标"), tr("窗口宽"), tr("窗口高")};
     // Object names: xModeList, xValueEdit, xPercentLabel, ... cropXModeList, cropXLabel, ...
@@ -124,15 +133,19 @@ void CDlgSplitInfo::buildControls()
         row.label = rowLabel(rowTexts[i], upperY(2 + i));
         const QString name = QString::fromUtf16(kAxisNames[i]);
         buildValueRow(row, name, upperY(2 + i));
+        row.label->setBuddy(row.value);
+        nameModeList(row.mode, row.label);
     }
 
-    rowLabel(tr("视频宽高比"), upperY(6));
+    QLabel* aspectLabel = rowLabel(tr("视频宽高比"), upperY(6));
     m_aspect = makeList(this, WindowForm::aspectItems(), QStringLiteral("aspectList"));
     place(m_aspect, kListX, upperY(6), kWideListW);
+    aspectLabel->setBuddy(m_aspect);
 
-    rowLabel(tr("视频裁剪类型"), upperY(7));
+    QLabel* cropTypeLabel = rowLabel(tr("视频裁剪类型"), upperY(7));
     m_cropType = makeList(this, WindowForm::cropTypeItems(), QStringLiteral("cropTypeList"));
     place(m_cropType, kListX, upperY(7), kListW);
+    cropTypeLabel->setBuddy(m_cropType);
 
     // The crop rows fill a band of exactly kCropRowsHeight pixels, so that hiding them and moving the buttons
     // up by that much leaves the dialog as tidy as before.
@@ -144,6 +157,7 @@ void CDlgSplitInfo::buildControls()
         row.label = rowLabel(m_form.cropLabels()[size_t(i)], y);
         row.label->setObjectName(name + QStringLiteral("Label"));
         buildValueRow(row, name, y);
+        row.label->setBuddy(row.value);
     }
 
     const int buttonsY = bandTop + kCropRowsHeight + du.y(6);
@@ -188,6 +202,7 @@ void CDlgSplitInfo::showForm()
         crop.mode->setCurrentIndex(f.cropMode[i]);
         crop.value->setText(f.cropValue[i]);
         crop.label->setText(m_form.cropLabels()[i]);
+        nameModeList(crop.mode, crop.label);
         const bool visible = m_form.cropRowsVisible();
         crop.label->setVisible(visible);
         crop.mode->setVisible(visible);

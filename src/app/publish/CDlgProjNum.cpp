@@ -59,11 +59,14 @@ CDlgProjNum::CDlgProjNum(Prompts& prompts, QWidget* parent)
     const struct {
         const char* text;
         QRect rect;
-    } labels[] = {{QT_TR_NOOP("升级包项目号"), du.rect(23, 19, 49, 8)},
-                  {QT_TR_NOOP("4位整数"), du.rect(137, 19, 29, 8)},
-                  {QT_TR_NOOP("对应的分屏"), du.rect(24, 39, 41, 8)}};
+        QWidget* buddy;
+    } labels[] = {{QT_TR_NOOP("升级包项目号"), du.rect(23, 19, 49, 8), m_projectEdit},
+                  {QT_TR_NOOP("4位整数"), du.rect(137, 19, 29, 8), nullptr},
+                  {QT_TR_NOOP("对应的分屏"), du.rect(24, 39, 41, 8), m_slotList}};
     for (const auto& l : labels) {
         auto* label = new QLabel(tr(l.text), this);
+        if (l.buddy)
+            label->setBuddy(l.buddy);
         // CJK fonts are taller than 8 units: centre the label on its row and let it be as wide as its text.
         QRect g = l.rect;
         const QSize hint = label->sizeHint();
@@ -73,6 +76,8 @@ CDlgProjNum::CDlgProjNum(Prompts& prompts, QWidget* parent)
         label->setGeometry(g);
     }
 
+    // The hint beside the field ("4位整数") is read as the field's description.
+    m_projectEdit->setAccessibleDescription(tr("4位整数"));
     m_projectEdit->setText(QString::fromUtf16(kDefaultProjectNumber));
     m_slotList->setCurrentIndex(0);
     m_projectEdit->setFocus();
