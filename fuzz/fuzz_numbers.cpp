@@ -6,6 +6,7 @@
 // refuses on confirmation exactly what the record rules refuse of the record it produced, and asks the screen
 // questions of that record.
 #include "core/layout/LayoutBlock.h"
+#include "core/layout/RecordCodes.h"
 #include "core/layout/WindowRules.h"
 #include "core/properties/NumberReading.h"
 #include "core/properties/WindowForm.h"
@@ -62,10 +63,11 @@ void checkForm(const QByteArray& input)
     const WindowRecord record(block.record(0));
     WindowForm form(0, record);
     const QByteArray choices = input.mid(kWindowRecordSize, 5);
-    if (!choices.isEmpty())
-        form.selectCropType(uint8_t(choices[0]) % 6 - 1);
+    // A byte past the list's items leaves that list as the record set it.
+    if (!choices.isEmpty() && uint8_t(choices[0]) < kCropTypeCount)
+        form.selectCropType(uint8_t(choices[0]));
     for (qsizetype i = 1; i < choices.size(); ++i)
-        if (uint8_t(choices[i]) < 3)
+        if (uint8_t(choices[i]) < kCoordinateModeCount)
             form.selectMode(Axis(i - 1), uint8_t(choices[i]));
     const QList<QByteArray> lines = input.mid(kWindowRecordSize + 5).split('\n');
     for (qsizetype i = 0; i < lines.size() && i < 8; ++i) {
