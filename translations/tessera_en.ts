@@ -1451,6 +1451,48 @@ Publish it anyway?</translation>
         <source>%1 crop</source>
         <translation>%1 crop</translation>
     </message>
+    <message>
+        <source>relative %1 (%2%)</source>
+        <translation>relative %1 (%2%)</translation>
+    </message>
+    <message>
+        <source>absolute %1 px</source>
+        <translation>absolute %1 px</translation>
+    </message>
+    <message>
+        <source>crop relative %1%</source>
+        <translation>crop relative %1%</translation>
+    </message>
+    <message>
+        <source>crop absolute %1 px</source>
+        <translation>crop absolute %1 px</translation>
+    </message>
+    <message>
+        <source>count:     %1
+</source>
+        <translation>count:     %1
+</translation>
+    </message>
+    <message>
+        <source>reserved:  %1
+</source>
+        <translation>reserved:  %1
+</translation>
+    </message>
+    <message>
+        <source>name:      %1
+</source>
+        <translation>name:      %1
+</translation>
+    </message>
+    <message>
+        <source>
+window %1  corner %2 (%3)  z %4  aspect %5 (%6)  crop type %7 (%8)
+</source>
+        <translation>
+window %1  corner %2 (%3)  z %4  aspect %5 (%6)  crop type %7 (%8)
+</translation>
+    </message>
 </context>
 <context>
     <name>tessera::AutosaveController</name>

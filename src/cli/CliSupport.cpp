@@ -8,6 +8,7 @@
 
 #include "core/layout/LayoutBlock.h"
 #include "core/publish/DevicePath.h"
+#include "core/text/PrintableText.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -80,25 +81,7 @@ void guardStandardStreams()
     }
 }
 
-QString printable(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u >= 0x20 && u != 0x7f && (u < 0x80 || u > 0x9f)) {
-            out += c;
-            continue;
-        }
-        switch (u) {
-        case u'\n': out += QStringLiteral("\\n"); break;
-        case u'\r': out += QStringLiteral("\\r"); break;
-        case u'\t': out += QStringLiteral("\\t"); break;
-        default: out += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
-        }
-    }
-    return out;
-}
+QString printable(const QString& text) { return printableText(text); }
 
 void printErr(const QString& text)
 {

@@ -37,8 +37,7 @@ int finishOutput(int status);
 // that a write to a closed standard output fails as it should.
 void guardStandardStreams();
 
-// Text output shows control characters as escapes ("\n", "\x1b"), so that a name cannot forge lines or drive
-// the terminal. JSON escapes them itself.
+// printableText: control characters as escapes, for text output.
 QString printable(const QString& text);
 
 // "tessera-cli: <message>" on stderr; returns `code` so callers can `return fail(...)`.

@@ -4,13 +4,11 @@
 #include "core/io/IoResult.h"
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/LayoutJson.h"
-#include "core/layout/LayoutName.h"
+#include "core/layout/LayoutText.h"
 #include "core/layout/SplitFile.h"
-#include "core/text/FixedDecimal.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -18,84 +16,16 @@ namespace tessera::cli {
 
 namespace {
 
-const char* const kAxisNames[4] = {"x", "y", "w", "h"};
-
 // How much of a file that is not a layout --textconv shows: enough for any layout-sized file, bounded for
 // anything else git may hand over.
 constexpr qint64 kHexShownBytes = 64 * 1024;
-
-// A code without a name (a damaged byte) is shown as "?".
-QString nameOr(const QStringList& names, uint8_t code)
-{
-    return hasCodeName(names, code) ? codeName(names, code) : QStringLiteral("?");
-}
-
-QString cornerName(uint8_t corner) { return nameOr(cornerNames(), corner); }
-QString aspectName(uint8_t aspect) { return nameOr(aspectModeNames(), aspect); }
-QString cropTypeName(uint8_t type) { return nameOr(cropTypeNames(), type); }
-
-QString entryText(ConstCoordinateEntryView e)
-{
-    QString value = e.isRelative()
-        ? QCoreApplication::translate("tessera-cli", "relative %1 (%2%)")
-              .arg(QString::number(e.fraction(), 'g', 17), FormatFixed(e.fraction() * 100.0, 2))
-        : QCoreApplication::translate("tessera-cli", "absolute %1 px").arg(e.pixels());
-    QString crop = e.isCropRelative()
-        ? QCoreApplication::translate("tessera-cli", "crop relative %1%").arg(double(e.cropPercent()))
-        : QCoreApplication::translate("tessera-cli", "crop absolute %1 px").arg(e.cropPixels());
-    return value.leftJustified(40) + crop;
-}
 
 QString layoutText(const LayoutBlock& block, const QString& path, bool withFile)
 {
     QString text;
     if (withFile)
         text += QCoreApplication::translate("tessera-cli", "file:      %1\n").arg(printable(path));
-    text += QCoreApplication::translate("tessera-cli", "count:     %1\n").arg(block.count());
-    text += QCoreApplication::translate("tessera-cli", "reserved:  %1\n").arg(block.reservedWord());
-    text += QCoreApplication::translate("tessera-cli", "name:      %1\n").arg(printable(ReadLayoutName(block)));
-    for (int i = 0; i < block.windowCount(); ++i) {
-        const ConstWindowRecordView r = block.record(i);
-        text += QCoreApplication::translate("tessera-cli",
-                                            "\nwindow %1  corner %2 (%3)  z %4  aspect %5 (%6)  crop type %7 (%8)\n")
-                    .arg(i + 1)
-                    .arg(r.corner())
-                    .arg(cornerName(r.corner()))
-                    .arg(r.zOrder())
-                    .arg(r.aspectMode())
-                    .arg(aspectName(r.aspectMode()))
-                    .arg(r.cropType())
-                    .arg(cropTypeName(r.cropType()));
-        for (int a = 0; a < 4; ++a)
-            text += QStringLiteral("  %1  ").arg(QString::fromLatin1(kAxisNames[a]).toUpper()) +
-                entryText(r.entry(Axis(a))) + u'\n';
-    }
-    return text;
-}
-
-// A file that is not a layout, for a textual diff: its size and its bytes, 16 to a line; of a longer file only the
-// first kHexShownBytes.
-QByteArray hexText(const QByteArray& bytes, qint64 fileSize)
-{
-    QByteArray text = "not a layout: " + QByteArray::number(fileSize) + " bytes\n";
-    for (qsizetype i = 0; i < bytes.size(); i += 16)
-        text += QByteArray::number(i, 16).rightJustified(4, '0') + ": " + bytes.mid(i, 16).toHex(' ') + '\n';
-    if (fileSize > bytes.size())
-        text += "... (the first " + QByteArray::number(bytes.size()) + " bytes shown)\n";
-    return text;
-}
-
-// The bytes no field shows, one run a line: "other bytes at 1234: 00 f0 3f".
-QByteArray otherBytesText(const LayoutBlock& block)
-{
-    QByteArray text;
-    const QJsonArray runs = LayoutToJson(block).value(QStringLiteral("otherBytes")).toArray();
-    for (const QJsonValue& run : runs)
-        text += "other bytes at " + QByteArray::number(run[QStringLiteral("offset")].toInt()) + ": " +
-            QByteArray::fromHex(run[QStringLiteral("hex")].toString().toLatin1()).toHex(' ') + '\n';
-    if (!text.isEmpty())
-        text.prepend('\n');
-    return text;
+    return text + layoutInfoText(block);
 }
 
 } // namespace
@@ -141,7 +71,7 @@ int runInfo(const QStringList& args)
         if (parser.isSet(textconv) && !isStandardStream(path) && LoadSplitFile(path, block) != SplitLoadError::None) {
             QByteArray bytes;
             if (readFile(path, kHexShownBytes, bytes, ReadBound::KeepStart).ok()) {
-                out += hexText(bytes, std::max<qint64>(bytes.size(), QFileInfo(path).size()));
+                out += hexDumpText(bytes, std::max<qint64>(bytes.size(), QFileInfo(path).size()));
                 continue;
             }
         }

@@ -63,12 +63,32 @@ WriteResult RecoveryStore::save(const LayoutBlock& block, const RecoveryInfo& in
                                         QByteArray(reinterpret_cast<const char*>(bytes.data()), kLayoutBlockSize));
     if (!r.ok())
         return r;
+    return WriteFileAtomically(pathFor(m_id, kSidecar), sidecarBytes(info));
+}
+
+QByteArray RecoveryStore::sidecarBytes(const RecoveryInfo& info)
+{
     QJsonObject o;
     o.insert(QStringLiteral("version"), kSidecarVersion);
     o.insert(QStringLiteral("path"), info.originalPath);
     o.insert(QStringLiteral("time"), info.savedAt.toUTC().toString(Qt::ISODateWithMs));
     o.insert(QStringLiteral("title"), info.title);
-    return WriteFileAtomically(pathFor(m_id, kSidecar), QJsonDocument(o).toJson());
+    return QJsonDocument(o).toJson();
+}
+
+std::optional<RecoveryInfo> RecoveryStore::readSidecar(const QByteArray& bytes)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    const QJsonObject o = doc.object();
+    if (o.value(QStringLiteral("version")).toInt() != kSidecarVersion)
+        return std::nullopt;
+    const QDateTime time = QDateTime::fromString(o.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
+    if (!time.isValid())
+        return std::nullopt;
+    return RecoveryInfo{o.value(QStringLiteral("path")).toString(), time, o.value(QStringLiteral("title")).toString()};
 }
 
 bool RecoveryStore::hasCopy() const { return m_ownLock && QFile::exists(pathFor(m_id, kSidecar)); }
@@ -109,15 +129,8 @@ bool RecoveryStore::readCopy(const QString& folder, const QString& id, RecoveryC
     QFile layout(dir.filePath(id + QLatin1String(kLayout)));
     if (!sidecar.open(QIODevice::ReadOnly) || !layout.open(QIODevice::ReadOnly))
         return false;
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(sidecar.read(64 * 1024), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return false;
-    const QJsonObject o = doc.object();
-    if (o.value(QStringLiteral("version")).toInt() != kSidecarVersion)
-        return false;
-    const QDateTime time = QDateTime::fromString(o.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
-    if (!time.isValid())
+    const std::optional<RecoveryInfo> info = readSidecar(sidecar.read(64 * 1024));
+    if (!info)
         return false;
     const QByteArray bytes = layout.read(kLayoutBlockSize + 1);
     if (bytes.size() != kLayoutBlockSize)
@@ -126,7 +139,7 @@ bool RecoveryStore::readCopy(const QString& folder, const QString& id, RecoveryC
     if (LoadSplitBytes(bytes, block) != SplitLoadError::None)
         return false;
     out.id = id;
-    out.info = {o.value(QStringLiteral("path")).toString(), time, o.value(QStringLiteral("title")).toString()};
+    out.info = *info;
     out.block = block;
     return true;
 }

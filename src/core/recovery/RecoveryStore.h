@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QLockFile;
@@ -72,6 +73,11 @@ public:
     static QStringList copyIds(const QString& folder);
     // Reads one copy's files; false when they are missing or damaged.
     static bool readCopy(const QString& folder, const QString& id, RecoveryCopy& out);
+
+    // The sidecar's bytes for `info`, and their reading back: nothing for bytes that are not a sidecar of this
+    // version with a valid time. What sidecarBytes writes reads back as the same path, title and instant.
+    static QByteArray sidecarBytes(const RecoveryInfo& info);
+    static std::optional<RecoveryInfo> readSidecar(const QByteArray& bytes);
 
 private:
     QString pathFor(const QString& id, const char* suffix) const;
