@@ -15,22 +15,6 @@
 
 using namespace tessera::test;
 
-namespace {
-
-// The system's md5sum, independent of the program's own MD5.
-QString md5sumHex(const QByteArray& bytes)
-{
-    QProcess p;
-    p.start(QStringLiteral("md5sum"), {QStringLiteral("-")});
-    p.waitForStarted();
-    p.write(bytes);
-    p.closeWriteChannel();
-    p.waitForFinished();
-    return QString::fromLatin1(p.readAllStandardOutput().left(32));
-}
-
-} // namespace
-
 class TestPublishCli : public QObject {
     Q_OBJECT
 

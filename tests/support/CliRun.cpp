@@ -45,4 +45,13 @@ bool writeAll(const QString& path, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+QString md5sumHex(const QByteArray& bytes)
+{
+    CliOptions options;
+    options.input = bytes;
+    options.program = QStringLiteral("md5sum");
+    const CliRun run = runCli({QStringLiteral("-")}, options);
+    return run.exitCode == 0 ? QString::fromLatin1(run.out.left(32)) : QString();
+}
+
 } // namespace tessera::test

@@ -34,4 +34,8 @@ CliRun runCli(const QStringList& args, const CliOptions& options = {});
 QByteArray readAll(const QString& path);
 bool writeAll(const QString& path, const QByteArray& bytes);
 
+// The MD5 of `bytes` in lower-case hex by the system's md5sum, so that a digest is not checked against the code
+// that made it; empty when md5sum does not run.
+QString md5sumHex(const QByteArray& bytes);
+
 } // namespace tessera::test
