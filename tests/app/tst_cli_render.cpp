@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -263,11 +262,10 @@ void TestCliRender::quietWithoutRuntimeFolder()
 // Commands that draw nothing must start without the graphics stack: tessera-cli itself needs Qt Core only.
 void TestCliRender::linksNoGraphics()
 {
-    QProcess ldd;
-    ldd.start(QStringLiteral("ldd"), {QString::fromLocal8Bit(qgetenv("TESSERA_CLI"))});
-    QVERIFY(ldd.waitForFinished(30000));
-    QCOMPARE(ldd.exitCode(), 0);
-    const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+    const CliRun ldd = runCli({QString::fromLocal8Bit(qgetenv("TESSERA_CLI"))},
+                              {.program = QStringLiteral("ldd"), .timeoutMs = 30000});
+    QCOMPARE(ldd.exitCode, 0);
+    const QString libraries = QString::fromLocal8Bit(ldd.out);
     QVERIFY2(libraries.contains(QStringLiteral("libQt6Core")), qPrintable(libraries));
     for (const QString& graphics : {QStringLiteral("libQt6Gui"), QStringLiteral("libGL"), QStringLiteral("libX11"),
                                     QStringLiteral("libxcb"), QStringLiteral("libfontconfig")})
