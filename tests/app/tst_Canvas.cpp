@@ -9,6 +9,7 @@
 #include "core/editor/HandleZones.h"
 #include "core/editor/HitCache.h"
 #include "render/CanvasPainter.h"
+#include "support/CliRun.h"
 
 #include <QImage>
 #include <QPainter>
@@ -258,7 +259,7 @@ private Q_SLOTS:
         printer.setOutputFileName(pdf);
         const std::vector<HitEntry> before = f.view().hitCache().entries();
         QVERIFY(f.frame().printCommands().PrintPage(printer));
-        const QByteArray bytes = ReadAll(pdf);
+        const QByteArray bytes = readAll(pdf);
         QVERIFY(bytes.startsWith("%PDF"));
         QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
         // The printout leaves the screen's hit cache alone.

@@ -10,6 +10,7 @@
 #include "core/layout/Presets.h"
 #include "core/layout/SplitFile.h"
 #include "render/CanvasPainter.h"
+#include "support/CliRun.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -208,7 +209,7 @@ private Q_SLOTS:
             QCOMPARE(f.prompts.fileAsks[0].proposedPath, QStringLiteral("无标题.split"));
             QCOMPARE(f.prompts.fileAsks[0].defaultSuffix, QStringLiteral("split"));
             QVERIFY(f.prompts.fileAsks[0].filter.startsWith(QStringLiteral("Tessera Files (*.split)")));
-            const QByteArray bytes = ReadAll(file);
+            const QByteArray bytes = readAll(file);
             QCOMPARE(bytes.size(), fileSize);
             QCOMPARE(bytes, FileBytes(f.doc().block()));
             QVERIFY(!f.doc().isModified());
@@ -219,7 +220,7 @@ private Q_SLOTS:
         g.trigger(ID_FILE_OPEN);
         QCOMPARE(g.prompts.fileAsks[0].title, QStringLiteral("打开"));
         QCOMPARE(g.prompts.messages.size(), size_t(0));
-        QCOMPARE(FileBytes(g.doc().block()), ReadAll(file));
+        QCOMPARE(FileBytes(g.doc().block()), readAll(file));
         QCOMPARE(g.doc().block().reservedWord(), 0xA1B2C3D4u);
         QCOMPARE(g.doc().pathName(), QFileInfo(file).absoluteFilePath());
         QVERIFY(!g.doc().isModified());
@@ -228,7 +229,7 @@ private Q_SLOTS:
         g.doc().setModified(true);
         g.trigger(ID_FILE_SAVE);
         QCOMPARE(g.prompts.fileAsks.size(), size_t(1));
-        QCOMPARE(ReadAll(file), FileBytes(g.doc().block()));
+        QCOMPARE(readAll(file), FileBytes(g.doc().block()));
     }
 
     void saveEmptiesHistory()
@@ -288,7 +289,7 @@ private Q_SLOTS:
         QCOMPARE(f.prompts.messages[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         QCOMPARE(QFile::exists(file), saved);
         if (saved)
-            QCOMPARE(ReadAll(file), FileBytes(four));
+            QCOMPARE(readAll(file), FileBytes(four));
         QCOMPARE(f.doc().block().count(), newLayoutMade ? 9 : 4);
     }
 
@@ -296,8 +297,8 @@ private Q_SLOTS:
     {
         const QString first = path(QStringLiteral("first.split"));
         const QString second = path(QStringLiteral("second.split"));
-        QVERIFY(WriteAll(first, FileBytes(Preset(2))));
-        QVERIFY(WriteAll(second, FileBytes(Preset(3))));
+        QVERIFY(writeAll(first, FileBytes(Preset(2))));
+        QVERIFY(writeAll(second, FileBytes(Preset(3))));
         AppFixture f({QStringLiteral("tessera"), first});
         QVERIFY(f.started);
         f.doc().setModified(true);
@@ -362,7 +363,7 @@ private Q_SLOTS:
         } else if (kind == QStringLiteral("fifo")) {
             QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
         } else if (exists) {
-            QVERIFY(WriteAll(file, content));
+            QVERIFY(writeAll(file, content));
         }
         if (kind == QStringLiteral("unreadable")) {
             QVERIFY(QFile::setPermissions(file, QFileDevice::WriteOwner));
@@ -394,7 +395,7 @@ private Q_SLOTS:
     void openResetsEditState()
     {
         const QString file = path(QStringLiteral("reset.split"));
-        QVERIFY(WriteAll(file, FileBytes(Preset(3))));
+        QVERIFY(writeAll(file, FileBytes(Preset(3))));
         AppFixture f;
         QVERIFY(f.edit(Narrowed(f.doc().block())));
         f.doc().setModified(false);
@@ -411,7 +412,7 @@ private Q_SLOTS:
         QStringList files;
         for (int i = 1; i <= 5; ++i) {
             files << path(QStringLiteral("recent%1.split").arg(i));
-            QVERIFY(WriteAll(files.last(), FileBytes(Preset(i))));
+            QVERIFY(writeAll(files.last(), FileBytes(Preset(i))));
         }
         {
             AppFixture f;
@@ -490,7 +491,7 @@ private Q_SLOTS:
     void layoutPaneFollowsNameAndModified()
     {
         const QString file = path(QStringLiteral("pane.split"));
-        QVERIFY(WriteAll(file, FileBytes(Preset(4, true, QStringLiteral("大厅")))));
+        QVERIFY(writeAll(file, FileBytes(Preset(4, true, QStringLiteral("大厅")))));
         AppFixture f;
         const auto pane = [&f] { return f.frame().layoutPaneText(); };
         const auto edit = [&f](uint8_t z) {
@@ -610,7 +611,7 @@ private Q_SLOTS:
     void commandLine()
     {
         const QString good = path(QStringLiteral("cmdline.split"));
-        QVERIFY(WriteAll(good, FileBytes(Preset(7))));
+        QVERIFY(writeAll(good, FileBytes(Preset(7))));
         {
             AppFixture f({QStringLiteral("tessera"), good});
             QVERIFY(f.started);
@@ -626,7 +627,7 @@ private Q_SLOTS:
             QVERIFY(f.doc().selection().empty());
         }
         const QString cut = path(QStringLiteral("cut.split"));
-        QVERIFY(WriteAll(cut, FileBytes(Preset(7)).left(100)));
+        QVERIFY(writeAll(cut, FileBytes(Preset(7)).left(100)));
         AppFixture bad({QStringLiteral("tessera"), cut});
         QVERIFY(!bad.started);
         QCOMPARE(bad.app->exitCode(), 1);
@@ -640,7 +641,7 @@ private Q_SLOTS:
     void openThenNewLeavesOneWindowItem()
     {
         const QString nine = path(QStringLiteral("nine.split"));
-        QVERIFY(WriteAll(nine, FileBytes(Preset(9))));
+        QVERIFY(writeAll(nine, FileBytes(Preset(9))));
         AppFixture f({QStringLiteral("tessera"), nine});
         QVERIFY(f.started);
         QCOMPARE(WindowItemStates(f.frame()), FirstEnabled(9));
@@ -661,7 +662,7 @@ private Q_SLOTS:
         const QString folder = path(QStringLiteral("read-only"));
         QVERIFY(QDir().mkpath(folder));
         const QString file = folder + QStringLiteral("/kept.split");
-        QVERIFY(WriteAll(file, FileBytes(Preset(2))));
+        QVERIFY(writeAll(file, FileBytes(Preset(2))));
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         const auto restore = qScopeGuard([&] {
             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -678,7 +679,7 @@ private Q_SLOTS:
         QVERIFY(f.prompts.messages.empty());
         QVERIFY(f.prompts.fileAsks.empty());
         QVERIFY(!f.doc().isModified());
-        QCOMPARE(ReadAll(file), FileBytes(f.doc().block()));
+        QCOMPARE(readAll(file), FileBytes(f.doc().block()));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.split")});
 
         // A new file there still cannot be made, and says why.

@@ -5,6 +5,7 @@
 #include "app/layout/CTesseraDoc.h"
 #include "app/support/AppFixture.h"
 #include "core/layout/LayoutName.h"
+#include "support/CliRun.h"
 
 #include <QAction>
 #include <QMenu>
@@ -133,10 +134,10 @@ private Q_SLOTS:
         const QString dump = MenuDump(f.frame());
         const QString golden = QString::fromLocal8Bit(qgetenv("TESSERA_TEST_DATA")) + QStringLiteral("/menus.txt");
         if (qEnvironmentVariableIsSet("TESSERA_WRITE_GOLDEN")) {
-            QVERIFY(WriteAll(golden, dump.toUtf8()));
+            QVERIFY(writeAll(golden, dump.toUtf8()));
             QSKIP("golden file written");
         }
-        const QStringList expected = QString::fromUtf8(ReadAll(golden)).split(u'\n');
+        const QStringList expected = QString::fromUtf8(readAll(golden)).split(u'\n');
         const QStringList actual = dump.split(u'\n');
         for (qsizetype i = 0; i < std::min(expected.size(), actual.size()); ++i)
             QCOMPARE(actual[i], expected[i]);

@@ -8,6 +8,7 @@
 #include "app/support/AppFixture.h"
 #include "core/layout/Presets.h"
 #include "core/layout/SplitFile.h"
+#include "support/CliRun.h"
 
 #include <QApplication>
 #include <QDir>
@@ -311,7 +312,7 @@ void TestAutosave::crashAndRecover()
                  QStringLiteral("是否保存对 %1 的更改?").arg(fromFile ? file : QStringLiteral("无标题")));
         if (fromFile) {
             QVERIFY(app.documentController().DoFileSave());
-            QCOMPARE(ReadAll(file), SplitFileBytes(doc.block()));
+            QCOMPARE(readAll(file), SplitFileBytes(doc.block()));
             QVERIFY(copyIds().isEmpty()); // saved: no copy is needed any more
         }
     } else {
@@ -340,10 +341,10 @@ void TestAutosave::damagedCopyIsReportedAndSetAside()
     // A crashed instance's copy whose layout was cut short, with a lock naming a process that is gone.
     QDir().mkpath(recoveryFolder());
     const QDir dir(recoveryFolder());
-    QVERIFY(WriteAll(dir.filePath(QStringLiteral("gone.layout")), QByteArray(100, '\x01')));
-    QVERIFY(WriteAll(dir.filePath(QStringLiteral("gone.json")),
+    QVERIFY(writeAll(dir.filePath(QStringLiteral("gone.layout")), QByteArray(100, '\x01')));
+    QVERIFY(writeAll(dir.filePath(QStringLiteral("gone.json")),
                      QByteArray(R"({"version":1,"path":"","time":"2026-12-01T10:00:00.000Z","title":"t"})")));
-    QVERIFY(WriteAll(dir.filePath(QStringLiteral("gone.lock")), QByteArray("2147480000\ntessera\n\n")));
+    QVERIFY(writeAll(dir.filePath(QStringLiteral("gone.lock")), QByteArray("2147480000\ntessera\n\n")));
 
     AppFixture f;
     QVERIFY(f.started);

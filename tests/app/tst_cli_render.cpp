@@ -1,52 +1,24 @@
 // tessera-cli render: the headless image of a layout, read back as pixels.
+#include "support/CliRun.h"
+
 #include "core/layout/Presets.h"
 #include "core/layout/SplitFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <functional>
 #include <sys/resource.h>
 
 using namespace tessera;
+using namespace tessera::test;
 
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-// Runs tessera-cli (or `program`) in `workDir`; `inChild` runs in the child just before the program starts.
-Run runCliFull(const QStringList& args, const std::function<void()>& inChild = {}, const QString& program = {},
-               const QString& workDir = {})
-{
-    QProcess p;
-    if (!workDir.isEmpty())
-        p.setWorkingDirectory(workDir);
-    if (inChild)
-        p.setChildProcessModifier(inChild);
-    p.start(program.isEmpty() ? QString::fromLocal8Bit(qgetenv("TESSERA_CLI")) : program, args);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
-}
-
-int runCli(const QStringList& args) { return runCliFull(args).exitCode; }
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 const QColor kFill(56, 71, 94);
 const QColor kOutline(128, 128, 128);
@@ -104,7 +76,8 @@ void TestCliRender::drawsTheLayout()
     const QString png = m_dir.filePath(QStringLiteral("four.png"));
     QVERIFY(SaveSplitFile(split, block).ok());
     QCOMPARE(runCli({QStringLiteral("render"), split, QStringLiteral("-o"), png, QStringLiteral("--size"),
-                     QStringLiteral("400x200")}),
+                     QStringLiteral("400x200")})
+                 .exitCode,
              0);
 
     const QImage img(png);
@@ -154,7 +127,7 @@ void TestCliRender::refusals()
     LayoutBlock block;
     FillNewLayout(block, {QString(), 4, true});
     QVERIFY(SaveSplitFile(m_dir.filePath(QStringLiteral("four.split")), block).ok());
-    QCOMPARE(runCli(args), exitCode);
+    QCOMPARE(runCli(args).exitCode, exitCode);
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("x.png"))));
 }
 
@@ -164,12 +137,13 @@ void TestCliRender::standardOutput()
     QVERIFY(!split.isEmpty());
     const QString png = m_dir.filePath(QStringLiteral("file.png"));
     QCOMPARE(runCli({QStringLiteral("render"), split, QStringLiteral("-o"), png, QStringLiteral("--size"),
-                     QStringLiteral("120x80")}),
+                     QStringLiteral("120x80")})
+                 .exitCode,
              0);
     QTemporaryDir workDir;
-    const Run r = runCliFull({QStringLiteral("render"), split, QStringLiteral("-o"), QStringLiteral("-"),
-                              QStringLiteral("--size"), QStringLiteral("120x80")},
-                             {}, {}, workDir.path());
+    const CliRun r = runCli({QStringLiteral("render"), split, QStringLiteral("-o"), QStringLiteral("-"),
+                             QStringLiteral("--size"), QStringLiteral("120x80")},
+                            {.workDir = workDir.path()});
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.out, readAll(png));
     QCOMPARE(QImage::fromData(r.out, "PNG").size(), QSize(120, 80));
@@ -192,33 +166,35 @@ void TestCliRender::fullDiskKeepsEarlierImage()
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("four.png"));
     QCOMPARE(runCli({QStringLiteral("render"), split, QStringLiteral("-o"), png, QStringLiteral("--size"),
-                     QStringLiteral("300x200")}),
+                     QStringLiteral("300x200")})
+                 .exitCode,
              0);
     const QByteArray before = readAll(png);
     QVERIFY(!QImage::fromData(before, "PNG").isNull());
 
     const QString larger = m_dir.filePath(QStringLiteral("larger.png"));
     QCOMPARE(runCli({QStringLiteral("render"), split, QStringLiteral("-o"), larger, QStringLiteral("--size"),
-                     QStringLiteral("900x600")}),
+                     QStringLiteral("900x600")})
+                 .exitCode,
              0);
     const QByteArray after = readAll(larger);
     QVERIFY(after.size() > before.size());
 
     const auto limit = rlim_t(fitting * double(after.size()));
-    const Run r = runCliFull({QStringLiteral("render"), split, QStringLiteral("-o"), png, QStringLiteral("--size"),
-                              QStringLiteral("900x600")},
-                             [limit] {
-                                 std::signal(SIGXFSZ, SIG_IGN);
-                                 rlimit l{};
-                                 getrlimit(RLIMIT_FSIZE, &l);
-                                 l.rlim_cur = limit;
-                                 setrlimit(RLIMIT_FSIZE, &l);
-                             });
+    const CliRun r = runCli({QStringLiteral("render"), split, QStringLiteral("-o"), png, QStringLiteral("--size"),
+                             QStringLiteral("900x600")},
+                            {.child = [limit] {
+                                std::signal(SIGXFSZ, SIG_IGN);
+                                rlimit l{};
+                                getrlimit(RLIMIT_FSIZE, &l);
+                                l.rlim_cur = limit;
+                                setrlimit(RLIMIT_FSIZE, &l);
+                            }});
     QCOMPARE(r.exitCode, 1);
     // The system's error is named, also when part of the file was written before the disk filled up.
-    QVERIFY2(r.err.contains(png + QStringLiteral(": cannot write the file: ") +
-                            QString::fromLocal8Bit(std::strerror(EFBIG))),
-             qPrintable(r.err));
+    QVERIFY2(r.errText().contains(png + QStringLiteral(": cannot write the file: ") +
+                                  QString::fromLocal8Bit(std::strerror(EFBIG))),
+             qPrintable(r.errText()));
     QCOMPARE(readAll(png), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("four.png")});
 }
@@ -232,9 +208,9 @@ void TestCliRender::missingHelper()
     const QString lonely = dir.filePath(QStringLiteral("tessera-cli"));
     QVERIFY(QFile::copy(QString::fromLocal8Bit(qgetenv("TESSERA_CLI")), lonely));
     const QString png = dir.filePath(QStringLiteral("x.png"));
-    const Run r = runCliFull({QStringLiteral("render"), split, QStringLiteral("-o"), png}, {}, lonely);
+    const CliRun r = runCli({QStringLiteral("render"), split, QStringLiteral("-o"), png}, {.program = lonely});
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.err.contains(QStringLiteral("render: cannot start the drawing helper")), qPrintable(r.err));
+    QVERIFY2(r.errText().contains(QStringLiteral("render: cannot start the drawing helper")), qPrintable(r.errText()));
     QVERIFY(!QFile::exists(png));
 }
 
@@ -252,9 +228,9 @@ void TestCliRender::helperInThePrivateProgramFolder()
     QVERIFY(QFile::copy(QFileInfo(built).dir().filePath(QStringLiteral("tessera-render")),
                         prefix.filePath(QStringLiteral("libexec/tessera/tessera-render"))));
     const QString png = prefix.filePath(QStringLiteral("x.png"));
-    const Run r = runCliFull({QStringLiteral("render"), split, QStringLiteral("-o"), png, QStringLiteral("--size"),
-                              QStringLiteral("120x80")},
-                             {}, cli);
+    const CliRun r = runCli({QStringLiteral("render"), split, QStringLiteral("-o"), png, QStringLiteral("--size"),
+                             QStringLiteral("120x80")},
+                            {.program = cli});
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(QImage(png).size(), QSize(120, 80));
 }
@@ -277,26 +253,19 @@ void TestCliRender::quietWithoutRuntimeFolder()
     QVERIFY(!split.isEmpty());
     args.replaceInStrings(QStringLiteral("@"), split);
     QTemporaryDir work;
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(work.path());
-    p.start(QString::fromLocal8Bit(qgetenv("TESSERA_CLI")), args);
-    QVERIFY(p.waitForFinished(60000));
-    QCOMPARE(p.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+    const CliRun r = runCli(args, {.workDir = work.path(), .unsetEnvironment = {QStringLiteral("XDG_RUNTIME_DIR")}});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.errText(), QString());
     QVERIFY(QFileInfo(work.filePath(args.at(3))).size() > 0);
 }
 
 // Commands that draw nothing must start without the graphics stack: tessera-cli itself needs Qt Core only.
 void TestCliRender::linksNoGraphics()
 {
-    QProcess ldd;
-    ldd.start(QStringLiteral("ldd"), {QString::fromLocal8Bit(qgetenv("TESSERA_CLI"))});
-    QVERIFY(ldd.waitForFinished(30000));
-    QCOMPARE(ldd.exitCode(), 0);
-    const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+    const CliRun ldd = runCli({QString::fromLocal8Bit(qgetenv("TESSERA_CLI"))},
+                              {.program = QStringLiteral("ldd"), .timeoutMs = 30000});
+    QCOMPARE(ldd.exitCode, 0);
+    const QString libraries = QString::fromLocal8Bit(ldd.out);
     QVERIFY2(libraries.contains(QStringLiteral("libQt6Core")), qPrintable(libraries));
     for (const QString& graphics : {QStringLiteral("libQt6Gui"), QStringLiteral("libGL"), QStringLiteral("libX11"),
                                     QStringLiteral("libxcb"), QStringLiteral("libfontconfig")})

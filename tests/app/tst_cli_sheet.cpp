@@ -1,6 +1,7 @@
 // tessera-cli sheet: the installer sheet read back as text (pdftotext for PDF, the text elements of the SVG) and
 // checked against the geometry, the status bar's texts, `info` and `publish`.
 #include "core/support/BlockFixtures.h"
+#include "support/CliRun.h"
 
 #include "core/editor/Geometry.h"
 #include "core/editor/StatusText.h"
@@ -12,13 +13,11 @@
 
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,46 +26,22 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <functional>
 #include <sys/resource.h>
 
 using namespace tessera;
-using tessera::test::setEntry;
+using namespace tessera::test;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-Run runProgram(const QString& program, const QStringList& args, const std::function<void()>& inChild = {},
-               const QString& workDir = {})
+// Every run here, tessera-cli's or a PDF tool's, may take two minutes: drawing a sheet is the slowest thing the
+// command line does.
+CliRun runSlow(const QStringList& args, CliOptions options = {})
 {
-    QProcess p;
-    if (!workDir.isEmpty())
-        p.setWorkingDirectory(workDir);
-    if (inChild)
-        p.setChildProcessModifier(inChild);
-    p.start(program, args);
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+    options.timeoutMs = 120000;
+    return runCli(args, options);
 }
 
 QString cliPath() { return QString::fromLocal8Bit(qgetenv("TESSERA_CLI")); }
-
-Run runCli(const QStringList& args, const std::function<void()>& inChild = {}, const QString& workDir = {})
-{
-    return runProgram(cliPath(), args, inChild, workDir);
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QStringList words(const QString& text)
 {
@@ -79,13 +54,13 @@ QStringList pdfWords(const QString& pdf, int page = 0)
     QStringList args{QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8")};
     if (page > 0)
         args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
-    const Run r = runProgram(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-"));
+    const CliRun r = runSlow(args << pdf << QStringLiteral("-"), {.program = QStringLiteral("pdftotext")});
     return r.exitCode == 0 ? words(QString::fromUtf8(r.out)) : QStringList{QStringLiteral("<pdftotext failed>")};
 }
 
 int pdfPages(const QString& pdf)
 {
-    const Run r = runProgram(QStringLiteral("pdfinfo"), {pdf});
+    const CliRun r = runSlow({pdf}, {.program = QStringLiteral("pdfinfo")});
     const QRegularExpressionMatch m =
         QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption)
             .match(QString::fromUtf8(r.out));
@@ -255,11 +230,11 @@ void TestCliSheet::tableMatchesLayout()
     const QString split = save(QStringLiteral("wall.split"), block);
     QVERIFY(!split.isEmpty());
     const QString out = m_dir.filePath(QStringLiteral("wall.") + extension);
-    const Run sheet = runCli({QStringLiteral("sheet"), split, QStringLiteral("-o"), out});
-    QVERIFY2(sheet.exitCode == 0, qPrintable(sheet.err));
+    const CliRun sheet = runSlow({QStringLiteral("sheet"), split, QStringLiteral("-o"), out});
+    QVERIFY2(sheet.exitCode == 0, qPrintable(sheet.errText()));
 
-    const Run info = runCli({QStringLiteral("info"), split});
-    const Run json = runCli({QStringLiteral("info"), split, QStringLiteral("--json")});
+    const CliRun info = runSlow({QStringLiteral("info"), split});
+    const CliRun json = runSlow({QStringLiteral("info"), split, QStringLiteral("--json")});
     QCOMPARE(info.exitCode, 0);
     QCOMPARE(json.exitCode, 0);
     const QJsonObject infoJson = QJsonDocument::fromJson(json.out).object();
@@ -288,7 +263,7 @@ void TestCliSheet::continuesOnSecondPage()
     QVERIFY(FillNewLayout(block, {QStringLiteral("三十六"), 36, true}));
     const QString split = save(QStringLiteral("many.split"), block);
     const QString pdf = m_dir.filePath(QStringLiteral("many.pdf"));
-    QCOMPARE(runCli({QStringLiteral("sheet"), split, QStringLiteral("-o"), pdf}).exitCode, 0);
+    QCOMPARE(runSlow({QStringLiteral("sheet"), split, QStringLiteral("-o"), pdf}).exitCode, 0);
 
     QCOMPARE(pdfPages(pdf), 2);
     const QStringList first = pdfWords(pdf, 1);
@@ -342,15 +317,15 @@ void TestCliSheet::packageDigest()
     const QString split = dir.filePath(QStringLiteral("wall.split"));
     QVERIFY(SaveSplitFile(split, everyCornerAndMode()).ok());
 
-    const Run publish =
-        runCli({QStringLiteral("publish"), split, QStringLiteral("-o"), dir.filePath(QStringLiteral("p.img")),
-                QStringLiteral("--project"), project, QStringLiteral("--slot"), QString::number(slot)});
+    const CliRun publish =
+        runSlow({QStringLiteral("publish"), split, QStringLiteral("-o"), dir.filePath(QStringLiteral("p.img")),
+                 QStringLiteral("--project"), project, QStringLiteral("--slot"), QString::number(slot)});
     QCOMPARE(publish.exitCode, 0);
     const QString digest = QString::fromLatin1(publish.out).trimmed();
     QCOMPARE(digest.size(), 32);
 
     const QString pdf = dir.filePath(QStringLiteral("wall.pdf"));
-    QCOMPARE(runCli(QStringList{QStringLiteral("sheet"), split, QStringLiteral("-o"), pdf} + options).exitCode, 0);
+    QCOMPARE(runSlow(QStringList{QStringLiteral("sheet"), split, QStringLiteral("-o"), pdf} + options).exitCode, 0);
     const QStringList text = pdfWords(pdf);
     QVERIFY2(text.contains(digest), qPrintable(digest));
     QVERIFY(text.contains(project));
@@ -366,7 +341,7 @@ void TestCliSheet::pngOfPageOne()
     QVERIFY(FillNewLayout(block, {QString(), 36, true}));
     const QString split = save(QStringLiteral("png.split"), block);
     const QString png = m_dir.filePath(QStringLiteral("sheet.PNG"));
-    QCOMPARE(runCli({QStringLiteral("sheet"), split, QStringLiteral("-o"), png}).exitCode, 0);
+    QCOMPARE(runSlow({QStringLiteral("sheet"), split, QStringLiteral("-o"), png}).exitCode, 0);
     const QImage image(png, "PNG");
     // A4 landscape at 150 dpi.
     QCOMPARE(image.size(), QSize(1754, 1240));
@@ -380,9 +355,9 @@ void TestCliSheet::pngOfPageOne()
 
     // Standard output gives the same image, and writes nothing where it runs.
     QTemporaryDir workDir;
-    const Run r = runCli({QStringLiteral("sheet"), split, QStringLiteral("-o"), QStringLiteral("-"),
-                          QStringLiteral("--format"), QStringLiteral("png")},
-                         {}, workDir.path());
+    const CliRun r = runSlow({QStringLiteral("sheet"), split, QStringLiteral("-o"), QStringLiteral("-"),
+                              QStringLiteral("--format"), QStringLiteral("png")},
+                             {.workDir = workDir.path()});
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.out, readAll(png));
     QVERIFY(QDir(workDir.path()).isEmpty());
@@ -394,21 +369,14 @@ void TestCliSheet::findingsUnderTable()
     LayoutBlock block;
     QVERIFY(FillNewLayout(block, {QString(), 4, true}));
     const QString helper = QFileInfo(cliPath()).dir().filePath(QStringLiteral("tessera-render"));
-    QProcess p;
-    p.start(helper,
-            {QStringLiteral("sheet"), QStringLiteral("--format"), QStringLiteral("pdf"), QStringLiteral("--date"),
-             QStringLiteral("2026-01-02"), QStringLiteral("--finding"), QStringLiteral("窗口2与窗口3重叠"),
-             QStringLiteral("--finding"), QStringLiteral("窗口4超出屏幕")});
-    QVERIFY(p.waitForStarted());
-    p.write(SplitFileBytes(block));
-    p.closeWriteChannel();
-    QVERIFY(p.waitForFinished(60000));
-    QCOMPARE(p.exitCode(), 0);
+    const CliRun drawn =
+        runCli({QStringLiteral("sheet"), QStringLiteral("--format"), QStringLiteral("pdf"), QStringLiteral("--date"),
+                QStringLiteral("2026-01-02"), QStringLiteral("--finding"), QStringLiteral("窗口2与窗口3重叠"),
+                QStringLiteral("--finding"), QStringLiteral("窗口4超出屏幕")},
+               {.input = SplitFileBytes(block), .program = helper});
+    QCOMPARE(drawn.exitCode, 0);
     const QString pdf = m_dir.filePath(QStringLiteral("findings.pdf"));
-    QFile f(pdf);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(p.readAllStandardOutput());
-    f.close();
+    QVERIFY(writeAll(pdf, drawn.out));
 
     const QStringList text = pdfWords(pdf);
     const qsizetype lastRow = text.indexOf(QStringLiteral("窗口4"), findSequence(text, kHeaderWords));
@@ -424,7 +392,7 @@ void TestCliSheet::findingsUnderTable()
     block.record(1).entry(Axis::X).setPixels(5000);
     const QString faulty = save(QStringLiteral("faulty.split"), block);
     const QString faultyPdf = m_dir.filePath(QStringLiteral("faulty.pdf"));
-    QCOMPARE(runCli({QStringLiteral("sheet"), faulty, QStringLiteral("-o"), faultyPdf}).exitCode, 0);
+    QCOMPARE(runSlow({QStringLiteral("sheet"), faulty, QStringLiteral("-o"), faultyPdf}).exitCode, 0);
     const QStringList faultyText = pdfWords(faultyPdf);
     const qsizetype checks = faultyText.indexOf(QStringLiteral("检查结果"));
     QVERIFY(checks > 0);
@@ -442,23 +410,23 @@ void TestCliSheet::fullDiskKeepsEarlierSheet()
     const QString largeSplit = save(QStringLiteral("all.split"), large);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
-    QCOMPARE(runCli({QStringLiteral("sheet"), smallSplit, QStringLiteral("-o"), pdf}).exitCode, 0);
+    QCOMPARE(runSlow({QStringLiteral("sheet"), smallSplit, QStringLiteral("-o"), pdf}).exitCode, 0);
     const QByteArray before = readAll(pdf);
     QVERIFY(before.startsWith("%PDF"));
 
     const auto limit = rlim_t(before.size() / 2);
-    const Run r = runCli({QStringLiteral("sheet"), largeSplit, QStringLiteral("-o"), pdf}, [limit] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit l{};
-        getrlimit(RLIMIT_FSIZE, &l);
-        l.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &l);
-    });
+    const CliRun r = runSlow({QStringLiteral("sheet"), largeSplit, QStringLiteral("-o"), pdf}, {.child = [limit] {
+                                 std::signal(SIGXFSZ, SIG_IGN);
+                                 rlimit l{};
+                                 getrlimit(RLIMIT_FSIZE, &l);
+                                 l.rlim_cur = limit;
+                                 setrlimit(RLIMIT_FSIZE, &l);
+                             }});
     QCOMPARE(r.exitCode, 1);
     // The system's error is named, also when part of the file was written before the disk filled up.
-    QVERIFY2(r.err.contains(pdf + QStringLiteral(": cannot write the file: ") +
-                            QString::fromLocal8Bit(std::strerror(EFBIG))),
-             qPrintable(r.err));
+    QVERIFY2(r.errText().contains(pdf + QStringLiteral(": cannot write the file: ") +
+                                  QString::fromLocal8Bit(std::strerror(EFBIG))),
+             qPrintable(r.errText()));
     QCOMPARE(readAll(pdf), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("sheet.pdf")});
 }
@@ -494,9 +462,9 @@ void TestCliSheet::refusals()
     LayoutBlock block;
     QVERIFY(FillNewLayout(block, {QString(), 4, true}));
     const QString split = save(QStringLiteral("refused.split"), block);
-    const Run r = runCli(QStringList{QStringLiteral("sheet"), split} + options);
+    const CliRun r = runSlow(QStringList{QStringLiteral("sheet"), split} + options);
     QCOMPARE(r.exitCode, exitCode);
-    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QVERIFY2(r.errText().contains(message), qPrintable(r.errText()));
     QVERIFY(r.out.isEmpty());
     const QStringList written = QDir(m_dir.path()).entryList({QStringLiteral("refused*")}, QDir::Files);
     QCOMPARE(written, QStringList{QStringLiteral("refused.split")});

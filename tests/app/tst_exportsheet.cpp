@@ -9,13 +9,13 @@
 #include "core/editor/Geometry.h"
 #include "core/publish/DevicePath.h"
 #include "core/support/FileSizeLimit.h"
+#include "support/CliRun.h"
 
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -29,13 +29,12 @@ namespace {
 
 QStringList pdfWords(const QString& pdf)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"),
-            {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+    const CliRun r =
+        runCli({QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")},
+               {.program = QStringLiteral("pdftotext")});
+    if (r.exitCode != 0)
         return {QStringLiteral("<pdftotext failed>")};
-    return QString::fromUtf8(p.readAllStandardOutput())
-        .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    return r.outText().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
 // Every window's row of the table (after the column header) gives its device pixels from RecordToRect: window
@@ -56,13 +55,12 @@ bool holdsEveryWindow(const QStringList& text, const LayoutBlock& block)
 // Page 1 of a PDF rasterised by pdftoppm at `dpi`.
 QImage firstPage(const QString& pdf, int dpi)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
-             QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+    const CliRun r = runCli({QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                             QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf},
+                            {.program = QStringLiteral("pdftoppm")});
+    if (r.exitCode != 0)
         return {};
-    return QImage::fromData(p.readAllStandardOutput(), "PNG");
+    return QImage::fromData(r.out, "PNG");
 }
 
 std::function<int(QDialog&)> FillTarget(const QString& number, int slot)
@@ -197,7 +195,7 @@ void TestExportSheet::formatFromExtension()
         QVERIFY(!QFile::exists(path));
     } else {
         QVERIFY(w.f.prompts.messages.empty());
-        QVERIFY(ReadAll(path).startsWith(magic));
+        QVERIFY(readAll(path).startsWith(magic));
     }
 }
 
@@ -239,7 +237,7 @@ void TestExportSheet::failedWriteKeepsOldSheet()
     QVERIFY(w.ready());
     const QString pdf = w.dir.filePath(QStringLiteral("old.pdf"));
     const QByteArray old("an earlier sheet");
-    QVERIFY(WriteAll(pdf, old));
+    QVERIFY(writeAll(pdf, old));
     w.f.prompts.savePaths.push_back(pdf);
     {
         FileSizeLimit limit(1000);
@@ -249,7 +247,7 @@ void TestExportSheet::failedWriteKeepsOldSheet()
     QCOMPARE(w.f.prompts.messages.size(), size_t(1));
     QCOMPARE(w.f.prompts.messages[0].icon, QMessageBox::Critical);
     QCOMPARE(w.f.prompts.messages[0].text, QStringLiteral("写入安装说明文件失败！"));
-    QCOMPARE(ReadAll(pdf), old);
+    QCOMPARE(readAll(pdf), old);
     QCOMPARE(w.f.frame().statusBar()->currentMessage(), QString());
     QCOMPARE(QDir(w.dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("old.pdf")});

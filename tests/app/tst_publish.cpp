@@ -11,13 +11,13 @@
 #include "core/publish/PackageName.h"
 #include "core/publish/UpgradePackage.h"
 #include "core/support/FileSizeLimit.h"
+#include "support/CliRun.h"
 
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,18 +29,6 @@ namespace {
 
 const QString kTarget = QStringLiteral("升级包信息");
 const QString kSuccess = QStringLiteral("发布升级包文件成功！MD5校验码：");
-
-// The system's md5sum, independent of the program's own MD5.
-QString md5sumHex(const QByteArray& bytes)
-{
-    QProcess p;
-    p.start(QStringLiteral("md5sum"), {QStringLiteral("-")});
-    p.waitForStarted();
-    p.write(bytes);
-    p.closeWriteChannel();
-    p.waitForFinished();
-    return QString::fromLatin1(p.readAllStandardOutput().left(32));
-}
 
 // A dialog script for the target dialog: types the number into the cleared field, picks the slot, presses OK.
 std::function<int(QDialog&)> FillTarget(const QString& number, int slot)
@@ -223,7 +211,7 @@ void TestPublish::unsavedDocumentPublishesAs()
     QCOMPARE(ask.filter, QStringLiteral("升级包文件 (*.img);;All Files (*.*)"));
     QCOMPARE(ask.defaultSuffix, QStringLiteral("img"));
 
-    const QByteArray bytes = ReadAll(chosen);
+    const QByteArray bytes = readAll(chosen);
     QCOMPARE(bytes, expectedPackage(QStringLiteral("0001"), 1, f.doc().block()));
     QCOMPARE(f.prompts.messages.size(), size_t(1));
     QCOMPARE(f.prompts.messages[0].icon, QMessageBox::Information);
@@ -253,7 +241,7 @@ void TestPublish::cancelWritesNothing()
     const QString split = dir.filePath(QStringLiteral("hall.split"));
     QVERIFY(f.controller().DoSave(split));
     f.prompts.clearRecords();
-    const QString savedBefore = QString::fromLatin1(ReadAll(split).toHex());
+    const QString savedBefore = QString::fromLatin1(readAll(split).toHex());
 
     if (atSaveDialog) {
         f.prompts.dialogs.push_back(FillTarget(QStringLiteral("9999"), 0));
@@ -266,7 +254,7 @@ void TestPublish::cancelWritesNothing()
     QCOMPARE(f.prompts.fileAsks.size(), size_t(atSaveDialog ? 1 : 0));
     QVERIFY(f.prompts.messages.empty());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("hall.split")});
-    QCOMPARE(QString::fromLatin1(ReadAll(split).toHex()), savedBefore);
+    QCOMPARE(QString::fromLatin1(readAll(split).toHex()), savedBefore);
 }
 
 void TestPublish::savedDocumentPublishesBesideItself()
@@ -276,9 +264,9 @@ void TestPublish::savedDocumentPublishesBesideItself()
     QTemporaryDir dir;
     const QString split = dir.filePath(QStringLiteral("hall.split"));
     QVERIFY(f.controller().DoSave(split));
-    const QByteArray saved = ReadAll(split);
+    const QByteArray saved = readAll(split);
     const QString package = dir.filePath(QStringLiteral("hall_upgrade.img"));
-    QVERIFY(WriteAll(package, QByteArray(3000, 'o')));
+    QVERIFY(writeAll(package, QByteArray(3000, 'o')));
 
     // An edit not yet saved is what gets published.
     LayoutBlock narrowed = f.doc().block();
@@ -290,7 +278,7 @@ void TestPublish::savedDocumentPublishesBesideItself()
 
     QCOMPARE(f.prompts.dialogTitles, QStringList{kTarget});
     QVERIFY(f.prompts.fileAsks.empty());
-    const QByteArray bytes = ReadAll(package);
+    const QByteArray bytes = readAll(package);
     QCOMPARE(bytes.size(), 1316);
     QCOMPARE(bytes, expectedPackage(QStringLiteral("2018"), 3, f.doc().block()));
     QCOMPARE(f.doc().block().record(0).entry(Axis::W).fraction(), 0.5);
@@ -299,7 +287,7 @@ void TestPublish::savedDocumentPublishesBesideItself()
     // The document is left as it was: still modified, its file unchanged.
     QVERIFY(f.doc().isModified());
     QCOMPARE(f.doc().pathName(), split);
-    QCOMPARE(ReadAll(split), saved);
+    QCOMPARE(readAll(split), saved);
     QCOMPARE(f.prompts.unscripted, 0);
 }
 
@@ -346,7 +334,7 @@ void TestPublish::writeFailureKeepsOldPackage()
         limit < 0 ? dir.filePath(QStringLiteral("missing/x.img")) : dir.filePath(QStringLiteral("x.img"));
     const QByteArray old = QByteArray(1316, 'k');
     if (limit >= 0)
-        QVERIFY(WriteAll(target, old));
+        QVERIFY(writeAll(target, old));
     f.prompts.dialogs.push_back(FillTarget(QStringLiteral("9999"), 0));
     f.prompts.savePaths.push_back(target);
     {
@@ -360,7 +348,7 @@ void TestPublish::writeFailureKeepsOldPackage()
     QCOMPARE(f.prompts.messages[0].title, QStringLiteral("错误"));
     QCOMPARE(f.prompts.messages[0].text, message);
     if (limit >= 0) {
-        QCOMPARE(ReadAll(target), old);
+        QCOMPARE(readAll(target), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("x.img")});
     } else {
         QVERIFY(!QFile::exists(target));
@@ -427,6 +415,6 @@ void TestPublish::layoutWithErrorsAsksFirst()
     QCOMPARE(QFile::exists(package), yes);
     QCOMPARE(f.prompts.dialogTitles.size(), yes ? 1 : 0); // No asks nothing more
     if (yes)
-        QCOMPARE(ReadAll(package), expectedPackage(QStringLiteral("2018"), 0, f.doc().block()));
+        QCOMPARE(readAll(package), expectedPackage(QStringLiteral("2018"), 0, f.doc().block()));
     QCOMPARE(f.prompts.unscripted, 0);
 }

@@ -1,3 +1,5 @@
+#include "support/CliRun.h"
+
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/Presets.h"
 #include "core/layout/SplitFile.h"
@@ -7,27 +9,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace tessera;
+using namespace tessera::test;
 
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QString out, err;
-};
-
-Run runCli(const QStringList& args)
-{
-    QProcess p;
-    p.start(QString::fromLocal8Bit(qgetenv("TESSERA_CLI")), args);
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
 
 // Corner 0, absolute pixels.
 void place(WindowRecordView r, int left, int top, int width, int height, uint8_t z)
@@ -113,10 +101,10 @@ void TestCliCheck::everyPresetGivesOnlyTheSummary()
     FillFirstLayout(first);
     args << save(QStringLiteral("first.split"), first);
 
-    const Run run = runCli(args);
+    const CliRun run = runCli(args);
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.err, QString());
-    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(run.errText(), QString());
+    const QStringList lines = run.outText().split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines[0].startsWith(QStringLiteral("75 files checked: 0 errors, 0 warnings, ")), qPrintable(lines[0]));
 
@@ -168,22 +156,22 @@ void TestCliCheck::linesAndExitCodes()
     QStringList args{QStringLiteral("check")};
     for (const QString& f : files)
         args << m_dir.filePath(f + QStringLiteral(".split"));
-    const Run run = runCli(args + options);
+    const CliRun run = runCli(args + options);
     QCOMPARE(run.exitCode, exitCode);
-    QCOMPARE(run.err, QString());
+    QCOMPARE(run.errText(), QString());
     // Only the one faulty file of the table gives lines, so FILE stands for it.
     const QString faulty = files.contains(QStringLiteral("error")) ? m_error : m_warning;
     QStringList expected;
     for (const QString& l : lines)
         expected << QString(l).replace(QStringLiteral("FILE"), faulty);
-    QCOMPARE(run.out.split(u'\n', Qt::SkipEmptyParts), expected);
+    QCOMPARE(run.outText().split(u'\n', Qt::SkipEmptyParts), expected);
 }
 
 void TestCliCheck::json()
 {
-    const Run run = runCli({QStringLiteral("check"), QStringLiteral("--json"), m_warning, m_clean});
+    const CliRun run = runCli({QStringLiteral("check"), QStringLiteral("--json"), m_warning, m_clean});
     QCOMPARE(run.exitCode, 0);
-    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines = run.outText().split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2); // one object per file and nothing else
     QJsonParseError error;
     const QJsonObject first = QJsonDocument::fromJson(lines[0].toUtf8(), &error).object();
@@ -212,23 +200,20 @@ void TestCliCheck::continuesPastUnloadableFiles()
 {
     const QString missing = m_dir.filePath(QStringLiteral("missing.split"));
     const QString truncated = m_dir.filePath(QStringLiteral("truncated.split"));
-    {
-        QFile f(truncated);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("\x01\0\0\0\0\0\0\0\0\0", 10));
-    }
-    const Run run = runCli({QStringLiteral("check"), missing, m_warning, truncated, m_dir.path(), m_clean});
+    QVERIFY(writeAll(truncated, QByteArray("\x01\0\0\0\0\0\0\0\0\0", 10)));
+    const CliRun run = runCli({QStringLiteral("check"), missing, m_warning, truncated, m_dir.path(), m_clean});
     QCOMPARE(run.exitCode, 1);
-    QVERIFY(run.err.contains(missing + QStringLiteral(": cannot read")));
-    QVERIFY(run.err.contains(truncated + QStringLiteral(": ")));
-    QCOMPARE(run.err.count(QStringLiteral("tessera-cli: ")), 3);
+    QVERIFY(run.errText().contains(missing + QStringLiteral(": cannot read")));
+    QVERIFY(run.errText().contains(truncated + QStringLiteral(": ")));
+    QCOMPARE(run.errText().count(QStringLiteral("tessera-cli: ")), 3);
     // The files after the unloadable ones are still checked.
-    QVERIFY(run.out.contains(m_warning + QStringLiteral(": window 3: warning W102")));
-    QVERIFY(run.out.endsWith(QStringLiteral("2 files checked: 0 errors, 2 warnings, 0 notes, 3 files not loaded\n")));
+    QVERIFY(run.outText().contains(m_warning + QStringLiteral(": window 3: warning W102")));
+    QVERIFY(
+        run.outText().endsWith(QStringLiteral("2 files checked: 0 errors, 2 warnings, 0 notes, 3 files not loaded\n")));
 
-    const Run json = runCli({QStringLiteral("check"), QStringLiteral("--json"), missing, m_clean});
+    const CliRun json = runCli({QStringLiteral("check"), QStringLiteral("--json"), missing, m_clean});
     QCOMPARE(json.exitCode, 1);
-    const QStringList lines = json.out.split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines = json.outText().split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
     QCOMPARE(QJsonDocument::fromJson(lines[0].toUtf8()).object().value(QStringLiteral("loaded")).toBool(true), false);
     QCOMPARE(QJsonDocument::fromJson(lines[1].toUtf8()).object().value(QStringLiteral("loaded")).toBool(false), true);
@@ -240,25 +225,25 @@ void TestCliCheck::continuesPastUnloadableFiles()
 void TestCliCheck::publishRefusesErrors()
 {
     const QString out = m_dir.filePath(QStringLiteral("out.img"));
-    const Run refused = runCli({QStringLiteral("publish"), m_error, QStringLiteral("-o"), out});
+    const CliRun refused = runCli({QStringLiteral("publish"), m_error, QStringLiteral("-o"), out});
     QCOMPARE(refused.exitCode, 1);
-    QCOMPARE(refused.out, QString());
-    QVERIFY(refused.err.contains(m_error + QStringLiteral(": window 1: error E104")));
-    QVERIFY(refused.err.contains(QStringLiteral("--force")));
+    QCOMPARE(refused.outText(), QString());
+    QVERIFY(refused.errText().contains(m_error + QStringLiteral(": window 1: error E104")));
+    QVERIFY(refused.errText().contains(QStringLiteral("--force")));
     QVERIFY(!QFile::exists(out));
 
-    const Run forced =
+    const CliRun forced =
         runCli({QStringLiteral("publish"), m_error, QStringLiteral("-o"), out, QStringLiteral("--force")});
     QCOMPARE(forced.exitCode, 0);
-    QCOMPARE(forced.out.size(), 33); // the digest and a line end, as always
+    QCOMPARE(forced.outText().size(), 33); // the digest and a line end, as always
     QVERIFY(QFile::exists(out));
 
     // Warnings never stop a publish, nor add to its output.
     QVERIFY(QFile::remove(out));
-    const Run warned = runCli({QStringLiteral("publish"), m_warning, QStringLiteral("-o"), out});
+    const CliRun warned = runCli({QStringLiteral("publish"), m_warning, QStringLiteral("-o"), out});
     QCOMPARE(warned.exitCode, 0);
-    QCOMPARE(warned.err, QString());
-    QCOMPARE(warned.out.size(), 33);
+    QCOMPARE(warned.errText(), QString());
+    QCOMPARE(warned.outText().size(), 33);
 }
 
 QTEST_GUILESS_MAIN(TestCliCheck)

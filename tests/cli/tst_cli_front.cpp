@@ -1,32 +1,15 @@
 // What tessera-cli says about itself: help for one command, its version, and binary output kept off a terminal.
-#include <QProcess>
+#include "support/CliRun.h"
+
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <fcntl.h>
-#include <functional>
 #include <stdlib.h>
 #include <unistd.h>
 
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run cli(const QStringList& args, const std::function<void()>& inChild = {})
-{
-    QProcess p;
-    if (inChild)
-        p.setChildProcessModifier(inChild);
-    p.start(qEnvironmentVariable("TESSERA_CLI"), args);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
 
 // In the child: standard output becomes a new pseudo-terminal, as when the command is typed at a shell.
 void StandardOutputToTerminal()
@@ -41,6 +24,8 @@ void StandardOutputToTerminal()
 
 } // namespace
 
+using namespace tessera::test;
+
 class TestCliFront : public QObject {
     Q_OBJECT
 
@@ -48,7 +33,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        const Run r = cli(
+        const CliRun r = runCli(
             {QStringLiteral("new"), QStringLiteral("--windows"), QStringLiteral("4"), QStringLiteral("-o"), layout()});
         QCOMPARE(r.exitCode, 0);
     }
@@ -63,35 +48,35 @@ private Q_SLOTS:
     void helpNamesOneCommand()
     {
         QFETCH(QString, command);
-        const Run help = cli({QStringLiteral("help"), command});
-        const Run own = cli({command, QStringLiteral("--help")});
+        const CliRun help = runCli({QStringLiteral("help"), command});
+        const CliRun own = runCli({command, QStringLiteral("--help")});
         QCOMPARE(help.exitCode, 0);
-        QCOMPARE(help.out, own.out);
-        QVERIFY2(help.out.contains(QStringLiteral("tessera-cli ") + command), qPrintable(help.out));
-        QVERIFY(!help.out.contains(QStringLiteral("Commands:")));
+        QCOMPARE(help.outText(), own.outText());
+        QVERIFY2(help.outText().contains(QStringLiteral("tessera-cli ") + command), qPrintable(help.outText()));
+        QVERIFY(!help.outText().contains(QStringLiteral("Commands:")));
     }
 
     void helpRefusesAnUnknownCommand()
     {
-        const Run r = cli({QStringLiteral("help"), QStringLiteral("frobnicate")});
+        const CliRun r = runCli({QStringLiteral("help"), QStringLiteral("frobnicate")});
         QCOMPARE(r.exitCode, 2);
-        QVERIFY2(r.err.contains(QStringLiteral("unknown command 'frobnicate'")), qPrintable(r.err));
-        QVERIFY(r.out.isEmpty());
-        QCOMPARE(cli({QStringLiteral("help")}).out, cli({QStringLiteral("--help")}).out);
+        QVERIFY2(r.errText().contains(QStringLiteral("unknown command 'frobnicate'")), qPrintable(r.errText()));
+        QVERIFY(r.outText().isEmpty());
+        QCOMPARE(runCli({QStringLiteral("help")}).outText(), runCli({QStringLiteral("--help")}).outText());
     }
 
     // As GNU programs: "program (package) version" first, the copyright after it; -v says the same.
     void versionIsGnuStyle()
     {
-        const Run r = cli({QStringLiteral("--version")});
+        const CliRun r = runCli({QStringLiteral("--version")});
         QCOMPARE(r.exitCode, 0);
-        const QStringList lines = r.out.split(u'\n');
+        const QStringList lines = r.outText().split(u'\n');
         QVERIFY(lines.size() >= 2);
         QVERIFY2(
             QRegularExpression(QStringLiteral("^tessera-cli \\(Tessera\\) \\d+(\\.\\d+)+$")).match(lines[0]).hasMatch(),
             qPrintable(lines[0]));
         QVERIFY(lines[1].startsWith(QStringLiteral("Copyright (C) ")));
-        QCOMPARE(cli({QStringLiteral("-v")}).out, r.out);
+        QCOMPARE(runCli({QStringLiteral("-v")}).outText(), r.outText());
     }
 
     // Binary data for a terminal is refused before anything is done; text for one, and binary for a pipe, are not.
@@ -119,19 +104,20 @@ private Q_SLOTS:
         QFETCH(QStringList, args);
         QFETCH(bool, refused);
         args.replaceInStrings(QStringLiteral("@"), layout());
-        const Run r = cli(args, StandardOutputToTerminal);
+        const CliRun r = runCli(args, {.child = StandardOutputToTerminal});
         if (refused) {
             QCOMPARE(r.exitCode, 2);
-            QVERIFY2(r.err.contains(QStringLiteral("not writing binary data to a terminal")), qPrintable(r.err));
+            QVERIFY2(r.errText().contains(QStringLiteral("not writing binary data to a terminal")),
+                     qPrintable(r.errText()));
         } else {
             QCOMPARE(r.exitCode, 0);
-            QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+            QVERIFY2(r.errText().isEmpty(), qPrintable(r.errText()));
         }
         if (args.front() == u"publish") {
             // The same command to a pipe writes the package.
-            const Run piped = cli(args);
+            const CliRun piped = runCli(args);
             QCOMPARE(piped.exitCode, 0);
-            QVERIFY(!piped.out.isEmpty());
+            QVERIFY(!piped.outText().isEmpty());
         }
     }
 

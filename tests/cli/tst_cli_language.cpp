@@ -1,36 +1,25 @@
 // tessera-cli's language: --lang, else LC_ALL, LC_MESSAGES, LANG. A C locale prints what the command line has always
 // printed; JSON is the same in every language.
+#include "support/CliRun.h"
+
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/SplitFile.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace tessera;
+using namespace tessera::test;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString out, err;
-};
-
-// Runs tessera-cli with the locale variables given as "NAME=value" and every other one unset.
-Run runCli(const QStringList& args, const QStringList& locale)
+// The locale variables given as "NAME=value", and every other one unset.
+CliOptions inLocale(const QStringList& locale)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
-        env.remove(QString::fromLatin1(name));
-    for (const QString& setting : locale)
-        env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(QString::fromLocal8Bit(qgetenv("TESSERA_CLI")), args);
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return {.environment = locale,
+            .unsetEnvironment = {QStringLiteral("LC_ALL"), QStringLiteral("LC_MESSAGES"), QStringLiteral("LANG"),
+                                 QStringLiteral("LANGUAGE")}};
 }
 
 bool HasChinese(const QString& text)
@@ -83,7 +72,7 @@ void TestCliLanguage::initTestCase()
     m_layout = m_dir.filePath(QStringLiteral("edge.split"));
     QVERIFY(SaveSplitFile(m_layout, block).ok());
     m_package = m_dir.filePath(QStringLiteral("edge.img"));
-    QCOMPARE(runCli({QStringLiteral("publish"), m_layout, QStringLiteral("-o"), m_package}, {}).exitCode, 0);
+    QCOMPARE(runCli({QStringLiteral("publish"), m_layout, QStringLiteral("-o"), m_package}, inLocale({})).exitCode, 0);
 }
 
 void TestCliLanguage::checkLines_data()
@@ -123,11 +112,11 @@ void TestCliLanguage::checkLines()
     QFETCH(QStringList, options);
     QFETCH(QStringList, locale);
     QFETCH(QStringList, lines);
-    const Run run = runCli(options + QStringList{QStringLiteral("check"), m_layout}, locale);
+    const CliRun run = runCli(options + QStringList{QStringLiteral("check"), m_layout}, inLocale(locale));
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.err, QString());
+    QCOMPARE(run.errText(), QString());
     lines.replaceInStrings(QStringLiteral("FILE"), m_layout);
-    QCOMPARE(run.out.split(u'\n', Qt::SkipEmptyParts), lines);
+    QCOMPARE(run.outText().split(u'\n', Qt::SkipEmptyParts), lines);
 }
 
 void TestCliLanguage::messages_data()
@@ -167,48 +156,51 @@ void TestCliLanguage::messages()
     QFETCH(QString, error);
     const QString missing = m_dir.filePath(QStringLiteral("missing.split"));
     args.replaceInStrings(QStringLiteral("MISSING"), missing);
-    const Run run = runCli(args, locale);
+    const CliRun run = runCli(args, inLocale(locale));
     QCOMPARE(run.exitCode, exitCode);
-    QCOMPARE(run.err, QString(error).replace(QStringLiteral("MISSING"), missing));
+    QCOMPARE(run.errText(), QString(error).replace(QStringLiteral("MISSING"), missing));
 }
 
 void TestCliLanguage::infoInEnglishHasNoChinese()
 {
-    const Run english = runCli({QStringLiteral("info"), m_layout}, {QStringLiteral("LANG=en_US.UTF-8")});
+    const CliRun english = runCli({QStringLiteral("info"), m_layout}, inLocale({QStringLiteral("LANG=en_US.UTF-8")}));
     QCOMPARE(english.exitCode, 0);
-    QVERIFY2(!HasChinese(english.out), qPrintable(english.out));
-    QVERIFY(english.out.contains(QStringLiteral("corner 0 (Top left)")));
-    const Run verify = runCli({QStringLiteral("verify"), m_package}, {QStringLiteral("LANG=en_US.UTF-8")});
+    QVERIFY2(!HasChinese(english.outText()), qPrintable(english.outText()));
+    QVERIFY(english.outText().contains(QStringLiteral("corner 0 (Top left)")));
+    const CliRun verify = runCli({QStringLiteral("verify"), m_package}, inLocale({QStringLiteral("LANG=en_US.UTF-8")}));
     QCOMPARE(verify.exitCode, 0);
-    QVERIFY(verify.out.contains(QStringLiteral("(User-defined 1)")));
+    QVERIFY(verify.outText().contains(QStringLiteral("(User-defined 1)")));
 
-    const Run chinese = runCli({QStringLiteral("--lang"), QStringLiteral("zh"), QStringLiteral("info"), m_layout}, {});
-    QVERIFY(chinese.out.contains(QStringLiteral("参考点 0（左上角）")));
+    const CliRun chinese =
+        runCli({QStringLiteral("--lang"), QStringLiteral("zh"), QStringLiteral("info"), m_layout}, inLocale({}));
+    QVERIFY(chinese.outText().contains(QStringLiteral("参考点 0（左上角）")));
     // The numbers are the same in both.
-    QVERIFY(english.out.contains(QStringLiteral("absolute -20 px")));
-    QVERIFY(chinese.out.contains(QStringLiteral("绝对值 -20 像素")));
+    QVERIFY(english.outText().contains(QStringLiteral("absolute -20 px")));
+    QVERIFY(chinese.outText().contains(QStringLiteral("绝对值 -20 像素")));
 }
 
 void TestCliLanguage::helpPages()
 {
-    const Run plain = runCli({QStringLiteral("check"), QStringLiteral("--help")}, {QStringLiteral("LC_ALL=C")});
+    const CliRun plain =
+        runCli({QStringLiteral("check"), QStringLiteral("--help")}, inLocale({QStringLiteral("LC_ALL=C")}));
     QCOMPARE(plain.exitCode, 0);
-    QVERIFY2(plain.out.startsWith(QStringLiteral("Usage: tessera-cli check [options] FILE...\n")),
-             qPrintable(plain.out));
-    QVERIFY(plain.out.contains(QStringLiteral("  -h, --help  Show this help.\n")));
+    QVERIFY2(plain.outText().startsWith(QStringLiteral("Usage: tessera-cli check [options] FILE...\n")),
+             qPrintable(plain.outText()));
+    QVERIFY(plain.outText().contains(QStringLiteral("  -h, --help  Show this help.\n")));
 
-    const Run chinese =
-        runCli({QStringLiteral("check"), QStringLiteral("--help")}, {QStringLiteral("LANG=zh_CN.UTF-8")});
+    const CliRun chinese =
+        runCli({QStringLiteral("check"), QStringLiteral("--help")}, inLocale({QStringLiteral("LANG=zh_CN.UTF-8")}));
     QCOMPARE(chinese.exitCode, 0);
-    QVERIFY2(chinese.out.startsWith(QStringLiteral("用法：tessera-cli check [选项] FILE...\n")),
-             qPrintable(chinese.out));
-    QVERIFY(chinese.out.contains(QStringLiteral("显示此帮助。")));
-    QVERIFY(chinese.out.contains(QStringLiteral("要检查的 .split 文件。")));
+    QVERIFY2(chinese.outText().startsWith(QStringLiteral("用法：tessera-cli check [选项] FILE...\n")),
+             qPrintable(chinese.outText()));
+    QVERIFY(chinese.outText().contains(QStringLiteral("显示此帮助。")));
+    QVERIFY(chinese.outText().contains(QStringLiteral("要检查的 .split 文件。")));
 
-    const Run overview = runCli({QStringLiteral("--lang"), QStringLiteral("zh"), QStringLiteral("--help")}, {});
-    QVERIFY(overview.out.startsWith(QStringLiteral("用法：tessera-cli COMMAND [OPTIONS]\n\n命令：\n")));
+    const CliRun overview =
+        runCli({QStringLiteral("--lang"), QStringLiteral("zh"), QStringLiteral("--help")}, inLocale({}));
+    QVERIFY(overview.outText().startsWith(QStringLiteral("用法：tessera-cli COMMAND [OPTIONS]\n\n命令：\n")));
     // Every command's line keeps its command and options as they are typed.
-    for (const QString& line : overview.out.split(u'\n'))
+    for (const QString& line : overview.outText().split(u'\n'))
         if (line.startsWith(QStringLiteral("  ")))
             QVERIFY2(line.mid(2).section(u' ', 0, 0).contains(QRegularExpression(QStringLiteral("^[a-z]+$"))),
                      qPrintable(line));
@@ -232,23 +224,24 @@ void TestCliLanguage::jsonIsTheSameInEveryLanguage()
     QFETCH(QStringList, args);
     args.replaceInStrings(QStringLiteral("LAYOUT"), m_layout);
     args.replaceInStrings(QStringLiteral("PACKAGE"), m_package);
-    const Run plain = runCli(args, {QStringLiteral("LC_ALL=C")});
-    QVERIFY(!plain.out.isEmpty());
-    QVERIFY(plain.out.contains(u'{'));
+    const CliRun plain = runCli(args, inLocale({QStringLiteral("LC_ALL=C")}));
+    QVERIFY(!plain.outText().isEmpty());
+    QVERIFY(plain.outText().contains(u'{'));
     for (const QStringList& locale :
          {QStringList{QStringLiteral("LANG=en_US.UTF-8")}, QStringList{QStringLiteral("LC_ALL=zh_CN.UTF-8")}}) {
-        const Run run = runCli(args, locale);
+        const CliRun run = runCli(args, inLocale(locale));
         QCOMPARE(run.exitCode, plain.exitCode);
-        QCOMPARE(run.out, plain.out);
+        QCOMPARE(run.outText(), plain.outText());
     }
 }
 
 void TestCliLanguage::unknownLanguageIsAUsageError()
 {
-    const Run run = runCli({QStringLiteral("--lang"), QStringLiteral("fr"), QStringLiteral("info"), m_layout}, {});
+    const CliRun run =
+        runCli({QStringLiteral("--lang"), QStringLiteral("fr"), QStringLiteral("info"), m_layout}, inLocale({}));
     QCOMPARE(run.exitCode, 2);
-    QCOMPARE(run.out, QString());
-    QCOMPARE(run.err, QStringLiteral("tessera-cli: --lang must be en or zh, not 'fr'\n"));
+    QCOMPARE(run.outText(), QString());
+    QCOMPARE(run.errText(), QStringLiteral("tessera-cli: --lang must be en or zh, not 'fr'\n"));
 }
 
 QTEST_GUILESS_MAIN(TestCliLanguage)

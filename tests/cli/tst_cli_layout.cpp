@@ -1,3 +1,5 @@
+#include "support/CliRun.h"
+
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/LayoutName.h"
 #include "core/layout/Presets.h"
@@ -7,35 +9,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace tessera;
-
-namespace {
-
-struct Run {
-    int exitCode = -1;
-    QByteArray out, err;
-};
-
-Run runCli(const QStringList& args)
-{
-    QProcess p;
-    p.start(QString::fromLocal8Bit(qgetenv("TESSERA_CLI")), args);
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
+using namespace tessera::test;
 
 class TestCliLayout : public QObject {
     Q_OBJECT
@@ -87,7 +65,7 @@ void TestCliLayout::newWritesTheDialogsLayout()
         args << QStringLiteral("--quarter");
     if (!name.isEmpty())
         args << QStringLiteral("--name") << name;
-    const Run r = runCli(args);
+    const CliRun r = runCli(args);
     QCOMPARE(r.exitCode, 0);
     QVERIFY(r.err.isEmpty());
 
@@ -164,7 +142,7 @@ void TestCliLayout::usageAndFailures()
     QFETCH(QStringList, args);
     QFETCH(int, exitCode);
     QFETCH(QString, stderrHas);
-    const Run r = runCli(args);
+    const CliRun r = runCli(args);
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY2(QString::fromUtf8(r.err).contains(stderrHas), r.err.constData());
     QVERIFY(r.out.isEmpty());
@@ -189,7 +167,7 @@ void TestCliLayout::infoJsonRoundTripsValues()
     const QString path = m_dir.filePath(QStringLiteral("values.split"));
     QVERIFY(SaveSplitFile(path, b).ok());
 
-    const Run run = runCli({QStringLiteral("info"), path, QStringLiteral("--json")});
+    const CliRun run = runCli({QStringLiteral("info"), path, QStringLiteral("--json")});
     QCOMPARE(run.exitCode, 0);
     QJsonParseError error;
     const QJsonObject root = QJsonDocument::fromJson(run.out, &error).object();
@@ -218,7 +196,7 @@ void TestCliLayout::infoJsonRoundTripsValues()
     QCOMPARE(w2.value(QStringLiteral("h")).toObject().value(QStringLiteral("crop")).toInt(), 7);
 
     // The table form names the same things.
-    const Run table = runCli({QStringLiteral("info"), path});
+    const CliRun table = runCli({QStringLiteral("info"), path});
     QCOMPARE(table.exitCode, 0);
     const QString text = QString::fromUtf8(table.out);
     QVERIFY(text.contains(QStringLiteral("控制室")));
@@ -245,11 +223,8 @@ void TestCliLayout::infoRefusesDamagedFiles()
 {
     QFETCH(QByteArray, content);
     const QString path = m_dir.filePath(QStringLiteral("damaged.split"));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(content);
-    f.close();
-    const Run r = runCli({QStringLiteral("info"), path});
+    QVERIFY(writeAll(path, content));
+    const CliRun r = runCli({QStringLiteral("info"), path});
     QCOMPARE(r.exitCode, 1);
     QVERIFY(QString::fromUtf8(r.err).contains(QStringLiteral("意外的文件格式。")));
     QVERIFY(r.out.isEmpty());

@@ -1,5 +1,7 @@
 // tessera-cli for scripts: layouts from JSON, many files in one run, diff, "-" as standard output, paths byte
 // for byte.
+#include "support/CliRun.h"
+
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/LayoutName.h"
 #include "core/layout/Presets.h"
@@ -11,7 +13,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,40 +20,7 @@
 #include <bit>
 
 using namespace tessera;
-
-namespace {
-
-struct Run {
-    int exitCode = -1;
-    QByteArray out, err;
-};
-
-Run runCli(const QStringList& args, const QByteArray& input = {}, const QString& workDir = {})
-{
-    QProcess p;
-    if (!workDir.isEmpty())
-        p.setWorkingDirectory(workDir);
-    p.start(QString::fromLocal8Bit(qgetenv("TESSERA_CLI")), args);
-    p.write(input);
-    p.closeWriteChannel();
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-} // namespace
+using namespace tessera::test;
 
 class TestCliScripting : public QObject {
     Q_OBJECT
@@ -111,11 +79,11 @@ void TestCliScripting::presetsRoundTripThroughJson()
             if (quarter)
                 args << QStringLiteral("--quarter");
             QCOMPARE(runCli(args).exitCode, 0);
-            const Run info = runCli({QStringLiteral("info"), QStringLiteral("--json"), a});
+            const CliRun info = runCli({QStringLiteral("info"), QStringLiteral("--json"), a});
             QCOMPARE(info.exitCode, 0);
-            const Run made = runCli(
+            const CliRun made = runCli(
                 {QStringLiteral("new"), QStringLiteral("--from-json"), QStringLiteral("-"), QStringLiteral("-o"), b},
-                info.out);
+                {.input = info.out});
             QVERIFY2(made.exitCode == 0, made.err.constData());
             QCOMPARE(readAll(b), readAll(a));
             ++checked;
@@ -149,7 +117,7 @@ void TestCliScripting::editedLayoutRoundTrips()
     block.record(8).setAspectMode(255);
     const QString a = save(QStringLiteral("edited.split"), block);
     const QString json = path(QStringLiteral("edited.json"));
-    const Run info = runCli({QStringLiteral("info"), QStringLiteral("--json"), a, QStringLiteral("-o"), json});
+    const CliRun info = runCli({QStringLiteral("info"), QStringLiteral("--json"), a, QStringLiteral("-o"), json});
     QCOMPARE(info.exitCode, 0);
     QVERIFY(info.out.isEmpty());
     const QString b = path(QStringLiteral("back.split"));
@@ -180,8 +148,9 @@ void TestCliScripting::refusedJsonWritesNothing()
     QFETCH(QByteArray, json);
     QFETCH(QString, stderrHas);
     const QString out = path(QStringLiteral("out.split"));
-    const Run r = runCli(
-        {QStringLiteral("new"), QStringLiteral("--from-json"), QStringLiteral("-"), QStringLiteral("-o"), out}, json);
+    const CliRun r =
+        runCli({QStringLiteral("new"), QStringLiteral("--from-json"), QStringLiteral("-"), QStringLiteral("-o"), out},
+               {.input = json});
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(QString::fromUtf8(r.err).contains(stderrHas), r.err.constData());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -193,8 +162,8 @@ void TestCliScripting::newKeepsAnExistingFile()
     QVERIFY(writeAll(p, "not a layout"));
     for (const QStringList& how : {QStringList{QStringLiteral("--windows"), QStringLiteral("4")},
                                    QStringList{QStringLiteral("--from-json"), QStringLiteral("-")}}) {
-        const Run r = runCli(QStringList{QStringLiteral("new")} + how + QStringList{QStringLiteral("-o"), p},
-                             R"({"windows":[{"x":0,"y":0,"w":64,"h":64}]})");
+        const CliRun r = runCli(QStringList{QStringLiteral("new")} + how + QStringList{QStringLiteral("-o"), p},
+                                {.input = R"({"windows":[{"x":0,"y":0,"w":64,"h":64}]})"});
         QCOMPARE(r.exitCode, 1);
         QVERIFY(r.err.contains("--force"));
         QCOMPARE(readAll(p), QByteArray("not a layout"));
@@ -218,12 +187,12 @@ void TestCliScripting::manyFilesWithABadOneInTheMiddle()
     const QString bad = path(QStringLiteral("bad.split"));
     QVERIFY(writeAll(bad, QByteArray(10, '\x01')));
 
-    const Run text = runCli({QStringLiteral("info"), a, bad, c});
+    const CliRun text = runCli({QStringLiteral("info"), a, bad, c});
     QCOMPARE(text.exitCode, 1);
     QVERIFY(text.out.contains("name:      甲") && text.out.contains("name:      乙"));
     QVERIFY(text.err.contains("bad.split"));
 
-    const Run json = runCli({QStringLiteral("info"), QStringLiteral("--json"), a, bad, c});
+    const CliRun json = runCli({QStringLiteral("info"), QStringLiteral("--json"), a, bad, c});
     QCOMPARE(json.exitCode, 1);
     const QList<QByteArray> lines = json.out.trimmed().split('\n');
     QCOMPARE(lines.size(), 3);
@@ -237,8 +206,8 @@ void TestCliScripting::manyFilesWithABadOneInTheMiddle()
 
     const QString out = path(QStringLiteral("out"));
     QVERIFY(QDir().mkdir(out));
-    const Run published = runCli({QStringLiteral("publish"), a, bad, c, QStringLiteral("--out-dir"), out,
-                                  QStringLiteral("--slot"), QStringLiteral("2")});
+    const CliRun published = runCli({QStringLiteral("publish"), a, bad, c, QStringLiteral("--out-dir"), out,
+                                     QStringLiteral("--slot"), QStringLiteral("2")});
     QCOMPARE(published.exitCode, 1);
     QCOMPARE(QDir(out).entryList(QDir::Files),
              (QStringList{QStringLiteral("hall_upgrade.img"), QStringLiteral("lobby_upgrade.img")}));
@@ -257,8 +226,8 @@ void TestCliScripting::manyFilesWithABadOneInTheMiddle()
     QByteArray damaged = readAll(packages[0]);
     damaged[damaged.size() - 1] = char(damaged.back() ^ 1);
     QVERIFY(writeAll(broken, damaged));
-    const Run verified = runCli({QStringLiteral("verify"), QStringLiteral("--json"), packages[0], broken,
-                                 path(QStringLiteral("missing.img")), packages[1]});
+    const CliRun verified = runCli({QStringLiteral("verify"), QStringLiteral("--json"), packages[0], broken,
+                                    path(QStringLiteral("missing.img")), packages[1]});
     QCOMPARE(verified.exitCode, 1);
     const QList<QByteArray> results = verified.out.trimmed().split('\n');
     QCOMPARE(results.size(), 4);
@@ -302,7 +271,7 @@ void TestCliScripting::diffExitCodes()
     QString pathB = save(QStringLiteral("b.split"), b);
     if (changeB == 4)
         pathB = path(QStringLiteral("missing.split"));
-    const Run r = runCli({QStringLiteral("diff"), save(QStringLiteral("a.split"), a), pathB});
+    const CliRun r = runCli({QStringLiteral("diff"), save(QStringLiteral("a.split"), a), pathB});
     QCOMPARE(r.exitCode, exitCode);
     QCOMPARE(r.out, out);
 }
@@ -313,15 +282,15 @@ void TestCliScripting::dashIsStandardOutput()
     FillNewLayout(block, {QStringLiteral("大厅"), 6, true});
     const QString split = save(QStringLiteral("six.split"), block);
 
-    const Run info =
-        runCli({QStringLiteral("info"), split, QStringLiteral("-o"), QStringLiteral("-")}, {}, m_dir->path());
+    const CliRun info =
+        runCli({QStringLiteral("info"), split, QStringLiteral("-o"), QStringLiteral("-")}, {.workDir = m_dir->path()});
     QCOMPARE(info.exitCode, 0);
     QCOMPARE(info.out, runCli({QStringLiteral("info"), split}).out);
     QVERIFY(info.out.startsWith("file:"));
 
-    const Run published = runCli({QStringLiteral("publish"), split, QStringLiteral("-o"), QStringLiteral("-"),
-                                  QStringLiteral("--project"), QStringLiteral("0042")},
-                                 {}, m_dir->path());
+    const CliRun published = runCli({QStringLiteral("publish"), split, QStringLiteral("-o"), QStringLiteral("-"),
+                                     QStringLiteral("--project"), QStringLiteral("0042")},
+                                    {.workDir = m_dir->path()});
     QCOMPARE(published.exitCode, 0);
     const std::optional<UpgradePackage> expected =
         BuildUpgradePackage(QStringLiteral("0042"), DevicePathForSlot(0), block);
@@ -335,14 +304,12 @@ void TestCliScripting::pathsThatAreNotTextAreRefused()
     // QProcess hands arguments over as text, so the shell makes the raw byte.
     const QString cli = QString::fromLocal8Bit(qgetenv("TESSERA_CLI"));
     auto sh = [&](const QString& script) {
-        QProcess p;
-        p.setWorkingDirectory(m_dir->path());
-        p.setEnvironment(QProcess::systemEnvironment() << QStringLiteral("CLI=") + cli);
-        p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
-        p.waitForFinished(60000);
-        return Run{p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+        return runCli({QStringLiteral("-c"), script},
+                      {.workDir = m_dir->path(),
+                       .environment = {QStringLiteral("CLI=") + cli},
+                       .program = QStringLiteral("/bin/sh")});
     };
-    const Run made = sh(QStringLiteral(R"sh("$CLI" new --windows 4 -o "$(printf 'hall\377.split')")sh"));
+    const CliRun made = sh(QStringLiteral(R"sh("$CLI" new --windows 4 -o "$(printf 'hall\377.split')")sh"));
     QCOMPARE(made.exitCode, 1);
     QVERIFY(made.err.contains("not valid text"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -352,7 +319,7 @@ void TestCliScripting::pathsThatAreNotTextAreRefused()
         sh(QStringLiteral(R"sh("$CLI" new --windows 4 -o good.split && cp good.split "$(printf 'hall\377.split')")sh"))
             .exitCode == 0);
     QCOMPARE(sh(QStringLiteral(R"sh("$CLI" info "$(printf 'hall\377.split')")sh")).exitCode, 1);
-    const Run published = sh(QStringLiteral(R"sh("$CLI" publish good.split -o "$(printf 'pkg\377.img')")sh"));
+    const CliRun published = sh(QStringLiteral(R"sh("$CLI" publish good.split -o "$(printf 'pkg\377.img')")sh"));
     QCOMPARE(published.exitCode, 1);
     QVERIFY(published.out.isEmpty()); // no digest for a package that was not written
     // Only the two files made above; the name QDir cannot decode is counted by the shell, and removed by it.
@@ -366,16 +333,14 @@ void TestCliScripting::gitDiffShowsTheChangedField()
     if (git.isEmpty())
         QSKIP("git is not installed");
     auto run = [&](const QStringList& args) {
-        QProcess p;
-        p.setWorkingDirectory(m_dir->path());
-        QStringList env = QProcess::systemEnvironment();
-        env << QStringLiteral("HOME=") + m_dir->path() << QStringLiteral("GIT_CONFIG_NOSYSTEM=1");
-        p.setEnvironment(env);
-        p.start(git, args);
-        p.waitForFinished(60000);
-        if (p.exitCode() != 0)
-            qWarning("git %s: %s", qPrintable(args.join(u' ')), p.readAllStandardError().constData());
-        return p.exitCode() == 0 ? p.readAllStandardOutput() : QByteArray("(failed)");
+        const CliRun r =
+            runCli(args,
+                   {.workDir = m_dir->path(),
+                    .environment = {QStringLiteral("HOME=") + m_dir->path(), QStringLiteral("GIT_CONFIG_NOSYSTEM=1")},
+                    .program = git});
+        if (r.exitCode != 0)
+            qWarning("git %s: %s", qPrintable(args.join(u' ')), r.err.constData());
+        return r.exitCode == 0 ? r.out : QByteArray("(failed)");
     };
     QVERIFY(run({QStringLiteral("init"), QStringLiteral("-q")}) != "(failed)");
     // The repository's own attributes file (TESSERA_TEST_DATA is tests/data in the source tree).

@@ -1,3 +1,5 @@
+#include "support/CliRun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -8,57 +10,10 @@
 #include <QTest>
 
 #include <csignal>
-#include <functional>
 #include <sys/resource.h>
 #include <unistd.h>
 
-namespace {
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// Runs tessera-cli; `inChild` runs in the child just before the program starts.
-Run cli(const QStringList& args, const QString& workDir = {}, std::function<void()> inChild = {})
-{
-    QProcess p;
-    if (!workDir.isEmpty())
-        p.setWorkingDirectory(workDir);
-    if (inChild)
-        p.setChildProcessModifier(inChild);
-    p.start(qEnvironmentVariable("TESSERA_CLI"), args);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-// The system's md5sum, independent of the program's own MD5.
-QString md5sumHex(const QByteArray& bytes)
-{
-    QProcess p;
-    p.start(QStringLiteral("md5sum"), {QStringLiteral("-")});
-    p.waitForStarted();
-    p.write(bytes);
-    p.closeWriteChannel();
-    p.waitForFinished();
-    return QString::fromLatin1(p.readAllStandardOutput().left(32));
-}
-
-} // namespace
+using namespace tessera::test;
 
 class TestPublishCli : public QObject {
     Q_OBJECT
@@ -95,10 +50,10 @@ QString TestPublishCli::layout(int windows)
 {
     const QString path = m_dir.filePath(QStringLiteral("w%1.split").arg(windows));
     if (!QFile::exists(path)) {
-        const Run r = cli({QStringLiteral("new"), QStringLiteral("--windows"), QString::number(windows),
-                           QStringLiteral("--name"), QStringLiteral("展厅"), QStringLiteral("-o"), path});
+        const CliRun r = runCli({QStringLiteral("new"), QStringLiteral("--windows"), QString::number(windows),
+                                 QStringLiteral("--name"), QStringLiteral("展厅"), QStringLiteral("-o"), path});
         if (r.exitCode != 0)
-            qWarning("new failed: %s", qPrintable(r.err));
+            qWarning("new failed: %s", qPrintable(r.errText()));
     }
     return path;
 }
@@ -136,7 +91,7 @@ void TestPublishCli::publishAndVerify()
 
     const QString split = layout(windows);
     const QString img = m_dir.filePath(QStringLiteral("out%1.img").arg(windows));
-    const Run published = cli(QStringList{QStringLiteral("publish"), split, QStringLiteral("-o"), img} + options);
+    const CliRun published = runCli(QStringList{QStringLiteral("publish"), split, QStringLiteral("-o"), img} + options);
     QCOMPARE(published.exitCode, 0);
     const QByteArray bytes = readAll(img);
     QCOMPARE(bytes.size(), size);
@@ -146,17 +101,17 @@ void TestPublishCli::publishAndVerify()
     QCOMPARE(bytes.mid(140, size - 156), readAll(split));
     const QString hex = md5sumHex(bytes.chopped(16));
     QCOMPARE(QString::fromLatin1(bytes.right(16).toHex()), hex);
-    QCOMPARE(published.out, hex + u'\n');
+    QCOMPARE(published.outText(), hex + u'\n');
 
-    const Run verified = cli({QStringLiteral("verify"), img});
+    const CliRun verified = runCli({QStringLiteral("verify"), img});
     QCOMPARE(verified.exitCode, 0);
-    QVERIFY2(verified.out.contains(QStringLiteral("md5:       ") + hex), qPrintable(verified.out));
-    QVERIFY(verified.out.contains(QStringLiteral("count:     %1\n").arg(windows)));
-    QVERIFY(verified.out.contains(QStringLiteral("name:      展厅\n")));
+    QVERIFY2(verified.outText().contains(QStringLiteral("md5:       ") + hex), qPrintable(verified.outText()));
+    QVERIFY(verified.outText().contains(QStringLiteral("count:     %1\n").arg(windows)));
+    QVERIFY(verified.outText().contains(QStringLiteral("name:      展厅\n")));
 
-    const Run json = cli({QStringLiteral("verify"), QStringLiteral("--json"), img});
+    const CliRun json = runCli({QStringLiteral("verify"), QStringLiteral("--json"), img});
     QCOMPARE(json.exitCode, 0);
-    const QJsonObject o = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    const QJsonObject o = QJsonDocument::fromJson(json.out).object();
     QCOMPARE(o.value(QStringLiteral("ok")).toBool(), true);
     QCOMPARE(o.value(QStringLiteral("project")).toString(), project);
     QCOMPARE(o.value(QStringLiteral("devicePath")).toString(), devicePath);
@@ -192,9 +147,9 @@ void TestPublishCli::refusedOptions()
     QFETCH(QString, message);
     QTemporaryDir dir;
     const QString img = dir.filePath(QStringLiteral("x.img"));
-    const Run r = cli(QStringList{QStringLiteral("publish"), layout(2), QStringLiteral("-o"), img} + options);
+    const CliRun r = runCli(QStringList{QStringLiteral("publish"), layout(2), QStringLiteral("-o"), img} + options);
     QCOMPARE(r.exitCode, exitCode);
-    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QVERIFY2(r.errText().contains(message), qPrintable(r.errText()));
     QVERIFY(QDir(dir.path()).isEmpty());
 }
 
@@ -215,23 +170,23 @@ void TestPublishCli::fullDiskKeepsOldPackage()
     QTemporaryDir dir;
     const QString img = dir.filePath(QStringLiteral("hall_upgrade.img"));
     const QString old = dir.filePath(QStringLiteral("old.img"));
-    QCOMPARE(cli({QStringLiteral("publish"), layout(3), QStringLiteral("-o"), old, QStringLiteral("--slot"),
-                  QStringLiteral("4")})
+    QCOMPARE(runCli({QStringLiteral("publish"), layout(3), QStringLiteral("-o"), old, QStringLiteral("--slot"),
+                     QStringLiteral("4")})
                  .exitCode,
              0);
     QVERIFY(QFile::rename(old, img));
     const QByteArray before = readAll(img);
 
-    const Run r = cli({QStringLiteral("publish"), layout(1), QStringLiteral("-o"), img}, {}, [limit] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit l{};
-        getrlimit(RLIMIT_FSIZE, &l);
-        l.rlim_cur = rlim_t(limit);
-        setrlimit(RLIMIT_FSIZE, &l);
-    });
+    const CliRun r = runCli({QStringLiteral("publish"), layout(1), QStringLiteral("-o"), img}, {.child = [limit] {
+                                std::signal(SIGXFSZ, SIG_IGN);
+                                rlimit l{};
+                                getrlimit(RLIMIT_FSIZE, &l);
+                                l.rlim_cur = rlim_t(limit);
+                                setrlimit(RLIMIT_FSIZE, &l);
+                            }});
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.err.contains(message), qPrintable(r.err));
-    QVERIFY(r.out.isEmpty());
+    QVERIFY2(r.errText().contains(message), qPrintable(r.errText()));
+    QVERIFY(r.outText().isEmpty());
     QCOMPARE(readAll(img), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("hall_upgrade.img")});
 }
@@ -268,9 +223,9 @@ void TestPublishCli::readOnlyFolderKeepsOldPackage()
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     QVERIFY2(!QFile(folder + QStringLiteral("/probe")).open(QIODevice::WriteOnly), "the folder still takes new files");
 
-    const Run r = cli({QStringLiteral("publish"), layout(1), QStringLiteral("-o"), img});
+    const CliRun r = runCli({QStringLiteral("publish"), layout(1), QStringLiteral("-o"), img});
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.err.contains(QStringLiteral("打开升级包文件失败！")), qPrintable(r.err));
+    QVERIFY2(r.errText().contains(QStringLiteral("打开升级包文件失败！")), qPrintable(r.errText()));
     QCOMPARE(readAll(img), before);
 }
 
@@ -289,27 +244,28 @@ void TestPublishCli::batchPublishesEachOrReportsIt()
     const QFile::Permissions kept = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
     QVERIFY(QFile::setPermissions(out + QStringLiteral("/b_upgrade.img"), kept));
 
-    const Run r =
-        cli({QStringLiteral("publish"), QStringLiteral("a.split"), QStringLiteral("missing.split"),
-             QStringLiteral("c.split"), QStringLiteral("b.split"), QStringLiteral("--out-dir"), QStringLiteral("out")},
-            dir.path());
+    const CliRun r = runCli({QStringLiteral("publish"), QStringLiteral("a.split"), QStringLiteral("missing.split"),
+                             QStringLiteral("c.split"), QStringLiteral("b.split"), QStringLiteral("--out-dir"),
+                             QStringLiteral("out")},
+                            {.workDir = dir.path()});
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.err.contains(QStringLiteral("missing.split")), qPrintable(r.err));
-    QVERIFY2(r.err.contains(QStringLiteral("c_upgrade.img")) && r.err.contains(QStringLiteral("打开升级包文件失败！")),
-             qPrintable(r.err));
+    QVERIFY2(r.errText().contains(QStringLiteral("missing.split")), qPrintable(r.errText()));
+    QVERIFY2(r.errText().contains(QStringLiteral("c_upgrade.img")) &&
+                 r.errText().contains(QStringLiteral("打开升级包文件失败！")),
+             qPrintable(r.errText()));
 
     QStringList expected;
     for (const QString& name : {QStringLiteral("a"), QStringLiteral("b")}) {
         const QString single = dir.filePath(name + QStringLiteral("_single.img"));
-        QCOMPARE(cli({QStringLiteral("publish"), dir.filePath(name + QStringLiteral(".split")), QStringLiteral("-o"),
-                      single})
+        QCOMPARE(runCli({QStringLiteral("publish"), dir.filePath(name + QStringLiteral(".split")), QStringLiteral("-o"),
+                         single})
                      .exitCode,
                  0);
         const QByteArray package = readAll(out + u'/' + name + QStringLiteral("_upgrade.img"));
         QCOMPARE(package, readAll(single));
         expected << md5sumHex(package.chopped(16)) + QStringLiteral("  out/") + name + QStringLiteral("_upgrade.img");
     }
-    QCOMPARE(r.out, expected.join(u'\n') + u'\n');
+    QCOMPARE(r.outText(), expected.join(u'\n') + u'\n');
     // The "user" flags describe whoever runs the test, not the file's mode: left out.
     const QFile::Permissions user = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
     QCOMPARE(QFileInfo(out + QStringLiteral("/b_upgrade.img")).permissions() & ~user, kept);
@@ -330,18 +286,18 @@ void TestPublishCli::batchOnAFullDiskKeepsOldPackages()
     QVERIFY(QFile::copy(layout(5), dir.filePath(QStringLiteral("b.split"))));
     const QByteArray old(1316, 'o');
     QVERIFY(writeAll(dir.filePath(QStringLiteral("b_upgrade.img")), old));
-    const Run r = cli({QStringLiteral("publish"), QStringLiteral("a.split"), QStringLiteral("b.split"),
-                       QStringLiteral("--out-dir"), QStringLiteral(".")},
-                      dir.path(), [] {
-                          std::signal(SIGXFSZ, SIG_IGN);
-                          rlimit l{};
-                          getrlimit(RLIMIT_FSIZE, &l);
-                          l.rlim_cur = 1024;
-                          setrlimit(RLIMIT_FSIZE, &l);
-                      });
+    const CliRun r = runCli({QStringLiteral("publish"), QStringLiteral("a.split"), QStringLiteral("b.split"),
+                             QStringLiteral("--out-dir"), QStringLiteral(".")},
+                            {.workDir = dir.path(), .child = [] {
+                                 std::signal(SIGXFSZ, SIG_IGN);
+                                 rlimit l{};
+                                 getrlimit(RLIMIT_FSIZE, &l);
+                                 l.rlim_cur = 1024;
+                                 setrlimit(RLIMIT_FSIZE, &l);
+                             }});
     QCOMPARE(r.exitCode, 1);
-    QVERIFY(r.out.isEmpty());
-    QCOMPARE(r.err.count(QStringLiteral("升级包文件写入分割内容失败！")), 2);
+    QVERIFY(r.outText().isEmpty());
+    QCOMPARE(r.errText().count(QStringLiteral("升级包文件写入分割内容失败！")), 2);
     QCOMPARE(readAll(dir.filePath(QStringLiteral("b_upgrade.img"))), old);
     QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*img*")}, QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("b_upgrade.img")});
@@ -365,7 +321,7 @@ void TestPublishCli::verifyFaults()
     QFETCH(QByteArray, with);
     QFETCH(QString, fault);
     const QString img = m_dir.filePath(QStringLiteral("fault.img"));
-    QCOMPARE(cli({QStringLiteral("publish"), layout(2), QStringLiteral("-o"), img}).exitCode, 0);
+    QCOMPARE(runCli({QStringLiteral("publish"), layout(2), QStringLiteral("-o"), img}).exitCode, 0);
     QByteArray bytes = readAll(img);
     if (offset < 0)
         bytes.chop(1);
@@ -373,24 +329,24 @@ void TestPublishCli::verifyFaults()
         bytes.replace(offset, with.size(), with);
     QVERIFY(writeAll(img, bytes));
 
-    const Run text = cli({QStringLiteral("verify"), img});
+    const CliRun text = runCli({QStringLiteral("verify"), img});
     QCOMPARE(text.exitCode, 1);
-    QVERIFY(text.out.isEmpty());
-    QVERIFY2(text.err.contains(QStringLiteral("not a sound upgrade package")), qPrintable(text.err));
-    const Run json = cli({QStringLiteral("verify"), QStringLiteral("--json"), img});
+    QVERIFY(text.outText().isEmpty());
+    QVERIFY2(text.errText().contains(QStringLiteral("not a sound upgrade package")), qPrintable(text.errText()));
+    const CliRun json = runCli({QStringLiteral("verify"), QStringLiteral("--json"), img});
     QCOMPARE(json.exitCode, 1);
-    const QJsonObject o = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    const QJsonObject o = QJsonDocument::fromJson(json.out).object();
     QCOMPARE(o.value(QStringLiteral("ok")).toBool(true), false);
     QCOMPARE(o.value(QStringLiteral("fault")).toString(), fault);
 }
 
 void TestPublishCli::verifyMissingFile()
 {
-    const Run r = cli({QStringLiteral("verify"), m_dir.filePath(QStringLiteral("absent.img"))});
+    const CliRun r = runCli({QStringLiteral("verify"), m_dir.filePath(QStringLiteral("absent.img"))});
     QCOMPARE(r.exitCode, 1);
-    QVERIFY(r.err.contains(QStringLiteral("cannot read")));
-    QCOMPARE(cli({QStringLiteral("verify")}).exitCode, 2);
-    QCOMPARE(cli({QStringLiteral("publish"), layout(1)}).exitCode, 2);
+    QVERIFY(r.errText().contains(QStringLiteral("cannot read")));
+    QCOMPARE(runCli({QStringLiteral("verify")}).exitCode, 2);
+    QCOMPARE(runCli({QStringLiteral("publish"), layout(1)}).exitCode, 2);
 }
 
 QTEST_GUILESS_MAIN(TestPublishCli)

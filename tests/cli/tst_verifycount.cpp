@@ -1,43 +1,18 @@
 // tessera-cli verify on packages whose bytes are all sound (length, path, layout length, MD5) but whose window
 // count the device cannot show.
+#include "support/CliRun.h"
+
 #include <QCryptographicHash>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdint>
 
+using namespace tessera::test;
+
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-Run cli(const QStringList& args)
-{
-    QProcess p;
-    p.start(qEnvironmentVariable("TESSERA_CLI"), args);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 // The package with its layout's count replaced and its MD5 made right again.
 QByteArray withCount(QByteArray package, int32_t count)
@@ -83,16 +58,16 @@ void TestVerifyCount::countOutsideTheRange()
     const QString row = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
     const QString split = m_dir.filePath(row + QStringLiteral(".split"));
     const QString img = m_dir.filePath(row + QStringLiteral(".img"));
-    QCOMPARE(
-        cli({QStringLiteral("new"), QStringLiteral("--windows"), QString::number(windows), QStringLiteral("-o"), split})
-            .exitCode,
-        0);
-    QCOMPARE(cli({QStringLiteral("publish"), split, QStringLiteral("-o"), img}).exitCode, 0);
+    QCOMPARE(runCli({QStringLiteral("new"), QStringLiteral("--windows"), QString::number(windows), QStringLiteral("-o"),
+                     split})
+                 .exitCode,
+             0);
+    QCOMPARE(runCli({QStringLiteral("publish"), split, QStringLiteral("-o"), img}).exitCode, 0);
     QVERIFY(writeAll(img, withCount(readAll(img), count)));
 
-    const Run text = cli({QStringLiteral("verify"), img});
+    const CliRun text = runCli({QStringLiteral("verify"), img});
     QCOMPARE(text.exitCode, exitCode);
-    const Run json = cli({QStringLiteral("verify"), QStringLiteral("--json"), img});
+    const CliRun json = runCli({QStringLiteral("verify"), QStringLiteral("--json"), img});
     QCOMPARE(json.exitCode, exitCode);
     const QJsonObject o = QJsonDocument::fromJson(json.out).object();
     if (exitCode == 0) {
@@ -100,7 +75,8 @@ void TestVerifyCount::countOutsideTheRange()
         QCOMPARE(o.value(QStringLiteral("count")).toInt(), count);
     } else {
         QVERIFY(text.out.isEmpty());
-        QVERIFY2(text.err.contains(QStringLiteral("window count is outside 1 to 36")), qPrintable(text.err));
+        QVERIFY2(text.errText().contains(QStringLiteral("window count is outside 1 to 36")),
+                 qPrintable(text.errText()));
         QCOMPARE(o.value(QStringLiteral("fault")).toString(), QStringLiteral("window-count"));
     }
 }

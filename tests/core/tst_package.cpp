@@ -2,11 +2,11 @@
 #include "core/publish/PackageName.h"
 #include "core/publish/UpgradePackage.h"
 #include "support/BlockFixtures.h"
+#include "support/CliRun.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,31 +16,8 @@ using namespace tessera::test;
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
 // MD5 by the system's md5sum, so the digest is not checked against the library that made it.
-QByteArray md5sumOf(const QByteArray& bytes)
-{
-    QProcess p;
-    p.start(QStringLiteral("md5sum"), {QStringLiteral("-")});
-    if (!p.waitForStarted())
-        return {};
-    p.write(bytes);
-    p.closeWriteChannel();
-    p.waitForFinished();
-    return QByteArray::fromHex(p.readAllStandardOutput().left(32));
-}
+QByteArray md5sumOf(const QByteArray& bytes) { return QByteArray::fromHex(md5sumHex(bytes).toLatin1()); }
 
 QByteArray le32(uint32_t v)
 {
@@ -203,7 +180,7 @@ void TestPackage::refusedInputWritesNothing()
 void TestPackage::replacesExistingPackage()
 {
     const QString path = m_dir.filePath(QStringLiteral("replace.img"));
-    writeAll(path, QByteArray(5000, 'x'));
+    QVERIFY(writeAll(path, QByteArray(5000, 'x')));
     QVERIFY(WriteUpgradePackage(path, QStringLiteral("9999"), DevicePathForSlot(0), blockWithCount(2)).ok());
     QCOMPARE(readAll(path).size(), 1316);
 }
@@ -248,7 +225,7 @@ void TestPackage::writeFailureKeepsOldPackage()
     const QString path = dir.filePath(QStringLiteral("old.img"));
     const QByteArray old =
         BuildUpgradePackage(QStringLiteral("1111"), DevicePathForSlot(3), blockWithCount(7))->bytes();
-    writeAll(path, old);
+    QVERIFY(writeAll(path, old));
 
     PackageWriteResult r;
     {

@@ -4,7 +4,6 @@
 #include "app/support/ScriptedPrompts.h"
 #include "core/layout/LayoutBlock.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -67,8 +66,5 @@ std::function<int(QDialog&)> FillRename(const QString& name);
 
 // Types text into a widget as key presses, any characters.
 void TypeText(QWidget* widget, const QString& text);
-
-QByteArray ReadAll(const QString& path);
-bool WriteAll(const QString& path, const QByteArray& bytes);
 
 } // namespace tessera::test

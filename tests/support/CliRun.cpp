@@ -11,8 +11,10 @@ CliRun runCli(const QStringList& args, const CliOptions& options)
     QProcess p;
     if (!options.workDir.isEmpty())
         p.setWorkingDirectory(options.workDir);
-    if (!options.environment.isEmpty()) {
+    if (!options.environment.isEmpty() || !options.unsetEnvironment.isEmpty()) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& name : options.unsetEnvironment)
+            env.remove(name);
         for (const QString& entry : options.environment) {
             const qsizetype eq = entry.indexOf(u'=');
             env.insert(entry.left(eq), entry.mid(eq + 1));
@@ -23,10 +25,10 @@ CliRun runCli(const QStringList& args, const CliOptions& options)
         p.setStandardOutputFile(options.stdoutFile);
     if (options.child)
         p.setChildProcessModifier(options.child);
-    p.start(qEnvironmentVariable("TESSERA_CLI"), args);
+    p.start(options.program.isEmpty() ? qEnvironmentVariable("TESSERA_CLI") : options.program, args);
     p.write(options.input);
     p.closeWriteChannel();
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+    if (!p.waitForFinished(options.timeoutMs) || p.exitStatus() != QProcess::NormalExit)
         return {-1, p.readAllStandardOutput(), p.readAllStandardError()};
     return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
 }
@@ -41,6 +43,15 @@ bool writeAll(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QString md5sumHex(const QByteArray& bytes)
+{
+    CliOptions options;
+    options.input = bytes;
+    options.program = QStringLiteral("md5sum");
+    const CliRun run = runCli({QStringLiteral("-")}, options);
+    return run.exitCode == 0 ? QString::fromLatin1(run.out.left(32)) : QString();
 }
 
 } // namespace tessera::test
