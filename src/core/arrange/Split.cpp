@@ -42,11 +42,10 @@ std::vector<PixelRect> splitCells(const PixelRect& rect, const SplitGrid& grid)
     std::vector<PixelRect> cells;
     for (int row = 0; row < grid.rows; ++row) {
         const int64_t top = edge(rect.top, h, grid.rows, grid.gap, row);
-        const int64_t bottom = edge(rect.top, h, grid.rows, grid.gap, row + 1) - (row + 1 < grid.rows ? grid.gap : 0);
+        const int64_t bottom = edge(rect.top, h, grid.rows, grid.gap, row + 1) - grid.gap;
         for (int column = 0; column < grid.columns; ++column) {
             const int64_t left = edge(rect.left, w, grid.columns, grid.gap, column);
-            const int64_t right =
-                edge(rect.left, w, grid.columns, grid.gap, column + 1) - (column + 1 < grid.columns ? grid.gap : 0);
+            const int64_t right = edge(rect.left, w, grid.columns, grid.gap, column + 1) - grid.gap;
             cells.push_back({wrapInt32(left), wrapInt32(top), wrapInt32(right), wrapInt32(bottom)});
         }
     }
