@@ -29,8 +29,6 @@ int64_t edge(int64_t start, int64_t length, int lines, int gap, int k)
     return start + int64_t(k) * gap + share;
 }
 
-QString tr(const char* text) { return QCoreApplication::translate("Split", text); }
-
 } // namespace
 
 std::vector<PixelRect> splitCells(const PixelRect& rect, const SplitGrid& grid)
@@ -56,14 +54,14 @@ QString splitRefusal(const LayoutBlock& block, int32_t window, const SplitGrid& 
 {
     const int32_t count = block.count();
     if (count < 1 || count > kMaxWindows || window < 0 || window >= count)
-        return tr("请先选中一个要拆分的窗口。");
+        return QCoreApplication::translate("Split", "请先选中一个要拆分的窗口。");
     if (!gridInRange(grid))
-        return tr("列数和行数须为 1 到 %1，间距不能小于 0。").arg(kMaxSplitLines);
+        return QCoreApplication::translate("Split", "列数和行数须为 1 到 %1，间距不能小于 0。").arg(kMaxSplitLines);
     const int cells = grid.columns * grid.rows;
     if (cells == 1)
-        return tr("1 列 1 行不拆分窗口，请增加列数或行数。");
+        return QCoreApplication::translate("Split", "1 列 1 行不拆分窗口，请增加列数或行数。");
     if (count - 1 + cells > kMaxWindows)
-        return tr("窗口数量已达上限（%1 个），拆分为 %2 个窗口后将有 %3 个。")
+        return QCoreApplication::translate("Split", "窗口数量已达上限（%1 个），拆分为 %2 个窗口后将有 %3 个。")
             .arg(kMaxWindows)
             .arg(cells)
             .arg(count - 1 + cells);
@@ -77,7 +75,8 @@ QString splitRefusal(const LayoutBlock& block, int32_t window, const SplitGrid& 
         lowest = std::min(lowest, c.height());
     }
     if (narrowest < kMinWindowSize || lowest < kMinWindowSize)
-        return tr("拆分后的窗口只有 %1 × %2 像素，小于 %3 像素，请减少列数、行数或间距。")
+        return QCoreApplication::translate("Split",
+                                           "拆分后的窗口只有 %1 × %2 像素，小于 %3 像素，请减少列数、行数或间距。")
             .arg(narrowest)
             .arg(lowest)
             .arg(kMinWindowSize);

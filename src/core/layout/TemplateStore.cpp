@@ -19,8 +19,6 @@ namespace {
 
 const QString kSuffix = QStringLiteral(".split");
 
-QString tr(const char* text) { return QCoreApplication::translate("TemplateStore", text); }
-
 // Device names that Windows keeps for itself whatever the extension.
 bool reservedOnWindows(const QString& name)
 {
@@ -44,14 +42,15 @@ QString TemplateStore::defaultFolder()
 QString TemplateStore::nameProblem(const QString& name)
 {
     if (name.trimmed().isEmpty())
-        return tr("请输入模板名称。");
+        return QCoreApplication::translate("TemplateStore", "请输入模板名称。");
     if (name.size() > kMaxNameLength)
-        return tr("模板名称最多 %1 个字符。").arg(kMaxNameLength);
+        return QCoreApplication::translate("TemplateStore", "模板名称最多 %1 个字符。").arg(kMaxNameLength);
     for (QChar c : name)
         if (c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c))
-            return tr("模板名称不能包含 \\ / : * ? \" < > | 等字符。");
+            return QCoreApplication::translate("TemplateStore", "模板名称不能包含 \\ / : * ? \" < > | 等字符。");
     if (name != name.trimmed() || name.startsWith(u'.') || name.endsWith(u'.') || reservedOnWindows(name))
-        return tr("模板名称不能以空格或句点开头或结尾，也不能是系统保留的名称。");
+        return QCoreApplication::translate("TemplateStore",
+                                           "模板名称不能以空格或句点开头或结尾，也不能是系统保留的名称。");
     return {};
 }
 
@@ -101,10 +100,10 @@ QString TemplateStore::rename(const QString& from, const QString& to) const
         return {};
     // A name that differs only in case is the same file on Windows: renamed in place there, refused nowhere.
     if (contains(to) && QString::compare(from, to, Qt::CaseInsensitive) != 0)
-        return tr("已有名为“%1”的模板。").arg(to);
+        return QCoreApplication::translate("TemplateStore", "已有名为“%1”的模板。").arg(to);
     QFile file(pathFor(from));
     if (!file.rename(pathFor(to)))
-        return tr("无法重命名模板“%1”：%2").arg(from, file.errorString());
+        return QCoreApplication::translate("TemplateStore", "无法重命名模板“%1”：%2").arg(from, file.errorString());
     return {};
 }
 
@@ -112,7 +111,7 @@ QString TemplateStore::remove(const QString& name) const
 {
     QFile file(pathFor(name));
     if (!file.remove())
-        return tr("无法删除模板“%1”：%2").arg(name, file.errorString());
+        return QCoreApplication::translate("TemplateStore", "无法删除模板“%1”：%2").arg(name, file.errorString());
     return {};
 }
 
@@ -120,11 +119,15 @@ QString TemplateStore::problemText(const TemplateEntry& entry)
 {
     switch (entry.error) {
     case SplitLoadError::None: return {};
-    case SplitLoadError::Empty: return tr("文件是空的。");
-    case SplitLoadError::Truncated: return tr("文件在文件头或窗口记录中间结束。");
-    case SplitLoadError::BadCount: return tr("窗口数量不在 1 到 36 之间，或多于文件中的窗口记录。");
+    case SplitLoadError::Empty: return QCoreApplication::translate("TemplateStore", "文件是空的。");
+    case SplitLoadError::Truncated:
+        return QCoreApplication::translate("TemplateStore", "文件在文件头或窗口记录中间结束。");
+    case SplitLoadError::BadCount:
+        return QCoreApplication::translate("TemplateStore", "窗口数量不在 1 到 36 之间，或多于文件中的窗口记录。");
     case SplitLoadError::ReadFailed:
-        return tr("无法读取文件：%1").arg(entry.io.detail.isEmpty() ? tr("读取错误") : entry.io.detail);
+        return QCoreApplication::translate("TemplateStore", "无法读取文件：%1")
+            .arg(entry.io.detail.isEmpty() ? QCoreApplication::translate("TemplateStore", "读取错误")
+                                           : entry.io.detail);
     }
     return {};
 }
