@@ -530,6 +530,82 @@
         <source>画布按设备屏幕的 16:9 比例显示，四周留边</source>
         <translation>Show the canvas in the device screen&apos;s 16:9 proportions, with a margin around it</translation>
     </message>
+    <message>
+        <source>水平居中对齐</source>
+        <translation>Align Horizontal Centres</translation>
+    </message>
+    <message>
+        <source>选中窗口的水平中心对齐</source>
+        <translation>Align the horizontal centres of the selected windows</translation>
+    </message>
+    <message>
+        <source>垂直居中对齐</source>
+        <translation>Align Vertical Centres</translation>
+    </message>
+    <message>
+        <source>选中窗口的垂直中心对齐</source>
+        <translation>Align the vertical centres of the selected windows</translation>
+    </message>
+    <message>
+        <source>相对屏幕</source>
+        <translation>Relative to Screen</translation>
+    </message>
+    <message>
+        <source>对齐命令以设备屏幕的边和中心为准</source>
+        <translation>Align commands align to the device screen's edges and centres</translation>
+    </message>
+    <message>
+        <source>水平等间距</source>
+        <translation>Equal Horizontal Gaps</translation>
+    </message>
+    <message>
+        <source>选中窗口在水平方向上间距相等，两端的窗口不动</source>
+        <translation>Give the selected windows equal horizontal gaps; the outermost windows stay</translation>
+    </message>
+    <message>
+        <source>垂直等间距</source>
+        <translation>Equal Vertical Gaps</translation>
+    </message>
+    <message>
+        <source>选中窗口在垂直方向上间距相等，两端的窗口不动</source>
+        <translation>Give the selected windows equal vertical gaps; the outermost windows stay</translation>
+    </message>
+    <message>
+        <source>拆分窗口…</source>
+        <translation>Split Window…</translation>
+    </message>
+    <message>
+        <source>把选中的窗口拆分为若干行和列的窗口</source>
+        <translation>Split the selected window into rows and columns of windows</translation>
+    </message>
+    <message>
+        <source>拆分窗口</source>
+        <translation>Split Window</translation>
+    </message>
+    <message>
+        <source>合并窗口</source>
+        <translation>Merge Windows</translation>
+    </message>
+    <message>
+        <source>把选中的窗口合并为一个窗口</source>
+        <translation>Merge the selected windows into one window</translation>
+    </message>
+    <message>
+        <source>另存为模板…</source>
+        <translation>Save as Template…</translation>
+    </message>
+    <message>
+        <source>把当前布局保存为新建布局时可选的模板</source>
+        <translation>Save the current layout as a template to start new layouts from</translation>
+    </message>
+    <message>
+        <source>另存为模板</source>
+        <translation>Save as Template</translation>
+    </message>
+    <message>
+        <source>排列(&amp;A)</source>
+        <translation>&amp;Arrange</translation>
+    </message>
 </context>
 <context>
     <name>DevicePath</name>
@@ -1611,6 +1687,13 @@ Recover it?</translation>
     <message>
         <source>另存为</source>
         <translation>Save As</translation>
+    </message>
+</context>
+<context>
+    <name>tessera::LayoutToolCommands</name>
+    <message>
+        <source>已有名为“%1”的模板，要替换吗？</source>
+        <translation>A template named “%1” already exists. Replace it?</translation>
     </message>
 </context>
 <context>
