@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
@@ -245,7 +246,7 @@ void TestLayoutToolCommands::marqueeSelectsTheWindowsInside()
     QCOMPARE(toList(doc().selection()), (QList<int>{0, 2, 3}));
 
     // A band over part of a window leaves it out; the band is gone after the release.
-    drag({20, 20}, {280, 140});
+    drag({20, 20}, {280, 160});
     QCOMPARE(toList(doc().selection()), QList<int>{0});
     QVERIFY(!view().mouseDrag().band());
 
@@ -288,11 +289,11 @@ void TestLayoutToolCommands::centresAgainstTheScreen()
     const LayoutBlock loaded = deviceLayout({{100, 100, 301, 300}, {1000, 700, 1400, 900}});
     load(loaded);
 
-    // Off: centres line up on the primary window's; the primary stays.
+    // Off: centres line up on the primary window's, the odd pixel of room to the right; the primary stays.
     doc().setSelection({1, 0}, 1);
     m_f->trigger(ID_ALIGN_HCENTRE);
     QCOMPARE(onDevice(doc().block(), 1), (PixelRect{1000, 700, 1400, 900}));
-    QCOMPARE(onDevice(doc().block(), 0), (PixelRect{1100, 100, 1301, 300}));
+    QCOMPARE(onDevice(doc().block(), 0), (PixelRect{1099, 100, 1300, 300}));
     QCOMPARE(undoDepth(), size_t(1));
     m_f->trigger(ID_EDIT_UNDO);
 

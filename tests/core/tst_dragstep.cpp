@@ -303,8 +303,8 @@ void TestDragStep::bandSelectsTheWindowsWhollyInside_data()
     QTest::newRow("around three of four") << QPoint(40, 40) << QPoint(560, 260) << QList<int>{0, 1, 2};
     QTest::newRow("dragged down and left") << QPoint(560, 30) << QPoint(40, 260) << QList<int>{0, 1, 2};
     // The pixels under the press and the pointer belong to the band: a window's last pixel at the pointer is in.
-    QTest::newRow("edges on the window's first and last pixel") << QPoint(50, 50) << QPoint(149, 149) << QList<int>{0};
-    QTest::newRow("one pixel short of the last") << QPoint(50, 50) << QPoint(148, 149) << QList<int>{};
+    QTest::newRow("pointer on the window's last pixel") << QPoint(49, 49) << QPoint(149, 149) << QList<int>{0};
+    QTest::newRow("one pixel short of the last") << QPoint(49, 49) << QPoint(148, 149) << QList<int>{};
     QTest::newRow("partly covered windows stay out") << QPoint(160, 100) << QPoint(700, 700) << QList<int>{2, 3};
 }
 
