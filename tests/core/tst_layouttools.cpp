@@ -1,8 +1,8 @@
 #include "core/arrange/DeviceAlign.h"
+#include "core/arrange/Edits.h"
 #include "core/arrange/Merge.h"
 #include "core/arrange/Split.h"
 #include "core/arrange/WindowList.h"
-#include "core/editor/Edits.h"
 #include "core/editor/LayoutEditor.h"
 #include "core/layout/LayoutName.h"
 
