@@ -582,7 +582,7 @@ void TestCanvasEdit::undoRestoresNameBytes()
     StoreLayoutName(block, QStringLiteral("旧名"));
     load(block);
     drag({150, 150}, {160, 150});
-    StoreLayoutName(m_doc->block(), QStringLiteral("新名字")); // a rename records no step
+    m_doc->renameLayout(QStringLiteral("新名字")); // a rename records no step
     m_frame->action(ID_EDIT_UNDO)->trigger();
     QCOMPARE(ReadLayoutName(m_doc->block()), QStringLiteral("旧名"));
     QVERIFY(m_doc->block() == block);
