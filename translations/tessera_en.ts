@@ -552,7 +552,7 @@
     </message>
     <message>
         <source>对齐命令以设备屏幕的边和中心为准</source>
-        <translation>Align commands align to the device screen's edges and centres</translation>
+        <translation>Align commands align to the device screen&apos;s edges and centres</translation>
     </message>
     <message>
         <source>水平等间距</source>
