@@ -4,6 +4,7 @@
 
 #include "support/BlockFixtures.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -58,6 +59,14 @@ void TestTemplateStore::saveListRenameRemove()
     list = store.list();
     QCOMPARE(list.size(), size_t(1));
     QCOMPARE(list[0].name, QStringLiteral("演播室"));
+
+    // Only files the store itself would name are templates: pathFor() could not reach "Other.SPLIT".
+    for (const QString& other : {QStringLiteral("Other.SPLIT"), QStringLiteral("notes.txt")}) {
+        QFile f(QDir(store.folder()).filePath(other));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(SplitFileBytes(a));
+    }
+    QCOMPARE(store.list().size(), size_t(1));
 }
 
 void TestTemplateStore::damagedFilesAreListedNotLoaded_data()

@@ -77,7 +77,9 @@ std::vector<TemplateEntry> TemplateStore::list() const
 {
     const QDir dir(m_folder);
     std::vector<TemplateEntry> entries;
-    const QFileInfoList files = dir.entryInfoList({QStringLiteral("*") + kSuffix}, QDir::Files | QDir::Hidden);
+    // Exactly ".split": a file that pathFor() would not name could be listed but never opened, renamed or removed.
+    const QFileInfoList files =
+        dir.entryInfoList({QStringLiteral("*") + kSuffix}, QDir::Files | QDir::Hidden | QDir::CaseSensitive);
     for (const QFileInfo& file : files)
         entries.push_back(read(file.filePath()));
     std::ranges::sort(entries, [](const TemplateEntry& a, const TemplateEntry& b) {
