@@ -701,5 +701,63 @@ All rights reserved; the terms of use are in /usr/share/doc/tessera/copyright.
         <source>%1 crop</source>
         <translation>%1 裁剪</translation>
     </message>
+    <message>
+        <source>Make the layout from a saved template (see &apos;templates&apos;) or from a .split file, byte for byte apart from the name; instead of --windows and --quarter.</source>
+        <translation>由保存的模板（见 &apos;templates&apos;）或 .split 文件生成布局，除名称外逐字节相同；代替 --windows 和 --quarter。</translation>
+    </message>
+    <message>
+        <source>new: --template does not go with --windows, --quarter or --from-json</source>
+        <translation>new：--template 不能与 --windows、--quarter 或 --from-json 同用</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件是空的</translation>
+    </message>
+    <message>
+        <source>the file ends inside the header or inside a window record</source>
+        <translation>文件在文件头或窗口记录中间结束</translation>
+    </message>
+    <message>
+        <source>the window count is outside 1 to 36 or larger than the records the file holds</source>
+        <translation>窗口数量不在 1 到 36 之间，或多于文件中的窗口记录</translation>
+    </message>
+    <message>
+        <source>Lists the layout templates saved from the editor, with their window counts; a damaged template is listed as unusable with the reason. &apos;new --template NAME&apos; makes a layout from one.</source>
+        <translation>列出在编辑器中保存的布局模板及其窗口数量；损坏的模板列为不可用并给出原因。&apos;new --template NAME&apos; 由模板生成布局。</translation>
+    </message>
+    <message>
+        <source>Print the list as JSON.</source>
+        <translation>以 JSON 输出列表。</translation>
+    </message>
+    <message>
+        <source>No templates in %1
+</source>
+        <translation>%1 中没有模板
+</translation>
+    </message>
+    <message>
+        <source>%1	windows: %2
+</source>
+        <translation>%1	窗口数：%2
+</translation>
+    </message>
+    <message>
+        <source>%1	unusable: %2
+</source>
+        <translation>%1	不可用：%2
+</translation>
+    </message>
+    <message>
+        <source>new --template NAME|FILE [--name TEXT] -o FILE.split [--force]  make a layout from a saved template</source>
+        <translation>new --template NAME|FILE [--name TEXT] -o FILE.split [--force]  由保存的模板生成布局</translation>
+    </message>
+    <message>
+        <source>templates [--json]                                           list the saved layout templates</source>
+        <translation>templates [--json]                                           列出保存的布局模板</translation>
+    </message>
+    <message>
+        <source>new: there is no template named &apos;%1&apos; (see &apos;tessera-cli templates&apos;)</source>
+        <translation>new：没有名为“%1”的模板（见 &apos;tessera-cli templates&apos;）</translation>
+    </message>
 </context>
 </TS>

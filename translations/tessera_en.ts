@@ -541,6 +541,82 @@
         <source>退出(&amp;X)	Ctrl+Q</source>
         <translation>E&amp;xit	Ctrl+Q</translation>
     </message>
+    <message>
+        <source>水平居中对齐</source>
+        <translation>Align Horizontal Centres</translation>
+    </message>
+    <message>
+        <source>选中窗口的水平中心对齐</source>
+        <translation>Align the horizontal centres of the selected windows</translation>
+    </message>
+    <message>
+        <source>垂直居中对齐</source>
+        <translation>Align Vertical Centres</translation>
+    </message>
+    <message>
+        <source>选中窗口的垂直中心对齐</source>
+        <translation>Align the vertical centres of the selected windows</translation>
+    </message>
+    <message>
+        <source>相对屏幕</source>
+        <translation>Relative to Screen</translation>
+    </message>
+    <message>
+        <source>对齐命令以设备屏幕的边和中心为准</source>
+        <translation>Align commands align to the device screen&apos;s edges and centres</translation>
+    </message>
+    <message>
+        <source>水平等间距</source>
+        <translation>Equal Horizontal Gaps</translation>
+    </message>
+    <message>
+        <source>选中窗口在水平方向上间距相等，两端的窗口不动</source>
+        <translation>Give the selected windows equal horizontal gaps; the outermost windows stay</translation>
+    </message>
+    <message>
+        <source>垂直等间距</source>
+        <translation>Equal Vertical Gaps</translation>
+    </message>
+    <message>
+        <source>选中窗口在垂直方向上间距相等，两端的窗口不动</source>
+        <translation>Give the selected windows equal vertical gaps; the outermost windows stay</translation>
+    </message>
+    <message>
+        <source>拆分窗口…</source>
+        <translation>Split Window…</translation>
+    </message>
+    <message>
+        <source>把选中的窗口拆分为若干行和列的窗口</source>
+        <translation>Split the selected window into rows and columns of windows</translation>
+    </message>
+    <message>
+        <source>拆分窗口</source>
+        <translation>Split Window</translation>
+    </message>
+    <message>
+        <source>合并窗口</source>
+        <translation>Merge Windows</translation>
+    </message>
+    <message>
+        <source>把选中的窗口合并为一个窗口</source>
+        <translation>Merge the selected windows into one window</translation>
+    </message>
+    <message>
+        <source>另存为模板…</source>
+        <translation>Save as Template…</translation>
+    </message>
+    <message>
+        <source>把当前布局保存为新建布局时可选的模板</source>
+        <translation>Save the current layout as a template to start new layouts from</translation>
+    </message>
+    <message>
+        <source>另存为模板</source>
+        <translation>Save as Template</translation>
+    </message>
+    <message>
+        <source>排列(&amp;A)</source>
+        <translation>&amp;Arrange</translation>
+    </message>
 </context>
 <context>
     <name>DevicePath</name>
@@ -1111,6 +1187,29 @@ Publish it anyway?</translation>
     </message>
 </context>
 <context>
+    <name>Split</name>
+    <message>
+        <source>请先选中一个要拆分的窗口。</source>
+        <translation>Select the window to split first.</translation>
+    </message>
+    <message>
+        <source>列数和行数须为 1 到 %1，间距不能小于 0。</source>
+        <translation>Columns and rows must be 1 to %1, and the gap cannot be less than 0.</translation>
+    </message>
+    <message>
+        <source>1 列 1 行不拆分窗口，请增加列数或行数。</source>
+        <translation>1 column by 1 row does not split the window; add columns or rows.</translation>
+    </message>
+    <message>
+        <source>窗口数量已达上限（%1 个），拆分为 %2 个窗口后将有 %3 个。</source>
+        <translation>The number of windows is at its limit (%1); splitting into %2 windows would make %3.</translation>
+    </message>
+    <message>
+        <source>拆分后的窗口只有 %1 × %2 像素，小于 %3 像素，请减少列数、行数或间距。</source>
+        <translation>The new windows would be only %1 × %2 pixels, smaller than %3 pixels; use fewer columns or rows or a smaller gap.</translation>
+    </message>
+</context>
+<context>
     <name>SplitFile</name>
     <message>
         <source>意外的文件格式。</source>
@@ -1162,6 +1261,57 @@ Publish it anyway?</translation>
     <message>
         <source>高：</source>
         <translation>Height: </translation>
+    </message>
+</context>
+<context>
+    <name>TemplateStore</name>
+    <message>
+        <source>请输入模板名称。</source>
+        <translation>Enter a name for the template.</translation>
+    </message>
+    <message>
+        <source>模板名称最多 %1 个字符。</source>
+        <translation>A template name has at most %1 characters.</translation>
+    </message>
+    <message>
+        <source>模板名称不能包含 \ / : * ? &quot; &lt; &gt; | 等字符。</source>
+        <translation>A template name cannot contain \ / : * ? &quot; &lt; &gt; | and similar characters.</translation>
+    </message>
+    <message>
+        <source>模板名称不能以空格或句点开头或结尾，也不能是系统保留的名称。</source>
+        <translation>A template name cannot begin or end with a space or a full stop, nor be a name the system reserves.</translation>
+    </message>
+    <message>
+        <source>已有名为“%1”的模板。</source>
+        <translation>A template named “%1” exists already.</translation>
+    </message>
+    <message>
+        <source>无法重命名模板“%1”：%2</source>
+        <translation>Cannot rename the template “%1”: %2</translation>
+    </message>
+    <message>
+        <source>无法删除模板“%1”：%2</source>
+        <translation>Cannot delete the template “%1”: %2</translation>
+    </message>
+    <message>
+        <source>文件是空的。</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>文件在文件头或窗口记录中间结束。</source>
+        <translation>The file ends inside the header or inside a window record.</translation>
+    </message>
+    <message>
+        <source>窗口数量不在 1 到 36 之间，或多于文件中的窗口记录。</source>
+        <translation>The window count is outside 1 to 36 or larger than the records the file holds.</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Cannot read the file: %1</translation>
+    </message>
+    <message>
+        <source>读取错误</source>
+        <translation>read error</translation>
     </message>
 </context>
 <context>
@@ -1594,6 +1744,30 @@ Recover it?</translation>
         <source>布局缩略图</source>
         <translation>Layout thumbnail</translation>
     </message>
+    <message>
+        <source>模板不可用：%1</source>
+        <translation>Template unusable: %1</translation>
+    </message>
+    <message>
+        <source>重命名模板…</source>
+        <translation>Rename Template…</translation>
+    </message>
+    <message>
+        <source>删除模板</source>
+        <translation>Delete Template</translation>
+    </message>
+    <message>
+        <source>模板：%1</source>
+        <translation>Template: %1</translation>
+    </message>
+    <message>
+        <source>模板：%1（不可用）</source>
+        <translation>Template: %1 (unusable)</translation>
+    </message>
+    <message>
+        <source>删除模板“%1”？</source>
+        <translation>Delete the template “%1”?</translation>
+    </message>
 </context>
 <context>
     <name>tessera::CDlgProjNum</name>
@@ -1771,6 +1945,13 @@ Recover it?</translation>
     </message>
 </context>
 <context>
+    <name>tessera::LayoutToolCommands</name>
+    <message>
+        <source>已有名为“%1”的模板，要替换吗？</source>
+        <translation>A template named “%1” already exists. Replace it?</translation>
+    </message>
+</context>
+<context>
     <name>tessera::PrintCommands</name>
     <message>
         <source>打印失败。</source>
@@ -1783,6 +1964,60 @@ Recover it?</translation>
     <message>
         <source>无法打印：没有安装打印机。</source>
         <translation>Cannot print: no printer is installed.</translation>
+    </message>
+</context>
+<context>
+    <name>tessera::SplitWindowDialog</name>
+    <message>
+        <source>拆分窗口</source>
+        <translation>Split Window</translation>
+    </message>
+    <message>
+        <source> 像素</source>
+        <translation> pixels</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>列数</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>行数</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>间距</source>
+        <translation>Gap</translation>
+    </message>
+</context>
+<context>
+    <name>tessera::TemplateNameDialog</name>
+    <message>
+        <source>另存为模板</source>
+        <translation>Save as Template</translation>
+    </message>
+    <message>
+        <source>重命名模板</source>
+        <translation>Rename Template</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>模板名称</source>
+        <translation>Template name</translation>
     </message>
 </context>
 <context>

@@ -30,7 +30,7 @@ roff_help() {
 
 {
     echo "[COMMANDS]"
-    for command in new info diff publish verify render check sheet; do
+    for command in new templates info diff publish verify render check sheet; do
         echo ".SS $command"
         LC_ALL=C.UTF-8 LANG=C.UTF-8 "$cli" --lang en help "$command" | roff_help
     done

@@ -11,6 +11,7 @@
 #include "app/check/CheckController.h"
 #include "app/editor/ArrangeCommands.h"
 #include "app/editor/CTesseraView.h"
+#include "app/editor/LayoutToolCommands.h"
 #include "app/editor/PrintCommands.h"
 #include "app/editor/ViewOptions.h"
 #include "app/editor/WindowCommands.h"
@@ -20,6 +21,7 @@
 #include "app/sheet/SheetExporter.h"
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/LayoutName.h"
+#include "core/layout/TemplateStore.h"
 #include "render/CanvasPainter.h"
 
 #include <QAction>
@@ -71,6 +73,8 @@ CMainFrame::CMainFrame(CTesseraDoc& document, DocumentController& controller, Pr
     m_windowCommands = new WindowCommands(
         m_document, *m_view, m_prompts, [this](uint32_t id) { return action(id); }, this);
     connect(m_windowCommands, &WindowCommands::statusMessage, this, &CMainFrame::setMessageText);
+    m_templates = std::make_unique<TemplateStore>(TemplateStore::defaultFolder());
+    m_layoutTools = new LayoutToolCommands(m_document, m_prompts, *m_templates, this);
     m_checks = new CheckController(*this, action(ID_VIEW_CHECK_PANEL), m_document, *m_windowCommands);
     m_viewOptions = new ViewOptions(
         *m_view, [this](uint32_t id) { return action(id); }, this);
@@ -276,6 +280,20 @@ void CMainFrame::routeCommands()
     bindCommand(ID_SAME_SIZE, arrange, [arrange] { arrange->OnSameSize(); });
     bindCommand(ID_DISTRIBUTE_HORIZONTAL, arrange, [arrange] { arrange->OnDistributeHorizontally(); });
     bindCommand(ID_DISTRIBUTE_VERTICAL, arrange, [arrange] { arrange->OnDistributeVertically(); });
+    bindCommand(ID_ALIGN_HCENTRE, arrange, [arrange] { arrange->OnAlignHorizontalCentres(); });
+    bindCommand(ID_ALIGN_VCENTRE, arrange, [arrange] { arrange->OnAlignVerticalCentres(); });
+    bindCommand(ID_DISTRIBUTE_GAPS_H, arrange, [arrange] { arrange->OnEqualGapsHorizontally(); });
+    bindCommand(ID_DISTRIBUTE_GAPS_V, arrange, [arrange] { arrange->OnEqualGapsVertically(); });
+    // The mode starts off whatever the table's check mark: the align commands are as they always were.
+    action(ID_ALIGN_TO_SCREEN)->setChecked(false);
+    bindCommand(ID_ALIGN_TO_SCREEN, arrange, [this, arrange](bool checked) {
+        arrange->setRelativeToScreen(checked);
+        updateCommandStates();
+    });
+    LayoutToolCommands* tools = m_layoutTools;
+    bindCommand(ID_FILE_SAVE_AS_TEMPLATE, tools, [tools] { tools->OnSaveAsTemplate(); });
+    bindCommand(ID_SPLIT_WINDOW, tools, [tools] { tools->OnSplitWindow(); });
+    bindCommand(ID_MERGE_WINDOWS, tools, [tools] { tools->OnMergeWindows(); });
     bindCommand(ID_EDIT_UNDO, &m_document, [this] { m_document.undo(); });
     bindCommand(ID_EDIT_REDO, &m_document, [this] { m_document.redo(); });
     DocumentController* controller = &m_controller;
@@ -300,9 +318,17 @@ void CMainFrame::setCommandState(uint32_t id, bool enabled)
 void CMainFrame::updateCommandStates()
 {
     const size_t n = m_document.selection().size();
+    // Against the screen one window can be aligned; against the primary window it takes two.
+    const size_t alignable = m_arrangeCommands->relativeToScreen() ? 1 : 2;
     for (uint32_t id :
-         {ID_ALIGN_LEFT, ID_ALIGN_RIGHT, ID_ALIGN_TOP, ID_ALIGN_BOTTOM, ID_SAME_WIDTH, ID_SAME_HEIGHT, ID_SAME_SIZE})
+         {ID_ALIGN_LEFT, ID_ALIGN_RIGHT, ID_ALIGN_TOP, ID_ALIGN_BOTTOM, ID_ALIGN_HCENTRE, ID_ALIGN_VCENTRE})
+        setCommandState(id, n >= alignable);
+    for (uint32_t id : {ID_SAME_WIDTH, ID_SAME_HEIGHT, ID_SAME_SIZE})
         setCommandState(id, n >= 2);
+    setCommandState(ID_DISTRIBUTE_GAPS_H, n >= 3);
+    setCommandState(ID_DISTRIBUTE_GAPS_V, n >= 3);
+    setCommandState(ID_SPLIT_WINDOW, n == 1);
+    setCommandState(ID_MERGE_WINDOWS, n >= 2);
     setCommandState(ID_DISTRIBUTE_HORIZONTAL, n >= 1);
     setCommandState(ID_DISTRIBUTE_VERTICAL, n >= 1);
     for (uint32_t id : {ID_WINDOW_DELETE, ID_WINDOW_DUPLICATE, ID_BRING_TO_FRONT, ID_SEND_TO_BACK, ID_BRING_FORWARD,
@@ -473,7 +499,7 @@ void CMainFrame::retranslate()
     for (const CommandInfo& info : commands) {
         if (QAction* a = action(info.id))
             applyCommandTexts(info, a);
-        if (QMenu* sub = m_submenus.value(info.id, nullptr)) {
+        for (QMenu* sub : m_submenus.values(info.id)) {
             sub->setTitle(info.menuText);
             sub->menuAction()->setStatusTip(info.prompt);
         }

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -27,6 +28,8 @@ class CTesseraView;
 class ArrangeCommands;
 class CheckController;
 class DocumentController;
+class LayoutToolCommands;
+class TemplateStore;
 class Prompts;
 class RecentFiles;
 class PrintCommands;
@@ -65,6 +68,10 @@ public:
     // Add, delete, duplicate, stacking, select all, clipboard, device-pixel steps, properties, context menu.
     WindowCommands& windowCommands() const { return *m_windowCommands; }
     PrintCommands& printCommands() const { return *m_printCommands; }
+    // Align, distribute and match size, with the relative-to-screen mode.
+    ArrangeCommands& arrangeCommands() const { return *m_arrangeCommands; }
+    // Save as template, split and merge.
+    LayoutToolCommands& layoutTools() const { return *m_layoutTools; }
     const std::vector<QAction*>& recentFileActions() const { return m_recentActions; }
 
     // The command state table and its update handlers: writing an entry enables or disables the command.
@@ -142,7 +149,8 @@ private:
     CTesseraView* m_view = nullptr;
     QHash<uint32_t, QAction*> m_actions;
     std::vector<QMenu*> m_menus;
-    QHash<uint32_t, QMenu*> m_submenus;
+    // A submenu may sit in more than one menu (stacking: Edit and Arrange).
+    QMultiHash<uint32_t, QMenu*> m_submenus;
     QToolBar* m_mainToolBar = nullptr;
     QToolBar* m_arrangeToolBar = nullptr;
     QLabel* m_messagePane = nullptr;
@@ -156,6 +164,8 @@ private:
     ArrangeCommands* m_arrangeCommands = nullptr;
     PrintCommands* m_printCommands = nullptr;
     WindowCommands* m_windowCommands = nullptr;
+    std::unique_ptr<TemplateStore> m_templates;
+    LayoutToolCommands* m_layoutTools = nullptr;
     // Undo and redo get a state of their own from the first change of the layout or its history on.
     bool m_historyStatesShown = false;
     bool m_sizedOnce = false;

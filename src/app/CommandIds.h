@@ -37,6 +37,14 @@ enum CommandId : uint32_t {
     ID_LANGUAGE_MENU = 32870, // the submenu of the two languages
     ID_LANGUAGE_CHINESE = 32871,
     ID_LANGUAGE_ENGLISH = 32872,
+    ID_FILE_SAVE_AS_TEMPLATE = 32880,
+    ID_SPLIT_WINDOW = 32881,
+    ID_MERGE_WINDOWS = 32882,
+    ID_ALIGN_HCENTRE = 32883,
+    ID_ALIGN_VCENTRE = 32884,
+    ID_DISTRIBUTE_GAPS_H = 32885,
+    ID_DISTRIBUTE_GAPS_V = 32886,
+    ID_ALIGN_TO_SCREEN = 32887, // checkable: the align commands align to the device screen
 
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,

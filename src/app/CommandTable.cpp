@@ -93,6 +93,18 @@ std::vector<CommandInfo> CommandTable::build()
         {ID_SAME_HEIGHT, {}, tr("选中窗口使高度相同"), tr("使高度相同"), {}, S(u":/icons/same-height.svg"),
          false},
         {ID_SAME_SIZE, {}, tr("选中窗口使大小相同"), tr("使大小相同"), {}, S(u":/icons/same-size.svg"), false},
+        {ID_ALIGN_HCENTRE, tr("水平居中对齐"), tr("选中窗口的水平中心对齐"), tr("水平居中对齐"), {}, {}, false},
+        {ID_ALIGN_VCENTRE, tr("垂直居中对齐"), tr("选中窗口的垂直中心对齐"), tr("垂直居中对齐"), {}, {}, false},
+        {ID_ALIGN_TO_SCREEN, tr("相对屏幕"), tr("对齐命令以设备屏幕的边和中心为准"), tr("相对屏幕"), {}, {}, true,
+         true},
+        {ID_DISTRIBUTE_GAPS_H, tr("水平等间距"), tr("选中窗口在水平方向上间距相等，两端的窗口不动"), tr("水平等间距"),
+         {}, {}, false},
+        {ID_DISTRIBUTE_GAPS_V, tr("垂直等间距"), tr("选中窗口在垂直方向上间距相等，两端的窗口不动"), tr("垂直等间距"),
+         {}, {}, false},
+        {ID_SPLIT_WINDOW, tr("拆分窗口…"), tr("把选中的窗口拆分为若干行和列的窗口"), tr("拆分窗口"), {}, {}, false},
+        {ID_MERGE_WINDOWS, tr("合并窗口"), tr("把选中的窗口合并为一个窗口"), tr("合并窗口"), {}, {}, false},
+        {ID_FILE_SAVE_AS_TEMPLATE, tr("另存为模板…"), tr("把当前布局保存为新建布局时可选的模板"), tr("另存为模板"), {},
+         {}},
         // The canvas has no split panes: the pane keys exist and are never enabled.
         {ID_NEXT_PANE, {}, tr("切换到下一个窗格"), tr("下一窗格"), {K(Qt::Key_F6)}, {}, false},
         {ID_PREV_PANE, {}, tr("切换回上一个窗格"), tr("上一窗格"), {K(Qt::SHIFT | Qt::Key_F6)}, {}, false},
@@ -120,6 +132,32 @@ std::optional<CommandInfo> CommandTable::find(uint32_t id)
     return it == c.end() ? std::nullopt : std::optional<CommandInfo>(*it);
 }
 
+std::vector<uint32_t> CommandTable::arrangeMenu()
+{
+    return {ID_ALIGN_LEFT,
+            ID_ALIGN_RIGHT,
+            ID_ALIGN_TOP,
+            ID_ALIGN_BOTTOM,
+            ID_ALIGN_HCENTRE,
+            ID_ALIGN_VCENTRE,
+            0,
+            ID_ALIGN_TO_SCREEN,
+            0,
+            ID_DISTRIBUTE_HORIZONTAL,
+            ID_DISTRIBUTE_VERTICAL,
+            ID_DISTRIBUTE_GAPS_H,
+            ID_DISTRIBUTE_GAPS_V,
+            0,
+            ID_SAME_WIDTH,
+            ID_SAME_HEIGHT,
+            ID_SAME_SIZE,
+            0,
+            ID_STACKING_MENU,
+            0,
+            ID_SPLIT_WINDOW,
+            ID_MERGE_WINDOWS};
+}
+
 std::vector<MenuLayout> CommandTable::menus()
 {
     const std::vector<MenuLayout> layout = [] {
@@ -140,12 +178,14 @@ std::vector<MenuLayout> CommandTable::menus()
             edit.push_back(id);
         return std::vector<MenuLayout>{
             {tr("文件(&F)"),
-             {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_PUBLISH, ID_PUBLISH_AS, ID_EXPORT_SHEET, 0,
-              ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, 0, ID_FILE_MRU_FIRST, 0, ID_APP_EXIT}},
+             {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_SAVE_AS_TEMPLATE, ID_PUBLISH,
+              ID_PUBLISH_AS, ID_EXPORT_SHEET, 0, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, 0,
+              ID_FILE_MRU_FIRST, 0, ID_APP_EXIT}},
             {tr("编辑(&E)"), edit},
             {tr("视图(&V)"),
              {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_VIEW_CHECK_PANEL, 0, ID_VIEW_SNAP, ID_VIEW_PREVIEW, 0,
               ID_VIEW_DEVICE_PROPORTIONS, 0, ID_LANGUAGE_MENU}},
+            {tr("排列(&A)"), arrangeMenu()},
             {tr("帮助(&H)"), {ID_APP_ABOUT}},
         };
     }();

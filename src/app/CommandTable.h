@@ -38,6 +38,8 @@ public:
     static std::optional<CommandInfo> find(uint32_t id);
 
     static std::vector<MenuLayout> menus();
+    // The menu bar's arrangement menu: align, distribute, match size, stacking, split and merge.
+    static std::vector<uint32_t> arrangeMenu();
     // The items of the submenu a menu entry opens, or nullptr when the entry is a plain command.
     static const std::vector<uint32_t>* submenu(uint32_t id);
     // Toolbar buttons left to right; 0 stands for a separator.

@@ -1,5 +1,6 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "cli/TemplateChoice.h"
 
 #include "core/io/IoMessages.h"
 #include "core/io/IoResult.h"
@@ -8,6 +9,7 @@
 #include "core/layout/LayoutName.h"
 #include "core/layout/Presets.h"
 #include "core/layout/SplitFile.h"
+#include "core/layout/TemplateStore.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -68,9 +70,15 @@ int runNew(const QStringList& args)
                                     "Make the layout a JSON description gives ('-' reads standard "
                                     "input); instead of --windows, --quarter and --name."),
         QStringLiteral("FILE|-"));
+    const QCommandLineOption fromTemplate(
+        QStringLiteral("template"),
+        QCoreApplication::translate("tessera-cli",
+                                    "Make the layout from a saved template (see 'templates') or from a .split "
+                                    "file, byte for byte apart from the name; instead of --windows and --quarter."),
+        QStringLiteral("NAME|FILE"));
     const QCommandLineOption force(QStringLiteral("force"),
                                    QCoreApplication::translate("tessera-cli", "Replace an existing file."));
-    parser.addOptions({windows, quarter, name, output, fromJson, force});
+    parser.addOptions({windows, quarter, name, output, fromJson, fromTemplate, force});
     if (auto done = parseCommandLine(parser, args, 0))
         return *done;
 
@@ -78,7 +86,11 @@ int runNew(const QStringList& args)
         return fail(kExitUsage,
                     QCoreApplication::translate("tessera-cli",
                                                 "new: --from-json does not go with --windows, --quarter or --name"));
-    if (!parser.isSet(windows) && !parser.isSet(fromJson))
+    if (parser.isSet(fromTemplate) && (parser.isSet(windows) || parser.isSet(quarter) || parser.isSet(fromJson)))
+        return fail(kExitUsage,
+                    QCoreApplication::translate(
+                        "tessera-cli", "new: --template does not go with --windows, --quarter or --from-json"));
+    if (!parser.isSet(windows) && !parser.isSet(fromJson) && !parser.isSet(fromTemplate))
         return fail(kExitUsage,
                     QCoreApplication::translate("tessera-cli", "new: --windows is required (1 to 36, or pip)"));
     if (!parser.isSet(output))
@@ -101,6 +113,20 @@ int runNew(const QStringList& args)
         if (!described.ok())
             return fail(kExitFailure, QStringLiteral("%1: %2").arg(source, described.error->message()));
         return save(path, described.block);
+    }
+
+    if (parser.isSet(fromTemplate)) {
+        const QString layoutName = parser.value(name);
+        if (layoutName.size() > kMaxNameChars)
+            return fail(
+                kExitFailure,
+                QCoreApplication::translate("tessera-cli", "new: the name has %1 characters; at most %2 are allowed")
+                    .arg(layoutName.size())
+                    .arg(kMaxNameChars));
+        LayoutBlock source;
+        if (auto failed = loadTemplateChoice(parser.value(fromTemplate), source))
+            return *failed;
+        return save(path, TemplateStore::newLayoutFrom(source, layoutName));
     }
 
     NewLayoutChoice choice;

@@ -13,5 +13,6 @@ int runRender(const QStringList& args);
 int runCheck(const QStringList& args);
 int runDiff(const QStringList& args);
 int runSheet(const QStringList& args);
+int runTemplates(const QStringList& args);
 
 } // namespace tessera::cli

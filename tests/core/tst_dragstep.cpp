@@ -39,6 +39,9 @@ private Q_SLOTS:
     void shiftClickThatDeselectsStillMoves();
     void pressOnEmptyCanvasDragsNothing();
     void finishEndsEveryDragState();
+    void bandSelectsTheWindowsWhollyInside_data();
+    void bandSelectsTheWindowsWhollyInside();
+    void bandNeedsMovementAndEndsWithTheDrag();
 };
 
 void TestDragStep::resize_data()
@@ -289,6 +292,74 @@ void TestDragStep::finishEndsEveryDragState()
     QVERIFY(!drag.step(50, 50, kCanvas, doc));
     QVERIFY(!drag.finish());
     QCOMPARE(RecordToRect(kCanvas, doc.record(0)), (PixelRect{90, 90, 200, 200}));
+}
+
+void TestDragStep::bandSelectsTheWindowsWhollyInside_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QList<int>>("selected");
+
+    QTest::newRow("around three of four") << QPoint(40, 40) << QPoint(560, 260) << QList<int>{0, 1, 2};
+    QTest::newRow("dragged down and left") << QPoint(560, 30) << QPoint(40, 260) << QList<int>{0, 1, 2};
+    // The pixels under the press and the pointer belong to the band: a window's last pixel at the pointer is in.
+    QTest::newRow("pointer on the window's last pixel") << QPoint(49, 49) << QPoint(149, 149) << QList<int>{0};
+    QTest::newRow("one pixel short of the last") << QPoint(49, 49) << QPoint(148, 149) << QList<int>{};
+    QTest::newRow("partly covered windows stay out") << QPoint(160, 100) << QPoint(700, 700) << QList<int>{2, 3};
+}
+
+void TestDragStep::bandSelectsTheWindowsWhollyInside()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(QList<int>, selected);
+
+    LayoutBlock doc = layoutOf({{50, 50, 150, 150}, {200, 50, 300, 250}, {400, 200, 550, 250}, {250, 240, 600, 500}});
+    const LayoutBlock before = doc;
+    const HitCache cache = cacheOf(doc);
+    Selection sel;
+    MouseDrag drag;
+    QCOMPARE(cache.HitTest(from.x(), from.y()).index, -1);
+    drag.press(cache, from.x(), from.y(), false, false, sel);
+    QVERIFY(drag.isBandPress());
+    QVERIFY(drag.bandTo(to.x(), to.y()));
+    QVERIFY(!drag.step(to.x(), to.y(), kCanvas, doc));
+    drag.finishBand(cache, sel);
+    QCOMPARE(QList<int>(sel.list().begin(), sel.list().end()), selected);
+    QVERIFY(!drag.isButtonDown());
+    QVERIFY(!drag.band());
+    QVERIFY(doc == before);
+}
+
+void TestDragStep::bandNeedsMovementAndEndsWithTheDrag()
+{
+    const LayoutBlock doc = layoutOf({{50, 50, 150, 150}});
+    const HitCache cache = cacheOf(doc);
+    Selection sel;
+    sel.press(0, false, false);
+    MouseDrag drag;
+
+    // Shift-press and release in place: no band, the selection as it was.
+    QCOMPARE(drag.press(cache, 10, 10, true, false, sel), SelectionText::Nothing);
+    QVERIFY(drag.isBandPress());
+    QVERIFY(!drag.band());
+    QVERIFY(!drag.bandTo(10, 10));
+    QCOMPARE(drag.finishBand(cache, sel), SelectionText::Nothing);
+    QCOMPARE(sel.list(), std::vector<int32_t>{0});
+
+    // A band ended another way (focus lost) selects nothing and is gone.
+    drag.press(cache, 10, 10, false, true, sel);
+    QVERIFY(drag.bandTo(200, 200));
+    QCOMPARE(drag.band(), (std::optional<PixelRect>(PixelRect{10, 10, 201, 201})));
+    QVERIFY(!drag.finish());
+    QVERIFY(!drag.band() && !drag.isBandPress());
+    QCOMPARE(sel.list(), std::vector<int32_t>{0});
+
+    // A press on a window starts no band.
+    drag.press(cache, 100, 100, false, false, sel);
+    QVERIFY(!drag.isBandPress());
+    QVERIFY(!drag.bandTo(300, 300));
+    QVERIFY(!drag.band());
 }
 
 QTEST_GUILESS_MAIN(TestDragStep)

@@ -43,6 +43,8 @@ private Q_SLOTS:
     void exactInverse();
     void deviceProportionArea_data();
     void deviceProportionArea();
+    void areaToDevice_data();
+    void areaToDevice();
     void sizeWrapsIn32Bits_data();
     void sizeWrapsIn32Bits();
 };
@@ -260,6 +262,30 @@ void TestGeometry::sizeWrapsIn32Bits()
     QFETCH(int, height);
     QCOMPARE(rect.width(), width);
     QCOMPARE(rect.height(), height);
+}
+
+void TestGeometry::areaToDevice_data()
+{
+    QTest::addColumn<PixelRect>("area");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QPoint>("device");
+
+    QTest::newRow("half scale") << PixelRect{0, 0, 960, 540} << QPoint(600, 300) << QPoint(1200, 600);
+    QTest::newRow("offset area") << PixelRect{100, 20, 1060, 560} << QPoint(100, 20) << QPoint(0, 0);
+    // 3 device pixels per canvas pixel: the pixel whose span holds the point's left or top edge.
+    QTest::newRow("third scale") << PixelRect{0, 0, 640, 360} << QPoint(639, 359) << QPoint(1917, 1077);
+    QTest::newRow("past the right and bottom") << PixelRect{0, 0, 960, 540} << QPoint(2000, 900) << QPoint(1919, 1079);
+    QTest::newRow("left of and above the area") << PixelRect{50, 50, 1010, 590} << QPoint(49, -7) << QPoint(0, 0);
+    QTest::newRow("empty area: the centre") << PixelRect{10, 10, 10, 300} << QPoint(10, 10) << QPoint(960, 540);
+}
+
+void TestGeometry::areaToDevice()
+{
+    QFETCH(PixelRect, area);
+    QFETCH(QPoint, point);
+    QFETCH(QPoint, device);
+    const DevicePixel got = AreaToDevice(area, point.x(), point.y());
+    QCOMPARE(QPoint(got.x, got.y), device);
 }
 
 QTEST_APPLESS_MAIN(TestGeometry)

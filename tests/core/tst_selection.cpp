@@ -35,6 +35,8 @@ private Q_SLOTS:
     void press();
     void doubleClick_data();
     void doubleClick();
+    void marquee_data();
+    void marquee();
     void invariantsHoldOverRandomClicks();
     void takesOverAStoredSelection();
 };
@@ -101,6 +103,64 @@ void TestSelection::press()
     QCOMPARE(s.primary(), primaryBefore);
 
     QCOMPARE(s.press(hit, shift, ctrl), text);
+    QCOMPARE(listOf(s), after);
+    QCOMPARE(s.primary(), primaryAfter);
+}
+
+void TestSelection::marquee_data()
+{
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<int>("primaryBefore");
+    QTest::addColumn<QList<int>>("inside");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<bool>("ctrl");
+    QTest::addColumn<QList<int>>("after");
+    QTest::addColumn<int>("primaryAfter");
+    QTest::addColumn<SelectionText>("text");
+
+    const auto info = SelectionText::WindowInfo;
+    const auto list = SelectionText::SelectedWindows;
+    const auto none = SelectionText::Nothing;
+
+    QTest::newRow("plain band selects exactly the enclosed windows, first primary")
+        << QList<int>{} << -1 << QList<int>{1, 3, 4} << false << false << QList<int>{1, 3, 4} << 1 << list;
+    QTest::newRow("plain band replaces a selection the press left")
+        << QList<int>{0, 4} << 4 << QList<int>{3, 4} << false << false << QList<int>{3, 4} << 3 << list;
+    QTest::newRow("plain band around one window shows its values")
+        << QList<int>{} << -1 << QList<int>{2} << false << false << QList<int>{2} << 2 << info;
+    QTest::newRow("plain band around nothing leaves nothing selected")
+        << QList<int>{} << -1 << QList<int>{} << false << false << QList<int>{} << -1 << none;
+    QTest::newRow("shift adds what is not selected yet, primary kept")
+        << QList<int>{0, 3} << 3 << QList<int>{1, 3} << true << false << QList<int>{0, 3, 1} << 3 << list;
+    QTest::newRow("shift to an empty selection makes the first added primary")
+        << QList<int>{} << -1 << QList<int>{2, 5} << true << false << QList<int>{2, 5} << 2 << list;
+    QTest::newRow("shift around selected windows only changes nothing")
+        << QList<int>{0, 3} << 0 << QList<int>{3} << true << false << QList<int>{0, 3} << 0 << none;
+    QTest::newRow("shift is tested before ctrl")
+        << QList<int>{0, 3} << 0 << QList<int>{3, 4} << true << true << QList<int>{0, 3, 4} << 0 << list;
+    QTest::newRow("ctrl toggles: removes the selected, adds the others")
+        << QList<int>{0, 3} << 0 << QList<int>{3, 4} << false << true << QList<int>{0, 4} << 0 << list;
+    QTest::newRow("ctrl removing the primary promotes the first remaining")
+        << QList<int>{0, 3, 5} << 0 << QList<int>{0} << false << true << QList<int>{3, 5} << 3 << list;
+    QTest::newRow("ctrl removing every window")
+        << QList<int>{1, 2} << 2 << QList<int>{1, 2} << false << true << QList<int>{} << -1 << info;
+    QTest::newRow("ctrl around nothing changes nothing")
+        << QList<int>{1, 2} << 2 << QList<int>{} << false << true << QList<int>{1, 2} << 2 << none;
+}
+
+void TestSelection::marquee()
+{
+    QFETCH(QList<int>, before);
+    QFETCH(int, primaryBefore);
+    QFETCH(QList<int>, inside);
+    QFETCH(bool, shift);
+    QFETCH(bool, ctrl);
+    QFETCH(QList<int>, after);
+    QFETCH(int, primaryAfter);
+    QFETCH(SelectionText, text);
+
+    Selection s = makeSelection(before, primaryBefore);
+    QCOMPARE(s.marquee(std::vector<int32_t>(inside.begin(), inside.end()), shift, ctrl), text);
     QCOMPARE(listOf(s), after);
     QCOMPARE(s.primary(), primaryAfter);
 }

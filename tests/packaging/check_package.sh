@@ -38,7 +38,7 @@ dpkg-deb -x "$deb" "$root"
 bash -n "$root/usr/share/bash-completion/completions/tessera-cli" || { echo "bash completion: syntax error"; missing=1; }
 # The completion offers every option each command's help lists.
 completion="$root/usr/share/bash-completion/completions/tessera-cli"
-for command in new info diff publish verify render check sheet; do
+for command in new templates info diff publish verify render check sheet; do
   offered=$(sed -n "s/^ *$command) options=\"\([^\"]*\)\".*/\1/p" "$completion")
   for option in $(ASAN_OPTIONS=detect_leaks=0 "$build/src/tessera-cli" --lang en help "$command" |
                   grep -oE '^ +(-[a-z], )?--[a-z-]+' | tr -d ','); do
@@ -71,7 +71,7 @@ cli_page=$(zcat "$root/usr/share/man/man1/tessera-cli.1.gz")
 for section in COMMANDS "EXIT STATUS" ENVIRONMENT FILES EXAMPLES; do
   grep -q "^\.SH \"\?$section\"\?\$" <<<"$cli_page" || { echo "tessera-cli.1: no $section section"; missing=1; }
 done
-for command in new info diff publish verify render check sheet; do
+for command in new templates info diff publish verify render check sheet; do
   grep -q "^\.SS $command\$" <<<"$cli_page" || { echo "tessera-cli.1: no section for $command"; missing=1; }
 done
 grep -q -- '--out\\-dir\|\\-\\-out\\-dir' <<<"$cli_page" || { echo "tessera-cli.1: publish's --out-dir is missing"; missing=1; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/arrange/Align.h"
+#include "core/arrange/DeviceAlign.h"
 #include "core/arrange/Distribute.h"
 
 #include <QObject>
@@ -26,13 +27,28 @@ public:
     void OnSameSize() { align(AlignOp::SameSize); }
     void OnDistributeHorizontally() { distribute(DistributeDirection::Horizontal); }
     void OnDistributeVertically() { distribute(DistributeDirection::Vertical); }
+    // Centres line up on the device screen: against the primary window, or the screen's centre lines.
+    void OnAlignHorizontalCentres() { alignCentres(DeviceAlignOp::HorizontalCentres); }
+    void OnAlignVerticalCentres() { alignCentres(DeviceAlignOp::VerticalCentres); }
+    // Equal gaps between neighbours, in device pixels; the outermost windows stay.
+    void OnEqualGapsHorizontally() { equalGaps(DistributeDirection::Horizontal); }
+    void OnEqualGapsVertically() { equalGaps(DistributeDirection::Vertical); }
+
+    // With the mode on, the edge and centre aligns take the device screen as their reference, so one selected
+    // window is enough; off (the default) the edge aligns are measured on the canvas against the primary window
+    // as they always were.
+    void setRelativeToScreen(bool on) { m_relativeToScreen = on; }
+    bool relativeToScreen() const { return m_relativeToScreen; }
 
 private:
     void align(AlignOp op);
     void distribute(DistributeDirection direction);
+    void alignCentres(DeviceAlignOp op);
+    void equalGaps(DistributeDirection direction);
 
     CTesseraDoc& m_document;
     const CTesseraView& m_view;
+    bool m_relativeToScreen = false;
 };
 
 } // namespace tessera

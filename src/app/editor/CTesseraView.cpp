@@ -134,6 +134,15 @@ void CTesseraView::paintEvent(QPaintEvent* event)
             }
         }
     }
+    if (const std::optional<PixelRect> band = m_drag.band()) {
+        painter.setClipping(false);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        QColor fill = kBandColor;
+        fill.setAlpha(40);
+        painter.setPen(QPen(kBandColor, 1, Qt::DashLine));
+        painter.setBrush(fill);
+        painter.drawRect(QRect(band->left, band->top, band->width() - 1, band->height() - 1));
+    }
 }
 
 namespace {
@@ -157,8 +166,9 @@ void CTesseraView::applyCursor() { setCursor(CursorShape(m_drag.cursor())); }
 
 void CTesseraView::finishDrag()
 {
-    // The guides go with the drag, also when it ends with the layout as it was.
-    if (!m_drag.guides().empty())
+    // The guides and a band go with the drag, also when it ends with the layout as it was (a band ended this way
+    // selects nothing).
+    if (!m_drag.guides().empty() || m_drag.band())
         update();
     if (m_drag.finish())
         m_document.endGesture();
@@ -190,6 +200,14 @@ void CTesseraView::mousePressEvent(QMouseEvent* event)
 void CTesseraView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
+    if (m_drag.isBandPress()) {
+        // The band stays on the canvas while the pointer goes past its edge.
+        const int x = std::clamp(p.x(), 0, std::max(0, width() - 1));
+        const int y = std::clamp(p.y(), 0, std::max(0, height() - 1));
+        if (m_drag.bandTo(x, y))
+            update();
+        return;
+    }
     if (!rect().contains(p)) {
         // Qt keeps delivering moves outside the widget while the button is held; for the canvas that is the
         // pointer leaving it, which ends a drag.
@@ -222,6 +240,17 @@ void CTesseraView::mouseReleaseEvent(QMouseEvent* event)
         QWidget::mouseReleaseEvent(event);
         return;
     }
+    if (m_drag.isBandPress()) {
+        const bool shown = m_drag.band().has_value();
+        Selection selection(m_document.selection(), m_document.primaryWindow());
+        const SelectionText text = m_drag.finishBand(hitCache(), selection);
+        if (text != SelectionText::Nothing)
+            m_document.setSelection(selection.list(), selection.primary(), text);
+        else if (shown)
+            update();
+        applyCursor();
+        return;
+    }
     finishDrag();
     applyCursor();
 }
@@ -243,7 +272,8 @@ void CTesseraView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CTesseraView::leaveEvent(QEvent* event)
 {
-    if (m_drag.isButtonDown()) {
+    // A band follows the pointer past the canvas's edge until the button comes up.
+    if (m_drag.isButtonDown() && !m_drag.isBandPress()) {
         finishDrag();
         applyCursor();
     }

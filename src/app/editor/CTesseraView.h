@@ -31,6 +31,8 @@ class CTesseraView : public QWidget {
 public:
     // The snap guides' colour: apart from every colour the canvas and the preview's bars draw with.
     static constexpr QColor kSnapGuideColor{0, 170, 255};
+    // The rubber band's outline; its inside is a faint wash of the same colour.
+    static constexpr QColor kBandColor{0, 120, 215};
 
     explicit CTesseraView(CTesseraDoc& document, QWidget* parent = nullptr);
     ~CTesseraView() override;

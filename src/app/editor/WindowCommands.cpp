@@ -68,6 +68,18 @@ void WindowCommands::OnAddWindow()
     select({added}, added);
 }
 
+void WindowCommands::OnAddWindowAt(const QPoint& canvasPoint)
+{
+    const DevicePixel at = AreaToDevice(m_view.canvasArea(), canvasPoint.x(), canvasPoint.y());
+    const int32_t added = m_document.block().count();
+    if (!m_document.apply(insertWindowAtEdit(QPoint(at.x, at.y))).changed) {
+        m_prompts.notice(m_dialogParent, tooManyWindowsText());
+        return;
+    }
+    // A new window is the layout's last.
+    select({added}, added);
+}
+
 void WindowCommands::OnDeleteWindows()
 {
     const std::vector<int32_t> selected = m_document.selection();
@@ -190,7 +202,13 @@ QMenu* WindowCommands::contextMenu(const QPoint& pos)
         stacking->addAction(m_action(id));
     stacking->menuAction()->setEnabled(!m_document.selection().empty());
     menu->addSeparator();
-    for (uint32_t id : {ID_WINDOW_ADD, ID_WINDOW_DELETE, ID_WINDOW_DUPLICATE})
+    // The add item looks like the Edit menu's, but puts the window where the menu was opened.
+    const QAction* add = m_action(ID_WINDOW_ADD);
+    QAction* addHere = menu->addAction(add->text());
+    addHere->setStatusTip(add->statusTip());
+    addHere->setEnabled(add->isEnabled());
+    connect(addHere, &QAction::triggered, this, [this, pos] { OnAddWindowAt(pos); });
+    for (uint32_t id : {ID_WINDOW_DELETE, ID_WINDOW_DUPLICATE})
         menu->addAction(m_action(id));
     menu->addSeparator();
     for (uint32_t id : {ID_ALIGN_LEFT, ID_ALIGN_RIGHT, ID_ALIGN_TOP, ID_ALIGN_BOTTOM})

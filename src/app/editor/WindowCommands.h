@@ -37,6 +37,9 @@ public:
     static QString lastWindowText();
 
     void OnAddWindow();
+    // A new window with its centre under `canvasPoint` (the view's coordinates), kept on the device screen; the
+    // context menu's add.
+    void OnAddWindowAt(const QPoint& canvasPoint);
     void OnDeleteWindows();
     void OnDuplicateWindows();
     void OnStacking(StackOp op);
@@ -50,7 +53,8 @@ public:
     void OnWindowInfo(int32_t index);
 
     // The context menu for a right click at `pos` (canvas coordinates): a window not selected there is selected
-    // alone first; a click on no window keeps the selection. The caller runs and deletes the menu.
+    // alone first; a click on no window keeps the selection. Its add item puts the new window at `pos`. The
+    // caller runs and deletes the menu.
     QMenu* contextMenu(const QPoint& pos);
 
 Q_SIGNALS:

@@ -2,6 +2,8 @@
 
 #include "app/DialogFit.h"
 #include "app/DialogUnits.h"
+#include "app/Prompts.h"
+#include "app/layout/TemplateNameDialog.h"
 #include "core/layout/LayoutName.h"
 #include "core/layout/Presets.h"
 #include "render/CanvasPainter.h"
@@ -13,6 +15,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <algorithm>
 
 namespace tessera {
@@ -105,12 +108,30 @@ CDlgNewSplit::CDlgNewSplit(Mode mode, QWidget* parent) : QDialog(parent), m_mode
 
 void CDlgNewSplit::updateThumbnail()
 {
-    NewLayoutChoice choice;
-    choice.windowChoice = m_windowList->currentIndex() + 1;
-    choice.fillScreen = m_fillCheck->isChecked();
-    // A choice out of range leaves the empty block: the thumbnail shows the background only.
     LayoutBlock block;
-    FillNewLayout(block, choice);
+    if (const TemplateEntry* entry = currentTemplate()) {
+        // A damaged template shows the background only, and why it cannot be used.
+        if (entry->usable())
+            block = entry->block;
+        m_templateProblem->setText(entry->usable() ? QString()
+                                                   : tr("模板不可用：%1").arg(TemplateStore::problemText(*entry)));
+        m_ok->setEnabled(entry->usable());
+        m_fillCheck->setEnabled(false);
+    } else {
+        NewLayoutChoice choice;
+        choice.windowChoice = m_windowList->currentIndex() + 1;
+        choice.fillScreen = m_fillCheck->isChecked();
+        // A choice out of range leaves the empty block: the thumbnail shows the background only.
+        FillNewLayout(block, choice);
+        m_ok->setEnabled(true);
+        m_fillCheck->setEnabled(true);
+        if (m_templateProblem)
+            m_templateProblem->clear();
+    }
+    if (m_renameTemplate) {
+        m_renameTemplate->setEnabled(currentTemplate() != nullptr);
+        m_deleteTemplate->setEnabled(currentTemplate() != nullptr);
+    }
     // Drawn at the screen's resolution: a thumbnail drawn at 1 and scaled up is blurred on a scaling screen.
     m_thumbnailImage =
         CanvasPainter(kThumbnailLabelPixels).RenderImage(block, kThumbnailSize, m_thumbnail->devicePixelRatioF());
@@ -126,11 +147,108 @@ void CDlgNewSplit::setName(const QString& name)
     m_nameEdit->setText(name);
 }
 
+void CDlgNewSplit::setTemplates(const TemplateStore* store, Prompts* prompts)
+{
+    if (m_mode != Mode::NewLayout || !store || store->list().empty())
+        return;
+    m_store = store;
+    m_prompts = prompts;
+
+    const DialogUnits du(*this);
+    const QRect thumb = m_thumbnail->geometry();
+    m_renameTemplate = new QPushButton(tr("重命名模板…"), this);
+    m_renameTemplate->setGeometry(
+        QRect(QPoint(thumb.left(), thumb.bottom() + 1 + du.y(4)), QSize((thumb.width() - du.x(4)) / 2, du.y(14))));
+    m_deleteTemplate = new QPushButton(tr("删除模板"), this);
+    m_deleteTemplate->setGeometry(
+        m_renameTemplate->geometry().translated(thumb.width() - m_renameTemplate->width(), 0));
+    m_templateProblem = new QLabel(this);
+    m_templateProblem->setObjectName(QStringLiteral("templateProblem"));
+    m_templateProblem->setTextFormat(Qt::PlainText);
+    m_templateProblem->setWordWrap(true);
+    m_templateProblem->setGeometry(QRect(QPoint(thumb.left(), m_renameTemplate->geometry().bottom() + 1 + du.y(4)),
+                                         QSize(thumb.width(), du.y(24))));
+    for (QWidget* w : {static_cast<QWidget*>(m_renameTemplate), static_cast<QWidget*>(m_deleteTemplate),
+                       static_cast<QWidget*>(m_templateProblem)})
+        w->show();
+    connect(m_renameTemplate, &QPushButton::clicked, this, &CDlgNewSplit::renameTemplate);
+    connect(m_deleteTemplate, &QPushButton::clicked, this, &CDlgNewSplit::deleteTemplate);
+    setFixedSize(width(), std::max(height(), m_templateProblem->geometry().bottom() + 1 + du.y(7)));
+    reloadTemplates(QString());
+}
+
+const TemplateEntry* CDlgNewSplit::currentTemplate() const
+{
+    const int k = m_windowList->currentIndex() - kFirstTemplateItem;
+    return k >= 0 && k < int(m_templates.size()) ? &m_templates[size_t(k)] : nullptr;
+}
+
+void CDlgNewSplit::reloadTemplates(const QString& current)
+{
+    const QSignalBlocker blocker(m_windowList);
+    const int previous = m_windowList->currentIndex();
+    while (m_windowList->count() > kFirstTemplateItem)
+        m_windowList->removeItem(m_windowList->count() - 1);
+    m_templates = m_store->list();
+    int chosen = std::min(previous, kFirstTemplateItem - 1);
+    for (const TemplateEntry& entry : m_templates) {
+        if (entry.name == current)
+            chosen = m_windowList->count();
+        m_windowList->addItem(entry.usable() ? tr("模板：%1").arg(entry.name)
+                                             : tr("模板：%1（不可用）").arg(entry.name));
+    }
+    m_windowList->setCurrentIndex(chosen);
+    updateThumbnail();
+}
+
+void CDlgNewSplit::renameTemplate()
+{
+    const TemplateEntry* entry = currentTemplate();
+    if (!entry || !m_prompts)
+        return;
+    const QString from = entry->name;
+    TemplateNameDialog dlg(TemplateNameDialog::Mode::Rename, this);
+    dlg.setName(from);
+    if (m_prompts->execDialog(dlg) != QDialog::Accepted)
+        return;
+    const QString to = dlg.name();
+    if (const QString failed = m_store->rename(from, to); !failed.isEmpty()) {
+        m_prompts->error(this, failed);
+        reloadTemplates(from);
+        return;
+    }
+    reloadTemplates(to);
+}
+
+void CDlgNewSplit::deleteTemplate()
+{
+    const TemplateEntry* entry = currentTemplate();
+    if (!entry || !m_prompts)
+        return;
+    const QString name = entry->name;
+    if (m_prompts->message(this, QMessageBox::Question, windowTitle(), tr("删除模板“%1”？").arg(name),
+                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    if (const QString failed = m_store->remove(name); !failed.isEmpty())
+        m_prompts->error(this, failed);
+    reloadTemplates(QString());
+}
+
+LayoutBlock CDlgNewSplit::templateLayout() const { return TemplateStore::newLayoutFrom(m_templateBlock, m_name); }
+
 void CDlgNewSplit::accept()
 {
     if (m_mode == Mode::NewLayout) {
-        m_windowChoice = m_windowList->currentIndex() + 1;
-        m_fillScreen = m_fillCheck->isChecked();
+        const TemplateEntry* entry = currentTemplate();
+        // A damaged template cannot be chosen: OK is off while it is the current item.
+        if (entry && !entry->usable())
+            return;
+        m_fromTemplate = entry != nullptr;
+        m_templateBlock = entry ? entry->block : LayoutBlock();
+        if (!entry) {
+            m_windowChoice = m_windowList->currentIndex() + 1;
+            m_fillScreen = m_fillCheck->isChecked();
+        }
     }
     m_name = m_nameEdit->text();
     QDialog::accept();

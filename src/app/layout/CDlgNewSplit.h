@@ -1,8 +1,13 @@
 #pragma once
 
+#include "core/layout/LayoutBlock.h"
+#include "core/layout/TemplateStore.h"
+
 #include <QDialog>
 #include <QImage>
 #include <QSize>
+
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -11,6 +16,8 @@ class QLineEdit;
 class QPushButton;
 
 namespace tessera {
+
+class Prompts;
 
 // The new-layout dialog ("新的分屏"), and in rename mode the rename dialog ("分屏重命名"). Value in, value out:
 // the caller sets the name, runs the dialog and reads name, window choice and fill flag after OK.
@@ -30,6 +37,16 @@ public:
     int windowChoice() const { return m_windowChoice; }
     bool fillScreen() const { return m_fillScreen; }
 
+    // New mode: the user's templates follow the presets in the window list, each with its thumbnail; a damaged
+    // one is listed with its reason and cannot be chosen. Rename and delete buttons below the thumbnail work on
+    // `store`, asking through `prompts`. Without templates in the store the dialog is as it always was.
+    void setTemplates(const TemplateStore* store, Prompts* prompts);
+    // After OK: whether a template was chosen, and the new layout made from it with the name field's name.
+    bool fromTemplate() const { return m_fromTemplate; }
+    LayoutBlock templateLayout() const;
+    // The index in the window list of the first template (after the 36 presets and picture-in-picture).
+    static constexpr int kFirstTemplateItem = 37;
+
     // In new mode a thumbnail beside the controls shows the layout that OK would make from the choice in the
     // list and the fill flag, drawn by the canvas painter; rename mode has none.
     static constexpr QSize kThumbnailSize{256, 144};
@@ -44,12 +61,21 @@ public:
     QCheckBox* fillCheck() const { return m_fillCheck; }
     QPushButton* okButton() const { return m_ok; }
     QPushButton* cancelButton() const { return m_cancel; }
+    QPushButton* renameTemplateButton() const { return m_renameTemplate; }
+    QPushButton* deleteTemplateButton() const { return m_deleteTemplate; }
+    QLabel* templateProblemLabel() const { return m_templateProblem; }
 
     // OK: reads the controls (the name in both modes, the choice and flag in new mode only) and closes.
     void accept() override;
 
 private:
     void updateThumbnail();
+    // The template of the current list item, or null for a preset.
+    const TemplateEntry* currentTemplate() const;
+    // Lists the store's templates again, keeping the one named `current` chosen if it is still there.
+    void reloadTemplates(const QString& current);
+    void renameTemplate();
+    void deleteTemplate();
 
     Mode m_mode;
     QString m_name;
@@ -66,6 +92,15 @@ private:
     QPushButton* m_cancel = nullptr;
     QLabel* m_thumbnail = nullptr;
     QImage m_thumbnailImage;
+
+    const TemplateStore* m_store = nullptr;
+    Prompts* m_prompts = nullptr;
+    std::vector<TemplateEntry> m_templates;
+    bool m_fromTemplate = false;
+    LayoutBlock m_templateBlock;
+    QPushButton* m_renameTemplate = nullptr;
+    QPushButton* m_deleteTemplate = nullptr;
+    QLabel* m_templateProblem = nullptr;
 };
 
 } // namespace tessera

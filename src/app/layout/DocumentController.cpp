@@ -7,6 +7,7 @@
 #include "core/io/IoMessages.h"
 #include "core/layout/LayoutName.h"
 #include "core/layout/Presets.h"
+#include "core/layout/TemplateStore.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -31,8 +32,17 @@ bool DocumentController::OnNewDocument()
     }
 
     CDlgNewSplit dialog(CDlgNewSplit::Mode::NewLayout, m_dialogParent);
+    // The user's templates follow the presets; with none saved the dialog is the plain one.
+    const TemplateStore templates(TemplateStore::defaultFolder());
+    dialog.setTemplates(&templates, &m_prompts);
     if (m_prompts.execDialog(dialog) != QDialog::Accepted)
         return false;
+
+    if (dialog.fromTemplate()) {
+        m_document.setModified(true);
+        m_document.replaceLayout(dialog.templateLayout(), LayoutOrigin::NewLayout);
+        return true;
+    }
 
     NewLayoutChoice choice;
     choice.name = dialog.name();

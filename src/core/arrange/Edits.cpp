@@ -1,5 +1,8 @@
 #include "core/arrange/Edits.h"
 
+#include "core/arrange/Merge.h"
+#include "core/arrange/WindowList.h"
+
 #include <algorithm>
 
 namespace tessera {
@@ -46,6 +49,52 @@ Edit WindowRecordEdit(int32_t index, const WindowRecord& record)
         std::ranges::copy(record.bytes(), block.record(index).mutableBytes().begin());
         return true;
     };
+    return edit;
+}
+
+Edit splitEdit(int32_t window, const SplitGrid& grid)
+{
+    Edit edit;
+    edit.rule = EditRule::SameLayout;
+    edit.change = [window, grid](LayoutBlock& block) { return !splitWindow(block, window, grid).empty(); };
+    return edit;
+}
+
+Edit mergeEdit(const LayoutEditor& editor)
+{
+    Edit edit;
+    edit.rule = EditRule::SameLayout;
+    edit.change = [&editor](LayoutBlock& block) {
+        return mergeWindows(block, editor.selection(), editor.primaryWindow()).has_value();
+    };
+    return edit;
+}
+
+Edit deviceAlignEdit(const LayoutEditor& editor, DeviceAlignOp op, bool toScreen)
+{
+    Edit edit;
+    edit.rule = EditRule::Written;
+    edit.change = [&editor, op, toScreen](LayoutBlock& block) {
+        return alignOnDevice(block, op, editor.selection(), editor.primaryWindow(), toScreen);
+    };
+    return edit;
+}
+
+Edit equalGapsEdit(const LayoutEditor& editor, DistributeDirection direction)
+{
+    Edit edit;
+    edit.rule = EditRule::Written;
+    edit.change = [&editor, direction](LayoutBlock& block) {
+        return distributeEqualGaps(block, editor.selection(), direction);
+    };
+    return edit;
+}
+
+Edit insertWindowAtEdit(QPoint devicePoint)
+{
+    Edit edit;
+    edit.rule = EditRule::SameLayout;
+    edit.change = [devicePoint](LayoutBlock& block) { return addWindowAt(block, devicePoint).has_value(); };
     return edit;
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "core/arrange/Align.h"
+#include "core/arrange/DeviceAlign.h"
 #include "core/arrange/Distribute.h"
+#include "core/arrange/Split.h"
 #include "core/editor/KeyStep.h"
 #include "core/editor/LayoutEditor.h"
 #include "core/layout/LayoutBlock.h"
+
+#include <QPoint>
 
 namespace tessera {
 
@@ -21,5 +25,19 @@ Edit DistributeEdit(const LayoutEditor& editor, DistributeDirection direction);
 // Window `index` takes `record` whole; recorded only when SameWindowRecord tells them apart, else nothing is
 // written.
 Edit WindowRecordEdit(int32_t index, const WindowRecord& record);
+
+// The layout tools. Each is one history step when it changes the layout; the windows they make or keep are at
+// the indices their functions name (splitWindow, mergeWindows, addWindowAt), for the caller to select.
+
+// Window `window` split into `grid`'s cells; nothing happens when splitRefusal refuses.
+Edit splitEdit(int32_t window, const SplitGrid& grid);
+// The selection merged into the primary window.
+Edit mergeEdit(const LayoutEditor& editor);
+// Edges or centres against the primary window or, with `toScreen`, the device screen.
+Edit deviceAlignEdit(const LayoutEditor& editor, DeviceAlignOp op, bool toScreen);
+// Equal gaps between the selected windows.
+Edit equalGapsEdit(const LayoutEditor& editor, DistributeDirection direction);
+// A new window centred at a point of the device screen.
+Edit insertWindowAtEdit(QPoint devicePoint);
 
 } // namespace tessera

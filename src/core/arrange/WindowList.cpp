@@ -73,23 +73,69 @@ std::vector<int32_t> AppendWindows(LayoutBlock& block, std::span<const WindowRec
     return added;
 }
 
-std::optional<int32_t> AddWindow(LayoutBlock& block)
+namespace {
+
+WindowRecord newWindowRecord(double x, double y)
 {
     WindowRecord r;
     WindowRecordView v = r.view();
     v.setCorner(0);
     v.setCropType(0);
     v.setAspectMode(kAspectNotSet);
-    const double values[] = {0.25, 0.25, 0.5, 0.5};
+    const double values[] = {x, y, 0.5, 0.5};
     int i = 0;
     for (Axis a : {Axis::X, Axis::Y, Axis::W, Axis::H}) {
         v.entry(a).setMode(1);
         v.entry(a).setFraction(values[i++]);
     }
+    return r;
+}
+
+std::optional<int32_t> appendOne(LayoutBlock& block, const WindowRecord& r)
+{
     const std::vector<int32_t> added = AppendWindows(block, std::span<const WindowRecord>(&r, 1));
     if (added.empty())
         return std::nullopt;
     return added.front();
+}
+
+} // namespace
+
+std::optional<int32_t> AddWindow(LayoutBlock& block) { return appendOne(block, newWindowRecord(0.25, 0.25)); }
+
+std::optional<int32_t> addWindowAt(LayoutBlock& block, QPoint devicePoint)
+{
+    const int32_t sw = kDeviceScreen.width();
+    const int32_t sh = kDeviceScreen.height();
+    // The new window is half the screen each way.
+    const int64_t left = std::clamp<int64_t>(int64_t(devicePoint.x()) - sw / 4, 0, sw - sw / 2);
+    const int64_t top = std::clamp<int64_t>(int64_t(devicePoint.y()) - sh / 4, 0, sh - sh / 2);
+    return appendOne(block, newWindowRecord(double(left) / sw, double(top) / sh));
+}
+
+void putWindow(LayoutBlock& block, int32_t index, const WindowRecord& record)
+{
+    if (index >= 0 && index < kMaxWindows)
+        copyWindowBytes(block, index, record.bytes());
+}
+
+std::vector<int32_t> insertWindows(LayoutBlock& block, int32_t at, std::span<const WindowRecord> records)
+{
+    const int32_t count = windowCount(block);
+    const int32_t n = int32_t(records.size());
+    if (count < 0 || n == 0 || at < 0 || at > count || count + int64_t(n) > kMaxWindows)
+        return {};
+    for (int32_t from = count - 1; from >= at; --from) {
+        const WindowRecord moving(block.record(from));
+        copyWindowBytes(block, from + n, moving.bytes());
+    }
+    std::vector<int32_t> added;
+    for (int32_t k = 0; k < n; ++k) {
+        copyWindowBytes(block, at + k, records[size_t(k)].bytes());
+        added.push_back(at + k);
+    }
+    block.setCount(count + n);
+    return added;
 }
 
 bool DeleteWindows(LayoutBlock& block, std::span<const int32_t> selection)

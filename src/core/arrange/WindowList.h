@@ -2,6 +2,8 @@
 
 #include "core/layout/LayoutBlock.h"
 
+#include <QPoint>
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -20,6 +22,18 @@ inline constexpr double kDuplicateOffset = 0.02;
 // corner, aspect "not set", no crop, Z order one above the highest (at most 255). Returns its index, or nothing
 // when the layout already has the most windows (or a count outside 1..35).
 std::optional<int32_t> AddWindow(LayoutBlock& block);
+
+// The same new window with its centre at `devicePoint` on the 1920 × 1080 device screen, moved only as far as it
+// must to lie wholly on the screen. Its position is written as relative fractions that land on the device pixel;
+// at the screen's centre the record is byte for byte AddWindow's.
+std::optional<int32_t> addWindowAt(LayoutBlock& block, QPoint devicePoint);
+
+// Puts `records` in at index `at` (0..count), moving the windows from `at` on up by their number, each keeping
+// its Z order byte. Empty, changing nothing, when they would not fit or `at` is out of range; else their indices.
+std::vector<int32_t> insertWindows(LayoutBlock& block, int32_t at, std::span<const WindowRecord> records);
+
+// Window `index` takes `record`'s bytes except the name bytes, which stay the layout's.
+void putWindow(LayoutBlock& block, int32_t index, const WindowRecord& record);
 
 // Removes the windows of `selection` (indices outside 0..count − 1 are skipped) and closes the gap: later windows
 // move down and renumber. The freed records at the end are cleared. Returns false, changing nothing, when

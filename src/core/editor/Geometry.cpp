@@ -117,4 +117,20 @@ void RectToRecord(WindowRecordView record, const PixelRect& area, const PixelRec
     }
 }
 
+DevicePixel AreaToDevice(const PixelRect& area, int32_t x, int32_t y)
+{
+    const int64_t w = int64_t(area.right) - area.left;
+    const int64_t h = int64_t(area.bottom) - area.top;
+    if (w <= 0 || h <= 0)
+        return {kDeviceScreen.right / 2, kDeviceScreen.bottom / 2};
+    // Floor division: the device pixel whose span on the canvas holds the point.
+    const auto scale = [](int64_t offset, int64_t extent, int32_t device) {
+        const int64_t scaled = offset * device;
+        const int64_t q = scaled >= 0 ? scaled / extent : -((-scaled + extent - 1) / extent);
+        return int32_t(std::clamp<int64_t>(q, 0, device - 1));
+    };
+    return {scale(int64_t(x) - area.left, w, kDeviceScreen.right),
+            scale(int64_t(y) - area.top, h, kDeviceScreen.bottom)};
+}
+
 } // namespace tessera

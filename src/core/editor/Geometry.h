@@ -35,4 +35,13 @@ PixelRect RecordToRect(const PixelRect& area, ConstWindowRecordView record);
 // Precondition: the area's width and height are positive.
 void RectToRecord(WindowRecordView record, const PixelRect& area, const PixelRect& newRect, const PixelRect& oldRect);
 
+// The device-screen pixel (on kDeviceScreen) under point (x, y) of an area showing the whole screen, kept on the
+// screen when the point lies outside the area. An empty area gives the screen's centre.
+struct DevicePixel {
+    int32_t x = 0;
+    int32_t y = 0;
+    friend bool operator==(const DevicePixel&, const DevicePixel&) = default;
+};
+DevicePixel AreaToDevice(const PixelRect& area, int32_t x, int32_t y);
+
 } // namespace tessera

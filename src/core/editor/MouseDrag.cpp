@@ -2,6 +2,7 @@
 
 #include "core/editor/DragStep.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tessera {
@@ -50,6 +51,12 @@ SelectionText MouseDrag::press(const HitCache& cache, int32_t x, int32_t y, bool
     m_lastX = x;
     m_lastY = y;
     m_buttonDown = true;
+    m_bandPress = !m_resizeHover && !m_moving;
+    m_bandShown = false;
+    m_bandShift = shift;
+    m_bandCtrl = ctrl;
+    m_bandX = x;
+    m_bandY = y;
     return text;
 }
 
@@ -110,6 +117,8 @@ bool MouseDrag::finish()
     m_resizeHover = false;
     m_moving = false;
     m_guides.clear();
+    m_bandPress = false;
+    m_bandShown = false;
     return ended;
 }
 
@@ -119,6 +128,50 @@ void MouseDrag::reset()
     m_resizeHover = false;
     m_moving = false;
     m_guides.clear();
+    m_bandPress = false;
+    m_bandShown = false;
+}
+
+std::optional<PixelRect> MouseDrag::band() const
+{
+    if (!isBandPress() || !m_bandShown)
+        return std::nullopt;
+    // The pixels under the press and under the pointer both belong to the band.
+    PixelRect r = NormalizedRect(PixelRect{m_lastX, m_lastY, m_bandX, m_bandY});
+    r.right = wrapInt32(int64_t(r.right) + 1);
+    r.bottom = wrapInt32(int64_t(r.bottom) + 1);
+    return r;
+}
+
+bool MouseDrag::bandTo(int32_t x, int32_t y)
+{
+    if (!isBandPress() || (x == m_bandX && y == m_bandY))
+        return false;
+    m_bandX = x;
+    m_bandY = y;
+    m_bandShown = true;
+    return true;
+}
+
+SelectionText MouseDrag::finishBand(const HitCache& cache, Selection& selection)
+{
+    const std::optional<PixelRect> drawn = band();
+    finish();
+    if (!drawn)
+        return SelectionText::Nothing;
+    return selection.marquee(WindowsInside(cache, *drawn), m_bandShift, m_bandCtrl);
+}
+
+std::vector<int32_t> WindowsInside(const HitCache& cache, const PixelRect& band)
+{
+    std::vector<int32_t> inside;
+    for (const HitEntry& e : cache.entries()) {
+        const PixelRect& r = e.rect;
+        if (r.left >= band.left && r.top >= band.top && r.right <= band.right && r.bottom <= band.bottom)
+            inside.push_back(e.index);
+    }
+    std::sort(inside.begin(), inside.end());
+    return inside;
 }
 
 CursorKind MouseDrag::cursor() const

@@ -58,6 +58,20 @@ public:
     // Back to idle, with nothing recorded (a new layout replaces the document).
     void reset();
 
+    // The rubber band of a press on empty canvas. The pointer's moves with the button down stretch it from the
+    // press to the pointer; a press and release without movement never shows one.
+    // Whether a press on empty canvas is under way (the band may not be shown yet).
+    bool isBandPress() const { return m_buttonDown && m_bandPress; }
+    // The band as it stands, once the pointer has moved since the press: the pixels from the press's to the
+    // pointer's, both included (right and bottom one past them).
+    std::optional<PixelRect> band() const;
+    // Stretches the band to the pointer. Returns true when the band changed (the canvas must repaint).
+    bool bandTo(int32_t x, int32_t y);
+    // Ends a press on empty canvas: when a band was drawn, the windows wholly inside it go through the
+    // selection's marquee rule with the modifiers of the press. The button is up afterwards; the result is what
+    // Selection::marquee returns (Nothing without a band).
+    SelectionText finishBand(const HitCache& cache, Selection& selection);
+
     CursorKind cursor() const;
     bool isButtonDown() const { return m_buttonDown; }
     bool isResizeHover() const { return m_resizeHover; }
@@ -84,6 +98,15 @@ private:
     std::vector<SnapGuide> m_guides;
     int32_t m_lastX = 0;
     int32_t m_lastY = 0;
+    bool m_bandPress = false;
+    bool m_bandShown = false;
+    bool m_bandShift = false;
+    bool m_bandCtrl = false;
+    int32_t m_bandX = 0; // the pointer's end of the band; the press is m_lastX, m_lastY
+    int32_t m_bandY = 0;
 };
+
+// The windows whose rectangles lie wholly inside `band` (edges may touch), by index ascending.
+std::vector<int32_t> WindowsInside(const HitCache& cache, const PixelRect& band);
 
 } // namespace tessera

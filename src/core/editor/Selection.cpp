@@ -70,4 +70,28 @@ bool Selection::doubleClick(int32_t hit)
     return hit < 0 && hadPrimary;
 }
 
+SelectionText Selection::marquee(const std::vector<int32_t>& inside, bool shift, bool ctrl)
+{
+    const std::vector<int32_t> before = m_list;
+    const int32_t primaryBefore = m_primary;
+    if (!shift && !ctrl) {
+        m_list.clear();
+        m_primary = -1;
+    }
+    for (int32_t index : inside) {
+        const auto it = std::find(m_list.begin(), m_list.end(), index);
+        if (it == m_list.end())
+            m_list.push_back(index);
+        else if (ctrl && !shift)
+            m_list.erase(it);
+    }
+    if (m_list.empty())
+        m_primary = -1;
+    else if (!contains(m_primary))
+        m_primary = m_list.front();
+    if (m_list == before && m_primary == primaryBefore)
+        return SelectionText::Nothing;
+    return m_list.size() > 1 ? SelectionText::SelectedWindows : SelectionText::WindowInfo;
+}
+
 } // namespace tessera

@@ -41,6 +41,14 @@ public:
     // the canvas must be repainted because a primary window was dropped.
     bool doubleClick(int32_t hit);
 
+    // The end of a rubber band that enclosed `inside` (window indices, in the order to add them), with the
+    // modifiers held at its press:
+    //  - no modifier: the selection becomes `inside`, its first entry primary (the press has cleared it already);
+    //  - Shift adds the windows not yet selected; an empty selection takes the first added as primary;
+    //  - Ctrl toggles each window; removing the primary promotes the first remaining entry.
+    // Shift is tested before Ctrl. Returns Nothing when the selection is as it was, else how to show it.
+    SelectionText marquee(const std::vector<int32_t>& inside, bool shift, bool ctrl);
+
 private:
     std::vector<int32_t> m_list;
     int32_t m_primary = -1;

@@ -1,0 +1,111 @@
+#include "core/arrange/Split.h"
+
+#include "core/arrange/WindowList.h"
+#include "core/layout/RecordCodes.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <utility>
+
+namespace tessera {
+
+namespace {
+
+bool gridInRange(const SplitGrid& grid)
+{
+    return grid.columns >= 1 && grid.columns <= kMaxSplitLines && grid.rows >= 1 && grid.rows <= kMaxSplitLines &&
+        grid.gap >= 0;
+}
+
+// Edges of `lines` cells with gaps along one side from `start` of `length` pixels: cell k spans
+// [edge(k), edge(k + 1) − gap).
+int64_t edge(int64_t start, int64_t length, int lines, int gap, int k)
+{
+    const int64_t room = length - int64_t(lines - 1) * gap;
+    // Floor division, so that a side too short for its gaps still gives ordered edges.
+    const int64_t scaled = int64_t(k) * room;
+    const int64_t share = scaled >= 0 ? scaled / lines : -((-scaled + lines - 1) / lines);
+    return start + int64_t(k) * gap + share;
+}
+
+} // namespace
+
+std::vector<PixelRect> splitCells(const PixelRect& rect, const SplitGrid& grid)
+{
+    if (!gridInRange(grid))
+        return {};
+    const int64_t w = int64_t(rect.right) - rect.left;
+    const int64_t h = int64_t(rect.bottom) - rect.top;
+    std::vector<PixelRect> cells;
+    for (int row = 0; row < grid.rows; ++row) {
+        const int64_t top = edge(rect.top, h, grid.rows, grid.gap, row);
+        const int64_t bottom = edge(rect.top, h, grid.rows, grid.gap, row + 1) - grid.gap;
+        for (int column = 0; column < grid.columns; ++column) {
+            const int64_t left = edge(rect.left, w, grid.columns, grid.gap, column);
+            const int64_t right = edge(rect.left, w, grid.columns, grid.gap, column + 1) - grid.gap;
+            cells.push_back({wrapInt32(left), wrapInt32(top), wrapInt32(right), wrapInt32(bottom)});
+        }
+    }
+    return cells;
+}
+
+QString splitRefusal(const LayoutBlock& block, int32_t window, const SplitGrid& grid)
+{
+    const int32_t count = block.count();
+    if (count < 1 || count > kMaxWindows || window < 0 || window >= count)
+        return QCoreApplication::translate("Split", "请先选中一个要拆分的窗口。");
+    if (!gridInRange(grid))
+        return QCoreApplication::translate("Split", "列数和行数须为 1 到 %1，间距不能小于 0。").arg(kMaxSplitLines);
+    const int cells = grid.columns * grid.rows;
+    if (cells == 1)
+        return QCoreApplication::translate("Split", "1 列 1 行不拆分窗口，请增加列数或行数。");
+    if (count - 1 + cells > kMaxWindows)
+        return QCoreApplication::translate("Split", "窗口数量已达上限（%1 个），拆分为 %2 个窗口后将有 %3 个。")
+            .arg(kMaxWindows)
+            .arg(cells)
+            .arg(count - 1 + cells);
+    const PixelRect rect = RecordToRect(kDeviceScreen, block.record(window));
+    const std::vector<PixelRect> pieces = splitCells(rect, grid);
+    // The cells differ by one pixel at most; the first is among the smallest of its row and column.
+    int32_t narrowest = pieces.front().width();
+    int32_t lowest = pieces.front().height();
+    for (const PixelRect& c : pieces) {
+        narrowest = std::min(narrowest, c.width());
+        lowest = std::min(lowest, c.height());
+    }
+    if (narrowest < kMinWindowSize || lowest < kMinWindowSize)
+        return QCoreApplication::translate("Split",
+                                           "拆分后的窗口只有 %1 × %2 像素，小于 %3 像素，请减少列数、行数或间距。")
+            .arg(narrowest)
+            .arg(lowest)
+            .arg(kMinWindowSize);
+    return {};
+}
+
+std::vector<int32_t> splitWindow(LayoutBlock& block, int32_t window, const SplitGrid& grid)
+{
+    if (!splitRefusal(block, window, grid).isEmpty())
+        return {};
+    const WindowRecord original(std::as_const(block).record(window));
+    const PixelRect rect = RecordToRect(kDeviceScreen, original);
+    std::vector<WindowRecord> records;
+    for (const PixelRect& cell : splitCells(rect, grid)) {
+        WindowRecord r = original;
+        RectToRecord(r.view(), kDeviceScreen, cell, rect);
+        records.push_back(r);
+    }
+    // The first cell takes the old window's record; the rest go in right after it.
+    LayoutBlock changed = block;
+    putWindow(changed, window, records.front());
+    const std::vector<int32_t> added =
+        insertWindows(changed, window + 1, std::span<const WindowRecord>(records).subspan(1));
+    if (added.empty())
+        return {};
+    block = changed;
+    std::vector<int32_t> indices{window};
+    indices.insert(indices.end(), added.begin(), added.end());
+    return indices;
+}
+
+} // namespace tessera

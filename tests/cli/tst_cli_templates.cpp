@@ -1,0 +1,217 @@
+#include "core/layout/LayoutBlock.h"
+#include "core/layout/LayoutName.h"
+#include "core/layout/Presets.h"
+#include "core/layout/SplitFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tessera;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out, err;
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// The bytes of a .split image with the 144 name bytes blanked.
+QByteArray withoutName(QByteArray bytes)
+{
+    for (int i = 0; i < kMaxWindows; ++i)
+        for (int k = 0; k < kNameBytesPerRecord; ++k)
+            if (LayoutBlock::recordOffset(i) + 4 + k < bytes.size())
+                bytes[LayoutBlock::recordOffset(i) + 4 + k] = 0;
+    return bytes;
+}
+
+} // namespace
+
+class TestCliTemplates : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void listsUsableAndDamagedTemplates();
+    void newFromTemplateIsTheTemplateApartFromTheName_data();
+    void newFromTemplateIsTheTemplateApartFromTheName();
+    void failures_data();
+    void failures();
+
+private:
+    Run runCli(const QStringList& args) const;
+    QString templatePath(const QString& name) const { return m_folder + u'/' + name + QStringLiteral(".split"); }
+
+    QTemporaryDir m_dir;
+    QString m_folder;
+    QByteArray m_big;
+    QByteArray m_small;
+};
+
+Run TestCliTemplates::runCli(const QStringList& args) const
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), m_dir.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
+    p.setProcessEnvironment(env);
+    p.start(QString::fromLocal8Bit(qgetenv("TESSERA_CLI")),
+            QStringList{QStringLiteral("--lang"), QStringLiteral("en")} + args);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            p.readAllStandardError()};
+}
+
+void TestCliTemplates::initTestCase()
+{
+    QVERIFY2(!qgetenv("TESSERA_CLI").isEmpty(), "TESSERA_CLI must name the tessera-cli binary");
+    QVERIFY(m_dir.isValid());
+    QCOMPARE(runCli({QStringLiteral("templates")}).exitCode, 0); // no folder yet: an empty list
+
+    m_folder = m_dir.filePath(QStringLiteral("data/Tessera/templates"));
+    QVERIFY(QDir().mkpath(m_folder));
+    // A 20-window layout (a whole 2600-byte file) with bytes the program does not interpret, and a 4-window one.
+    LayoutBlock big;
+    FillNewLayout(big, {QStringLiteral("演播室"), 20, false});
+    big.setReservedWord(0x12345678u);
+    big.record(3).setAspectMode(2);
+    big.record(35).mutableBytes()[70] = 0x5A;
+    m_big = SplitFileBytes(big);
+    QCOMPARE(m_big.size(), kLayoutBlockSize);
+    LayoutBlock small;
+    FillNewLayout(small, {QStringLiteral("四"), 4, true});
+    m_small = SplitFileBytes(small);
+    writeAll(templatePath(QStringLiteral("演播室二十")), m_big);
+    writeAll(templatePath(QStringLiteral("four")), m_small);
+    writeAll(templatePath(QStringLiteral("cut")), m_small.left(100));
+    writeAll(templatePath(QStringLiteral("empty")), {});
+}
+
+void TestCliTemplates::listsUsableAndDamagedTemplates()
+{
+    const Run json = runCli({QStringLiteral("templates"), QStringLiteral("--json")});
+    QCOMPARE(json.exitCode, 0);
+    const QJsonObject root = QJsonDocument::fromJson(json.out).object();
+    QCOMPARE(QDir(root[u"folder"].toString()).canonicalPath(), QDir(m_folder).canonicalPath());
+    QStringList seen;
+    for (const QJsonValue& v : root[u"templates"].toArray()) {
+        const QJsonObject o = v.toObject();
+        const QString name = o[u"name"].toString();
+        seen << name;
+        const bool usable = name == u"four" || name == u"演播室二十";
+        QCOMPARE(o[u"usable"].toBool(), usable);
+        if (usable) {
+            QCOMPARE(o[u"windows"].toInt(), name == u"four" ? 4 : 20);
+            QVERIFY(!o.contains(u"problem"));
+        } else {
+            QVERIFY(!o[u"problem"].toString().isEmpty());
+            QVERIFY(!o.contains(u"windows"));
+        }
+    }
+    seen.sort();
+    QCOMPARE(seen,
+             (QStringList{QStringLiteral("cut"), QStringLiteral("empty"), QStringLiteral("four"),
+                          QStringLiteral("演播室二十")}));
+
+    const Run text = runCli({QStringLiteral("templates")});
+    QCOMPARE(text.exitCode, 0);
+    QVERIFY(text.out.contains("four\twindows: 4\n"));
+    QVERIFY(text.out.contains("empty\tunusable: the file is empty\n"));
+    QVERIFY(text.out.contains("cut\tunusable: the file ends inside"));
+}
+
+void TestCliTemplates::newFromTemplateIsTheTemplateApartFromTheName_data()
+{
+    QTest::addColumn<QString>("source"); // a template name, or a file when it holds a "/"
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("big");
+    QTest::newRow("by name, 20 windows") << QStringLiteral("演播室二十") << QStringLiteral("新名称") << true;
+    QTest::newRow("by name, no name") << QStringLiteral("four") << QString() << false;
+    QTest::newRow("by file") << QStringLiteral("FILE") << QStringLiteral("x") << true;
+}
+
+void TestCliTemplates::newFromTemplateIsTheTemplateApartFromTheName()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, name);
+    QFETCH(bool, big);
+    if (source == u"FILE")
+        source = templatePath(QStringLiteral("演播室二十"));
+    const QString out = m_dir.filePath(QStringLiteral("made.split"));
+    const Run r = runCli({QStringLiteral("new"), QStringLiteral("--template"), source, QStringLiteral("--name"), name,
+                          QStringLiteral("-o"), out, QStringLiteral("--force")});
+    QCOMPARE(r.exitCode, 0);
+    const QByteArray made = readAll(out);
+    const QByteArray& original = big ? m_big : m_small;
+    QCOMPARE(made.size(), original.size());
+    QCOMPARE(withoutName(made), withoutName(original));
+    LayoutBlock loaded;
+    QCOMPARE(LoadSplitBytes(made, loaded), SplitLoadError::None);
+    QCOMPARE(ReadLayoutName(loaded), name);
+}
+
+void TestCliTemplates::failures_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    const QString out = QStringLiteral("-o");
+    const QString file = QStringLiteral("never.split");
+    QTest::newRow("no such template") << QStringList{QStringLiteral("--template"), QStringLiteral("nope"), out, file}
+                                      << 1 << QStringLiteral("there is no template named 'nope'");
+    QTest::newRow("damaged template") << QStringList{QStringLiteral("--template"), QStringLiteral("cut"), out, file}
+                                      << 1 << QStringLiteral("ends inside the header");
+    QTest::newRow("missing file") << QStringList{QStringLiteral("--template"), QStringLiteral("./none.split"), out,
+                                                 file}
+                                  << 1 << QStringLiteral("cannot read the file");
+    QTest::newRow("with --windows") << QStringList{QStringLiteral("--template"),
+                                                   QStringLiteral("four"),
+                                                   QStringLiteral("--windows"),
+                                                   QStringLiteral("3"),
+                                                   out,
+                                                   file}
+                                    << 2 << QStringLiteral("--template does not go with");
+    QTest::newRow("name too long") << QStringList{QStringLiteral("--template"),
+                                                  QStringLiteral("four"),
+                                                  QStringLiteral("--name"),
+                                                  QString(21, u'n'),
+                                                  out,
+                                                  file}
+                                   << 1 << QStringLiteral("at most 20");
+}
+
+void TestCliTemplates::failures()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    for (QString& a : args)
+        if (a == u"never.split")
+            a = m_dir.filePath(a);
+    const Run r = runCli(QStringList{QStringLiteral("new")} + args);
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY2(QString::fromUtf8(r.err).contains(message), r.err.constData());
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("never.split"))));
+}
+
+QTEST_GUILESS_MAIN(TestCliTemplates)
+#include "tst_cli_templates.moc"

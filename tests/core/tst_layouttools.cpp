@@ -1,0 +1,483 @@
+#include "core/arrange/DeviceAlign.h"
+#include "core/arrange/Edits.h"
+#include "core/arrange/Merge.h"
+#include "core/arrange/Split.h"
+#include "core/arrange/WindowList.h"
+#include "core/editor/LayoutEditor.h"
+#include "core/layout/LayoutName.h"
+
+#include "support/BlockFixtures.h"
+#include "support/RectFixtures.h"
+
+#include <QtTest>
+
+#include <climits>
+#include <vector>
+
+using namespace tessera;
+using namespace tessera::test;
+
+using RectList = QList<PixelRect>;
+
+namespace {
+
+constexpr uint8_t TL = 0, TR = 1, BL = 2, BR = 3;
+
+// Places a window at `r` on the device screen measured from `corner`, X and W relative when `relativeX`, Y and H
+// when `relativeY`, and gives it bytes the tools must carry over (aspect, crop, crop values, Z order).
+void placeWindow(WindowRecordView rec, const PixelRect& r, uint8_t corner = TL, bool relativeX = false,
+                 bool relativeY = false, uint8_t z = 0)
+{
+    rec.setCorner(corner);
+    rec.setZOrder(z);
+    rec.setAspectMode(uint8_t(AspectMode::Letterbox));
+    rec.setCropType(uint8_t(CropType::Edge));
+    for (Axis a : {Axis::X, Axis::Y, Axis::W, Axis::H}) {
+        const bool relative = (a == Axis::X || a == Axis::W) ? relativeX : relativeY;
+        rec.entry(a).setMode(relative ? 1 : 0);
+        rec.entry(a).setCropMode(1);
+        rec.entry(a).setCropPercent(2.5f);
+    }
+    // An old rectangle that differs on every edge, so that every entry is written.
+    RectToRecord(rec, kDeviceScreen, r, PixelRect{INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+}
+
+PixelRect deviceRect(const LayoutBlock& b, int index) { return RecordToRect(kDeviceScreen, b.record(index)); }
+
+RectList deviceRects(const LayoutBlock& b)
+{
+    RectList rects;
+    for (int i = 0; i < b.windowCount(); ++i)
+        rects.append(deviceRect(b, i));
+    return rects;
+}
+
+// The record's bytes apart from the four coordinate values.
+QByteArray attributesOf(ConstWindowRecordView r)
+{
+    QByteArray bytes(reinterpret_cast<const char*>(r.bytes().data()), kWindowRecordSize);
+    for (Axis a : {Axis::X, Axis::Y, Axis::W, Axis::H})
+        bytes.replace(WindowRecordView::entryOffset(a) + 8, 8, QByteArray(8, '\0'));
+    return bytes.left(4) + bytes.mid(8);
+}
+
+} // namespace
+
+class TestLayoutTools : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void splitTilesTheWindow_data();
+    void splitTilesTheWindow();
+    void splitKeepsAttributesOrderAndName_data();
+    void splitKeepsAttributesOrderAndName();
+    void splitRefusals_data();
+    void splitRefusals();
+    void mergeTakesTheBoundingRectangle_data();
+    void mergeTakesTheBoundingRectangle();
+    void mergeRefusesFewerThanTwo();
+    void equalGaps_data();
+    void equalGaps();
+    void centring_data();
+    void centring();
+    void insertAtPoint_data();
+    void insertAtPoint();
+    void eachToolIsOneUndoStep_data();
+    void eachToolIsOneUndoStep();
+};
+
+void TestLayoutTools::splitTilesTheWindow_data()
+{
+    QTest::addColumn<PixelRect>("window");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<RectList>("cells");
+
+    const PixelRect quarter{0, 0, 960, 540};
+    QTest::newRow("2x2 gap 0") << quarter << 2 << 2 << 0
+                               << RectList{
+                                      {0, 0, 480, 270}, {480, 0, 960, 270}, {0, 270, 480, 540}, {480, 270, 960, 540}};
+    QTest::newRow("2x2 gap 10") << quarter << 2 << 2 << 10
+                                << RectList{
+                                       {0, 0, 475, 265}, {485, 0, 960, 265}, {0, 275, 475, 540}, {485, 275, 960, 540}};
+    // 1000 pixels into three: the odd pixel goes to one column, none is lost.
+    QTest::newRow("remainder spread") << PixelRect{100, 0, 1100, 200} << 3 << 1 << 0
+                                      << RectList{{100, 0, 433, 200}, {433, 0, 766, 200}, {766, 0, 1100, 200}};
+    // 1002 − 2 × 5 = 992 into three (330.67 each): two columns get the extra pixel, spread out.
+    QTest::newRow("remainder with gaps") << PixelRect{0, 0, 1002, 300} << 3 << 1 << 5
+                                         << RectList{{0, 0, 330, 300}, {335, 0, 666, 300}, {671, 0, 1002, 300}};
+    QTest::newRow("rows only") << PixelRect{0, 100, 1920, 1000} << 1 << 3 << 0
+                               << RectList{{0, 100, 1920, 400}, {0, 400, 1920, 700}, {0, 700, 1920, 1000}};
+    // A window partly off the screen is split as it lies.
+    QTest::newRow("off screen") << PixelRect{-200, 900, 200, 1200} << 2 << 2 << 0
+                                << RectList{{-200, 900, 0, 1050},
+                                            {0, 900, 200, 1050},
+                                            {-200, 1050, 0, 1200},
+                                            {0, 1050, 200, 1200}};
+}
+
+// Every cell is checked, and the cells with the gaps cover the old rectangle exactly, whatever the entries' modes
+// and the reference corner.
+void TestLayoutTools::splitTilesTheWindow()
+{
+    QFETCH(PixelRect, window);
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(int, gap);
+    QFETCH(RectList, cells);
+
+    for (uint8_t corner : {TL, TR, BL, BR}) {
+        for (bool relative : {false, true}) {
+            LayoutBlock b;
+            b.setCount(1);
+            placeWindow(b.record(0), window, corner, relative, relative);
+            QCOMPARE(deviceRect(b, 0), window);
+            const std::vector<int32_t> added = splitWindow(b, 0, {columns, rows, gap});
+            QCOMPARE(int(added.size()), columns * rows);
+            QCOMPARE(deviceRects(b), cells);
+
+            int64_t area = 0;
+            for (const PixelRect& c : cells)
+                area += int64_t(c.width()) * c.height();
+            const int64_t gapArea = int64_t(gap) * ((columns - 1) * window.height() + (rows - 1) * window.width()) -
+                int64_t(gap) * gap * (columns - 1) * (rows - 1);
+            QCOMPARE(area + gapArea, int64_t(window.width()) * window.height());
+        }
+    }
+}
+
+void TestLayoutTools::splitKeepsAttributesOrderAndName_data()
+{
+    QTest::addColumn<uint8_t>("corner");
+    QTest::addColumn<bool>("relativeX");
+    QTest::addColumn<bool>("relativeY");
+    QTest::newRow("top-left absolute") << TL << false << false;
+    QTest::newRow("bottom-right relative") << BR << true << true;
+    QTest::newRow("top-right mixed") << TR << true << false;
+}
+
+void TestLayoutTools::splitKeepsAttributesOrderAndName()
+{
+    QFETCH(uint8_t, corner);
+    QFETCH(bool, relativeX);
+    QFETCH(bool, relativeY);
+
+    LayoutBlock b;
+    b.setCount(3);
+    placeWindow(b.record(0), {0, 0, 640, 360}, TL, false, false, 4);
+    placeWindow(b.record(1), {640, 0, 1920, 720}, corner, relativeX, relativeY, 7);
+    placeWindow(b.record(2), {0, 720, 1920, 1080}, TL, true, true, 2);
+    StoreLayoutName(b, QStringLiteral("演播室甲"));
+    const LayoutBlock before = b;
+
+    const std::vector<int32_t> added = splitWindow(b, 1, {3, 2, 8});
+    QCOMPARE(added, (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
+    QCOMPARE(b.count(), 8);
+    QCOMPARE(ReadLayoutName(b), QStringLiteral("演播室甲"));
+    QCOMPARE(bytesOf(b).mid(kLayoutHeaderSize, kWindowRecordSize),
+             bytesOf(before).mid(kLayoutHeaderSize, kWindowRecordSize));
+    // The window after the split one moved up by five, whole except for the name bytes that stay behind.
+    QCOMPARE(attributesOf(b.record(7)), attributesOf(before.record(2)));
+    QCOMPARE(deviceRect(b, 7), deviceRect(before, 2));
+    for (int32_t i : added) {
+        QCOMPARE(attributesOf(b.record(i)), attributesOf(before.record(1)));
+        QCOMPARE(b.record(i).zOrder(), uint8_t(7));
+    }
+    // Relative entries hold the fraction of their device pixel.
+    if (relativeX)
+        QCOMPARE(b.record(1).entry(Axis::W).fraction(), 421.0 / 1920.0);
+    else
+        QCOMPARE(b.record(1).entry(Axis::W).pixels(), 421);
+}
+
+void TestLayoutTools::splitRefusals_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("window");
+    QTest::addColumn<PixelRect>("rect");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<QString>("reasonStart"); // empty: the split is made
+
+    const PixelRect big{0, 0, 960, 540};
+    QTest::newRow("fills the layout to 36") << 33 << 0 << big << 2 << 2 << 0 << QString();
+    QTest::newRow("one past 36") << 34 << 0 << big << 2 << 2 << 0 << QStringLiteral("窗口数量已达上限（36 个），");
+    QTest::newRow("6x6 of one window") << 1 << 0 << big << 6 << 6 << 0 << QString();
+    QTest::newRow("6x6 of two windows") << 2 << 1 << big << 6 << 6 << 0
+                                        << QStringLiteral("窗口数量已达上限（36 个），");
+    QTest::newRow("seven columns") << 1 << 0 << big << 7 << 1 << 0 << QStringLiteral("列数和行数须为 1 到 6");
+    QTest::newRow("no rows") << 1 << 0 << big << 2 << 0 << 0 << QStringLiteral("列数和行数须为 1 到 6");
+    QTest::newRow("negative gap") << 1 << 0 << big << 2 << 2 << -1 << QStringLiteral("列数和行数须为 1 到 6");
+    QTest::newRow("one by one") << 1 << 0 << big << 1 << 1 << 0 << QStringLiteral("1 列 1 行不拆分窗口");
+    QTest::newRow("no such window") << 2 << 2 << big << 2 << 2 << 0 << QStringLiteral("请先选中");
+    QTest::newRow("cells of exactly 64") << 1 << 0 << PixelRect{0, 0, 138, 64} << 2 << 1 << 10 << QString();
+    QTest::newRow("cells under 64") << 1 << 0 << PixelRect{0, 0, 137, 64} << 2 << 1 << 10
+                                    << QStringLiteral("拆分后的窗口只有 63 × 64 像素");
+    QTest::newRow("gaps eat the window") << 1 << 0 << PixelRect{0, 0, 100, 100} << 2 << 1 << 200
+                                         << QStringLiteral("拆分后的窗口只有 -50 × 100 像素");
+}
+
+void TestLayoutTools::splitRefusals()
+{
+    QFETCH(int, count);
+    QFETCH(int, window);
+    QFETCH(PixelRect, rect);
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(int, gap);
+    QFETCH(QString, reasonStart);
+
+    LayoutBlock b;
+    b.setCount(count);
+    for (int i = 0; i < count; ++i)
+        placeWindow(b.record(i), rect);
+    const SplitGrid grid{columns, rows, gap};
+    const QString reason = splitRefusal(b, window, grid);
+    QVERIFY2(reasonStart.isEmpty() ? reason.isEmpty() : reason.startsWith(reasonStart), qPrintable(reason));
+
+    const LayoutBlock before = b;
+    const std::vector<int32_t> added = splitWindow(b, window, grid);
+    if (reasonStart.isEmpty()) {
+        QCOMPARE(int(added.size()), columns * rows);
+        QCOMPARE(b.count(), count - 1 + columns * rows);
+    } else {
+        QVERIFY(added.empty());
+        QVERIFY(b == before);
+    }
+}
+
+void TestLayoutTools::mergeTakesTheBoundingRectangle_data()
+{
+    QTest::addColumn<RectList>("windows");
+    QTest::addColumn<QList<int>>("selection");
+    QTest::addColumn<int>("primary");
+    QTest::addColumn<RectList>("after");
+    QTest::addColumn<int>("merged");
+
+    const RectList quarters{{0, 0, 480, 270}, {480, 0, 960, 270}, {0, 270, 480, 540}, {480, 270, 960, 540}};
+    QTest::newRow("split 2x2 back") << quarters << QList<int>{0, 1, 2, 3} << 2 << RectList{{0, 0, 960, 540}} << 0;
+    const RectList gapped{{0, 0, 475, 265}, {485, 0, 960, 265}, {0, 275, 475, 540}, {485, 275, 960, 540}};
+    QTest::newRow("gaps closed") << gapped << QList<int>{3, 1, 0, 2} << 3 << RectList{{0, 0, 960, 540}} << 0;
+    // Windows not selected stay and renumber; the merged one keeps the primary's place among them.
+    QTest::newRow("others stay")
+        << RectList{{0, 0, 100, 100}, {1000, 1000, 1100, 1050}, {300, 200, 400, 300}, {50, 500, 60, 510}}
+        << QList<int>{0, 2} << 2 << RectList{{1000, 1000, 1100, 1050}, {0, 0, 400, 300}, {50, 500, 60, 510}} << 1;
+    QTest::newRow("apart and off screen") << RectList{{-100, 900, 100, 1200}, {1800, 10, 2000, 20}} << QList<int>{0, 1}
+                                          << 0 << RectList{{-100, 10, 2000, 1200}} << 0;
+}
+
+void TestLayoutTools::mergeTakesTheBoundingRectangle()
+{
+    QFETCH(RectList, windows);
+    QFETCH(QList<int>, selection);
+    QFETCH(int, primary);
+    QFETCH(RectList, after);
+    QFETCH(int, merged);
+
+    for (bool relative : {false, true}) {
+        LayoutBlock b;
+        b.setCount(int32_t(windows.size()));
+        for (int i = 0; i < windows.size(); ++i)
+            placeWindow(b.record(i), windows[i], i == primary ? BR : TL, relative, !relative, uint8_t(10 + i));
+        const WindowRecord primaryRecord(b.record(primary));
+        const std::vector<int32_t> sel(selection.begin(), selection.end());
+
+        QCOMPARE(mergeWindows(b, sel, primary), std::optional<int32_t>(merged));
+        QCOMPARE(deviceRects(b), after);
+        QCOMPARE(attributesOf(b.record(merged)), attributesOf(primaryRecord));
+    }
+}
+
+void TestLayoutTools::mergeRefusesFewerThanTwo()
+{
+    LayoutBlock b = layoutOf({{0, 0, 100, 100}, {200, 0, 300, 100}});
+    const LayoutBlock before = b;
+    QCOMPARE(mergeWindows(b, std::vector<int32_t>{1}, 1), std::nullopt);
+    QCOMPARE(mergeWindows(b, std::vector<int32_t>{1, 1, 5}, 1), std::nullopt);
+    QCOMPARE(mergeWindows(b, std::vector<int32_t>{0, 1}, 5), std::nullopt);
+    QVERIFY(b == before);
+}
+
+void TestLayoutTools::equalGaps_data()
+{
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<RectList>("windows");
+    QTest::addColumn<QList<int>>("selection");
+    QTest::addColumn<RectList>("after");
+
+    QTest::newRow("three, even") << true << RectList{{0, 0, 100, 50}, {150, 0, 350, 50}, {800, 0, 900, 50}}
+                                 << QList<int>{0, 1, 2}
+                                 << RectList{{0, 0, 100, 50}, {350, 0, 550, 50}, {800, 0, 900, 50}};
+    // 501 free pixels over two gaps: 250 and 251.
+    QTest::newRow("three, odd room") << true << RectList{{0, 0, 100, 50}, {150, 0, 350, 50}, {801, 0, 901, 50}}
+                                     << QList<int>{0, 1, 2}
+                                     << RectList{{0, 0, 100, 50}, {350, 0, 550, 50}, {801, 0, 901, 50}};
+    // Ordered by position, not by index or selection order; the windows keep their own rows.
+    QTest::newRow("four, shuffled")
+        << true << RectList{{1500, 10, 1900, 60}, {0, 200, 200, 300}, {1000, 400, 1100, 500}, {300, 0, 400, 90}}
+        << QList<int>{2, 0, 3, 1}
+        << RectList{{1500, 10, 1900, 60}, {0, 200, 200, 300}, {1033, 400, 1133, 500}, {566, 0, 666, 90}};
+    QTest::newRow("vertical") << false << RectList{{0, 0, 50, 100}, {0, 900, 50, 1000}, {300, 110, 350, 210}}
+                              << QList<int>{0, 1, 2}
+                              << RectList{{0, 0, 50, 100}, {0, 900, 50, 1000}, {300, 450, 350, 550}};
+    // Windows wider than their room overlap by equal amounts.
+    QTest::newRow("overlapping") << true << RectList{{0, 0, 400, 50}, {50, 0, 450, 50}, {200, 0, 600, 50}}
+                                 << QList<int>{0, 1, 2}
+                                 << RectList{{0, 0, 400, 50}, {100, 0, 500, 50}, {200, 0, 600, 50}};
+    QTest::newRow("already even") << true << RectList{{0, 0, 100, 50}, {200, 0, 300, 50}, {400, 0, 500, 50}}
+                                  << QList<int>{0, 1, 2}
+                                  << RectList{{0, 0, 100, 50}, {200, 0, 300, 50}, {400, 0, 500, 50}};
+    QTest::newRow("two windows") << true << RectList{{0, 0, 100, 50}, {500, 0, 600, 50}} << QList<int>{0, 1}
+                                 << RectList{{0, 0, 100, 50}, {500, 0, 600, 50}};
+}
+
+void TestLayoutTools::equalGaps()
+{
+    QFETCH(bool, horizontal);
+    QFETCH(RectList, windows);
+    QFETCH(QList<int>, selection);
+    QFETCH(RectList, after);
+
+    for (uint8_t corner : {TL, BR}) {
+        LayoutBlock b;
+        b.setCount(int32_t(windows.size()));
+        for (int i = 0; i < windows.size(); ++i)
+            placeWindow(b.record(i), windows[i], corner, i % 2 == 0, i % 2 == 1);
+        const std::vector<int32_t> sel(selection.begin(), selection.end());
+        QCOMPARE(
+            distributeEqualGaps(b, sel, horizontal ? DistributeDirection::Horizontal : DistributeDirection::Vertical),
+            after != windows);
+        QCOMPARE(deviceRects(b), after);
+    }
+}
+
+void TestLayoutTools::centring_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<bool>("toScreen");
+    QTest::addColumn<RectList>("windows");
+    QTest::addColumn<QList<int>>("selection"); // the first is the primary window
+    QTest::addColumn<RectList>("after");
+
+    const int hc = int(DeviceAlignOp::HorizontalCentres);
+    const int vc = int(DeviceAlignOp::VerticalCentres);
+    QTest::newRow("horizontal centres") << hc << false << RectList{{100, 100, 500, 200}, {0, 300, 200, 400}}
+                                        << QList<int>{0, 1} << RectList{{100, 100, 500, 200}, {200, 300, 400, 400}};
+    // A centre between two pixels is taken on the left one.
+    QTest::newRow("odd difference") << hc << false << RectList{{100, 100, 501, 200}, {0, 300, 200, 400}}
+                                    << QList<int>{0, 1} << RectList{{100, 100, 501, 200}, {200, 300, 400, 400}};
+    QTest::newRow("vertical centres") << vc << false << RectList{{0, 0, 50, 50}, {100, 500, 200, 1000}}
+                                      << QList<int>{1, 0} << RectList{{0, 725, 50, 775}, {100, 500, 200, 1000}};
+    QTest::newRow("screen, both centres, one window")
+        << -1 << true << RectList{{10, 10, 970, 550}} << QList<int>{0} << RectList{{480, 270, 1440, 810}};
+    QTest::newRow("screen right edge moves every window")
+        << int(DeviceAlignOp::Right) << true << RectList{{0, 0, 100, 100}, {50, 50, 250, 250}} << QList<int>{0, 1}
+        << RectList{{1820, 0, 1920, 100}, {1720, 50, 1920, 250}};
+    QTest::newRow("screen bottom edge") << int(DeviceAlignOp::Bottom) << true << RectList{{0, 0, 100, 100}}
+                                        << QList<int>{0} << RectList{{0, 980, 100, 1080}};
+    QTest::newRow("primary left edge") << int(DeviceAlignOp::Left) << false
+                                       << RectList{{0, 0, 100, 100}, {300, 300, 400, 400}} << QList<int>{1, 0}
+                                       << RectList{{300, 0, 400, 100}, {300, 300, 400, 400}};
+}
+
+void TestLayoutTools::centring()
+{
+    QFETCH(int, op);
+    QFETCH(bool, toScreen);
+    QFETCH(RectList, windows);
+    QFETCH(QList<int>, selection);
+    QFETCH(RectList, after);
+    // -1: both centres, one after the other, as a window is centred on the screen.
+    const QList<int> ops = op < 0
+        ? QList<int>{int(DeviceAlignOp::HorizontalCentres), int(DeviceAlignOp::VerticalCentres)}
+        : QList<int>{op};
+
+    for (uint8_t corner : {TL, TR, BL, BR}) {
+        LayoutBlock b;
+        b.setCount(int32_t(windows.size()));
+        for (int i = 0; i < windows.size(); ++i)
+            placeWindow(b.record(i), windows[i], corner, corner % 2 == 0, corner < 2);
+        const std::vector<int32_t> sel(selection.begin(), selection.end());
+        bool moved = false;
+        for (int o : ops)
+            moved |= alignOnDevice(b, DeviceAlignOp(o), sel, sel.front(), toScreen);
+        QVERIFY(moved);
+        QCOMPARE(deviceRects(b), after);
+        // Run again: nothing moves and nothing is written.
+        const LayoutBlock done = b;
+        for (int o : ops)
+            QVERIFY(!alignOnDevice(b, DeviceAlignOp(o), sel, sel.front(), toScreen));
+        QVERIFY(b == done);
+    }
+}
+
+void TestLayoutTools::insertAtPoint_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<PixelRect>("window");
+    QTest::newRow("centre") << QPoint(960, 540) << PixelRect{480, 270, 1440, 810};
+    QTest::newRow("inside") << QPoint(700, 300) << PixelRect{220, 30, 1180, 570};
+    QTest::newRow("top-left corner") << QPoint(0, 0) << PixelRect{0, 0, 960, 540};
+    QTest::newRow("past bottom-right") << QPoint(5000, 1079) << PixelRect{960, 540, 1920, 1080};
+    QTest::newRow("far negative") << QPoint(INT_MIN, INT_MIN) << PixelRect{0, 0, 960, 540};
+}
+
+void TestLayoutTools::insertAtPoint()
+{
+    QFETCH(QPoint, point);
+    QFETCH(PixelRect, window);
+
+    LayoutBlock b = layoutOf({{0, 0, 100, 100}});
+    QCOMPARE(addWindowAt(b, point), std::optional<int32_t>(1));
+    QCOMPARE(deviceRect(b, 1), window);
+    for (Axis a : {Axis::X, Axis::Y, Axis::W, Axis::H})
+        QVERIFY(b.record(1).entry(a).isRelative());
+    if (point == QPoint(960, 540)) {
+        LayoutBlock plain = layoutOf({{0, 0, 100, 100}});
+        AddWindow(plain);
+        QCOMPARE(bytesOf(b), bytesOf(plain));
+    }
+}
+
+void TestLayoutTools::eachToolIsOneUndoStep_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<int>("countAfter");
+    QTest::newRow("split") << QStringLiteral("split") << 6;
+    QTest::newRow("merge") << QStringLiteral("merge") << 1;
+    QTest::newRow("centre") << QStringLiteral("centre") << 3;
+    QTest::newRow("equal gaps") << QStringLiteral("gaps") << 3;
+    QTest::newRow("insert") << QStringLiteral("insert") << 4;
+}
+
+void TestLayoutTools::eachToolIsOneUndoStep()
+{
+    QFETCH(QString, tool);
+    QFETCH(int, countAfter);
+
+    LayoutEditor editor;
+    editor.replace(layoutOf({{0, 0, 480, 270}, {500, 0, 600, 270}, {1000, 0, 1920, 270}}));
+    editor.setSelection({0, 1, 2}, 0);
+    const LayoutBlock before = editor.block();
+    Edit edit;
+    if (tool == u"split")
+        edit = splitEdit(0, {2, 2, 0});
+    else if (tool == u"merge")
+        edit = mergeEdit(editor);
+    else if (tool == u"centre")
+        edit = deviceAlignEdit(editor, DeviceAlignOp::VerticalCentres, true);
+    else if (tool == u"gaps")
+        edit = equalGapsEdit(editor, DistributeDirection::Horizontal);
+    else
+        edit = insertWindowAtEdit(QPoint(100, 100));
+
+    QVERIFY(editor.apply(edit).changed);
+    QCOMPARE(editor.block().count(), countAfter);
+    QCOMPARE(editor.history().undoDepth(), size_t(1));
+    QVERIFY(editor.undo());
+    QVERIFY(editor.block() == before);
+}
+
+QTEST_GUILESS_MAIN(TestLayoutTools)
+#include "tst_layouttools.moc"
