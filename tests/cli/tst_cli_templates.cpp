@@ -2,37 +2,23 @@
 #include "core/layout/LayoutName.h"
 #include "core/layout/Presets.h"
 #include "core/layout/SplitFile.h"
+#include "support/CliRun.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace tessera;
+using tessera::test::CliRun;
+using tessera::test::readAll;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out, err;
-};
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
+void writeAll(const QString& path, const QByteArray& bytes) { QVERIFY(tessera::test::writeAll(path, bytes)); }
 
 // The bytes of a .split image with the 144 name bytes blanked.
 QByteArray withoutName(QByteArray bytes)
@@ -58,7 +44,7 @@ private Q_SLOTS:
     void failures();
 
 private:
-    Run runCli(const QStringList& args) const;
+    CliRun runCli(const QStringList& args) const;
     QString templatePath(const QString& name) const { return m_folder + u'/' + name + QStringLiteral(".split"); }
 
     QTemporaryDir m_dir;
@@ -67,18 +53,11 @@ private:
     QByteArray m_small;
 };
 
-Run TestCliTemplates::runCli(const QStringList& args) const
+CliRun TestCliTemplates::runCli(const QStringList& args) const
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), m_dir.path());
-    env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
-    p.setProcessEnvironment(env);
-    p.start(QString::fromLocal8Bit(qgetenv("TESSERA_CLI")),
-            QStringList{QStringLiteral("--lang"), QStringLiteral("en")} + args);
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
+    return tessera::test::runCli(
+        QStringList{QStringLiteral("--lang"), QStringLiteral("en")} + args,
+        {.environment = {u"HOME="_qs + m_dir.path(), u"XDG_DATA_HOME="_qs + m_dir.filePath(QStringLiteral("data"))}});
 }
 
 void TestCliTemplates::initTestCase()
@@ -108,7 +87,7 @@ void TestCliTemplates::initTestCase()
 
 void TestCliTemplates::listsUsableAndDamagedTemplates()
 {
-    const Run json = runCli({QStringLiteral("templates"), QStringLiteral("--json")});
+    const CliRun json = runCli({QStringLiteral("templates"), QStringLiteral("--json")});
     QCOMPARE(json.exitCode, 0);
     const QJsonObject root = QJsonDocument::fromJson(json.out).object();
     QCOMPARE(QDir(root[u"folder"].toString()).canonicalPath(), QDir(m_folder).canonicalPath());
@@ -132,7 +111,7 @@ void TestCliTemplates::listsUsableAndDamagedTemplates()
              (QStringList{QStringLiteral("cut"), QStringLiteral("empty"), QStringLiteral("four"),
                           QStringLiteral("演播室二十")}));
 
-    const Run text = runCli({QStringLiteral("templates")});
+    const CliRun text = runCli({QStringLiteral("templates")});
     QCOMPARE(text.exitCode, 0);
     QVERIFY(text.out.contains("four\twindows: 4\n"));
     QVERIFY(text.out.contains("empty\tunusable: the file is empty\n"));
@@ -157,8 +136,8 @@ void TestCliTemplates::newFromTemplateIsTheTemplateApartFromTheName()
     if (source == u"FILE")
         source = templatePath(QStringLiteral("演播室二十"));
     const QString out = m_dir.filePath(QStringLiteral("made.split"));
-    const Run r = runCli({QStringLiteral("new"), QStringLiteral("--template"), source, QStringLiteral("--name"), name,
-                          QStringLiteral("-o"), out, QStringLiteral("--force")});
+    const CliRun r = runCli({QStringLiteral("new"), QStringLiteral("--template"), source, QStringLiteral("--name"),
+                             name, QStringLiteral("-o"), out, QStringLiteral("--force")});
     QCOMPARE(r.exitCode, 0);
     const QByteArray made = readAll(out);
     const QByteArray& original = big ? m_big : m_small;
@@ -207,7 +186,7 @@ void TestCliTemplates::failures()
     for (QString& a : args)
         if (a == u"never.split")
             a = m_dir.filePath(a);
-    const Run r = runCli(QStringList{QStringLiteral("new")} + args);
+    const CliRun r = runCli(QStringList{QStringLiteral("new")} + args);
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY2(QString::fromUtf8(r.err).contains(message), r.err.constData());
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("never.split"))));
