@@ -5,6 +5,7 @@
 #include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
+#include "app/ExitAfterShown.h"
 #include "app/Prompts.h"
 #include "app/QtTranslations.h"
 #include "app/Settings.h"
@@ -183,6 +184,7 @@ bool CTesseraApp::InitInstance(const QStringList& arguments)
     }
 
     m_frame->centerAndShow();
+    ExitAfterShown::installIfAsked(*m_frame);
     startAutosave();
     return true;
 }
