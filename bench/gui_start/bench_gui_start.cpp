@@ -2,7 +2,8 @@
 // that shows a main window with a menu bar, a tool bar, a status bar and a central widget. Both are whole
 // processes, started with TESSERA_EXIT_AFTER_SHOWN=1: each prints its peak resident memory once its main window
 // is first exposed and drawn, and ends. The time is from the spawn to that line; the memory is the peak the
-// process reports at that moment. The figures that matter are the two ratios printed at the end.
+// process reports at that moment, and the processor time it has used by then is reported beside them. The
+// figures that matter are the ratios printed at the end.
 //
 // The display is the one the benchmark runs on (`xvfb-run -a build/release/bench/bench_gui_start` for an X
 // server); without QT_QPA_PLATFORM, DISPLAY or WAYLAND_DISPLAY it is the offscreen platform. Both programs run
@@ -35,14 +36,16 @@ using namespace tessera;
 namespace {
 
 constexpr const char* kPeakCounter = "peak_rss_kB";
+constexpr const char* kCpuCounter = "cpu_ms";
 constexpr int kTimeoutMs = 30000;
 
 struct Shown {
     double seconds = 0;
     double peakKb = 0;
+    double cpuMs = 0;
 };
 
-// Starts `program` and waits for its "shown peak-rss-kb=N" line, then for its end; nothing when it cannot start,
+// Starts `program` and waits for its "shown peak-rss-kb=N cpu-ms=M" line, then for its end; nothing when it cannot start,
 // never reports, takes longer than kTimeoutMs or fails.
 std::optional<Shown> startUntilShown(const char* program)
 {
@@ -82,9 +85,10 @@ std::optional<Shown> startUntilShown(const char* program)
     int status = 0;
     const bool ended = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     long long peak = 0;
-    if (!complete || !ended || std::sscanf(line.c_str(), "shown peak-rss-kb=%lld", &peak) != 1)
+    long long cpu = 0;
+    if (!complete || !ended || std::sscanf(line.c_str(), "shown peak-rss-kb=%lld cpu-ms=%lld", &peak, &cpu) < 1)
         return std::nullopt;
-    return Shown{std::chrono::duration<double>(shown - start).count(), double(peak)};
+    return Shown{std::chrono::duration<double>(shown - start).count(), double(peak), double(cpu)};
 }
 
 void startProgram(benchmark::State& state, const char* program)
@@ -97,6 +101,7 @@ void startProgram(benchmark::State& state, const char* program)
         }
         state.SetIterationTime(shown->seconds);
         state.counters[kPeakCounter] = shown->peakKb;
+        state.counters[kCpuCounter] = shown->cpuMs;
     }
 }
 
@@ -117,7 +122,7 @@ void EachStartOnce(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_WidgetsFloor)->Apply(EachStartOnce);
 BENCHMARK(BM_Editor)->Apply(EachStartOnce);
 
-// The fastest repetition's time as every benchmark here keeps it, and the least peak memory.
+// The fastest repetition's time as every benchmark here keeps it, and the least peak memory and processor time.
 class StartReporter : public bench::RatioReporter {
 public:
     StartReporter() : bench::RatioReporter(true) {}
@@ -127,19 +132,24 @@ public:
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "min")
                 continue;
-            if (const auto it = run.counters.find(kPeakCounter); it != run.counters.end())
-                m_peak[run.run_name.function_name] = it->second.value;
+            for (const char* counter : {kPeakCounter, kCpuCounter}) {
+                if (const auto it = run.counters.find(counter); it != run.counters.end())
+                    m_least[counter][run.run_name.function_name] = it->second.value;
+            }
         }
         bench::RatioReporter::ReportRuns(runs);
     }
-    double peak(const std::string& name) const
+    double least(const std::string& counter, const std::string& name) const
     {
-        const auto it = m_peak.find(name);
-        return it == m_peak.end() ? 0.0 : it->second;
+        const auto figures = m_least.find(counter);
+        if (figures == m_least.end())
+            return 0.0;
+        const auto it = figures->second.find(name);
+        return it == figures->second.end() ? 0.0 : it->second;
     }
 
 private:
-    std::map<std::string, double> m_peak;
+    std::map<std::string, std::map<std::string, double>> m_least;
 };
 
 } // namespace
@@ -175,12 +185,18 @@ int main(int argc, char** argv)
     bench::RunInterleaved(argc, argv, reporter);
     const double floorTime = reporter.fastest("BM_WidgetsFloor");
     const double editorTime = reporter.fastest("BM_Editor");
-    const double floorPeak = reporter.peak("BM_WidgetsFloor");
-    const double editorPeak = reporter.peak("BM_Editor");
+    const double floorPeak = reporter.least(kPeakCounter, "BM_WidgetsFloor");
+    const double editorPeak = reporter.least(kPeakCounter, "BM_Editor");
+    const double floorCpu = reporter.least(kCpuCounter, "BM_WidgetsFloor");
+    const double editorCpu = reporter.least(kCpuCounter, "BM_Editor");
     if (floorTime > 0 && editorTime > 0 && floorPeak > 0 && editorPeak > 0)
         std::printf("editor / Qt Widgets floor on %s: time to the first shown window %.3f, peak memory %.3f "
                     "(fastest repetition, least peak; goal <= 1.05 each)\n",
                     platform.constData(), editorTime / floorTime, editorPeak / floorPeak);
+    // Processor time counts only the program's own work, so it shows a change even on a busy machine.
+    if (floorCpu > 0 && editorCpu > 0)
+        std::printf("processor time to the first shown window: %.3f (least repetition; %.0f ms against %.0f ms)\n",
+                    editorCpu / floorCpu, editorCpu, floorCpu);
     benchmark::Shutdown();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <ctime>
 
 namespace tessera {
 
@@ -45,7 +46,8 @@ bool ExitAfterShown::eventFilter(QObject* watched, QEvent* event)
     static_cast<QObject*>(watched)->event(event);
     if (!static_cast<QWindow*>(watched)->isExposed())
         return true;
-    std::printf("shown peak-rss-kb=%lld\n", PeakResidentKb());
+    const long long cpuMs = std::clock() == std::clock_t(-1) ? 0 : std::clock() * 1000LL / CLOCKS_PER_SEC;
+    std::printf("shown peak-rss-kb=%lld cpu-ms=%lld\n", PeakResidentKb(), cpuMs);
     std::fflush(stdout);
     watched->removeEventFilter(this);
     // Queued: the expose may come while the window is shown, before the event loop runs. exit(), not quit(): no
