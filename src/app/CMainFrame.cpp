@@ -45,9 +45,10 @@
 
 namespace tessera {
 
-CMainFrame::CMainFrame(CTesseraDoc& document, DocumentController& controller, Prompts& prompts, QPrinter& printer,
+CMainFrame::CMainFrame(CTesseraDoc& document, DocumentController& controller, Prompts& prompts, PrinterSource printer,
                        const RecentFiles& recent)
-    : m_document(document), m_controller(controller), m_prompts(prompts), m_printer(printer), m_recent(recent)
+    : m_document(document), m_controller(controller), m_prompts(prompts), m_printer(std::move(printer)),
+      m_recent(recent)
 {
     setObjectName(QStringLiteral("CMainFrame"));
     setAcceptDrops(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandStateTable.h"
+#include "app/editor/PrintCommands.h"
 #include "app/publish/PublishedPackage.h"
 #include "core/text/Language.h"
 
@@ -48,7 +49,7 @@ public:
 
     // `recent` is the recent-file list the File menu shows; what the user picks there, drops on the window or
     // chooses as language is announced for the application to do.
-    CMainFrame(CTesseraDoc& document, DocumentController& controller, Prompts& prompts, QPrinter& printer,
+    CMainFrame(CTesseraDoc& document, DocumentController& controller, Prompts& prompts, PrinterSource printer,
                const RecentFiles& recent);
     ~CMainFrame() override;
 
@@ -144,7 +145,7 @@ private:
     CTesseraDoc& m_document;
     DocumentController& m_controller;
     Prompts& m_prompts;
-    QPrinter& m_printer;
+    PrinterSource m_printer;
     const RecentFiles& m_recent;
     CTesseraView* m_view = nullptr;
     QHash<uint32_t, QAction*> m_actions;

@@ -5,6 +5,7 @@
 #include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
+#include "app/ExitAfterShown.h"
 #include "app/Prompts.h"
 #include "app/QtTranslations.h"
 #include "app/Settings.h"
@@ -156,7 +157,8 @@ bool CTesseraApp::InitInstance(const QStringList& arguments)
         if (addToRecent)
             addToRecentFileList(path);
     });
-    m_frame = std::make_unique<CMainFrame>(*m_document, *m_controller, *m_prompts, printer(), m_recent);
+    m_frame = std::make_unique<CMainFrame>(
+        *m_document, *m_controller, *m_prompts, [this]() -> QPrinter& { return printer(); }, m_recent);
     connect(m_frame.get(), &CMainFrame::languageChosen, this, &CTesseraApp::setLanguage);
     connect(m_frame.get(), &CMainFrame::recentFileChosen, this, &CTesseraApp::OnFileMruFile);
     connect(m_frame.get(), &CMainFrame::fileDropped, this, &CTesseraApp::OpenDocumentFile);
@@ -183,6 +185,7 @@ bool CTesseraApp::InitInstance(const QStringList& arguments)
     }
 
     m_frame->centerAndShow();
+    ExitAfterShown::installIfAsked(*m_frame);
     startAutosave();
     return true;
 }

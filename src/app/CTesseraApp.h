@@ -46,7 +46,7 @@ public:
     RecentFiles& recentFiles() { return m_recent; }
     // Null until start-up has made the first document, and when the recovery folder cannot be used.
     AutosaveController* autosave() const { return m_autosave.get(); }
-    // The printer shared by print, print preview, print setup and the shell's print verb.
+    // The printer shared by print, print preview, print setup and the shell's print verb, made on first use.
     QPrinter& printer();
 
     // The document's first-layout flag: true until the new-document operation first asks for it.

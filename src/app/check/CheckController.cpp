@@ -17,8 +17,6 @@ namespace tessera {
 CheckController::CheckController(QMainWindow& window, QAction* toggle, CTesseraDoc& document, WindowCommands& windows)
     : QObject(&window), m_window(window), m_toggle(toggle), m_document(document), m_windows(windows)
 {
-    m_panel = new CheckPanel(&m_window);
-    m_window.addDockWidget(Qt::BottomDockWidgetArea, m_panel);
     m_statusNote = new QLabel(&m_window);
     m_statusNote->setObjectName(QStringLiteral("checkStatusNote"));
     m_statusNote->setTextFormat(Qt::PlainText);
@@ -29,32 +27,46 @@ CheckController::CheckController(QMainWindow& window, QAction* toggle, CTesseraD
     bool shown = false;
     if (const auto settings = OpenSettings())
         shown = ReadSetting(*settings, Setting::CheckPanel).toBool();
-    m_panel->setVisible(shown);
+    if (shown)
+        panel()->show();
     if (m_toggle)
         m_toggle->setChecked(shown);
 
+    connect(&m_document, &CTesseraDoc::layoutEdited, this, [this](const EditReport& report) {
+        if (!report.live)
+            refresh();
+    });
+    connect(&m_document, &CTesseraDoc::layoutReplaced, this, [this] { refresh(); });
+    refresh();
+}
+
+CheckPanel* CheckController::panel()
+{
+    if (m_panel)
+        return m_panel;
+    m_panel = new CheckPanel(&m_window);
+    m_panel->hide();
+    m_window.addDockWidget(Qt::BottomDockWidgetArea, m_panel);
     // Closing the dock by its own button is a choice like the menu's.
     connect(m_panel, &QDockWidget::visibilityChanged, this, [this](bool) {
         if (m_toggle)
             m_toggle->setChecked(!m_panel->isHidden());
         refresh();
     });
-    connect(&m_document, &CTesseraDoc::layoutEdited, this, [this](const EditReport& report) {
-        if (!report.live)
-            refresh();
-    });
-    connect(&m_document, &CTesseraDoc::layoutReplaced, this, [this] { refresh(); });
     connect(m_panel, &CheckPanel::windowsChosen, this, &CheckController::selectWindows);
     connect(m_panel, &CheckPanel::windowOpened, this, [this](int number) {
         if (number >= 1 && number <= m_document.block().count())
             m_windows.OnWindowInfo(number - 1);
     });
-    refresh();
+    return m_panel;
 }
+
+bool CheckController::panelShown() const { return m_panel && !m_panel->isHidden(); }
 
 void CheckController::setPanelShown(bool shown)
 {
-    m_panel->setVisible(shown);
+    if (shown || m_panel)
+        panel()->setVisible(shown);
     if (const auto settings = OpenSettings())
         WriteSetting(*settings, Setting::CheckPanel, shown);
     refresh();
@@ -65,10 +77,10 @@ void CheckController::refresh()
 {
     const std::vector<Finding> findings = CheckLayout(m_document.block());
     const int errors = CountFindings(findings, Severity::Error);
-    if (!m_panel->isHidden())
+    if (panelShown())
         m_panel->showFindings(findings);
     m_statusNote->setText(tr("布局有 %1 个错误").arg(errors));
-    m_statusNote->setVisible(m_panel->isHidden() && errors > 0);
+    m_statusNote->setVisible(!panelShown() && errors > 0);
 }
 
 void CheckController::selectWindows(const QList<int>& windows)

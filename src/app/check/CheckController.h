@@ -15,7 +15,8 @@ class WindowCommands;
 // Keeps the check panel on the current layout: the checks run after every edit, undo, redo and replacement of
 // the layout (never inside a drag step: once the drag ends), while the panel is shown, and the status bar says
 // so when the hidden panel would list errors. A picked finding selects its windows; a double click opens the
-// first one's properties. Whether the panel is shown is kept in the settings store (off at first).
+// first one's properties. Whether the panel is shown is kept in the settings store (off at first). The panel is
+// made when it is first shown or asked for: most sessions start with it hidden.
 class CheckController : public QObject {
     Q_OBJECT
 public:
@@ -23,7 +24,8 @@ public:
     // shows and hides the panel (it may be null).
     CheckController(QMainWindow& window, QAction* toggle, CTesseraDoc& document, WindowCommands& windows);
 
-    CheckPanel* panel() const { return m_panel; }
+    // The panel, made (hidden) if it was not yet.
+    CheckPanel* panel();
     // The status bar's note about errors, shown only while the panel is hidden and the layout has errors.
     QLabel* statusNote() const { return m_statusNote; }
 
@@ -37,6 +39,7 @@ Q_SIGNALS:
 
 private:
     void selectWindows(const QList<int>& windows);
+    bool panelShown() const;
 
     QMainWindow& m_window;
     QAction* m_toggle;

@@ -13,9 +13,9 @@
 
 namespace tessera {
 
-PrintCommands::PrintCommands(const CTesseraDoc& document, const CTesseraView& view, Prompts& prompts, QPrinter& printer,
-                             QWidget* dialogParent)
-    : QObject(dialogParent), m_document(document), m_view(view), m_prompts(prompts), m_printer(printer),
+PrintCommands::PrintCommands(const CTesseraDoc& document, const CTesseraView& view, Prompts& prompts,
+                             PrinterSource printer, QWidget* dialogParent)
+    : QObject(dialogParent), m_document(document), m_view(view), m_prompts(prompts), m_printer(std::move(printer)),
       m_dialogParent(dialogParent)
 {}
 
@@ -29,17 +29,18 @@ bool PrintCommands::PrintPage(QPrinter& printer) const
 
 void PrintCommands::OnFilePrint()
 {
-    QPrintDialog dialog(&m_printer, m_dialogParent);
+    QPrinter& printer = m_printer();
+    QPrintDialog dialog(&printer, m_dialogParent);
     dialog.setMinMax(1, 1);
     if (m_prompts.execDialog(dialog) != QDialog::Accepted)
         return;
-    if (!PrintPage(m_printer))
+    if (!PrintPage(printer))
         m_prompts.frameworkWarning(m_dialogParent, tr("打印失败。"));
 }
 
 void PrintCommands::OnFilePrintPreview()
 {
-    QPrintPreviewDialog dialog(&m_printer, m_dialogParent);
+    QPrintPreviewDialog dialog(&m_printer(), m_dialogParent);
     dialog.setWindowTitle(tr("打印预览"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintPage(*p); });
     m_prompts.execDialog(dialog);
@@ -47,12 +48,13 @@ void PrintCommands::OnFilePrintPreview()
 
 bool PrintCommands::OnFilePrintDirect()
 {
-    if (m_printer.outputFileName().isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty()) {
+    QPrinter& printer = m_printer();
+    if (printer.outputFileName().isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty()) {
         // Without the print dialog nothing else would tell the user why nothing came out.
         m_prompts.frameworkWarning(m_dialogParent, tr("无法打印：没有安装打印机。"));
         return false;
     }
-    if (PrintPage(m_printer))
+    if (PrintPage(printer))
         return true;
     m_prompts.frameworkWarning(m_dialogParent, tr("打印失败。"));
     return false;

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QPrinter;
 class QWidget;
 
@@ -11,11 +13,15 @@ class CTesseraDoc;
 class CTesseraView;
 class Prompts;
 
+// Gives the printer shared by the print commands; it may make it on the first call (the print system is slow to
+// start, and most sessions never print).
+using PrinterSource = std::function<QPrinter&()>;
+
 // Print, print preview and printing without the dialog: one page of the layout as the canvas shows it.
 class PrintCommands : public QObject {
     Q_OBJECT
 public:
-    PrintCommands(const CTesseraDoc& document, const CTesseraView& view, Prompts& prompts, QPrinter& printer,
+    PrintCommands(const CTesseraDoc& document, const CTesseraView& view, Prompts& prompts, PrinterSource printer,
                   QWidget* dialogParent);
 
     void OnFilePrint();
@@ -30,7 +36,7 @@ private:
     const CTesseraDoc& m_document;
     const CTesseraView& m_view;
     Prompts& m_prompts;
-    QPrinter& m_printer;
+    PrinterSource m_printer;
     QWidget* m_dialogParent;
 };
 
