@@ -1516,6 +1516,45 @@ Recover it?</translation>
     </message>
 </context>
 <context>
+    <name>tessera::InspectorDock</name>
+    <message>
+        <source>属性</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Z顺序</source>
+        <translation>Z order</translation>
+    </message>
+    <message>
+        <source>参考点</source>
+        <translation>Reference corner</translation>
+    </message>
+    <message>
+        <source>窗口X坐标</source>
+        <translation>Window X</translation>
+    </message>
+    <message>
+        <source>窗口Y坐标</source>
+        <translation>Window Y</translation>
+    </message>
+    <message>
+        <source>窗口宽</source>
+        <translation>Window width</translation>
+    </message>
+    <message>
+        <source>窗口高</source>
+        <translation>Window height</translation>
+    </message>
+    <message>
+        <source>视频宽高比</source>
+        <translation>Video aspect ratio</translation>
+    </message>
+    <message>
+        <source>视频裁剪类型</source>
+        <translation>Video crop type</translation>
+    </message>
+</context>
+<context>
     <name>tessera::PrintCommands</name>
     <message>
         <source>打印失败。</source>
@@ -1554,6 +1593,52 @@ Recover it?</translation>
     <message>
         <source>属性...</source>
         <translation>Properties...</translation>
+    </message>
+</context>
+<context>
+    <name>tessera::WindowListDock</name>
+    <message>
+        <source>窗口列表</source>
+        <translation>Window list</translation>
+    </message>
+</context>
+<context>
+    <name>tessera::WindowListModel</name>
+    <message>
+        <source>宽</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>窗口</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>Z顺序</source>
+        <translation>Z order</translation>
+    </message>
+    <message>
+        <source>参考点</source>
+        <translation>Reference corner</translation>
+    </message>
+    <message>
+        <source>相对值</source>
+        <translation>Relative</translation>
+    </message>
+    <message>
+        <source>宽高比</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>裁剪类型</source>
+        <translation>Crop type</translation>
+    </message>
+    <message>
+        <source>检查</source>
+        <translation>Checks</translation>
     </message>
 </context>
 </TS>

@@ -190,17 +190,22 @@ FormConfirmation WindowForm::confirm()
         }
     }
 
-    FormConfirmation result;
-    const PixelRect rect = RecordToRect(kDeviceScreen, m_work.view());
+    return {std::nullopt, screenQuestions(m_work.view())};
+}
+
+std::vector<ScreenQuestion> screenQuestions(ConstWindowRecordView record)
+{
+    std::vector<ScreenQuestion> questions;
+    const PixelRect rect = RecordToRect(kDeviceScreen, record);
     if (rect.left < kDeviceScreen.left)
-        result.questions.push_back(ScreenQuestion::Left);
+        questions.push_back(ScreenQuestion::Left);
     if (rect.top < kDeviceScreen.top)
-        result.questions.push_back(ScreenQuestion::Top);
+        questions.push_back(ScreenQuestion::Top);
     if (rect.right > kDeviceScreen.right)
-        result.questions.push_back(ScreenQuestion::Right);
+        questions.push_back(ScreenQuestion::Right);
     if (rect.bottom > kDeviceScreen.bottom)
-        result.questions.push_back(ScreenQuestion::Bottom);
-    return result;
+        questions.push_back(ScreenQuestion::Bottom);
+    return questions;
 }
 
 } // namespace tessera

@@ -113,4 +113,7 @@ private:
     bool m_collapsed = false;
 };
 
+// The edges of the record's window outside the device screen, in the order the form asks about them.
+std::vector<ScreenQuestion> screenQuestions(ConstWindowRecordView record);
+
 } // namespace tessera
