@@ -530,6 +530,22 @@
         <source>画布按设备屏幕的 16:9 比例显示，四周留边</source>
         <translation>Show the canvas in the device screen&apos;s 16:9 proportions, with a margin around it</translation>
     </message>
+    <message>
+        <source>窗口列表</source>
+        <translation>Window List</translation>
+    </message>
+    <message>
+        <source>显示或隐藏所有窗口的列表</source>
+        <translation>Show or hide the list of all windows</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>显示或隐藏选中窗口的属性</source>
+        <translation>Show or hide the properties of the selected windows</translation>
+    </message>
 </context>
 <context>
     <name>DevicePath</name>

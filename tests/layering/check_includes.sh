@@ -10,6 +10,7 @@
 #   arrange, check, preview,          what works on windows and rectangles; none of them includes another
 #   properties, publish, recovery
 #   sheet                             the installer sheet: the layout's table and its package's facts (publish)
+#   inspect                           the window list and the form over several windows: draws on all of the above
 set -u
 src=$1
 status=0
@@ -54,6 +55,7 @@ below() {
     editor) echo "layout text io" ;;
     arrange | check | preview | properties | publish | recovery) echo "editor layout text io" ;;
     sheet) echo "publish editor layout text io" ;;
+    inspect) echo "sheet arrange check preview properties publish recovery editor layout text io" ;;
     *) return 1 ;;
   esac
 }
