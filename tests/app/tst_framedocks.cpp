@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QMimeData>
@@ -161,6 +162,28 @@ private Q_SLOTS:
 
         f.trigger(ID_EDIT_SELECT_ALL);
         QCOMPARE(table.selectionModel()->selectedRows().size(), 9);
+    }
+
+    // A double click on a row opens that window's properties dialog; OK there is one edit like any other.
+    void doubleClickOpensTheWindowsDialog()
+    {
+        storeShown(true, false);
+        AppFixture f;
+        QVERIFY(f.started);
+        f.load(preset(4));
+        QVERIFY(f.showCanvas(700, 500));
+        QTableView& table = *f.frame().docks()->windowList()->table();
+        QString title;
+        f.prompts.dialogs.push_back([&title](QDialog& dialog) {
+            title = dialog.windowTitle();
+            return int(QDialog::Rejected);
+        });
+        const QPoint centre = table.visualRect(table.model()->index(2, 1)).center();
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, centre);
+        QCOMPARE(title, QStringLiteral("窗口3-分割窗口信息"));
+        QVERIFY(f.prompts.dialogs.empty());
+        QVERIFY(!f.doc().isModified());
     }
 
     void rowDragRestacksAsOneStep()
