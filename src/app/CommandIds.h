@@ -37,6 +37,8 @@ enum CommandId : uint32_t {
     ID_LANGUAGE_MENU = 32870, // the submenu of the two languages
     ID_LANGUAGE_CHINESE = 32871,
     ID_LANGUAGE_ENGLISH = 32872,
+    ID_VIEW_WINDOW_LIST = 32900,
+    ID_VIEW_INSPECTOR = 32901,
 
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,

@@ -68,6 +68,8 @@ std::vector<CommandInfo> CommandTable::build()
         {ID_VIEW_TOOLBAR, tr("工具栏(&T)"), tr("显示或隐藏工具栏"), tr("切换工具栏"), {}, {}, true, true},
         {ID_VIEW_STATUS_BAR, tr("状态栏(&S)"), tr("显示或隐藏状态栏"), tr("切换状态栏"), {}, {}, true, true},
         {ID_VIEW_CHECK_PANEL, tr("检查结果(&C)"), tr("显示或隐藏布局检查的结果"), tr("检查结果"), {}, {}, true, true},
+        {ID_VIEW_WINDOW_LIST, tr("窗口列表"), tr("显示或隐藏所有窗口的列表"), tr("窗口列表"), {}, {}, true, true},
+        {ID_VIEW_INSPECTOR, tr("属性"), tr("显示或隐藏选中窗口的属性"), tr("属性"), {}, {}, true, true},
         {ID_VIEW_SNAP, tr("吸附\tCtrl+Shift+S"), tr("拖动窗口时吸附到其他窗口和画布的边与中线（按住 Alt 或 Ctrl+Shift 暂不吸附）"),
          tr("吸附"), {K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, {}, true, true},
         {ID_VIEW_PREVIEW, tr("预览画面"), tr("在窗口中显示测试画面的位置、宽高比和裁剪"), tr("预览画面"), {}, {},
@@ -144,8 +146,8 @@ std::vector<MenuLayout> CommandTable::menus()
               ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, 0, ID_FILE_MRU_FIRST, 0, ID_APP_EXIT}},
             {tr("编辑(&E)"), edit},
             {tr("视图(&V)"),
-             {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_VIEW_CHECK_PANEL, 0, ID_VIEW_SNAP, ID_VIEW_PREVIEW, 0,
-              ID_VIEW_DEVICE_PROPORTIONS, 0, ID_LANGUAGE_MENU}},
+             {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_VIEW_CHECK_PANEL, ID_VIEW_WINDOW_LIST, ID_VIEW_INSPECTOR, 0,
+              ID_VIEW_SNAP, ID_VIEW_PREVIEW, 0, ID_VIEW_DEVICE_PROPORTIONS, 0, ID_LANGUAGE_MENU}},
             {tr("帮助(&H)"), {ID_APP_ABOUT}},
         };
     }();
