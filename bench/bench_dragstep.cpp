@@ -1,6 +1,7 @@
 // One mouse drag step of a full layout, measured against a floor taken in the same run: painting 36 plain
 // framed rectangles with labels. The figure that matters is the ratio printed at the end, not the absolute
-// times, which depend on the machine.
+// times, which depend on the machine. With the editor's shell built, the same step also runs through the
+// document with the window list and the inspector shown.
 
 #include "core/editor/HitCache.h"
 #include "core/editor/LayoutEditor.h"
@@ -12,10 +13,22 @@
 #include "support/PlainRectangles.h"
 #include "support/Ratio.h"
 
+#ifdef TESSERA_BENCH_APP
+#include "app/Prompts.h"
+#include "app/docks/DocumentDockSource.h"
+#include "app/docks/InspectorDock.h"
+#include "app/docks/WindowListDock.h"
+#include "app/layout/CTesseraDoc.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#else
+#include <QGuiApplication>
+#endif
+
 #include <benchmark/benchmark.h>
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -132,6 +145,83 @@ void BM_DragStepPreview(benchmark::State& state)
     RunAlternatingSteps(state, d, painter);
 }
 
+#ifdef TESSERA_BENCH_APP
+// The editor's document with both docks shown beside it in a main window, and a drag of window 15 pressed at
+// its centre through the document's gesture.
+struct DocumentWithDocks {
+    CTesseraDoc document;
+    QtPrompts prompts;
+    QMainWindow window;
+    DocumentDockSource source{document};
+    MouseDrag drag;
+    int32_t y0 = 0;
+    int32_t x = 0;
+    Edit step;
+
+    DocumentWithDocks()
+    {
+        document.replaceLayout(layout36(), LayoutOrigin::Opened);
+        document.setCanvas(kCanvas);
+        auto* list = new WindowListDock(source, &window);
+        auto* inspector = new InspectorDock(source, prompts, &window);
+        window.addDockWidget(Qt::RightDockWidgetArea, list);
+        window.addDockWidget(Qt::RightDockWidgetArea, inspector);
+        window.resize(1460, 915);
+        window.show();
+        source.setAwake(true);
+        const PixelRect start = *document.editor().hitCache().rectOf(14);
+        x = (start.left + start.right) / 2;
+        y0 = (start.top + start.bottom) / 2;
+        Selection selection;
+        drag.press(document.editor().hitCache(), x, y0, false, false, selection);
+        document.setSelection(selection.list(), selection.primary());
+        QCoreApplication::processEvents();
+        step.rule = EditRule::Live;
+        step.change = [this](LayoutBlock& block) { return drag.step(x, y0, kCanvas, block); };
+    }
+};
+
+// BM_DragStep through the document while both docks are shown: the step's announcement reaches the docks'
+// source, events are processed, and the canvas is repainted.
+void BM_DragStepWithDocks(benchmark::State& state)
+{
+    DocumentWithDocks d;
+    QImage image(kCanvas.width(), kCanvas.height(), QImage::Format_RGB32);
+    const CanvasPainter painter;
+    d.document.beginGesture();
+    int direction = 1;
+    for (auto _ : state) {
+        d.x += direction;
+        direction = -direction;
+        if (!d.document.apply(d.step).changed)
+            state.SkipWithError("drag step changed nothing");
+        QCoreApplication::processEvents();
+        QPainter p(&image);
+        painter.Paint(p, d.document.editor().drawList(), kCanvas, &d.document.block());
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+    d.document.endGesture();
+}
+
+// The end of a one-step drag with both docks shown: the history step, both docks read the layout and the
+// selection again (checks, rows, the form), and the events are processed. Paid once per drag, not per step.
+void BM_DragEndWithDocks(benchmark::State& state)
+{
+    DocumentWithDocks d;
+    int direction = 1;
+    for (auto _ : state) {
+        d.x += direction;
+        direction = -direction;
+        d.document.beginGesture();
+        d.document.apply(d.step);
+        d.document.endGesture();
+        QCoreApplication::processEvents();
+    }
+}
+#endif
+
 // The floor: the same 36 windows as plain framed rectangles with labels, on the same image size.
 void BM_PlainRectangles(benchmark::State& state) { bench::PaintPlainRectangles(state, layout36(), kCanvas); }
 
@@ -139,6 +229,10 @@ BENCHMARK(BM_PlainRectangles)->Apply(bench::TenRepetitions);
 BENCHMARK(BM_DragStep)->Apply(bench::TenRepetitions);
 BENCHMARK(BM_DragStepSnapping)->Apply(bench::TenRepetitions);
 BENCHMARK(BM_DragStepPreview)->Apply(bench::TenRepetitions);
+#ifdef TESSERA_BENCH_APP
+BENCHMARK(BM_DragStepWithDocks)->Apply(bench::TenRepetitions);
+BENCHMARK(BM_DragEndWithDocks)->Apply(bench::TenRepetitions);
+#endif
 
 } // namespace
 
@@ -146,7 +240,11 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef TESSERA_BENCH_APP
+    QApplication app(argc, argv);
+#else
     QGuiApplication app(argc, argv);
+#endif
     bench::RatioReporter reporter;
     bench::RunInterleaved(argc, argv, reporter);
     const double floor = reporter.fastest("BM_PlainRectangles");
@@ -159,6 +257,14 @@ int main(int argc, char** argv)
         std::printf("drag step, snapping on / plain rectangles: %.2f\n", snapping / floor);
     if (floor > 0 && preview > 0)
         std::printf("drag step, preview on / plain rectangles: %.2f\n", preview / floor);
+#ifdef TESSERA_BENCH_APP
+    const double docks = reporter.fastest("BM_DragStepWithDocks");
+    if (floor > 0 && docks > 0)
+        std::printf("drag step, both docks shown / plain rectangles: %.2f\n", docks / floor);
+    const double end = reporter.fastest("BM_DragEndWithDocks");
+    if (end > 0)
+        std::printf("drag end, both docks shown: %.0f us\n", end);
+#endif
     benchmark::Shutdown();
     return 0;
 }

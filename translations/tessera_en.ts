@@ -617,6 +617,22 @@
         <source>排列(&amp;A)</source>
         <translation>&amp;Arrange</translation>
     </message>
+    <message>
+        <source>窗口列表</source>
+        <translation>Window List</translation>
+    </message>
+    <message>
+        <source>显示或隐藏所有窗口的列表</source>
+        <translation>Show or hide the list of all windows</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>显示或隐藏选中窗口的属性</source>
+        <translation>Show or hide the properties of the selected windows</translation>
+    </message>
 </context>
 <context>
     <name>DevicePath</name>

@@ -9,6 +9,7 @@
 #include "app/ToolbarIcons.h"
 #include "app/WindowFit.h"
 #include "app/check/CheckController.h"
+#include "app/docks/DockController.h"
 #include "app/editor/ArrangeCommands.h"
 #include "app/editor/CTesseraView.h"
 #include "app/editor/LayoutToolCommands.h"
@@ -77,6 +78,8 @@ CMainFrame::CMainFrame(CTesseraDoc& document, DocumentController& controller, Pr
     m_templates = std::make_unique<TemplateStore>(TemplateStore::defaultFolder());
     m_layoutTools = new LayoutToolCommands(m_document, m_prompts, *m_templates, this);
     m_checks = new CheckController(*this, action(ID_VIEW_CHECK_PANEL), m_document, *m_windowCommands);
+    m_docks = new DockController(*this, action(ID_VIEW_WINDOW_LIST), action(ID_VIEW_INSPECTOR), m_document, m_prompts,
+                                 *m_windowCommands);
     m_viewOptions = new ViewOptions(
         *m_view, [this](uint32_t id) { return action(id); }, this);
 
@@ -124,6 +127,8 @@ CMainFrame::~CMainFrame()
     // The check panel listens to the frame's actions and widgets: it goes before they do.
     delete m_checks;
     m_checks = nullptr;
+    delete m_docks;
+    m_docks = nullptr;
 }
 
 CTesseraView* CMainFrame::activeView() const { return qobject_cast<CTesseraView*>(centralWidget()); }
@@ -301,6 +306,8 @@ void CMainFrame::routeCommands()
     bindCommand(ID_RENAME, controller, [controller] { controller->OnRename(); });
     bindCommand(ID_VIEW_STATUS_BAR, this, [this](bool checked) { statusBar()->setVisible(checked); });
     bindCommand(ID_VIEW_CHECK_PANEL, this, [this](bool checked) { m_checks->setPanelShown(checked); });
+    bindCommand(ID_VIEW_WINDOW_LIST, this, [this](bool checked) { m_docks->setWindowListShown(checked); });
+    bindCommand(ID_VIEW_INSPECTOR, this, [this](bool checked) { m_docks->setInspectorShown(checked); });
 
     // The check mark of the toolbar item follows the main toolbar.
     connect(m_mainToolBar, &QToolBar::visibilityChanged, this, [this](bool visible) {

@@ -28,6 +28,7 @@ class CTesseraDoc;
 class CTesseraView;
 class ArrangeCommands;
 class CheckController;
+class DockController;
 class DocumentController;
 class LayoutToolCommands;
 class TemplateStore;
@@ -64,6 +65,8 @@ public:
     QToolBar* arrangeToolBar() const { return m_arrangeToolBar; }
     // The check panel and its wiring.
     CheckController* checks() const { return m_checks; }
+    // The window list and the inspector docks.
+    DockController* docks() const { return m_docks; }
     // Snapping and the picture preview of the canvas.
     ViewOptions* viewOptions() const { return m_viewOptions; }
     // Add, delete, duplicate, stacking, select all, clipboard, device-pixel steps, properties, context menu.
@@ -160,6 +163,7 @@ private:
     std::vector<QAction*> m_recentActions;
     CommandStateTable m_states{m_actions};
     CheckController* m_checks = nullptr;
+    DockController* m_docks = nullptr;
     ViewOptions* m_viewOptions = nullptr;
     StatusPresenter* m_status = nullptr;
     ArrangeCommands* m_arrangeCommands = nullptr;

@@ -45,6 +45,8 @@ enum CommandId : uint32_t {
     ID_DISTRIBUTE_GAPS_H = 32885,
     ID_DISTRIBUTE_GAPS_V = 32886,
     ID_ALIGN_TO_SCREEN = 32887, // checkable: the align commands align to the device screen
+    ID_VIEW_WINDOW_LIST = 32900,
+    ID_VIEW_INSPECTOR = 32901,
 
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,

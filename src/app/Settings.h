@@ -19,6 +19,9 @@ enum class Setting {
     PreviewAspect,     // the test picture's source proportions, one of the aspect menu's choices
     DeviceProportions, // the canvas shows the device screen in its proportions
     CheckPanel,        // the check panel is shown
+    WindowList,        // the window list dock is shown
+    Inspector,         // the inspector dock is shown
+    DockPlaces,        // where the main window's bars and docks sit (QMainWindow::saveState)
     AutosaveSeconds,   // the recovery copy's interval; 0: never
     LastFolder,        // the folder of the last file chosen in a file dialog
     RecentFiles,       // the recent-file list: a section of values "File1" .. "FileN"

@@ -359,6 +359,26 @@ private Q_SLOTS:
         QCOMPARE(document.historySteps(), 1);
     }
 
+    // The readouts change as the user types and selects; the dock asks for the same width throughout, so the
+    // canvas beside it keeps its size.
+    void inspectorWidthKeptWhileTyping()
+    {
+        ModelDocument document(preset(4));
+        ScriptedPrompts prompts;
+        InspectorDock dock(document, prompts);
+        dock.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dock));
+        const int empty = dock.widget()->sizeHint().width();
+        document.setSelection({0, 1}, 0);
+        QCOMPARE(dock.widget()->sizeHint().width(), empty);
+        CFloatEdit* w = dock.edit({FormField::Kind::Value, Axis::W});
+        w->setFocus();
+        w->selectAll();
+        QTest::keyClicks(w, QStringLiteral("4800"));
+        QCOMPARE(dock.readout({FormField::Kind::Value, Axis::W})->text(), QStringLiteral("= 92160 px"));
+        QCOMPARE(dock.widget()->sizeHint().width(), empty);
+    }
+
     void inspectorZOrderAndBlanks()
     {
         LayoutBlock b = preset(4);

@@ -2,6 +2,7 @@
 #include "app/CommandIds.h"
 #include "app/Settings.h"
 #include "app/check/CheckController.h"
+#include "app/docks/DockController.h"
 #include "app/editor/ViewOptions.h"
 #include "app/support/AppFixture.h"
 
@@ -54,6 +55,8 @@ private Q_SLOTS:
         QTest::newRow("preview") << int(Setting::Preview) << uint(ID_VIEW_PREVIEW);
         QTest::newRow("device proportions") << int(Setting::DeviceProportions) << uint(ID_VIEW_DEVICE_PROPORTIONS);
         QTest::newRow("check panel") << int(Setting::CheckPanel) << uint(ID_VIEW_CHECK_PANEL);
+        QTest::newRow("window list") << int(Setting::WindowList) << uint(ID_VIEW_WINDOW_LIST);
+        QTest::newRow("inspector") << int(Setting::Inspector) << uint(ID_VIEW_INSPECTOR);
     }
 
     void commandsStoreAndAnnounceThroughTheTable()
@@ -67,6 +70,7 @@ private Q_SLOTS:
         QVERIFY(colons > 0);
         const QString owner = info.changeSignal.left(colons);
         QObject* announcer = owner == QStringLiteral("ViewOptions") ? static_cast<QObject*>(f.frame().viewOptions())
+            : owner == QStringLiteral("DockController")             ? static_cast<QObject*>(f.frame().docks())
                                                                     : static_cast<QObject*>(f.frame().checks());
         QCOMPARE(QString::fromLatin1(announcer->metaObject()->className()), QStringLiteral("tessera::") + owner);
         const QByteArray signal = "2" + info.changeSignal.mid(colons + 2).toLatin1();

@@ -91,6 +91,10 @@ void InspectorDock::buildControls()
         row.value->setTypedLimit(kTypedLimit);
         row.readout = new QLabel(m_body);
         row.readout->setObjectName(name + QStringLiteral("ReadoutLabel"));
+        // The readout changes with every key typed and every selection; were its text to size the column, the
+        // dock and with it the canvas would change width as the user types. The room of a five-digit pixel
+        // readout is kept, a longer one is cut.
+        row.readout->setFixedWidth(row.readout->fontMetrics().horizontalAdvance(QStringLiteral("= -00000 px")));
         grid->addWidget(row.label, line, 0);
         grid->addWidget(row.mode, line, 1);
         grid->addWidget(row.value, line, 2);

@@ -29,6 +29,8 @@ WindowListDock::WindowListDock(DockDocument& document, QWidget* parent) : QDockW
     m_table->setDragDropOverwriteMode(false);
     m_table->setDropIndicatorShown(true);
     m_table->verticalHeader()->hide();
+    // Columns as wide as their contents, so that a dock beside the canvas shows most of a row at once.
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSortIndicatorShown(true);
     m_table->horizontalHeader()->setSectionsClickable(true);
     m_table->horizontalHeader()->setSortIndicator(WindowListModel::Window, Qt::AscendingOrder);
