@@ -16,8 +16,12 @@ const std::vector<SettingInfo>& SettingsTable()
          QStringLiteral("ViewOptions::previewChanged(bool)")},
         {Setting::PreviewAspect, QStringLiteral("Settings/PreviewAspect"), QMetaType::QString, QString(),
          QStringLiteral("ViewOptions::aspectChanged(QString)")},
-        {Setting::DeviceProportions, QStringLiteral("Settings/DeviceProportions"), QMetaType::Bool, false,
-         QStringLiteral("ViewOptions::deviceProportionsChanged(bool)")},
+        {Setting::DeviceView, QStringLiteral("Settings/DeviceView"), QMetaType::Bool, false,
+         QStringLiteral("ViewOptions::deviceViewChanged(bool)")},
+        {Setting::Grid, QStringLiteral("Settings/Grid"), QMetaType::Bool, false,
+         QStringLiteral("ViewOptions::gridChanged(bool)")},
+        {Setting::GridSpacing, QStringLiteral("Settings/GridSpacing"), QMetaType::Int, 16,
+         QStringLiteral("ViewOptions::gridSpacingChanged(int)")},
         {Setting::CheckPanel, QStringLiteral("Settings/CheckPanel"), QMetaType::Bool, false,
          QStringLiteral("CheckController::panelShownChanged(bool)")},
         {Setting::AutosaveSeconds, QStringLiteral("Settings/AutosaveSeconds"), QMetaType::Int, 300, {}},
@@ -33,6 +37,17 @@ std::unique_ptr<QSettings> OpenSettings()
 {
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, AppTexts::settingsKey(),
                                        AppTexts::appTitle());
+}
+
+void MigrateSettings(QSettings& settings)
+{
+    // The device-proportions option grew into the device view: a stored choice of it carries over once.
+    const QString old = QStringLiteral("Settings/DeviceProportions");
+    if (!settings.contains(old))
+        return;
+    if (!settings.contains(settingInfo(Setting::DeviceView).key))
+        WriteSetting(settings, Setting::DeviceView, settings.value(old).toBool());
+    settings.remove(old);
 }
 
 QVariant ReadSetting(const QSettings& settings, Setting setting)

@@ -66,6 +66,11 @@ void CanvasPainter::Paint(QPainter& painter, const std::vector<DrawItem>& drawLi
     painter.setBackgroundMode(Qt::TransparentMode);
 
     painter.fillRect(QRect(area.left, area.top, area.width(), area.height()), fill);
+    if (m_underlay) {
+        painter.save();
+        m_underlay(painter);
+        painter.restore();
+    }
 
     for (const DrawItem& item : drawList) {
         const PixelRect& r = item.rect;

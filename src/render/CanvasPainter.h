@@ -10,6 +10,8 @@
 #include <QSize>
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -55,6 +57,9 @@ public:
     // marks and label); without one (the default) the windows are filled as always.
     void setPreview(const PreviewPicture* preview) { m_preview = preview; }
 
+    // Drawn over the background and under the windows (a grid); none at first.
+    void setUnderlay(std::function<void(QPainter&)> underlay) { m_underlay = std::move(underlay); }
+
     // The resize handles are for the mouse: the editor's canvas shows them, a printout does not (off at first).
     void setHandles(bool on) { m_handles = on; }
 
@@ -71,6 +76,7 @@ private:
     int m_labelPixelSize;
     const PreviewPicture* m_preview = nullptr;
     bool m_handles = false;
+    std::function<void(QPainter&)> m_underlay;
 };
 
 } // namespace tessera

@@ -52,7 +52,7 @@ private Q_SLOTS:
         QTest::addColumn<uint>("command");
         QTest::newRow("snapping") << int(Setting::Snapping) << uint(ID_VIEW_SNAP);
         QTest::newRow("preview") << int(Setting::Preview) << uint(ID_VIEW_PREVIEW);
-        QTest::newRow("device proportions") << int(Setting::DeviceProportions) << uint(ID_VIEW_DEVICE_PROPORTIONS);
+        QTest::newRow("device proportions") << int(Setting::DeviceView) << uint(ID_VIEW_DEVICE_VIEW);
         QTest::newRow("check panel") << int(Setting::CheckPanel) << uint(ID_VIEW_CHECK_PANEL);
     }
 

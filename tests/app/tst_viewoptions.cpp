@@ -106,7 +106,7 @@ void TestViewOptions::start()
     m_view = m_frame->activeView();
     QVERIFY(m_view);
     QVERIFY(m_fx->showCanvas(kCanvasWidth, kCanvasHeight));
-    QCOMPARE(m_view->canvasArea(), m_view->deviceProportions() ? kProportionArea : kCanvas);
+    QCOMPARE(m_view->canvasArea(), m_view->deviceView() ? kProportionArea : kCanvas);
 }
 
 void TestViewOptions::cleanup()
@@ -312,14 +312,14 @@ void TestViewOptions::deviceProportionsGiveTheSameBytes()
         return m_doc->block();
     };
 
-    QVERIFY(!m_view->deviceProportions());
+    QVERIFY(!m_view->deviceView());
     m_view->setFixedSize(kProportionArea.width(), kProportionArea.height());
     load(ProportionLayout());
     const LayoutBlock full = play({0, 0});
     QVERIFY(full != ProportionLayout());
 
-    m_fx->trigger(ID_VIEW_DEVICE_PROPORTIONS);
-    QVERIFY(m_view->deviceProportions());
+    m_fx->trigger(ID_VIEW_DEVICE_VIEW);
+    QVERIFY(m_view->deviceView());
     m_view->setFixedSize(kCanvasWidth, kCanvasHeight);
     QCOMPARE(m_view->canvasArea(), kProportionArea);
     load(ProportionLayout());
@@ -330,7 +330,7 @@ void TestViewOptions::deviceProportionsGiveTheSameBytes()
 // past the device screen would lie; a drag into it stops at the area's edge.
 void TestViewOptions::deviceProportionsMarginIsOutsideTheCanvas()
 {
-    m_fx->trigger(ID_VIEW_DEVICE_PROPORTIONS);
+    m_fx->trigger(ID_VIEW_DEVICE_VIEW);
     // Window 1 reaches 40 pixels past the device screen's bottom edge, into the margin.
     LayoutBlock block = layoutOf({{100, 450, 400, 603}, {600, 100, 800, 300}});
     load(block);
@@ -364,12 +364,12 @@ void TestViewOptions::choicesKeptForTheNextStart()
     QVERIFY(!m_frame->action(ID_VIEW_SNAP)->isChecked());
     QVERIFY(!m_frame->action(ID_VIEW_PREVIEW)->isChecked());
     QVERIFY(aspectItem(QStringLiteral("16:9"))->isChecked());
-    QVERIFY(!m_frame->action(ID_VIEW_DEVICE_PROPORTIONS)->isChecked());
-    QVERIFY(!m_view->deviceProportions());
+    QVERIFY(!m_frame->action(ID_VIEW_DEVICE_VIEW)->isChecked());
+    QVERIFY(!m_view->deviceView());
     QCOMPARE(m_view->canvasArea(), kCanvas);
     m_fx->trigger(ID_VIEW_SNAP);
     m_fx->trigger(ID_VIEW_PREVIEW);
-    m_fx->trigger(ID_VIEW_DEVICE_PROPORTIONS);
+    m_fx->trigger(ID_VIEW_DEVICE_VIEW);
     aspectItem(QStringLiteral("9:16"))->trigger();
     QVERIFY(!aspectItem(QStringLiteral("16:9"))->isChecked());
 
@@ -381,7 +381,7 @@ void TestViewOptions::choicesKeptForTheNextStart()
     QVERIFY(m_view->preview());
     QCOMPARE(m_view->preview()->aspect(), 9.0 / 16.0);
     QVERIFY(m_view->mouseDrag().isSnapping());
-    QVERIFY(m_frame->action(ID_VIEW_DEVICE_PROPORTIONS)->isChecked());
+    QVERIFY(m_frame->action(ID_VIEW_DEVICE_VIEW)->isChecked());
     QCOMPARE(m_view->canvasArea(), kProportionArea);
 }
 

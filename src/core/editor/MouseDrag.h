@@ -40,7 +40,14 @@ public:
     // they were at the press and to the canvas; where a snapped line lies on a target placed in fractions of the
     // screen, the relative entries are then fitted so that it lies on the target on the device too
     // (FitSnapToDevice). With snapping off the written rectangle is the unsnapped one.
-    bool step(int32_t x, int32_t y, const PixelRect& canvas, LayoutBlock& layout);
+    bool step(int32_t x, int32_t y, const PixelRect& canvas, LayoutBlock& layout)
+    {
+        return step(x, y, canvas, canvas, layout);
+    }
+    // The same with the limits of moves and resizes apart from the canvas: a view that shows room around the
+    // canvas lets windows be dragged into it (and back) within `bounds`, while records are still written against
+    // `canvas` and snapping still targets it.
+    bool step(int32_t x, int32_t y, const PixelRect& canvas, const PixelRect& bounds, LayoutBlock& layout);
 
     // Whether drags snap (off at first). Takes effect from the next step.
     void setSnapping(bool on) { m_snapping = on; }
