@@ -65,6 +65,11 @@ public:
 
     // The layout drawn on an image of `size`, with no selection.
     QImage RenderImage(const LayoutBlock& block, QSize size) const;
+    // The device screen's picture scaled to an image of `size`: each window placed on the device screen, then
+    // its edges scaled one by one (labels and pens keep their size).
+    QImage RenderDeviceImage(const LayoutBlock& block, QSize size) const;
+    // A draw list on the device screen scaled into `area`, edges rounded one by one.
+    static std::vector<DrawItem> ScaledDeviceList(std::vector<DrawItem> deviceList, const PixelRect& area);
 
     // 250 tenths of a point at `dpi`, rounded as the platform's point-size fonts round it.
     static int LabelPixelSizeForDpi(double dpi);

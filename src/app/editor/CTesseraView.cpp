@@ -138,6 +138,7 @@ void CTesseraView::setDeviceView(bool on)
         applyCursor();
     }
     m_deviceView = on;
+    m_drag.setGrid(on ? m_grid : 0);
     m_deviceHits.clear();
     if (on) {
         m_viewport.fit();
@@ -153,6 +154,7 @@ void CTesseraView::setGrid(int32_t spacing)
     if (spacing == m_grid)
         return;
     m_grid = spacing;
+    m_drag.setGrid(m_deviceView ? spacing : 0);
     update();
 }
 

@@ -73,6 +73,7 @@ bool MouseDrag::step(int32_t x, int32_t y, const PixelRect& canvas, const PixelR
     if (snapping) {
         if (m_targetsCanvas != canvas) {
             m_targets = SnapTargets::collect(m_others, canvas);
+            m_targets.addGrid(m_grid, canvas);
             m_deviceLines = DeviceLines::collect(layout, m_otherIndices, canvas);
             m_targetsCanvas = canvas;
         }

@@ -51,6 +51,9 @@ public:
 
     // Whether drags snap (off at first). Takes effect from the next step.
     void setSnapping(bool on) { m_snapping = on; }
+    // With snapping, edges also snap to the lines of a grid of `spacing` canvas pixels; 0: no grid. Takes effect
+    // from the next press.
+    void setGrid(int32_t spacing) { m_grid = spacing; }
     bool isSnapping() const { return m_snapping; }
     // No snapping for the rest of the drag under way (the user holds the key that overrides it); the next press
     // snaps again.
@@ -82,6 +85,7 @@ private:
     PixelRect m_dragRect; // as last written to the record
     PixelRect m_freeRect; // as the steps move it, before snapping
     bool m_snapping = false;
+    int32_t m_grid = 0;
     bool m_snapSuspended = false;
     std::vector<PixelRect> m_others; // the other windows at the press
     std::vector<int32_t> m_otherIndices;
