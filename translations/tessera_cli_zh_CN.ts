@@ -484,20 +484,12 @@ window %1  corner %2 (%3)  z %4  aspect %5 (%6)  crop type %7 (%8)
         <translation>即使 &apos;tessera-cli check&apos; 发现错误也发布布局。</translation>
     </message>
     <message>
-        <source>Draws a layout as the editor&apos;s canvas shows it (no selection) and writes a PNG image.</source>
-        <translation>按编辑器画布的显示（无选中）绘制布局，并写成 PNG 图像。</translation>
-    </message>
-    <message>
         <source>The .split file to draw.</source>
         <translation>要绘制的 .split 文件。</translation>
     </message>
     <message>
         <source>The PNG file to write, or - for standard output.</source>
         <translation>要写入的 PNG 文件，- 表示标准输出。</translation>
-    </message>
-    <message>
-        <source>Canvas size in pixels (default 1920x1080).</source>
-        <translation>画布大小，单位像素（默认1920x1080）。</translation>
     </message>
     <message>
         <source>Show in each window a test picture of this aspect ratio (16:9, 4:3, 21:9 or 9:16) placed as the device would place it under the window&apos;s aspect mode and crop.</source>
@@ -604,6 +596,18 @@ Exit status: 0 success, 1 failure (unreadable or unwritable file, damaged input,
 退出状态：0 成功，1 失败（文件无法读取或写入、输入损坏、值被拒绝），2 用法错误；diff 与 diff(1) 相同：0 相同，1 不同，2 出错。
 COMMAND 之前的 &apos;--lang en|zh&apos; 选择消息和文字输出的语言；没有它时由 LC_ALL、LC_MESSAGES 或 LANG 决定。
 </translation>
+    </message>
+    <message>
+        <source>Draws a layout as the device shows it, scaled to the image&apos;s size (no selection), and writes a PNG image.</source>
+        <translation>按设备显示的样子绘制布局，缩放到图像尺寸（不含选择），写成 PNG 图像。</translation>
+    </message>
+    <message>
+        <source>Image size in pixels (default 1920x1080).</source>
+        <translation>图像尺寸，单位像素（默认 1920x1080）。</translation>
+    </message>
+    <message>
+        <source>Draw the layout on a canvas of the image&apos;s size, as the editor does with its device view off: absolute values in image pixels, relative ones as fractions of the image.</source>
+        <translation>把布局画在图像大小的画布上，与编辑器关闭设备视图时相同：绝对值按图像像素，相对值按图像的比例。</translation>
     </message>
 </context>
 </TS>
