@@ -17,7 +17,7 @@ namespace {
 
 const PixelRect kCanvas{0, 0, 1000, 600};
 
-HitCache cacheOf(const LayoutBlock& b) { return test::cacheOf(b); }
+HitCache cacheOf(const LayoutBlock& b) { return test::cacheOf(b, kCanvas); }
 
 } // namespace
 

@@ -204,7 +204,7 @@ private Q_SLOTS:
         else if (zone == 5)
             from.setX(start.right - 2);
         drag.hover(cache, from.x(), from.y());
-        drag.press(cache, from.x(), from.y(), false, false, sel, doc);
+        drag.press(cache, from.x(), from.y(), false, false, sel);
         QCOMPARE(drag.zone(), zone < 0 ? kNoZone : zone);
         const int shift = target + offset - lineOf(start, line);
         const bool vertical = line != Line::Top;
