@@ -173,7 +173,8 @@ void TestCliRender::drawsTheDevicePictureScaled()
     QVERIFY(redPixels(onDevice, QRect(785, 405, 80, 40)) > 20);
     QCOMPARE(onDevice.pixelColor(740, 425), kFill);
     QCOMPARE(onDevice.pixelColor(750, 425), kOutline);
-    QCOMPARE(onDevice.pixelColor(825, 349), kFill);
+    QCOMPARE(onDevice.pixelColor(825, 345), kFill);
+    QCOMPARE(onDevice.pixelColor(825, 350), kOutline);
 
     const QImage onCanvas(canvas);
     QCOMPARE(redPixels(onCanvas, QRect(0, 0, 960, 540)), 0);

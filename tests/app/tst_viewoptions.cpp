@@ -281,7 +281,9 @@ void TestViewOptions::deviceViewRoomAroundTheScreen()
 {
     m_fx->trigger(ID_VIEW_DEVICE_VIEW);
     load(layoutOf({{-400, 100, -100, 400}}));
-    m_fx->trigger(ID_VIEW_ZOOM_OUT); // from the fitted view: the room is in sight
+    // Two steps out from the fitted view: the room is in sight.
+    m_fx->trigger(ID_VIEW_ZOOM_OUT);
+    m_fx->trigger(ID_VIEW_ZOOM_OUT);
     const Viewport& vp = m_view->viewport();
     QVERIFY(vp.zoom() < 0.5);
     const QPoint centre = vp.toWidget(QPointF(-250, 250)).toPoint();

@@ -126,7 +126,7 @@ ViewOptions::ViewOptions(CTesseraView& view, std::function<QAction*(uint32_t)> a
     bind(ID_VIEW_GRID, &ViewOptions::setGrid);
     const auto command = [this](uint32_t id, void (CTesseraView::*zoom)()) {
         if (QAction* a = m_action(id))
-            connect(a, &QAction::triggered, this, [this, zoom] { (m_view.*zoom)(); });
+            connect(a, &QAction::triggered, &m_view, zoom);
     };
     command(ID_VIEW_ZOOM_IN, &CTesseraView::zoomIn);
     command(ID_VIEW_ZOOM_OUT, &CTesseraView::zoomOut);
