@@ -564,8 +564,8 @@ window %1  corner %2 (%3)  z %4  aspect %5 (%6)  crop type %7 (%8)
         <translation>verify FILE.img... [--json]                                  检查升级包</translation>
     </message>
     <message>
-        <source>render FILE.split -o OUT.png|- [--size WxH]                  draw a layout as a PNG image</source>
-        <translation>render FILE.split -o OUT.png|- [--size WxH]                  把布局绘制成 PNG 图像</translation>
+        <source>render FILE.split -o OUT.png|- [--size WxH] [--canvas]         draw a layout as a PNG image</source>
+        <translation>render FILE.split -o OUT.png|- [--size WxH] [--canvas]         把布局绘制成 PNG 图像</translation>
     </message>
     <message>
         <source>check FILE.split... [--json] [--strict] [--notes]             find what would go wrong on the wall</source>
