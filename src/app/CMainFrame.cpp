@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -74,6 +75,7 @@ CMainFrame::CMainFrame(CTesseraDoc& document, DocumentController& controller, Pr
     m_checks = new CheckController(*this, action(ID_VIEW_CHECK_PANEL), m_document, *m_windowCommands);
     m_viewOptions = new ViewOptions(
         *m_view, [this](uint32_t id) { return action(id); }, this);
+    statusBar()->addPermanentWidget(m_viewOptions->zoomBox());
 
     // The arrangement commands start disabled, entered in this order; undo and redo have no entry yet.
     for (uint32_t id : kArrangeCommands)

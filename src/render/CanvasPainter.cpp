@@ -66,6 +66,11 @@ void CanvasPainter::Paint(QPainter& painter, const std::vector<DrawItem>& drawLi
     painter.setBackgroundMode(Qt::TransparentMode);
 
     painter.fillRect(QRect(area.left, area.top, area.width(), area.height()), fill);
+    if (m_underlay) {
+        painter.save();
+        m_underlay(painter);
+        painter.restore();
+    }
 
     for (const DrawItem& item : drawList) {
         const PixelRect& r = item.rect;
@@ -123,6 +128,34 @@ QImage CanvasPainter::RenderImage(const LayoutBlock& block, QSize size, qreal de
     image.fill(kFillColor);
     QPainter painter(&image);
     Paint(painter, block, PixelRect{0, 0, size.width(), size.height()}, {}, -1);
+    painter.end();
+    return image;
+}
+
+std::vector<DrawItem> CanvasPainter::ScaledDeviceList(std::vector<DrawItem> deviceList, const PixelRect& area)
+{
+    const double sx = double(area.width()) / kDeviceScreen.width();
+    const double sy = double(area.height()) / kDeviceScreen.height();
+    // Wide and clamped: a damaged file's edge far out must not overflow when scaled.
+    const auto edge = [](int32_t v, double scale, int32_t origin) {
+        const double d = std::round(origin + double(v) * scale);
+        return int32_t(std::clamp(d, -2147483648.0, 2147483647.0));
+    };
+    for (DrawItem& item : deviceList)
+        item.rect = {edge(item.rect.left, sx, area.left), edge(item.rect.top, sy, area.top),
+                     edge(item.rect.right, sx, area.left), edge(item.rect.bottom, sy, area.top)};
+    return deviceList;
+}
+
+QImage CanvasPainter::RenderDeviceImage(const LayoutBlock& block, QSize size) const
+{
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    image.fill(kFillColor);
+    QPainter painter(&image);
+    const PixelRect area{0, 0, size.width(), size.height()};
+    Paint(painter, ScaledDeviceList(BuildDrawList(block, kDeviceScreen), area), area, &block);
     painter.end();
     return image;
 }

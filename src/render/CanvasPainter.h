@@ -10,6 +10,8 @@
 #include <QSize>
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -55,12 +57,20 @@ public:
     // marks and label); without one (the default) the windows are filled as always.
     void setPreview(const PreviewPicture* preview) { m_preview = preview; }
 
+    // Drawn over the background and under the windows (a grid); none at first.
+    void setUnderlay(std::function<void(QPainter&)> underlay) { m_underlay = std::move(underlay); }
+
     // The resize handles are for the mouse: the editor's canvas shows them, a printout does not (off at first).
     void setHandles(bool on) { m_handles = on; }
 
     // The layout drawn on an image of `size` logical pixels, with no selection. At a device pixel ratio above 1
     // the image has that many more pixels and is drawn at their resolution, for a screen that scales.
     QImage RenderImage(const LayoutBlock& block, QSize size, qreal devicePixelRatio = 1.0) const;
+    // The device screen's picture scaled to an image of `size`: each window placed on the device screen, then
+    // its edges scaled one by one (labels and pens keep their size).
+    QImage RenderDeviceImage(const LayoutBlock& block, QSize size) const;
+    // A draw list on the device screen scaled into `area`, edges rounded one by one.
+    static std::vector<DrawItem> ScaledDeviceList(std::vector<DrawItem> deviceList, const PixelRect& area);
 
     // 250 tenths of a point at `dpi`, rounded as the platform's point-size fonts round it.
     static int LabelPixelSizeForDpi(double dpi);
@@ -72,6 +82,7 @@ private:
     int m_labelPixelSize;
     const PreviewPicture* m_preview = nullptr;
     bool m_handles = false;
+    std::function<void(QPainter&)> m_underlay;
 };
 
 } // namespace tessera

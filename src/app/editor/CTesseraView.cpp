@@ -11,8 +11,10 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace tessera {
@@ -26,6 +28,11 @@ bool altOrCtrlShift(Qt::KeyboardModifiers mods)
 {
     return mods.testFlag(Qt::AltModifier) || (mods.testFlag(Qt::ControlModifier) && mods.testFlag(Qt::ShiftModifier));
 }
+
+// The rulers' depth along the top and left edges of the device view, in widget pixels.
+constexpr int kRulerDepth = 18;
+// Widget pixels one wheel notch pans by.
+constexpr int kWheelPan = 60;
 
 } // namespace
 
@@ -67,31 +74,194 @@ const LayoutEditor& CTesseraView::editor() const
 
 const HitCache& CTesseraView::hitCache() const { return editor().hitCache(); }
 
-PixelRect CTesseraView::canvasArea() const
+PixelRect CTesseraView::canvasArea() const { return m_deviceView ? kDeviceScreen : PixelRect{0, 0, width(), height()}; }
+
+QPoint CTesseraView::modelPoint(const QPoint& widget) const
 {
-    const PixelRect client{0, 0, width(), height()};
-    return m_deviceProportions ? DeviceProportionArea(client) : client;
+    if (!m_deviceView)
+        return widget;
+    syncViewport();
+    return {m_viewport.devicePixelX(widget.x()), m_viewport.devicePixelY(widget.y())};
+}
+
+const Viewport& CTesseraView::viewport() const
+{
+    syncViewport();
+    return m_viewport;
+}
+
+void CTesseraView::syncViewport() const
+{
+    if (!m_deviceView)
+        return;
+    const double before = m_viewport.zoom();
+    m_viewport.setWidgetSize(width(), height());
+    PixelRect bounds;
+    bool any = false;
+    for (const DrawItem& item : editor().drawList()) {
+        const PixelRect r = NormalizedRect(item.rect);
+        if (!any) {
+            bounds = r;
+            any = true;
+            continue;
+        }
+        bounds = {std::min(bounds.left, r.left), std::min(bounds.top, r.top), std::max(bounds.right, r.right),
+                  std::max(bounds.bottom, r.bottom)};
+    }
+    m_viewport.setContent(bounds);
+    if (m_viewport.zoom() != before)
+        Q_EMIT const_cast<CTesseraView*>(this)->zoomChanged(m_viewport.zoom());
 }
 
 const HitCache& CTesseraView::hitCacheAt(const QPoint& p) const
 {
     static const HitCache kNoWindows;
-    return canvasArea().contains(p.x(), p.y()) ? hitCache() : kNoWindows;
+    if (!m_deviceView)
+        return canvasArea().contains(p.x(), p.y()) ? hitCache() : kNoWindows;
+    syncViewport();
+    // Handle zones as deep in device pixels as the handles are on screen.
+    const int32_t depth = m_viewport.deviceLength(kHandleDepth);
+    const LayoutEditor& model = editor();
+    if (m_deviceHitsRevision != model.revision() || m_deviceHitsDepth != depth || m_deviceHits.isEmpty()) {
+        m_deviceHits.RebuildHitCache(model.drawList(), depth);
+        m_deviceHitsRevision = model.revision();
+        m_deviceHitsDepth = depth;
+    }
+    return m_deviceHits;
 }
 
-HitResult CTesseraView::windowAt(const QPoint& p) const { return hitCacheAt(p).HitTest(p.x(), p.y()); }
-
-void CTesseraView::setDeviceProportions(bool on)
+HitResult CTesseraView::windowAt(const QPoint& p) const
 {
-    if (m_deviceProportions == on)
+    const QPoint m = modelPoint(p);
+    return hitCacheAt(p).HitTest(m.x(), m.y());
+}
+
+void CTesseraView::setDeviceView(bool on)
+{
+    if (m_deviceView == on)
         return;
     // A drag measured against the old area ends before the area changes under it.
     if (m_drag.isButtonDown()) {
         finishDrag();
         applyCursor();
     }
-    m_deviceProportions = on;
+    m_deviceView = on;
+    m_drag.setGrid(on ? m_grid : 0);
+    m_deviceHits.clear();
+    if (on) {
+        m_viewport.fit();
+        syncViewport();
+        Q_EMIT zoomChanged(m_viewport.zoom());
+    }
     update();
+}
+
+void CTesseraView::setGrid(int32_t spacing)
+{
+    spacing = std::max(spacing, 0);
+    if (spacing == m_grid)
+        return;
+    m_grid = spacing;
+    m_drag.setGrid(m_deviceView ? spacing : 0);
+    update();
+}
+
+void CTesseraView::zoomed(double before)
+{
+    m_deviceHits.clear();
+    if (m_viewport.zoom() != before)
+        Q_EMIT zoomChanged(m_viewport.zoom());
+    update();
+}
+
+void CTesseraView::zoomIn()
+{
+    if (!m_deviceView)
+        return;
+    syncViewport();
+    const double before = m_viewport.zoom();
+    m_viewport.zoomIn(QPointF(width() / 2.0, height() / 2.0));
+    zoomed(before);
+}
+
+void CTesseraView::zoomOut()
+{
+    if (!m_deviceView)
+        return;
+    syncViewport();
+    const double before = m_viewport.zoom();
+    m_viewport.zoomOut(QPointF(width() / 2.0, height() / 2.0));
+    zoomed(before);
+}
+
+void CTesseraView::zoomFit()
+{
+    if (!m_deviceView)
+        return;
+    syncViewport();
+    const double before = m_viewport.zoom();
+    m_viewport.fit();
+    zoomed(before);
+}
+
+void CTesseraView::zoomActual() { setZoom(1.0); }
+
+void CTesseraView::setZoom(double zoom)
+{
+    if (!m_deviceView)
+        return;
+    syncViewport();
+    const double before = m_viewport.zoom();
+    m_viewport.setZoom(zoom, QPointF(width() / 2.0, height() / 2.0));
+    zoomed(before);
+}
+
+void CTesseraView::pan(const QPoint& to)
+{
+    const QPoint d = to - m_panLast;
+    m_panLast = to;
+    m_viewport.pan(d.x(), d.y());
+    update();
+}
+
+void CTesseraView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_deviceView) {
+        m_deviceHits.clear();
+        syncViewport();
+    }
+}
+
+void CTesseraView::wheelEvent(QWheelEvent* event)
+{
+    if (!m_deviceView) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    syncViewport();
+    const QPoint angle = event->angleDelta();
+    if (event->modifiers().testFlag(Qt::ControlModifier)) {
+        const double before = m_viewport.zoom();
+        const int notches = angle.y() / 120;
+        for (int i = 0; i < std::abs(notches); ++i) {
+            if (notches > 0)
+                m_viewport.zoomIn(event->position());
+            else
+                m_viewport.zoomOut(event->position());
+        }
+        zoomed(before);
+        event->accept();
+        return;
+    }
+    // Shift turns the wheel's turn into a horizontal one; a tilting wheel or a touchpad gives both.
+    int dx = angle.x() * kWheelPan / 120;
+    int dy = angle.y() * kWheelPan / 120;
+    if (event->modifiers().testFlag(Qt::ShiftModifier) && dx == 0)
+        std::swap(dx, dy);
+    m_viewport.pan(dx, dy);
+    update();
+    event->accept();
 }
 
 QColor CTesseraView::marginColor() const { return window()->palette().color(QPalette::Window); }
@@ -111,13 +281,11 @@ void CTesseraView::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event);
     QPainter painter(this);
-    const PixelRect area = canvasArea();
-    if (m_deviceProportions) {
-        // The margin first; the device screen is drawn clipped to its area, as a canvas of that size would be.
-        const QRect screen(area.left, area.top, area.width(), area.height());
-        painter.fillRect(rect(), marginColor());
-        painter.setClipRect(screen);
+    if (m_deviceView) {
+        paintDeviceView(painter);
+        return;
     }
+    const PixelRect area = canvasArea();
     OnDraw(painter, area);
     // The lines the dragged window snapped to, over the drawing while the drag lasts.
     if (m_drag.isButtonDown() && !m_drag.guides().empty() && area.width() > 0 && area.height() > 0) {
@@ -166,6 +334,15 @@ void CTesseraView::finishDrag()
 
 void CTesseraView::mousePressEvent(QMouseEvent* event)
 {
+    const QPoint w = event->position().toPoint();
+    // Space+drag and the middle button pan the device view.
+    if (m_deviceView && !m_drag.isButtonDown() &&
+        (event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && m_spaceDown))) {
+        m_panning = true;
+        m_panLast = w;
+        setCursor(Qt::ClosedHandCursor);
+        return;
+    }
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
@@ -173,10 +350,10 @@ void CTesseraView::mousePressEvent(QMouseEvent* event)
     // A press while a drag is still under way (its release went elsewhere) ends that drag first.
     if (m_drag.isButtonDown())
         finishDrag();
-    const QPoint p = event->position().toPoint();
+    const QPoint p = modelPoint(w);
     const Qt::KeyboardModifiers mods = event->modifiers();
     Selection selection(m_document.selection(), m_document.primaryWindow());
-    const SelectionText text = m_drag.press(hitCacheAt(p), p.x(), p.y(), mods.testFlag(Qt::ShiftModifier),
+    const SelectionText text = m_drag.press(hitCacheAt(w), p.x(), p.y(), mods.testFlag(Qt::ShiftModifier),
                                             mods.testFlag(Qt::ControlModifier), selection);
     if (altOrCtrlShift(mods))
         m_drag.suspendSnapping();
@@ -189,8 +366,18 @@ void CTesseraView::mousePressEvent(QMouseEvent* event)
 
 void CTesseraView::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
-    if (!rect().contains(p)) {
+    const QPoint w = event->position().toPoint();
+    if (m_panning) {
+        pan(w);
+        return;
+    }
+    if (m_deviceView && w != m_pointer) {
+        // The rulers mark the pointer.
+        m_pointer = w;
+        update(QRect(0, 0, width(), kRulerDepth));
+        update(QRect(0, 0, kRulerDepth, height()));
+    }
+    if (!rect().contains(w)) {
         // Qt keeps delivering moves outside the widget while the button is held; for the canvas that is the
         // pointer leaving it, which ends a drag.
         if (m_drag.isButtonDown()) {
@@ -199,8 +386,9 @@ void CTesseraView::mouseMoveEvent(QMouseEvent* event)
         }
         return;
     }
+    const QPoint p = modelPoint(w);
     if (!m_drag.isButtonDown()) {
-        if (m_drag.hover(hitCacheAt(p), p.x(), p.y()))
+        if (m_drag.hover(hitCacheAt(w), p.x(), p.y()))
             applyCursor();
         return;
     }
@@ -211,13 +399,24 @@ void CTesseraView::mouseMoveEvent(QMouseEvent* event)
     Edit step;
     step.rule = EditRule::Live;
     step.step = true;
-    step.change = [this, p](LayoutBlock& block) { return m_drag.step(p.x(), p.y(), canvasArea(), block); };
+    // In the device view a window may go into the room around the screen, never past it.
+    const PixelRect bounds = m_deviceView ? m_viewport.scene() : canvasArea();
+    step.change = [this, p, bounds](LayoutBlock& block) {
+        return m_drag.step(p.x(), p.y(), canvasArea(), bounds, block);
+    };
     if (!m_document.apply(step).changed && hadGuides && m_drag.guides().empty())
         update();
 }
 
 void CTesseraView::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (m_panning) {
+        if (event->button() == Qt::MiddleButton || event->button() == Qt::LeftButton) {
+            m_panning = false;
+            applyCursor();
+        }
+        return;
+    }
     if (event->button() != Qt::LeftButton) {
         QWidget::mouseReleaseEvent(event);
         return;
@@ -243,6 +442,10 @@ void CTesseraView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CTesseraView::leaveEvent(QEvent* event)
 {
+    if (m_deviceView) {
+        m_pointer = {-1, -1};
+        update();
+    }
     if (m_drag.isButtonDown()) {
         finishDrag();
         applyCursor();
@@ -252,6 +455,8 @@ void CTesseraView::leaveEvent(QEvent* event)
 
 void CTesseraView::focusOutEvent(QFocusEvent* event)
 {
+    m_spaceDown = false;
+    m_panning = false;
     if (m_drag.isButtonDown()) {
         finishDrag();
         applyCursor();
@@ -265,11 +470,19 @@ void CTesseraView::contextMenuEvent(QContextMenuEvent* event)
         finishDrag();
         applyCursor();
     }
-    Q_EMIT contextMenuRequested(event->pos(), event->globalPos());
+    Q_EMIT contextMenuRequested(modelPoint(event->pos()), event->globalPos());
 }
 
 void CTesseraView::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Space && m_deviceView) {
+        if (!event->isAutoRepeat()) {
+            m_spaceDown = true;
+            if (!m_drag.isButtonDown())
+                setCursor(Qt::OpenHandCursor);
+        }
+        return;
+    }
     ArrowKey key;
     switch (event->key()) {
     case Qt::Key_Left: key = ArrowKey::Left; break;
@@ -294,7 +507,21 @@ void CTesseraView::keyPressEvent(QKeyEvent* event)
 
     // Shift is what the key is doing now, not what the event recorded.
     const bool shift = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
-    m_document.apply(KeyStepEdit(editor(), key, shift));
+    if (m_deviceView)
+        m_document.apply(KeyStepEdit(editor(), key, shift, viewport().scene()));
+    else
+        m_document.apply(KeyStepEdit(editor(), key, shift));
+}
+
+void CTesseraView::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && m_spaceDown) {
+        m_spaceDown = false;
+        if (!m_panning)
+            applyCursor();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
 }
 
 void CTesseraView::OnDraw(QPainter& painter, const PixelRect& area)
@@ -306,6 +533,121 @@ void CTesseraView::OnDraw(QPainter& painter, const PixelRect& area)
         canvas.Paint(painter, editor().drawList(), area, &m_document.block());
     else
         canvas.Paint(painter, m_document.block(), area, m_document.selection(), m_document.primaryWindow());
+}
+
+void CTesseraView::paintDeviceView(QPainter& painter)
+{
+    syncViewport();
+    const PixelRect screenRect = m_viewport.toWidget(kDeviceScreen);
+    const QRect screen(screenRect.left, screenRect.top, screenRect.width(), screenRect.height());
+    painter.fillRect(rect(), marginColor());
+
+    // The model's windows in device pixels, placed in the widget; labels, pens and handles keep their size.
+    std::vector<DrawItem> items = editor().drawList();
+    for (DrawItem& item : items)
+        item.rect = m_viewport.toWidget(item.rect);
+    CanvasPainter canvas(CanvasPainter::LabelPixelSizeForDpi(logicalDpiY()));
+    canvas.setPreview(m_preview.get());
+    canvas.setHandles(true);
+    if (m_grid > 0)
+        canvas.setUnderlay([this, screen](QPainter& p) { paintGrid(p, screen); });
+    canvas.Paint(painter, items, screenRect, &m_document.block());
+
+    // What lies outside the screen is dimmed and hatched: the device does not show it.
+    painter.save();
+    painter.setClipRegion(QRegion(rect()).subtracted(QRegion(screen)));
+    painter.fillRect(rect(), QColor(0, 0, 0, 80));
+    painter.fillRect(rect(), QBrush(QColor(255, 255, 255, 60), Qt::BDiagPattern));
+    painter.restore();
+    // The screen's edge, just outside its pixels.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(screen.adjusted(-1, -1, 0, 0));
+
+    if (m_drag.isButtonDown() && !m_drag.guides().empty()) {
+        painter.setPen(QPen(kSnapGuideColor, 1));
+        for (const SnapGuide& g : m_drag.guides()) {
+            // A right or bottom edge lies just past the window's last pixel: draw on that last pixel.
+            if (g.vertical) {
+                const int x = int(std::floor(m_viewport.toWidget(QPointF(g.position, 0)).x()));
+                painter.drawLine(std::max(x - 1, 0), 0, std::max(x - 1, 0), height());
+            } else {
+                const int y = int(std::floor(m_viewport.toWidget(QPointF(0, g.position)).y()));
+                painter.drawLine(0, std::max(y - 1, 0), width(), std::max(y - 1, 0));
+            }
+        }
+    }
+    paintRulers(painter);
+}
+
+void CTesseraView::paintGrid(QPainter& painter, const QRect& screen) const
+{
+    // Lines closer than a few widget pixels would only grey the screen: every n-th line then.
+    int64_t step = m_grid;
+    while (step * m_viewport.zoom() < 4)
+        step *= 2;
+    painter.setClipRect(screen);
+    painter.setPen(QPen(QColor(255, 255, 255, 40), 1));
+    for (int64_t x = step; x < kDeviceScreen.right; x += step) {
+        const int wx = int(std::lround(m_viewport.toWidget(QPointF(double(x), 0)).x()));
+        painter.drawLine(wx, screen.top(), wx, screen.bottom());
+    }
+    for (int64_t y = step; y < kDeviceScreen.bottom; y += step) {
+        const int wy = int(std::lround(m_viewport.toWidget(QPointF(0, double(y))).y()));
+        painter.drawLine(screen.left(), wy, screen.right(), wy);
+    }
+}
+
+void CTesseraView::paintRulers(QPainter& painter) const
+{
+    const QColor back = palette().color(QPalette::Base);
+    const QColor ink = palette().color(QPalette::Text);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(QRect(0, 0, width(), kRulerDepth), back);
+    painter.fillRect(QRect(0, 0, kRulerDepth, height()), back);
+    QFont font = painter.font();
+    font.setPixelSize(9);
+    painter.setFont(font);
+    painter.setPen(ink);
+    const int32_t step = RulerStep(m_viewport.zoom(), 50);
+    // Minor ticks at a tenth or a fifth of the labelled step where they are far enough apart.
+    const int32_t minor = step % 10 == 0 ? step / 10 : step % 5 == 0 ? step / 5 : step;
+    const bool minors = minor * m_viewport.zoom() >= 4;
+
+    const QPointF from = m_viewport.toDevice(QPointF(kRulerDepth, kRulerDepth));
+    const QPointF to = m_viewport.toDevice(QPointF(width(), height()));
+    const int32_t tick = minors ? minor : step;
+    for (int64_t x = int64_t(std::floor(from.x() / tick)) * tick; x <= to.x(); x += tick) {
+        const int wx = int(std::lround(m_viewport.toWidget(QPointF(double(x), 0)).x()));
+        const bool major = x % step == 0;
+        painter.drawLine(wx, major ? 0 : kRulerDepth - 4, wx, kRulerDepth - 1);
+        if (major)
+            painter.drawText(wx + 2, 9, QString::number(x));
+    }
+    for (int64_t y = int64_t(std::floor(from.y() / tick)) * tick; y <= to.y(); y += tick) {
+        const int wy = int(std::lround(m_viewport.toWidget(QPointF(0, double(y))).y()));
+        const bool major = y % step == 0;
+        painter.drawLine(major ? 0 : kRulerDepth - 4, wy, kRulerDepth - 1, wy);
+        if (major) {
+            painter.save();
+            painter.translate(9, wy + 2);
+            painter.rotate(90);
+            painter.drawText(0, 0, QString::number(y));
+            painter.restore();
+        }
+    }
+    painter.fillRect(QRect(0, 0, kRulerDepth, kRulerDepth), back);
+    painter.drawLine(0, kRulerDepth - 1, width(), kRulerDepth - 1);
+    painter.drawLine(kRulerDepth - 1, 0, kRulerDepth - 1, height());
+    // The pointer's place on both rulers.
+    if (rect().contains(m_pointer)) {
+        painter.setPen(QPen(kSnapGuideColor, 1));
+        painter.drawLine(m_pointer.x(), 0, m_pointer.x(), kRulerDepth - 1);
+        painter.drawLine(0, m_pointer.y(), kRulerDepth - 1, m_pointer.y());
+    }
+    painter.restore();
 }
 
 } // namespace tessera
