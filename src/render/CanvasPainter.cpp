@@ -94,10 +94,18 @@ void CanvasPainter::Paint(QPainter& painter, const std::vector<DrawItem>& drawLi
         const QString label = LabelText(item.index);
         const int cx = metrics.horizontalAdvance(label);
         const int cy = metrics.height();
+        PixelRect at = r;
+        if (m_labelArea) {
+            const PixelRect n = NormalizedRect(r);
+            const PixelRect shown{std::max(n.left, m_labelArea->left), std::max(n.top, m_labelArea->top),
+                                  std::min(n.right, m_labelArea->right), std::min(n.bottom, m_labelArea->bottom)};
+            if (shown.left < shown.right && shown.top < shown.bottom)
+                at = shown;
+        }
         // Integer halves truncate towards zero, as the label's position is defined. The sums are taken in 64
         // bits: a damaged file can put edges anywhere in the 32-bit range.
-        const int64_t x = (int64_t(r.left) + r.right) / 2 - cx / 2;
-        const int64_t y = (int64_t(r.top) + r.bottom) / 2 - cy / 2;
+        const int64_t x = (int64_t(at.left) + at.right) / 2 - cx / 2;
+        const int64_t y = (int64_t(at.top) + at.bottom) / 2 - cy / 2;
         painter.setPen(kLabelColor);
         painter.drawText(QPointF(double(x), double(y) + metrics.ascent()), label);
     }

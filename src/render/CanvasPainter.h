@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,11 @@ public:
     // Drawn over the background and under the windows (a grid); none at first.
     void setUnderlay(std::function<void(QPainter&)> underlay) { m_underlay = std::move(underlay); }
 
+    // Each label goes to the middle of the part of its window inside `area` (a view that shows only part of a
+    // large window); a window wholly outside it keeps its label in its own middle. None at first: the middle of
+    // the window.
+    void setLabelArea(std::optional<PixelRect> area) { m_labelArea = area; }
+
     // The resize handles are for the mouse: the editor's canvas shows them, a printout does not (off at first).
     void setHandles(bool on) { m_handles = on; }
 
@@ -83,6 +89,7 @@ private:
     const PreviewPicture* m_preview = nullptr;
     bool m_handles = false;
     std::function<void(QPainter&)> m_underlay;
+    std::optional<PixelRect> m_labelArea;
 };
 
 } // namespace tessera

@@ -17,8 +17,11 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -50,6 +53,8 @@ private Q_SLOTS:
     void deviceViewEditsInDevicePixels();
     void deviceViewRoomAroundTheScreen();
     void deviceViewZoomCommands();
+    void deviceViewPansWithWheelDragAndScrollBars();
+    void deviceViewRelativeWindowsAndGridSnapping();
     void choicesKeptForTheNextStart();
 
 private:
@@ -368,12 +373,17 @@ void TestViewOptions::deviceViewZoomCommands()
     const double fit = m_view->viewport().fitZoom();
     QCOMPARE(m_view->viewport().zoom(), fit);
 
+    // From the fitted zoom, in to the next step and the one after, out to the first again.
+    const auto steps = Viewport::zoomSteps();
+    const auto above = std::find_if(steps.begin(), steps.end(), [fit](double z) { return z > fit * 1.001; });
+    QVERIFY(above != steps.end() && above + 1 != steps.end());
     m_fx->trigger(ID_VIEW_ZOOM_IN);
-    QCOMPARE(m_view->viewport().zoom(), 2.0 / 3);
+    QCOMPARE(m_view->viewport().zoom(), *above);
     m_fx->trigger(ID_VIEW_ZOOM_IN);
-    QCOMPARE(m_view->viewport().zoom(), 0.75);
+    QCOMPARE(m_view->viewport().zoom(), *(above + 1));
     m_fx->trigger(ID_VIEW_ZOOM_OUT);
-    QCOMPARE(m_view->viewport().zoom(), 2.0 / 3);
+    QCOMPARE(m_view->viewport().zoom(), *above);
+    m_view->setZoom(2.0 / 3);
     QCOMPARE(m_frame->viewOptions()->zoomBox()->currentText(), QStringLiteral("66.7 %"));
     m_fx->trigger(ID_VIEW_ZOOM_ACTUAL);
     QCOMPARE(m_view->viewport().zoom(), 1.0);
@@ -391,6 +401,92 @@ void TestViewOptions::deviceViewZoomCommands()
     QVERIFY(m_frame->action(ID_VIEW_ZOOM_IN)->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Equal)));
     QVERIFY(m_frame->action(ID_VIEW_ZOOM_FIT)->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_0)));
     QVERIFY(m_frame->action(ID_VIEW_ZOOM_ACTUAL)->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_1)));
+}
+
+// The wheel pans the device view (Shift+wheel sideways), Ctrl+wheel zooms about the pointer, a middle-button drag
+// moves the picture with the pointer, and the scroll bars follow the view and move it.
+void TestViewOptions::deviceViewPansWithWheelDragAndScrollBars()
+{
+    QVERIFY(!m_view->horizontalScrollBar()->isVisible());
+    m_fx->trigger(ID_VIEW_DEVICE_VIEW);
+    load(layoutOf({{850, 450, 1150, 750}}));
+    m_fx->trigger(ID_VIEW_ZOOM_ACTUAL);
+    const Viewport& vp = m_view->viewport();
+    QScrollBar* h = m_view->horizontalScrollBar();
+    QScrollBar* v = m_view->verticalScrollBar();
+    QVERIFY(h->isVisible() && v->isVisible());
+    QVERIFY(h->maximum() > 0 && v->maximum() > 0);
+    QCOMPARE(h->value(), vp.scrollX());
+    QCOMPARE(v->value(), vp.scrollY());
+
+    const auto wheel = [this](QPoint at, QPoint angle, Qt::KeyboardModifiers mods) {
+        QWheelEvent e(QPointF(at), QPointF(m_view->mapToGlobal(at)), QPoint(), angle, Qt::NoButton, mods,
+                      Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(m_view, &e);
+    };
+    const QPointF centre(960, 540);
+    QPointF before = vp.toWidget(centre);
+    wheel(QPoint(300, 300), QPoint(0, -120), {});
+    QCOMPARE(vp.toWidget(centre), before + QPointF(0, -60));
+    wheel(QPoint(300, 300), QPoint(0, -120), Qt::ShiftModifier);
+    QCOMPARE(vp.toWidget(centre), before + QPointF(-60, -60));
+    m_view->repaint();
+    QCOMPARE(v->value(), vp.scrollY());
+    QCOMPARE(h->value(), vp.scrollX());
+
+    before = vp.toWidget(centre);
+    h->setValue(h->value() + 100);
+    QCOMPARE(vp.toWidget(centre), before + QPointF(-100, 0));
+
+    before = vp.toWidget(centre);
+    QTest::mousePress(m_view, Qt::MiddleButton, {}, QPoint(400, 300));
+    QTest::mouseMove(m_view, QPoint(450, 320));
+    QTest::mouseRelease(m_view, Qt::MiddleButton, {}, QPoint(450, 320));
+    QCOMPARE(vp.toWidget(centre), before + QPointF(50, 20));
+    QCOMPARE(m_doc->block().record(0).entry(Axis::X).pixels(), 850); // a pan, not a drag
+
+    const QPoint at(400, 300);
+    const QPointF under = vp.toDevice(QPointF(at));
+    wheel(at, QPoint(0, 120), Qt::ControlModifier);
+    QCOMPARE(vp.zoom(), 1.5);
+    const QPointF now = vp.toWidget(under);
+    QVERIFY(std::abs(now.x() - at.x()) <= 1 && std::abs(now.y() - at.y()) <= 1);
+}
+
+// A relative window dragged in the device view gets the fraction that lands on the device pixel the drag reached;
+// with snapping and the grid on, an edge also snaps to a grid line that nothing else has.
+void TestViewOptions::deviceViewRelativeWindowsAndGridSnapping()
+{
+    m_fx->trigger(ID_VIEW_DEVICE_VIEW);
+    LayoutBlock block = layoutOf({{850, 450, 1150, 750}, {100, 300, 300, 440}});
+    WindowRecordView r = block.record(1);
+    r.entry(Axis::X).setMode(1);
+    r.entry(Axis::X).setFraction(0.3); // 576 device pixels
+    load(block);
+    m_fx->trigger(ID_VIEW_ZOOM_ACTUAL);
+    const auto drag = [this](QPointF device, int dx) {
+        const QPoint from = m_view->viewport().toWidget(device).toPoint();
+        QTest::mouseMove(m_view, from);
+        QTest::mousePress(m_view, Qt::LeftButton, {}, from);
+        QTest::mouseMove(m_view, from + QPoint(dx / 2, 0));
+        QTest::mouseMove(m_view, from + QPoint(dx, 0));
+        QTest::mouseRelease(m_view, Qt::LeftButton, {}, from + QPoint(dx, 0));
+    };
+    QCOMPARE(RecordToRect(kDeviceScreen, m_doc->block().record(1)).left, 576);
+    drag(QPointF(650, 370), 37);
+    QCOMPARE(int(m_doc->block().record(1).entry(Axis::X).mode()), 1);
+    QCOMPARE(RecordToRect(kDeviceScreen, m_doc->block().record(1)).left, 613);
+
+    m_fx->trigger(ID_VIEW_SNAP);
+    // Without the grid nothing lies near x 1078: the window goes where it is dragged.
+    drag(QPointF(1000, 600), 228);
+    QCOMPARE(m_doc->block().record(0).entry(Axis::X).pixels(), 1078);
+    m_doc->undo();
+    QCOMPARE(m_doc->block().record(0).entry(Axis::X).pixels(), 850);
+    m_fx->trigger(ID_VIEW_GRID);
+    m_frame->viewOptions()->setGridSpacing(120);
+    drag(QPointF(1000, 600), 228);
+    QCOMPARE(m_doc->block().record(0).entry(Axis::X).pixels(), 1080);
 }
 
 void TestViewOptions::choicesKeptForTheNextStart()

@@ -25,6 +25,7 @@ class TestViewport : public QObject {
 private Q_SLOTS:
     void fitCentresTheDeviceScreen_data();
     void fitCentresTheDeviceScreen();
+    void fitLeavesTheInsetsFree();
     void atFullSizeOneDevicePixelIsOneWidgetPixel();
     void zoomKeepsThePointUnderTheAnchor_data();
     void zoomKeepsThePointUnderTheAnchor();
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void handleZonesKeepTheirWidgetSize();
     void rulerStep_data();
     void rulerStep();
+    void typedZoom_data();
+    void typedZoom();
 };
 
 void TestViewport::fitCentresTheDeviceScreen_data()
@@ -64,6 +67,26 @@ void TestViewport::fitCentresTheDeviceScreen()
     // Centred to the pixel: the two sides' spare room differs by at most one.
     QVERIFY(std::abs(screen.left - (width - screen.right)) <= 1);
     QVERIFY(std::abs(screen.top - (height - screen.bottom)) <= 1);
+}
+
+// Rulers along the top and left edges cover part of the widget: the fitted screen lies beside them, centred in
+// the rest, and a later zoom about a point keeps that point as before.
+void TestViewport::fitLeavesTheInsetsFree()
+{
+    Viewport v = viewportOf(1000, 600);
+    v.setInsets(18, 18);
+    QVERIFY(v.isFitted());
+    QCOMPARE(v.zoom(), (1000.0 - 18 - 16) / 1920);
+    const PixelRect screen = v.toWidget(kDeviceScreen);
+    QVERIFY(screen.left >= 18 + 8 - 1);
+    QVERIFY(std::abs((screen.left - 18) - (1000 - screen.right)) <= 1);
+    QVERIFY(std::abs((screen.top - 18) - (600 - screen.bottom)) <= 1);
+
+    // Not fitted, the insets leave the view where it is.
+    v.setZoom(1.0, QPointF(500, 300));
+    const PixelRect before = v.toWidget(kDeviceScreen);
+    v.setInsets(0, 0);
+    QCOMPARE(v.toWidget(kDeviceScreen), before);
 }
 
 void TestViewport::atFullSizeOneDevicePixelIsOneWidgetPixel()
@@ -237,6 +260,45 @@ void TestViewport::rulerStep()
     QFETCH(double, zoom);
     QFETCH(int, step);
     QCOMPARE(RulerStep(zoom, 50), step);
+}
+
+void TestViewport::typedZoom_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("factor"); // 0: refused
+
+    QTest::newRow("bare number") << QStringLiteral("150") << 1.5;
+    QTest::newRow("with sign and blanks") << QStringLiteral("  250 % ") << 2.5;
+    QTest::newRow("sign without blank") << QStringLiteral("33.3%") << 0.333;
+    QTest::newRow("leading point") << QStringLiteral(".5") << 0.005;
+    QTest::newRow("beyond the steps, unclamped") << QStringLiteral("5000") << 50.0;
+    QTest::newRow("empty") << QString() << 0.0;
+    QTest::newRow("sign alone") << QStringLiteral(" % ") << 0.0;
+    QTest::newRow("zero") << QStringLiteral("0") << 0.0;
+    QTest::newRow("negative") << QStringLiteral("-50") << 0.0;
+    QTest::newRow("explicit plus") << QStringLiteral("+50") << 0.0;
+    QTest::newRow("exponent") << QStringLiteral("1e2") << 0.0;
+    QTest::newRow("infinity") << QStringLiteral("inf") << 0.0;
+    QTest::newRow("not a number") << QStringLiteral("nan") << 0.0;
+    QTest::newRow("two points") << QStringLiteral("1.2.3") << 0.0;
+    QTest::newRow("comma decimal") << QStringLiteral("12,5") << 0.0;
+    QTest::newRow("word") << QStringLiteral("big") << 0.0;
+    QTest::newRow("two signs") << QStringLiteral("50%%") << 0.0;
+    QTest::newRow("full-width digits") << QStringLiteral("１５０") << 0.0;
+    QTest::newRow("too long to be a zoom") << QStringLiteral("1000000000000000000") << 0.0;
+}
+
+void TestViewport::typedZoom()
+{
+    QFETCH(QString, text);
+    QFETCH(double, factor);
+    const std::optional<double> parsed = ParseZoomPercent(text);
+    if (factor == 0) {
+        QVERIFY2(!parsed, qPrintable(text));
+        return;
+    }
+    QVERIFY2(parsed, qPrintable(text));
+    QCOMPARE(*parsed, factor);
 }
 
 QTEST_APPLESS_MAIN(TestViewport)

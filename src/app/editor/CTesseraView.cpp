@@ -11,6 +11,9 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -29,8 +32,7 @@ bool altOrCtrlShift(Qt::KeyboardModifiers mods)
     return mods.testFlag(Qt::AltModifier) || (mods.testFlag(Qt::ControlModifier) && mods.testFlag(Qt::ShiftModifier));
 }
 
-// The rulers' depth along the top and left edges of the device view, in widget pixels.
-constexpr int kRulerDepth = 18;
+constexpr int kRulerDepth = DeviceViewPainter::kRulerDepth;
 // Widget pixels one wheel notch pans by.
 constexpr int kWheelPan = 60;
 
@@ -43,6 +45,19 @@ CTesseraView::CTesseraView(CTesseraDoc& document, QWidget* parent) : QWidget(par
     setMinimumSize(1, 1);
     // Hovering over the handle zones changes the cursor with no button down.
     setMouseTracking(true);
+
+    m_hbar = new QScrollBar(Qt::Horizontal, this);
+    m_vbar = new QScrollBar(Qt::Vertical, this);
+    for (QScrollBar* bar : {m_hbar, m_vbar}) {
+        bar->hide();
+        bar->setCursor(Qt::ArrowCursor);
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (!m_deviceView)
+                return;
+            m_viewport.setScroll(m_hbar->value(), m_vbar->value());
+            update();
+        });
+    }
 
     connect(&m_document, &CTesseraDoc::layoutReplaced, this, &CTesseraView::onLayoutReplaced);
     connect(&m_document, &CTesseraDoc::layoutEdited, this, [this] { update(); });
@@ -95,20 +110,12 @@ void CTesseraView::syncViewport() const
     if (!m_deviceView)
         return;
     const double before = m_viewport.zoom();
-    m_viewport.setWidgetSize(width(), height());
-    PixelRect bounds;
-    bool any = false;
-    for (const DrawItem& item : editor().drawList()) {
-        const PixelRect r = NormalizedRect(item.rect);
-        if (!any) {
-            bounds = r;
-            any = true;
-            continue;
-        }
-        bounds = {std::min(bounds.left, r.left), std::min(bounds.top, r.top), std::max(bounds.right, r.right),
-                  std::max(bounds.bottom, r.bottom)};
-    }
-    m_viewport.setContent(bounds);
+    m_viewport.setInsets(kRulerDepth, kRulerDepth);
+    // The scroll bars take the bottom and right edges.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    m_viewport.setWidgetSize(std::max(width() - bar, 1), std::max(height() - bar, 1));
+    m_viewport.setContent(WindowsBounds(editor().drawList()));
+    syncScrollBars();
     if (m_viewport.zoom() != before)
         Q_EMIT const_cast<CTesseraView*>(this)->zoomChanged(m_viewport.zoom());
 }
@@ -148,6 +155,9 @@ void CTesseraView::setDeviceView(bool on)
     m_deviceView = on;
     m_drag.setGrid(on ? m_grid : 0);
     m_deviceHits.clear();
+    placeScrollBars();
+    m_hbar->setVisible(on);
+    m_vbar->setVisible(on);
     if (on) {
         m_viewport.fit();
         syncViewport();
@@ -224,9 +234,31 @@ void CTesseraView::pan(const QPoint& to)
     update();
 }
 
+void CTesseraView::syncScrollBars() const
+{
+    const QSignalBlocker hold(m_hbar);
+    const QSignalBlocker holdToo(m_vbar);
+    m_hbar->setRange(0, m_viewport.scrollRangeX());
+    m_hbar->setPageStep(m_viewport.widgetWidth());
+    m_hbar->setSingleStep(kWheelPan);
+    m_hbar->setValue(m_viewport.scrollX());
+    m_vbar->setRange(0, m_viewport.scrollRangeY());
+    m_vbar->setPageStep(m_viewport.widgetHeight());
+    m_vbar->setSingleStep(kWheelPan);
+    m_vbar->setValue(m_viewport.scrollY());
+}
+
+void CTesseraView::placeScrollBars()
+{
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    m_hbar->setGeometry(0, height() - bar, std::max(width() - bar, 0), bar);
+    m_vbar->setGeometry(width() - bar, 0, bar, std::max(height() - bar, 0));
+}
+
 void CTesseraView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    placeScrollBars();
     if (m_deviceView) {
         m_deviceHits.clear();
         syncViewport();
@@ -538,116 +570,16 @@ void CTesseraView::OnDraw(QPainter& painter, const PixelRect& area)
 void CTesseraView::paintDeviceView(QPainter& painter)
 {
     syncViewport();
-    const PixelRect screenRect = m_viewport.toWidget(kDeviceScreen);
-    const QRect screen(screenRect.left, screenRect.top, screenRect.width(), screenRect.height());
-    painter.fillRect(rect(), marginColor());
-
-    // The model's windows in device pixels, placed in the widget; labels, pens and handles keep their size.
-    std::vector<DrawItem> items = editor().drawList();
-    for (DrawItem& item : items)
-        item.rect = m_viewport.toWidget(item.rect);
-    CanvasPainter canvas(CanvasPainter::LabelPixelSizeForDpi(logicalDpiY()));
-    canvas.setPreview(m_preview.get());
-    canvas.setHandles(true);
-    if (m_grid > 0)
-        canvas.setUnderlay([this, screen](QPainter& p) { paintGrid(p, screen); });
-    canvas.Paint(painter, items, screenRect, &m_document.block());
-
-    // What lies outside the screen is dimmed and hatched: the device does not show it.
-    painter.save();
-    painter.setClipRegion(QRegion(rect()).subtracted(QRegion(screen)));
-    painter.fillRect(rect(), QColor(0, 0, 0, 80));
-    painter.fillRect(rect(), QBrush(QColor(255, 255, 255, 60), Qt::BDiagPattern));
-    painter.restore();
-    // The screen's edge, just outside its pixels.
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(screen.adjusted(-1, -1, 0, 0));
-
-    if (m_drag.isButtonDown() && !m_drag.guides().empty()) {
-        painter.setPen(QPen(kSnapGuideColor, 1));
-        for (const SnapGuide& g : m_drag.guides()) {
-            // A right or bottom edge lies just past the window's last pixel: draw on that last pixel.
-            if (g.vertical) {
-                const int x = int(std::floor(m_viewport.toWidget(QPointF(g.position, 0)).x()));
-                painter.drawLine(std::max(x - 1, 0), 0, std::max(x - 1, 0), height());
-            } else {
-                const int y = int(std::floor(m_viewport.toWidget(QPointF(0, g.position)).y()));
-                painter.drawLine(0, std::max(y - 1, 0), width(), std::max(y - 1, 0));
-            }
-        }
-    }
-    paintRulers(painter);
-}
-
-void CTesseraView::paintGrid(QPainter& painter, const QRect& screen) const
-{
-    // Lines closer than a few widget pixels would only grey the screen: every n-th line then.
-    int64_t step = m_grid;
-    while (step * m_viewport.zoom() < 4)
-        step *= 2;
-    painter.setClipRect(screen);
-    painter.setPen(QPen(QColor(255, 255, 255, 40), 1));
-    for (int64_t x = step; x < kDeviceScreen.right; x += step) {
-        const int wx = int(std::lround(m_viewport.toWidget(QPointF(double(x), 0)).x()));
-        painter.drawLine(wx, screen.top(), wx, screen.bottom());
-    }
-    for (int64_t y = step; y < kDeviceScreen.bottom; y += step) {
-        const int wy = int(std::lround(m_viewport.toWidget(QPointF(0, double(y))).y()));
-        painter.drawLine(screen.left(), wy, screen.right(), wy);
-    }
-}
-
-void CTesseraView::paintRulers(QPainter& painter) const
-{
-    const QColor back = palette().color(QPalette::Base);
-    const QColor ink = palette().color(QPalette::Text);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(QRect(0, 0, width(), kRulerDepth), back);
-    painter.fillRect(QRect(0, 0, kRulerDepth, height()), back);
-    QFont font = painter.font();
-    font.setPixelSize(9);
-    painter.setFont(font);
-    painter.setPen(ink);
-    const int32_t step = RulerStep(m_viewport.zoom(), 50);
-    // Minor ticks at a tenth or a fifth of the labelled step where they are far enough apart.
-    const int32_t minor = step % 10 == 0 ? step / 10 : step % 5 == 0 ? step / 5 : step;
-    const bool minors = minor * m_viewport.zoom() >= 4;
-
-    const QPointF from = m_viewport.toDevice(QPointF(kRulerDepth, kRulerDepth));
-    const QPointF to = m_viewport.toDevice(QPointF(width(), height()));
-    const int32_t tick = minors ? minor : step;
-    for (int64_t x = int64_t(std::floor(from.x() / tick)) * tick; x <= to.x(); x += tick) {
-        const int wx = int(std::lround(m_viewport.toWidget(QPointF(double(x), 0)).x()));
-        const bool major = x % step == 0;
-        painter.drawLine(wx, major ? 0 : kRulerDepth - 4, wx, kRulerDepth - 1);
-        if (major)
-            painter.drawText(wx + 2, 9, QString::number(x));
-    }
-    for (int64_t y = int64_t(std::floor(from.y() / tick)) * tick; y <= to.y(); y += tick) {
-        const int wy = int(std::lround(m_viewport.toWidget(QPointF(0, double(y))).y()));
-        const bool major = y % step == 0;
-        painter.drawLine(major ? 0 : kRulerDepth - 4, wy, kRulerDepth - 1, wy);
-        if (major) {
-            painter.save();
-            painter.translate(9, wy + 2);
-            painter.rotate(90);
-            painter.drawText(0, 0, QString::number(y));
-            painter.restore();
-        }
-    }
-    painter.fillRect(QRect(0, 0, kRulerDepth, kRulerDepth), back);
-    painter.drawLine(0, kRulerDepth - 1, width(), kRulerDepth - 1);
-    painter.drawLine(kRulerDepth - 1, 0, kRulerDepth - 1, height());
-    // The pointer's place on both rulers.
-    if (rect().contains(m_pointer)) {
-        painter.setPen(QPen(kSnapGuideColor, 1));
-        painter.drawLine(m_pointer.x(), 0, m_pointer.x(), kRulerDepth - 1);
-        painter.drawLine(0, m_pointer.y(), kRulerDepth - 1, m_pointer.y());
-    }
-    painter.restore();
+    DeviceViewPainter device(CanvasPainter::LabelPixelSizeForDpi(logicalDpiY()));
+    device.setPreview(m_preview.get());
+    device.setGrid(m_grid);
+    device.setColors(marginColor(), palette().color(QPalette::Base), palette().color(QPalette::Text));
+    device.setPointer(m_pointer);
+    static const std::vector<SnapGuide> kNoGuides;
+    device.Paint(painter, m_viewport, editor().drawList(), &m_document.block(),
+                 m_drag.isButtonDown() ? m_drag.guides() : kNoGuides);
+    // The corner between the scroll bars.
+    painter.fillRect(QRect(m_viewport.widgetWidth(), m_viewport.widgetHeight(), width(), height()), marginColor());
 }
 
 } // namespace tessera

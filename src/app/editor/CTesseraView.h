@@ -8,6 +8,7 @@
 #include "core/editor/Selection.h"
 #include "core/editor/Viewport.h"
 #include "core/layout/LayoutBlock.h"
+#include "render/DeviceViewPainter.h"
 
 #include <QColor>
 #include <QWidget>
@@ -17,6 +18,7 @@
 #include <optional>
 
 class QPainter;
+class QScrollBar;
 
 namespace tessera {
 
@@ -31,7 +33,7 @@ class CTesseraView : public QWidget {
     Q_OBJECT
 public:
     // The snap guides' colour: apart from every colour the canvas and the preview's bars draw with.
-    static constexpr QColor kSnapGuideColor{0, 170, 255};
+    static constexpr QColor kSnapGuideColor = DeviceViewPainter::kSnapGuideColor;
 
     explicit CTesseraView(CTesseraDoc& document, QWidget* parent = nullptr);
     ~CTesseraView() override;
@@ -54,6 +56,10 @@ public:
     HitResult windowAt(const QPoint& p) const;
     // The device view's mapping, kept up to date with the widget's size and the layout's windows.
     const Viewport& viewport() const;
+    // The device view's scroll bars along the bottom and right edges (hidden with the device view off); moving
+    // one pans the view.
+    QScrollBar* horizontalScrollBar() const { return m_hbar; }
+    QScrollBar* verticalScrollBar() const { return m_vbar; }
 
     // ---- Options (ViewOptions keeps them) ----
     // Mouse moves and resizes snap to the other windows and the canvas; Alt during a drag overrides it.
@@ -117,10 +123,10 @@ private:
     // that the margin acts as canvas outside every window.
     const HitCache& hitCacheAt(const QPoint& p) const;
 
-    // The device view's parts of painting: the room and the screen's edge, the grid, the rulers.
     void paintDeviceView(QPainter& painter);
-    void paintGrid(QPainter& painter, const QRect& screen) const;
-    void paintRulers(QPainter& painter) const;
+    // The scroll bars' ranges and positions from the viewport, and their places at the widget's edges.
+    void syncScrollBars() const;
+    void placeScrollBars();
     // Brings the viewport up to date with the widget's size and the windows' extent; announces a new zoom.
     void syncViewport() const;
     void zoomed(double before);
@@ -141,6 +147,8 @@ private:
     bool m_panning = false;
     QPoint m_panLast;
     QPoint m_pointer{-1, -1}; // the pointer's last widget position, for the rulers' marks
+    QScrollBar* m_hbar = nullptr;
+    QScrollBar* m_vbar = nullptr;
 };
 
 } // namespace tessera

@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QSettings>
 
@@ -90,10 +89,7 @@ ViewOptions::ViewOptions(CTesseraView& view, std::function<QAction*(uint32_t)> a
         if (applyZoomText(m_zoomBox->currentText()))
             m_view.setFocus();
     });
-    connect(&m_view, &CTesseraView::zoomChanged, this, [this](double zoom) {
-        m_zoomBox->setEditText(
-            QStringLiteral("%1 %").arg(zoom * 100, 0, 'f', zoom * 100 == std::round(zoom * 100) ? 0 : 1));
-    });
+    connect(&m_view, &CTesseraView::zoomChanged, this, &ViewOptions::showZoom);
 
     retranslate();
     // The submenus follow their items in whichever menu holds them.
@@ -161,15 +157,18 @@ void ViewOptions::setGridSpacing(int spacing)
 
 bool ViewOptions::applyZoomText(const QString& text)
 {
-    QString t = text.trimmed();
-    if (t.endsWith(QLatin1Char('%')))
-        t.chop(1);
-    bool ok = false;
-    const double percent = QLocale::c().toDouble(t.trimmed(), &ok);
-    if (!ok || !std::isfinite(percent) || percent <= 0)
-        return false;
-    m_view.setZoom(percent / 100);
-    return true;
+    const std::optional<double> zoom = ParseZoomPercent(text);
+    if (zoom)
+        m_view.setZoom(*zoom);
+    // The box shows the zoom in effect: a clamped one, or the old one after text that is no zoom.
+    showZoom(m_view.viewport().zoom());
+    return zoom.has_value();
+}
+
+void ViewOptions::showZoom(double zoom)
+{
+    m_zoomBox->setEditText(
+        QStringLiteral("%1 %").arg(zoom * 100, 0, 'f', zoom * 100 == std::round(zoom * 100) ? 0 : 1));
 }
 
 void ViewOptions::retranslate()

@@ -69,6 +69,7 @@ Q_SIGNALS:
 
 private:
     void applyToView();
+    void showZoom(double zoom);
     static void store(Setting setting, const QVariant& value);
 
     CTesseraView& m_view;

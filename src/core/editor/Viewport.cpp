@@ -1,5 +1,7 @@
 #include "core/editor/Viewport.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -44,6 +46,18 @@ void Viewport::setWidgetSize(int32_t width, int32_t height)
         return;
     }
     place(width / 2.0 - centre.x() * m_zoom, height / 2.0 - centre.y() * m_zoom);
+}
+
+void Viewport::setInsets(int32_t left, int32_t top)
+{
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    if (left == m_insetLeft && top == m_insetTop)
+        return;
+    m_insetLeft = left;
+    m_insetTop = top;
+    if (m_fitted)
+        fit();
 }
 
 void Viewport::setContent(const PixelRect& windowsBounds)
@@ -96,8 +110,8 @@ void Viewport::zoomOut(QPointF anchor)
 
 double Viewport::fitZoom() const
 {
-    const double w = std::max(1, m_widgetWidth - 2 * kFitBorder);
-    const double h = std::max(1, m_widgetHeight - 2 * kFitBorder);
+    const double w = std::max(1, m_widgetWidth - m_insetLeft - 2 * kFitBorder);
+    const double h = std::max(1, m_widgetHeight - m_insetTop - 2 * kFitBorder);
     return std::clamp(std::min(w / kDeviceScreen.width(), h / kDeviceScreen.height()), kMinZoom, kMaxZoom);
 }
 
@@ -105,7 +119,8 @@ void Viewport::fit()
 {
     m_zoom = fitZoom();
     m_fitted = true;
-    place((m_widgetWidth - kDeviceScreen.width() * m_zoom) / 2, (m_widgetHeight - kDeviceScreen.height() * m_zoom) / 2);
+    place(m_insetLeft + (m_widgetWidth - m_insetLeft - kDeviceScreen.width() * m_zoom) / 2,
+          m_insetTop + (m_widgetHeight - m_insetTop - kDeviceScreen.height() * m_zoom) / 2);
 }
 
 void Viewport::pan(int32_t dx, int32_t dy)
@@ -213,6 +228,38 @@ int32_t RulerStep(double zoom, int32_t minWidgetSpacing)
         }
     }
     return 1000000;
+}
+
+PixelRect WindowsBounds(const std::vector<DrawItem>& drawList)
+{
+    PixelRect bounds{};
+    bool any = false;
+    for (const DrawItem& item : drawList) {
+        const PixelRect r = NormalizedRect(item.rect);
+        bounds = any ? PixelRect{std::min(bounds.left, r.left), std::min(bounds.top, r.top),
+                                 std::max(bounds.right, r.right), std::max(bounds.bottom, r.bottom)}
+                     : r;
+        any = true;
+    }
+    return bounds;
+}
+
+std::optional<double> ParseZoomPercent(QStringView text)
+{
+    text = text.trimmed();
+    if (text.endsWith(u'%'))
+        text = text.chopped(1).trimmed();
+    // Digits and one point only: no signs, exponents, "inf" or "nan", whatever the locale's reader allows.
+    if (text.isEmpty() || text.size() > 16)
+        return std::nullopt;
+    for (QChar c : text)
+        if (!(c.isDigit() && c.unicode() < 128) && c != u'.')
+            return std::nullopt;
+    bool ok = false;
+    const double percent = QLocale::c().toDouble(text, &ok);
+    if (!ok || !std::isfinite(percent) || percent <= 0)
+        return std::nullopt;
+    return percent / 100;
 }
 
 } // namespace tessera

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "core/editor/Geometry.h"
+#include "core/editor/HitCache.h"
 
 #include <QPointF>
+#include <QStringView>
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <vector>
 
 namespace tessera {
 
@@ -28,6 +32,9 @@ public:
     // The widget's size; the view keeps its place (the device point at the widget's centre stays there) unless
     // the scene fits, in which case it is centred.
     void setWidgetSize(int32_t width, int32_t height);
+    // Widget pixels along the left and top edges that something else covers (rulers): fit() places the screen
+    // beside them. None at first.
+    void setInsets(int32_t left, int32_t top);
     int32_t widgetWidth() const { return m_widgetWidth; }
     int32_t widgetHeight() const { return m_widgetHeight; }
 
@@ -43,7 +50,7 @@ public:
     // The next step up or down from the current zoom, about `anchor`.
     void zoomIn(QPointF anchor);
     void zoomOut(QPointF anchor);
-    // The device screen as large as it fits with a small border, centred.
+    // The device screen as large as it fits with a small border, centred in the widget beside the insets.
     // The view stays fitted through later changes of the widget's size until it is zoomed or panned.
     void fit();
     bool isFitted() const { return m_fitted; }
@@ -80,6 +87,8 @@ private:
 
     int32_t m_widgetWidth = 0;
     int32_t m_widgetHeight = 0;
+    int32_t m_insetLeft = 0;
+    int32_t m_insetTop = 0;
     PixelRect m_scene = marginScene();
     double m_zoom = 1.0;
     // Widget position of device (0, 0).
@@ -91,5 +100,13 @@ private:
 // The distance in device pixels between labelled ruler ticks at `zoom`: the smallest of 1, 2, 5, 10, 20, 50, …
 // whose ticks lie at least `minWidgetSpacing` widget pixels apart.
 int32_t RulerStep(double zoom, int32_t minWidgetSpacing);
+
+// The smallest rectangle holding every window of a draw list (each normalised); an empty one for no windows.
+// What Viewport::setContent takes.
+PixelRect WindowsBounds(const std::vector<DrawItem>& drawList);
+
+// A zoom typed as a percentage ("150", "150 %", "33.3%", surrounding blanks allowed) as a factor (1.5); nullopt
+// for anything else, zero, negative or not finite. The factor is not clamped: the viewport does that.
+std::optional<double> ParseZoomPercent(QStringView text);
 
 } // namespace tessera
