@@ -318,6 +318,14 @@ void TestViewOptions::deviceViewEditsInDevicePixels()
     QTest::mouseMove(m_view, at + QPoint(100, 0));
     QTest::mouseRelease(m_view, Qt::LeftButton, {}, at + QPoint(100, 0));
     QCOMPARE(m_doc->block().record(0).entry(Axis::X).pixels(), 1149);
+
+    // A window over the whole screen at 800 % fills the view, also under the rulers, where a press is beside
+    // every window.
+    load(layoutOf({{0, 0, 1920, 1080}}));
+    m_view->setZoom(8.0);
+    QCOMPARE(m_view->windowAt(QPoint(300, 300)).index, 0);
+    QCOMPARE(m_view->windowAt(QPoint(5, 300)).index, -1);
+    QCOMPARE(m_view->windowAt(QPoint(300, 5)).index, -1);
 }
 
 // A window left of the screen shows in the room around it, dimmed, and can be dragged back; the screen's own

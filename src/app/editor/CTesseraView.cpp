@@ -125,6 +125,9 @@ const HitCache& CTesseraView::hitCacheAt(const QPoint& p) const
     static const HitCache kNoWindows;
     if (!m_deviceView)
         return canvasArea().contains(p.x(), p.y()) ? hitCache() : kNoWindows;
+    // The rulers lie over the picture: a press on them is a press beside every window.
+    if (p.x() < kRulerDepth || p.y() < kRulerDepth)
+        return kNoWindows;
     syncViewport();
     // Handle zones as deep in device pixels as the handles are on screen.
     const int32_t depth = m_viewport.deviceLength(kHandleDepth);
@@ -570,7 +573,8 @@ void CTesseraView::OnDraw(QPainter& painter, const PixelRect& area)
 void CTesseraView::paintDeviceView(QPainter& painter)
 {
     syncViewport();
-    DeviceViewPainter device(CanvasPainter::LabelPixelSizeForDpi(logicalDpiY()));
+    DeviceViewPainter& device = m_devicePainter;
+    device.setLabelPixelSize(CanvasPainter::LabelPixelSizeForDpi(logicalDpiY()));
     device.setPreview(m_preview.get());
     device.setGrid(m_grid);
     device.setColors(marginColor(), palette().color(QPalette::Base), palette().color(QPalette::Text));

@@ -119,8 +119,9 @@ private:
     // resize that changed the layout becomes one history step before anything else happens.
     void finishDrag();
     void applyCursor();
-    // The hit geometry for a pointer at `p`: the model's inside the canvas area, an empty one in the margin, so
-    // that the margin acts as canvas outside every window.
+    // The hit geometry for a widget point `p`: the model's inside the canvas area, an empty one outside it, so
+    // that the outside acts as canvas beside every window. In the device view: the windows' geometry in device
+    // pixels with handle zones of their size on screen, and an empty one on the rulers.
     const HitCache& hitCacheAt(const QPoint& p) const;
 
     void paintDeviceView(QPainter& painter);
@@ -148,6 +149,8 @@ private:
     QPoint m_panLast;
     QPoint m_pointer{-1, -1}; // the pointer's last widget position, for the rulers' marks
     QScrollBar* m_hbar = nullptr;
+    // Kept between paints: it keeps the rulers drawn while they stay the same. The label size is set at each paint.
+    DeviceViewPainter m_devicePainter{0};
     QScrollBar* m_vbar = nullptr;
 };
 
