@@ -448,20 +448,12 @@ window %1  corner %2 (%3)  z %4  aspect %5 (%6)  crop type %7 (%8)
         <translation>即使 &apos;tessera-cli check&apos; 发现错误也发布布局。</translation>
     </message>
     <message>
-        <source>Draws a layout as the editor&apos;s canvas shows it (no selection) and writes a PNG image.</source>
-        <translation>按编辑器画布的显示（无选中）绘制布局，并写成 PNG 图像。</translation>
-    </message>
-    <message>
         <source>The .split file to draw.</source>
         <translation>要绘制的 .split 文件。</translation>
     </message>
     <message>
         <source>The PNG file to write, or - for standard output.</source>
         <translation>要写入的 PNG 文件，- 表示标准输出。</translation>
-    </message>
-    <message>
-        <source>Canvas size in pixels (default 1920x1080).</source>
-        <translation>画布大小，单位像素（默认1920x1080）。</translation>
     </message>
     <message>
         <source>Show in each window a test picture of this aspect ratio (16:9, 4:3, 21:9 or 9:16) placed as the device would place it under the window&apos;s aspect mode and crop.</source>
@@ -534,10 +526,6 @@ window %1  corner %2 (%3)  z %4  aspect %5 (%6)  crop type %7 (%8)
     <message>
         <source>verify FILE.img... [--json]                                  check upgrade packages</source>
         <translation>verify FILE.img... [--json]                                  检查升级包</translation>
-    </message>
-    <message>
-        <source>render FILE.split -o OUT.png|- [--size WxH]                  draw a layout as a PNG image</source>
-        <translation>render FILE.split -o OUT.png|- [--size WxH]                  把布局绘制成 PNG 图像</translation>
     </message>
     <message>
         <source>check FILE.split... [--json] [--strict] [--notes]             find what would go wrong on the wall</source>
@@ -758,6 +746,22 @@ All rights reserved; the terms of use are in /usr/share/doc/tessera/copyright.
     <message>
         <source>new: there is no template named &apos;%1&apos; (see &apos;tessera-cli templates&apos;)</source>
         <translation>new：没有名为“%1”的模板（见 &apos;tessera-cli templates&apos;）</translation>
+    </message>
+    <message>
+        <source>render FILE.split -o OUT.png|- [--size WxH] [--canvas]         draw a layout as a PNG image</source>
+        <translation>render FILE.split -o OUT.png|- [--size WxH] [--canvas]         把布局绘制成 PNG 图像</translation>
+    </message>
+    <message>
+        <source>Draws a layout as the device shows it, scaled to the image&apos;s size (no selection), and writes a PNG image.</source>
+        <translation>按设备显示的样子绘制布局，缩放到图像尺寸（不含选择），写成 PNG 图像。</translation>
+    </message>
+    <message>
+        <source>Image size in pixels (default 1920x1080).</source>
+        <translation>图像尺寸，单位像素（默认 1920x1080）。</translation>
+    </message>
+    <message>
+        <source>Draw the layout on a canvas of the image&apos;s size, as the editor does with its device view off: absolute values in image pixels, relative ones as fractions of the image.</source>
+        <translation>把布局画在图像大小的画布上，与编辑器关闭设备视图时相同：绝对值按图像像素，相对值按图像的比例。</translation>
     </message>
 </context>
 </TS>

@@ -526,12 +526,68 @@
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <source>按设备比例显示</source>
-        <translation>Keep Device Proportions</translation>
+        <source>设备视图</source>
+        <translation>Device View</translation>
     </message>
     <message>
-        <source>画布按设备屏幕的 16:9 比例显示，四周留边</source>
-        <translation>Show the canvas in the device screen&apos;s 16:9 proportions, with a margin around it</translation>
+        <source>画布显示设备屏幕本身，可缩放、平移，四周留有空间</source>
+        <translation>Show the device screen itself on the canvas, zoomable and scrollable, with room around it</translation>
+    </message>
+    <message>
+        <source>放大	Ctrl+=</source>
+        <translation>Zoom In	Ctrl+=</translation>
+    </message>
+    <message>
+        <source>设备视图放大一级</source>
+        <translation>Zoom the device view in one step</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>缩小	Ctrl+-</source>
+        <translation>Zoom Out	Ctrl+-</translation>
+    </message>
+    <message>
+        <source>设备视图缩小一级</source>
+        <translation>Zoom the device view out one step</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>适合窗口	Ctrl+0</source>
+        <translation>Fit Screen	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>设备屏幕整个显示在画布中</source>
+        <translation>Show the whole device screen in the canvas</translation>
+    </message>
+    <message>
+        <source>适合窗口</source>
+        <translation>Fit Screen</translation>
+    </message>
+    <message>
+        <source>实际大小	Ctrl+1</source>
+        <translation>Actual Size	Ctrl+1</translation>
+    </message>
+    <message>
+        <source>一个设备像素显示为一个屏幕像素</source>
+        <translation>Show one device pixel as one screen pixel</translation>
+    </message>
+    <message>
+        <source>实际大小</source>
+        <translation>Actual Size</translation>
+    </message>
+    <message>
+        <source>网格</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>在设备视图中显示网格；吸附打开时窗口边也吸附到网格线</source>
+        <translation>Show a grid in the device view; with snapping on, window edges also snap to its lines</translation>
     </message>
     <message>
         <source>拖动窗口时吸附到其他窗口和画布的边与中线（按住 Alt 或 Ctrl+Shift 暂不吸附）</source>
@@ -2045,6 +2101,26 @@ Recover it?</translation>
     <message>
         <source>预览画面的源画面宽高比</source>
         <translation>The aspect ratio of the preview&apos;s source picture</translation>
+    </message>
+    <message>
+        <source>网格间距</source>
+        <translation>Grid Spacing</translation>
+    </message>
+    <message>
+        <source>网格间距（设备像素）：</source>
+        <translation>Grid spacing (device pixels):</translation>
+    </message>
+    <message>
+        <source>网格线之间的设备像素数</source>
+        <translation>Device pixels between grid lines</translation>
+    </message>
+    <message>
+        <source>其他…</source>
+        <translation>Other…</translation>
+    </message>
+    <message>
+        <source>设备视图的缩放比例</source>
+        <translation>Zoom of the device view</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -82,6 +83,7 @@ CMainFrame::CMainFrame(CTesseraDoc& document, DocumentController& controller, Pr
                                  *m_windowCommands);
     m_viewOptions = new ViewOptions(
         *m_view, [this](uint32_t id) { return action(id); }, this);
+    statusBar()->addPermanentWidget(m_viewOptions->zoomBox());
 
     // The arrangement commands start disabled, entered in this order; undo and redo have no entry yet.
     for (uint32_t id : kArrangeCommands)

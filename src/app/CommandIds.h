@@ -25,7 +25,14 @@ enum CommandId : uint32_t {
     ID_VIEW_CHECK_PANEL = 32841,
     ID_VIEW_SNAP = 32850,
     ID_VIEW_PREVIEW = 32851,
-    ID_VIEW_DEVICE_PROPORTIONS = 32852,
+    // Once the device-proportions option, which the device view took in; the id stays, so that what was bound to
+    // it keeps working.
+    ID_VIEW_DEVICE_VIEW = 32852,
+    ID_VIEW_ZOOM_IN = 32890,
+    ID_VIEW_ZOOM_OUT = 32891,
+    ID_VIEW_ZOOM_FIT = 32892,
+    ID_VIEW_ZOOM_ACTUAL = 32893,
+    ID_VIEW_GRID = 32894,
     ID_WINDOW_ADD = 32860,
     ID_WINDOW_DELETE = 32861,
     ID_WINDOW_DUPLICATE = 32862,

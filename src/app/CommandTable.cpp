@@ -74,8 +74,18 @@ std::vector<CommandInfo> CommandTable::build()
          tr("吸附"), {K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, {}, true, true},
         {ID_VIEW_PREVIEW, tr("预览画面"), tr("在窗口中显示测试画面的位置、宽高比和裁剪"), tr("预览画面"), {}, {},
          true, true},
-        {ID_VIEW_DEVICE_PROPORTIONS, tr("按设备比例显示"), tr("画布按设备屏幕的 16:9 比例显示，四周留边"),
-         tr("按设备比例显示"), {}, {}, true, true},
+        {ID_VIEW_DEVICE_VIEW, tr("设备视图"), tr("画布显示设备屏幕本身，可缩放、平移，四周留有空间"), tr("设备视图"), {}, {},
+         true, true},
+        // The zoom keys act in the device view only; Ctrl++ is Ctrl+= on keyboards that need Shift for "+".
+        {ID_VIEW_ZOOM_IN, tr("放大\tCtrl+="), tr("设备视图放大一级"), tr("放大"),
+         {ctrl(Qt::Key_Equal), ctrl(Qt::Key_Plus)}, {}, false},
+        {ID_VIEW_ZOOM_OUT, tr("缩小\tCtrl+-"), tr("设备视图缩小一级"), tr("缩小"), {ctrl(Qt::Key_Minus)}, {}, false},
+        {ID_VIEW_ZOOM_FIT, tr("适合窗口\tCtrl+0"), tr("设备屏幕整个显示在画布中"), tr("适合窗口"), {ctrl(Qt::Key_0)}, {},
+         false},
+        {ID_VIEW_ZOOM_ACTUAL, tr("实际大小\tCtrl+1"), tr("一个设备像素显示为一个屏幕像素"), tr("实际大小"),
+         {ctrl(Qt::Key_1)}, {}, false},
+        {ID_VIEW_GRID, tr("网格"), tr("在设备视图中显示网格；吸附打开时窗口边也吸附到网格线"), tr("网格"), {}, {}, false,
+         true},
         // The language submenu and its items read the same in either language, so a user who cannot read the
         // current one still finds the other.
         {ID_LANGUAGE_MENU, S(u"语言 / Language"), tr("选择界面语言"), S(u"语言 / Language"), {}, {}},
@@ -186,7 +196,8 @@ std::vector<MenuLayout> CommandTable::menus()
             {tr("编辑(&E)"), edit},
             {tr("视图(&V)"),
              {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_VIEW_CHECK_PANEL, ID_VIEW_WINDOW_LIST, ID_VIEW_INSPECTOR, 0,
-              ID_VIEW_SNAP, ID_VIEW_PREVIEW, 0, ID_VIEW_DEVICE_PROPORTIONS, 0, ID_LANGUAGE_MENU}},
+              ID_VIEW_SNAP, ID_VIEW_PREVIEW, 0, ID_VIEW_DEVICE_VIEW, ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT,
+              ID_VIEW_ZOOM_FIT, ID_VIEW_ZOOM_ACTUAL, ID_VIEW_GRID, 0, ID_LANGUAGE_MENU}},
             {tr("排列(&A)"), arrangeMenu()},
             {tr("帮助(&H)"), {ID_APP_ABOUT}},
         };

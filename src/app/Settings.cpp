@@ -18,8 +18,12 @@ const std::vector<SettingInfo>& SettingsTable()
          QStringLiteral("ViewOptions::previewChanged(bool)")},
         {Setting::PreviewAspect, QStringLiteral("Settings/PreviewAspect"), QMetaType::QString, QString(),
          QStringLiteral("ViewOptions::aspectChanged(QString)")},
-        {Setting::DeviceProportions, QStringLiteral("Settings/DeviceProportions"), QMetaType::Bool, false,
-         QStringLiteral("ViewOptions::deviceProportionsChanged(bool)")},
+        {Setting::DeviceView, QStringLiteral("Settings/DeviceView"), QMetaType::Bool, false,
+         QStringLiteral("ViewOptions::deviceViewChanged(bool)")},
+        {Setting::Grid, QStringLiteral("Settings/Grid"), QMetaType::Bool, false,
+         QStringLiteral("ViewOptions::gridChanged(bool)")},
+        {Setting::GridSpacing, QStringLiteral("Settings/GridSpacing"), QMetaType::Int, 16,
+         QStringLiteral("ViewOptions::gridSpacingChanged(int)")},
         {Setting::CheckPanel, QStringLiteral("Settings/CheckPanel"), QMetaType::Bool, false,
          QStringLiteral("CheckController::panelShownChanged(bool)")},
         {Setting::WindowList, QStringLiteral("Settings/WindowList"), QMetaType::Bool, false,
@@ -43,6 +47,17 @@ std::unique_ptr<QSettings> OpenSettings()
     // No home folder to keep settings in: the editor runs on scratch values that go with the run.
     static const QTemporaryDir scratch;
     return std::make_unique<QSettings>(scratch.path() + QStringLiteral("/unkept.conf"), QSettings::IniFormat);
+}
+
+void MigrateSettings(QSettings& settings)
+{
+    // The device-proportions option grew into the device view: a stored choice of it carries over once.
+    const QString old = QStringLiteral("Settings/DeviceProportions");
+    if (!settings.contains(old))
+        return;
+    if (!settings.contains(settingInfo(Setting::DeviceView).key))
+        WriteSetting(settings, Setting::DeviceView, settings.value(old).toBool());
+    settings.remove(old);
 }
 
 QVariant ReadSetting(const QSettings& settings, Setting setting)

@@ -13,18 +13,20 @@ namespace tessera {
 
 // Every value the editor keeps between runs.
 enum class Setting {
-    Language,          // "zh_CN" or "en"; unset: the system's languages decide
-    Snapping,          // mouse moves and resizes snap
-    Preview,           // the windows show the test picture
-    PreviewAspect,     // the test picture's source proportions, one of the aspect menu's choices
-    DeviceProportions, // the canvas shows the device screen in its proportions
-    CheckPanel,        // the check panel is shown
-    WindowList,        // the window list dock is shown
-    Inspector,         // the inspector dock is shown
-    DockPlaces,        // where the main window's bars and docks sit (QMainWindow::saveState)
-    AutosaveSeconds,   // the recovery copy's interval; 0: never
-    LastFolder,        // the folder of the last file chosen in a file dialog
-    RecentFiles,       // the recent-file list: a section of values "File1" .. "FileN"
+    Language,        // "zh_CN" or "en"; unset: the system's languages decide
+    Snapping,        // mouse moves and resizes snap
+    Preview,         // the windows show the test picture
+    PreviewAspect,   // the test picture's source proportions, one of the aspect menu's choices
+    DeviceView,      // the canvas is a zoomable view of the device screen with room around it
+    Grid,            // the device view shows its grid
+    GridSpacing,     // the grid's spacing in device pixels
+    CheckPanel,      // the check panel is shown
+    WindowList,      // the window list dock is shown
+    Inspector,       // the inspector dock is shown
+    DockPlaces,      // where the main window's bars and docks sit (QMainWindow::saveState)
+    AutosaveSeconds, // the recovery copy's interval; 0: never
+    LastFolder,      // the folder of the last file chosen in a file dialog
+    RecentFiles,     // the recent-file list: a section of values "File1" .. "FileN"
 };
 
 // One row of the settings table: where the value lives in the store, what it holds, what it is while unset, and
@@ -44,6 +46,9 @@ const SettingInfo& settingInfo(Setting setting);
 
 // The one way to the editor's settings store.
 std::unique_ptr<QSettings> OpenSettings();
+
+// Carries values stored under keys of earlier versions over to the table's keys.
+void MigrateSettings(QSettings& settings);
 
 // The stored value as the table's type (a stored value is converted as QVariant converts it), or the default
 // when nothing is stored.

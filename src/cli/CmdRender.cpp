@@ -19,16 +19,16 @@ int runRender(const QStringList& args)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
-        "tessera-cli", "Draws a layout as the editor's canvas shows it (no selection) and writes a PNG image."));
+        "tessera-cli",
+        "Draws a layout as the device shows it, scaled to the image's size (no selection), and writes a PNG image."));
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QCoreApplication::translate("tessera-cli", "The .split file to draw."));
     const QCommandLineOption output =
         outputOption(QCoreApplication::translate("tessera-cli", "The PNG file to write, or - for standard output."),
                      QStringLiteral("OUT.png"));
     const QCommandLineOption size(
-        QStringLiteral("size"),
-        QCoreApplication::translate("tessera-cli", "Canvas size in pixels (default 1920x1080)."), QStringLiteral("WxH"),
-        QStringLiteral("1920x1080"));
+        QStringLiteral("size"), QCoreApplication::translate("tessera-cli", "Image size in pixels (default 1920x1080)."),
+        QStringLiteral("WxH"), QStringLiteral("1920x1080"));
     const QCommandLineOption preview(
         QStringLiteral("preview"),
         QCoreApplication::translate(
@@ -36,9 +36,16 @@ int runRender(const QStringList& args)
             "Show in each window a test picture of this aspect ratio (16:9, 4:3, 21:9 or 9:16) placed "
             "as the device would place it under the window's aspect mode and crop."),
         QStringLiteral("ASPECT"));
+    const QCommandLineOption canvas(
+        QStringLiteral("canvas"),
+        QCoreApplication::translate("tessera-cli",
+                                    "Draw the layout on a canvas of the image's size, as the editor does with its "
+                                    "device view off: absolute values in image pixels, relative ones as fractions "
+                                    "of the image."));
     parser.addOption(output);
     parser.addOption(size);
     parser.addOption(preview);
+    parser.addOption(canvas);
     if (auto done = parseCommandLine(parser, args, 1))
         return *done;
     if (!parser.isSet(output))
@@ -76,6 +83,8 @@ int runRender(const QStringList& args)
                         QStringLiteral("%1x%2").arg(width).arg(height)};
     if (parser.isSet(preview))
         drawing << QStringLiteral("--preview") << parser.value(preview);
+    if (!parser.isSet(canvas))
+        drawing << QStringLiteral("--device");
     const std::optional<QByteArray> image = runDrawingHelper(QStringLiteral("render"), drawing, block);
     if (!image || !writeDrawing(parser.value(output), *image))
         return kExitFailure;

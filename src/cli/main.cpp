@@ -61,7 +61,7 @@ const Command kCommands[] = {
      runVerify},
     {u"render",
      QT_TRANSLATE_NOOP("tessera-cli",
-                       "render FILE.split -o OUT.png|- [--size WxH]                  draw a layout as a PNG image"),
+                       "render FILE.split -o OUT.png|- [--size WxH] [--canvas]         draw a layout as a PNG image"),
      runRender},
     {u"check",
      QT_TRANSLATE_NOOP(

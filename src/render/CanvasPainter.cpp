@@ -66,6 +66,11 @@ void CanvasPainter::Paint(QPainter& painter, const std::vector<DrawItem>& drawLi
     painter.setBackgroundMode(Qt::TransparentMode);
 
     painter.fillRect(QRect(area.left, area.top, area.width(), area.height()), fill);
+    if (m_underlay) {
+        painter.save();
+        m_underlay(painter);
+        painter.restore();
+    }
 
     for (const DrawItem& item : drawList) {
         const PixelRect& r = item.rect;
@@ -89,10 +94,18 @@ void CanvasPainter::Paint(QPainter& painter, const std::vector<DrawItem>& drawLi
         const QString label = LabelText(item.index);
         const int cx = metrics.horizontalAdvance(label);
         const int cy = metrics.height();
+        PixelRect at = r;
+        if (m_labelArea) {
+            const PixelRect n = NormalizedRect(r);
+            const PixelRect shown{std::max(n.left, m_labelArea->left), std::max(n.top, m_labelArea->top),
+                                  std::min(n.right, m_labelArea->right), std::min(n.bottom, m_labelArea->bottom)};
+            if (shown.left < shown.right && shown.top < shown.bottom)
+                at = shown;
+        }
         // Integer halves truncate towards zero, as the label's position is defined. The sums are taken in 64
         // bits: a damaged file can put edges anywhere in the 32-bit range.
-        const int64_t x = (int64_t(r.left) + r.right) / 2 - cx / 2;
-        const int64_t y = (int64_t(r.top) + r.bottom) / 2 - cy / 2;
+        const int64_t x = (int64_t(at.left) + at.right) / 2 - cx / 2;
+        const int64_t y = (int64_t(at.top) + at.bottom) / 2 - cy / 2;
         painter.setPen(kLabelColor);
         painter.drawText(QPointF(double(x), double(y) + metrics.ascent()), label);
     }
@@ -123,6 +136,34 @@ QImage CanvasPainter::RenderImage(const LayoutBlock& block, QSize size, qreal de
     image.fill(kFillColor);
     QPainter painter(&image);
     Paint(painter, block, PixelRect{0, 0, size.width(), size.height()}, {}, -1);
+    painter.end();
+    return image;
+}
+
+std::vector<DrawItem> CanvasPainter::ScaledDeviceList(std::vector<DrawItem> deviceList, const PixelRect& area)
+{
+    const double sx = double(area.width()) / kDeviceScreen.width();
+    const double sy = double(area.height()) / kDeviceScreen.height();
+    // Wide and clamped: a damaged file's edge far out must not overflow when scaled.
+    const auto edge = [](int32_t v, double scale, int32_t origin) {
+        const double d = std::round(origin + double(v) * scale);
+        return int32_t(std::clamp(d, -2147483648.0, 2147483647.0));
+    };
+    for (DrawItem& item : deviceList)
+        item.rect = {edge(item.rect.left, sx, area.left), edge(item.rect.top, sy, area.top),
+                     edge(item.rect.right, sx, area.left), edge(item.rect.bottom, sy, area.top)};
+    return deviceList;
+}
+
+QImage CanvasPainter::RenderDeviceImage(const LayoutBlock& block, QSize size) const
+{
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    image.fill(kFillColor);
+    QPainter painter(&image);
+    const PixelRect area{0, 0, size.width(), size.height()};
+    Paint(painter, ScaledDeviceList(BuildDrawList(block, kDeviceScreen), area), area, &block);
     painter.end();
     return image;
 }

@@ -10,6 +10,9 @@
 #include <QSize>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -55,12 +58,25 @@ public:
     // marks and label); without one (the default) the windows are filled as always.
     void setPreview(const PreviewPicture* preview) { m_preview = preview; }
 
+    // Drawn over the background and under the windows (a grid); none at first.
+    void setUnderlay(std::function<void(QPainter&)> underlay) { m_underlay = std::move(underlay); }
+
+    // Each label goes to the middle of the part of its window inside `area` (a view that shows only part of a
+    // large window); a window wholly outside it keeps its label in its own middle. None at first: the middle of
+    // the window.
+    void setLabelArea(std::optional<PixelRect> area) { m_labelArea = area; }
+
     // The resize handles are for the mouse: the editor's canvas shows them, a printout does not (off at first).
     void setHandles(bool on) { m_handles = on; }
 
     // The layout drawn on an image of `size` logical pixels, with no selection. At a device pixel ratio above 1
     // the image has that many more pixels and is drawn at their resolution, for a screen that scales.
     QImage RenderImage(const LayoutBlock& block, QSize size, qreal devicePixelRatio = 1.0) const;
+    // The device screen's picture scaled to an image of `size`: each window placed on the device screen, then
+    // its edges scaled one by one (labels and pens keep their size).
+    QImage RenderDeviceImage(const LayoutBlock& block, QSize size) const;
+    // A draw list on the device screen scaled into `area`, edges rounded one by one.
+    static std::vector<DrawItem> ScaledDeviceList(std::vector<DrawItem> deviceList, const PixelRect& area);
 
     // 250 tenths of a point at `dpi`, rounded as the platform's point-size fonts round it.
     static int LabelPixelSizeForDpi(double dpi);
@@ -72,6 +88,8 @@ private:
     int m_labelPixelSize;
     const PreviewPicture* m_preview = nullptr;
     bool m_handles = false;
+    std::function<void(QPainter&)> m_underlay;
+    std::optional<PixelRect> m_labelArea;
 };
 
 } // namespace tessera

@@ -205,6 +205,33 @@ private Q_SLOTS:
         QCOMPARE(CanvasPainter::LabelPixelSizeForDpi(96), 33);
     }
 
+    // A view that shows part of a large window puts its label in the middle of that part; without a label area
+    // the label stays in the window's own middle, here mostly off the image.
+    void labelsInTheShownPartOfAWindow()
+    {
+        const std::vector<DrawItem> items{{0, 0, PixelRect{-400, -100, 400, 300}, DrawMark::None}};
+        const auto labelBox = [&](std::optional<PixelRect> area) {
+            QImage image(400, 300, QImage::Format_RGB32);
+            QPainter p(&image);
+            CanvasPainter painter;
+            painter.setLabelArea(area);
+            painter.Paint(p, items, PixelRect{0, 0, 400, 300});
+            p.end();
+            QRect box;
+            for (int y = 0; y < 300; ++y)
+                for (int x = 0; x < 400; ++x)
+                    if (image.pixelColor(x, y) == CanvasPainter::kLabelColor)
+                        box |= QRect(x, y, 1, 1);
+            return box;
+        };
+        const QRect shown = labelBox(PixelRect{0, 0, 400, 300});
+        QVERIFY2(!shown.isEmpty(), "no label drawn");
+        QVERIFY(qAbs(shown.center().x() - 200) <= 3);
+        QVERIFY(qAbs(shown.center().y() - 150) <= 6);
+        const QRect own = labelBox(std::nullopt);
+        QVERIFY(own.isEmpty() || own.right() < 60);
+    }
+
     void damagedCountDrawsNothingPastRecord36()
     {
         LayoutBlock b;

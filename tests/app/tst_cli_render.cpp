@@ -3,6 +3,7 @@
 
 #include "core/layout/Presets.h"
 #include "core/layout/SplitFile.h"
+#include "core/support/RectFixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +43,7 @@ class TestCliRender : public QObject {
 
 private Q_SLOTS:
     void drawsTheLayout();
+    void drawsTheDevicePictureScaled();
     void standardOutput();
     void fullDiskKeepsEarlierImage_data();
     void fullDiskKeepsEarlierImage();
@@ -129,6 +131,32 @@ void TestCliRender::refusals()
     QVERIFY(SaveSplitFile(m_dir.filePath(QStringLiteral("four.split")), block).ok());
     QCOMPARE(runCli(args).exitCode, exitCode);
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("x.png"))));
+}
+
+// A window at absolute 1500, 700 (300 × 300) on a 960 × 540 render lies at 750, 350 (150 × 150): the device's
+// picture scaled. With --canvas the absolute values count image pixels, and the window lies past the image.
+void TestCliRender::drawsTheDevicePictureScaled()
+{
+    LayoutBlock block = test::layoutOf({{1500, 700, 1800, 1000}});
+    const QString split = m_dir.filePath(QStringLiteral("far.split"));
+    QVERIFY(SaveSplitFile(split, block).ok());
+    const QString device = m_dir.filePath(QStringLiteral("device.png"));
+    const QString canvas = m_dir.filePath(QStringLiteral("canvas.png"));
+    const QStringList args{QStringLiteral("render"), split, QStringLiteral("--size"), QStringLiteral("960x540")};
+    QCOMPARE(runCli(args + QStringList{QStringLiteral("-o"), device}), 0);
+    QCOMPARE(runCli(args + QStringList{QStringLiteral("-o"), canvas, QStringLiteral("--canvas")}), 0);
+
+    const QImage onDevice(device);
+    QCOMPARE(onDevice.size(), QSize(960, 540));
+    QVERIFY(redPixels(onDevice, QRect(785, 405, 80, 40)) > 20);
+    QCOMPARE(onDevice.pixelColor(740, 425), kFill);
+    QCOMPARE(onDevice.pixelColor(750, 425), kOutline);
+    QCOMPARE(onDevice.pixelColor(825, 345), kFill);
+    QCOMPARE(onDevice.pixelColor(825, 350), kOutline);
+
+    const QImage onCanvas(canvas);
+    QCOMPARE(redPixels(onCanvas, QRect(0, 0, 960, 540)), 0);
+    QCOMPARE(onCanvas.pixelColor(750, 425), kFill);
 }
 
 void TestCliRender::standardOutput()

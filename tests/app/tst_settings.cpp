@@ -47,13 +47,42 @@ private Q_SLOTS:
     }
 
     // A command that changes a setting stores it under the table's key and announces it by the table's signal.
+    // A stored choice of the device-proportions option of earlier versions turns the device view on once; a stored
+    // device view choice wins over it.
+    void deviceProportionsCarryOverToTheDeviceView_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("deviceView");
+        QTest::newRow("only the old key") << QVariant() << true;
+        QTest::newRow("the device view chosen off since") << QVariant(false) << false;
+    }
+
+    void deviceProportionsCarryOverToTheDeviceView()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, deviceView);
+        {
+            auto settings = OpenSettings();
+            settings->setValue(QStringLiteral("Settings/DeviceProportions"), true);
+            if (stored.isValid())
+                WriteSetting(*settings, Setting::DeviceView, stored);
+        }
+        AppFixture f;
+        QVERIFY(f.started);
+        QCOMPARE(f.frame().viewOptions()->deviceView(), deviceView);
+        QCOMPARE(f.frame().action(ID_VIEW_DEVICE_VIEW)->isChecked(), deviceView);
+        const auto settings = OpenSettings();
+        QVERIFY(!settings->contains(QStringLiteral("Settings/DeviceProportions")));
+        QCOMPARE(ReadSetting(*settings, Setting::DeviceView).toBool(), deviceView);
+    }
+
     void commandsStoreAndAnnounceThroughTheTable_data()
     {
         QTest::addColumn<int>("setting");
         QTest::addColumn<uint>("command");
         QTest::newRow("snapping") << int(Setting::Snapping) << uint(ID_VIEW_SNAP);
         QTest::newRow("preview") << int(Setting::Preview) << uint(ID_VIEW_PREVIEW);
-        QTest::newRow("device proportions") << int(Setting::DeviceProportions) << uint(ID_VIEW_DEVICE_PROPORTIONS);
+        QTest::newRow("device view") << int(Setting::DeviceView) << uint(ID_VIEW_DEVICE_VIEW);
         QTest::newRow("check panel") << int(Setting::CheckPanel) << uint(ID_VIEW_CHECK_PANEL);
         QTest::newRow("window list") << int(Setting::WindowList) << uint(ID_VIEW_WINDOW_LIST);
         QTest::newRow("inspector") << int(Setting::Inspector) << uint(ID_VIEW_INSPECTOR);

@@ -8,15 +8,21 @@
 #include "app/layout/CTesseraDoc.h"
 #include "app/support/AppFixture.h"
 #include "core/editor/Geometry.h"
+#include "core/editor/Viewport.h"
 #include "core/support/RectFixtures.h"
 #include "render/CanvasPainter.h"
 #include "render/PreviewPicture.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace tessera;
@@ -30,39 +36,7 @@ const PixelRect kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
 
 bool IsBlack(QColor c) { return c.red() < 16 && c.green() < 16 && c.blue() < 16; }
 
-// With device proportions on, the 1000 × 600 view shows a 1000 × 563 device screen from y 18.
-const PixelRect kProportionArea{0, 18, 1000, 581};
-
-// A mouse drag (press at `from`, moves through `via` to `to`, release) or `repeat` presses of an arrow key, in the
-// canvas area's own coordinates.
-struct Gesture {
-    QPoint from, via, to;
-    Qt::Key key = Qt::Key_unknown;
-    Qt::KeyboardModifiers mods;
-    int repeat = 1;
-};
-Gesture Drag(QPoint from, QPoint to) { return {from, (from + to) / 2, to, Qt::Key_unknown, {}, 1}; }
-Gesture Keys(Qt::Key key, int repeat, Qt::KeyboardModifiers mods = {}) { return {{}, {}, {}, key, mods, repeat}; }
-
-// Windows 1 and 2 absolute, window 3 relative and measured from the bottom-right corner.
-LayoutBlock ProportionLayout()
-{
-    LayoutBlock b = layoutOf({{100, 40, 300, 200}, {600, 300, 800, 500}});
-    WindowRecordView r = b.record(2);
-    r.setCorner(3);
-    const double v[] = {0.1, 0.1, 0.3, 0.25};
-    for (int a = 0; a < 4; ++a) {
-        r.entry(Axis(a)).setMode(1);
-        r.entry(Axis(a)).setFraction(v[a]);
-    }
-    r.setZOrder(1);
-    b.setCount(3);
-    return b;
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(QList<Gesture>)
 
 class TestViewOptions : public QObject {
     Q_OBJECT
@@ -76,9 +50,11 @@ private Q_SLOTS:
     void guidesShowOnlyWhileTheDragLasts();
     void arrowKeysNeverSnap();
     void previewLetterboxesInTheView();
-    void deviceProportionsGiveTheSameBytes_data();
-    void deviceProportionsGiveTheSameBytes();
-    void deviceProportionsMarginIsOutsideTheCanvas();
+    void deviceViewEditsInDevicePixels();
+    void deviceViewRoomAroundTheScreen();
+    void deviceViewZoomCommands();
+    void deviceViewPansWithWheelDragAndScrollBars();
+    void deviceViewRelativeWindowsAndGridSnapping();
     void choicesKeptForTheNextStart();
 
 private:
@@ -108,7 +84,7 @@ void TestViewOptions::start()
     m_view = m_frame->activeView();
     QVERIFY(m_view);
     QVERIFY(m_fx->showCanvas(kCanvasWidth, kCanvasHeight));
-    QCOMPARE(m_view->canvasArea(), m_view->deviceProportions() ? kProportionArea : kCanvas);
+    QCOMPARE(m_view->canvasArea(), m_view->deviceView() ? kDeviceScreen : kCanvas);
 }
 
 void TestViewOptions::cleanup()
@@ -304,99 +280,221 @@ void TestViewOptions::previewLetterboxesInTheView()
     QCOMPARE(pixel(150, 275), CanvasPainter::kFillColor);
 }
 
-// The same gestures on a full canvas of the area's size and on the area of a taller view give the same bytes:
-// every mouse and key rule works in the area, its edges being the canvas's edges.
-void TestViewOptions::deviceProportionsGiveTheSameBytes_data()
+// At 100 % a device window measures its device size on screen, and the mouse and keys edit whole device pixels:
+// a 100-pixel drag moves the window by exactly 100 device pixels, an arrow key by one, Shift+arrow resizes by one.
+void TestViewOptions::deviceViewEditsInDevicePixels()
 {
-    QTest::addColumn<QList<Gesture>>("gestures");
-    // Window 1 is (100, 40)–(300, 200); window 2 (600, 300)–(800, 500); window 3 (600, 366)–(900, 507), above
-    // window 2.
-    QTest::newRow("move") << QList<Gesture>{Drag({200, 120}, {420, 260})};
-    QTest::newRow("move against the top and left edges") << QList<Gesture>{Drag({200, 120}, {20, 10})};
-    QTest::newRow("move against the bottom edge") << QList<Gesture>{Drag({700, 330}, {700, 555})};
-    // Stopped at the top edge, the window comes back down as soon as the pointer does.
-    QTest::newRow("move out and back") << QList<Gesture>{{{200, 120}, {200, 5}, {200, 30}, Qt::Key_unknown, {}, 1}};
-    // (1, 1): QTest takes the point (0, 0) for the widget's centre.
-    QTest::newRow("resize the top-left corner past the edges") << QList<Gesture>{Drag({102, 42}, {1, 1})};
-    // Window 2's corner zone under window 3's interior.
-    QTest::newRow("resize a corner to the minimum") << QList<Gesture>{Drag({797, 497}, {500, 200})};
-    QTest::newRow("resize the relative window's left edge") << QList<Gesture>{Drag({602, 420}, {450, 420})};
-    QTest::newRow("select, keys to the top edge") << QList<Gesture>{Drag({200, 120}, {200, 120}), Keys(Qt::Key_Up, 45)};
-    QTest::newRow("select, keys to the bottom edge")
-        << QList<Gesture>{Drag({700, 330}, {700, 330}), Keys(Qt::Key_Down, 70)};
-    QTest::newRow("select, Shift+Down to the bottom edge")
-        << QList<Gesture>{Drag({700, 330}, {700, 330}), Keys(Qt::Key_Down, 70, Qt::ShiftModifier)};
-    QTest::newRow("relative window, keys")
-        << QList<Gesture>{Drag({750, 450}, {750, 450}), Keys(Qt::Key_Left, 3), Keys(Qt::Key_Up, 2),
-                          Keys(Qt::Key_Right, 1, Qt::ShiftModifier)};
-}
+    m_fx->trigger(ID_VIEW_DEVICE_VIEW);
+    QVERIFY(m_view->deviceView());
+    QCOMPARE(m_view->canvasArea(), kDeviceScreen);
+    load(layoutOf({{850, 450, 1150, 750}, {1500, 700, 1800, 1000}}));
+    m_fx->trigger(ID_VIEW_ZOOM_ACTUAL);
+    const Viewport& vp = m_view->viewport();
+    QCOMPARE(vp.zoom(), 1.0);
+    const PixelRect far = vp.toWidget(PixelRect{1500, 700, 1800, 1000});
+    QCOMPARE(far.width(), 300);
+    QCOMPARE(far.height(), 300);
 
-void TestViewOptions::deviceProportionsGiveTheSameBytes()
-{
-    QFETCH(QList<Gesture>, gestures);
-    const auto play = [&](QPoint offset) {
-        for (const Gesture& g : gestures) {
-            if (g.key != Qt::Key_unknown) {
-                for (int i = 0; i < g.repeat; ++i)
-                    QTest::keyClick(m_view, g.key, g.mods);
-                continue;
-            }
-            // Hovering first, as a user's pointer does, so that a press on a handle zone resizes.
-            QTest::mouseMove(m_view, g.from + offset + QPoint(1, 1));
-            QTest::mouseMove(m_view, g.from + offset);
-            QTest::mousePress(m_view, Qt::LeftButton, {}, g.from + offset);
-            QTest::mouseMove(m_view, g.via + offset);
-            QTest::mouseMove(m_view, g.to + offset);
-            QTest::mouseRelease(m_view, Qt::LeftButton, {}, g.to + offset);
-        }
-        return m_doc->block();
-    };
-
-    QVERIFY(!m_view->deviceProportions());
-    m_view->setFixedSize(kProportionArea.width(), kProportionArea.height());
-    load(ProportionLayout());
-    const LayoutBlock full = play({0, 0});
-    QVERIFY(full != ProportionLayout());
-
-    m_fx->trigger(ID_VIEW_DEVICE_PROPORTIONS);
-    QVERIFY(m_view->deviceProportions());
-    m_view->setFixedSize(kCanvasWidth, kCanvasHeight);
-    QCOMPARE(m_view->canvasArea(), kProportionArea);
-    load(ProportionLayout());
-    QCOMPARE(play({kProportionArea.left, kProportionArea.top}), full);
-}
-
-// The margin is drawn in the frame's colour and acts as canvas outside every window, also where a window drawn
-// past the device screen would lie; a drag into it stops at the area's edge.
-void TestViewOptions::deviceProportionsMarginIsOutsideTheCanvas()
-{
-    m_fx->trigger(ID_VIEW_DEVICE_PROPORTIONS);
-    // Window 1 reaches 40 pixels past the device screen's bottom edge, into the margin.
-    LayoutBlock block = layoutOf({{100, 450, 400, 603}, {600, 100, 800, 300}});
-    load(block);
-    const QPoint offset(kProportionArea.left, kProportionArea.top);
-    const QImage image = m_view->grab().toImage();
-    QCOMPARE(image.pixelColor(500, 5), m_view->marginColor());
-    QCOMPARE(image.pixelColor(250, 590), m_view->marginColor()); // under the window's overhang
-    QCOMPARE(image.pixelColor(500, 25), CanvasPainter::kFillColor);
-    QVERIFY(m_view->marginColor() != CanvasPainter::kFillColor);
-
-    QTest::mouseClick(m_view, Qt::LeftButton, {}, QPoint(250, 500) + offset);
+    const QPoint from = vp.toWidget(QPointF(1000, 600)).toPoint();
+    QCOMPARE(m_view->windowAt(from).index, 0);
+    QTest::mouseMove(m_view, from);
+    QTest::mousePress(m_view, Qt::LeftButton, {}, from);
+    QTest::mouseMove(m_view, from + QPoint(50, 20));
+    QTest::mouseMove(m_view, from + QPoint(100, 40));
+    QTest::mouseRelease(m_view, Qt::LeftButton, {}, from + QPoint(100, 40));
     QCOMPARE(m_doc->selection(), std::vector<int32_t>{0});
-    // A click on the overhang in the margin is a click beside every window: the selection goes.
-    QTest::mouseClick(m_view, Qt::LeftButton, {}, QPoint(250, 590));
-    QVERIFY(m_doc->selection().empty());
-    QCOMPARE(m_frame->messageText(), QStringLiteral("选中窗口：无"));
-    QCOMPARE(m_view->windowAt(QPoint(250, 590)).index, -1);
-    QCOMPARE(m_view->windowAt(QPoint(250, 570)).index, 0);
+    QCOMPARE(RecordToRect(kDeviceScreen, m_doc->block().record(0)), (PixelRect{950, 490, 1250, 790}));
 
-    // Dragged into the top margin, window 2 stops with its top on the area's top edge.
-    QTest::mouseMove(m_view, QPoint(700, 200) + offset);
-    QTest::mousePress(m_view, Qt::LeftButton, {}, QPoint(700, 200) + offset);
-    QTest::mouseMove(m_view, QPoint(700, 5));
-    QTest::mouseRelease(m_view, Qt::LeftButton, {}, QPoint(700, 5));
-    QCOMPARE(RecordToRect(kProportionArea, m_doc->block().record(1)), (PixelRect{600, 18, 800, 218}));
-    QCOMPARE(m_doc->block().record(1).entry(Axis::Y).pixels(), 0);
+    QTest::keyClick(m_view, Qt::Key_Left);
+    QCOMPARE(m_doc->block().record(0).entry(Axis::X).pixels(), 949);
+    QTest::keyClick(m_view, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(m_doc->block().record(0).entry(Axis::W).pixels(), 301);
+
+    // At any other zoom the drag still writes whole device pixels: 100 widget pixels at 50 % are 200.
+    m_view->setZoom(0.5);
+    const QPoint at = m_view->viewport().toWidget(QPointF(1100, 640)).toPoint();
+    QTest::mouseMove(m_view, at);
+    QTest::mousePress(m_view, Qt::LeftButton, {}, at);
+    QTest::mouseMove(m_view, at + QPoint(100, 0));
+    QTest::mouseRelease(m_view, Qt::LeftButton, {}, at + QPoint(100, 0));
+    QCOMPARE(m_doc->block().record(0).entry(Axis::X).pixels(), 1149);
+
+    // A window over the whole screen at 800 % fills the view, also under the rulers, where a press is beside
+    // every window.
+    load(layoutOf({{0, 0, 1920, 1080}}));
+    m_view->setZoom(8.0);
+    QCOMPARE(m_view->windowAt(QPoint(300, 300)).index, 0);
+    QCOMPARE(m_view->windowAt(QPoint(5, 300)).index, -1);
+    QCOMPARE(m_view->windowAt(QPoint(300, 5)).index, -1);
+}
+
+// A window left of the screen shows in the room around it, dimmed, and can be dragged back; the screen's own
+// pixels are drawn as always, the room in the frame's colour.
+void TestViewOptions::deviceViewRoomAroundTheScreen()
+{
+    m_fx->trigger(ID_VIEW_DEVICE_VIEW);
+    load(layoutOf({{-400, 100, -100, 400}}));
+    // Two steps out from the fitted view: the room is in sight.
+    m_fx->trigger(ID_VIEW_ZOOM_OUT);
+    m_fx->trigger(ID_VIEW_ZOOM_OUT);
+    const Viewport& vp = m_view->viewport();
+    QVERIFY(vp.zoom() < 0.5);
+    const QPoint centre = vp.toWidget(QPointF(-250, 250)).toPoint();
+    QVERIFY(m_view->rect().contains(centre));
+    QCOMPARE(m_view->windowAt(centre).index, 0);
+
+    const QImage image = m_view->grab().toImage();
+    const QPoint room = vp.toWidget(QPointF(-50, 900)).toPoint();
+    const QPoint screen = vp.toWidget(QPointF(960, 900)).toPoint();
+    QCOMPARE(image.pixelColor(screen), CanvasPainter::kFillColor);
+    QVERIFY(image.pixelColor(room) != CanvasPainter::kFillColor);
+    QVERIFY(image.pixelColor(centre) != image.pixelColor(room)); // the window shows, dimmed, in the room
+
+    const int step = int(std::lround(600 * vp.zoom()));
+    QTest::mouseMove(m_view, centre);
+    QTest::mousePress(m_view, Qt::LeftButton, {}, centre);
+    QTest::mouseMove(m_view, centre + QPoint(step / 2, 0));
+    QTest::mouseMove(m_view, centre + QPoint(step, 0));
+    QTest::mouseRelease(m_view, Qt::LeftButton, {}, centre + QPoint(step, 0));
+    const int32_t left = m_doc->block().record(0).entry(Axis::X).pixels();
+    QVERIFY2(left >= 198 && left <= 202, qPrintable(QString::number(left)));
+    QCOMPARE(m_doc->block().record(0).entry(Axis::W).pixels(), 300);
+
+    // Dragged far left, it stops at the room's edge.
+    const QPoint back = m_view->viewport().toWidget(QPointF(left + 150, 250)).toPoint();
+    QTest::mouseMove(m_view, back);
+    QTest::mousePress(m_view, Qt::LeftButton, {}, back);
+    QTest::mouseMove(m_view, QPoint(1, back.y()));
+    QTest::mouseRelease(m_view, Qt::LeftButton, {}, QPoint(1, back.y()));
+    QCOMPARE(m_doc->block().record(0).entry(Axis::X).pixels(), Viewport::marginScene().left);
+}
+
+// The zoom commands step through the zoom steps about the view's centre, fit the screen and show 100 %; they act
+// only in the device view; the zoom box shows the zoom and takes a typed one.
+void TestViewOptions::deviceViewZoomCommands()
+{
+    QVERIFY(!m_frame->action(ID_VIEW_ZOOM_IN)->isEnabled());
+    QVERIFY(!m_frame->viewOptions()->zoomBox()->isVisibleTo(m_frame));
+    m_fx->trigger(ID_VIEW_DEVICE_VIEW);
+    QVERIFY(m_frame->action(ID_VIEW_ZOOM_IN)->isEnabled());
+    QVERIFY(m_frame->viewOptions()->zoomBox()->isVisibleTo(m_frame));
+    const double fit = m_view->viewport().fitZoom();
+    QCOMPARE(m_view->viewport().zoom(), fit);
+
+    // From the fitted zoom, in to the next step and the one after, out to the first again.
+    const auto steps = Viewport::zoomSteps();
+    const auto above = std::find_if(steps.begin(), steps.end(), [fit](double z) { return z > fit * 1.001; });
+    QVERIFY(above != steps.end() && above + 1 != steps.end());
+    m_fx->trigger(ID_VIEW_ZOOM_IN);
+    QCOMPARE(m_view->viewport().zoom(), *above);
+    m_fx->trigger(ID_VIEW_ZOOM_IN);
+    QCOMPARE(m_view->viewport().zoom(), *(above + 1));
+    m_fx->trigger(ID_VIEW_ZOOM_OUT);
+    QCOMPARE(m_view->viewport().zoom(), *above);
+    m_view->setZoom(2.0 / 3);
+    QCOMPARE(m_frame->viewOptions()->zoomBox()->currentText(), QStringLiteral("66.7 %"));
+    m_fx->trigger(ID_VIEW_ZOOM_ACTUAL);
+    QCOMPARE(m_view->viewport().zoom(), 1.0);
+    QCOMPARE(m_frame->viewOptions()->zoomBox()->currentText(), QStringLiteral("100 %"));
+    m_fx->trigger(ID_VIEW_ZOOM_FIT);
+    QCOMPARE(m_view->viewport().zoom(), fit);
+
+    QVERIFY(m_frame->viewOptions()->applyZoomText(QStringLiteral(" 250 %")));
+    QCOMPARE(m_view->viewport().zoom(), 2.5);
+    QVERIFY(!m_frame->viewOptions()->applyZoomText(QStringLiteral("big")));
+    QVERIFY(m_frame->viewOptions()->applyZoomText(QStringLiteral("5000")));
+    QCOMPARE(m_view->viewport().zoom(), Viewport::kMaxZoom);
+
+    // The keys the menu shows.
+    QVERIFY(m_frame->action(ID_VIEW_ZOOM_IN)->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Equal)));
+    QVERIFY(m_frame->action(ID_VIEW_ZOOM_FIT)->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_0)));
+    QVERIFY(m_frame->action(ID_VIEW_ZOOM_ACTUAL)->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_1)));
+}
+
+// The wheel pans the device view (Shift+wheel sideways), Ctrl+wheel zooms about the pointer, a middle-button drag
+// moves the picture with the pointer, and the scroll bars follow the view and move it.
+void TestViewOptions::deviceViewPansWithWheelDragAndScrollBars()
+{
+    QVERIFY(!m_view->horizontalScrollBar()->isVisible());
+    m_fx->trigger(ID_VIEW_DEVICE_VIEW);
+    load(layoutOf({{850, 450, 1150, 750}}));
+    m_fx->trigger(ID_VIEW_ZOOM_ACTUAL);
+    const Viewport& vp = m_view->viewport();
+    QScrollBar* h = m_view->horizontalScrollBar();
+    QScrollBar* v = m_view->verticalScrollBar();
+    QVERIFY(h->isVisible() && v->isVisible());
+    QVERIFY(h->maximum() > 0 && v->maximum() > 0);
+    QCOMPARE(h->value(), vp.scrollX());
+    QCOMPARE(v->value(), vp.scrollY());
+
+    const auto wheel = [this](QPoint at, QPoint angle, Qt::KeyboardModifiers mods) {
+        QWheelEvent e(QPointF(at), QPointF(m_view->mapToGlobal(at)), QPoint(), angle, Qt::NoButton, mods,
+                      Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(m_view, &e);
+    };
+    const QPointF centre(960, 540);
+    QPointF before = vp.toWidget(centre);
+    wheel(QPoint(300, 300), QPoint(0, -120), {});
+    QCOMPARE(vp.toWidget(centre), before + QPointF(0, -60));
+    wheel(QPoint(300, 300), QPoint(0, -120), Qt::ShiftModifier);
+    QCOMPARE(vp.toWidget(centre), before + QPointF(-60, -60));
+    m_view->repaint();
+    QCOMPARE(v->value(), vp.scrollY());
+    QCOMPARE(h->value(), vp.scrollX());
+
+    before = vp.toWidget(centre);
+    h->setValue(h->value() + 100);
+    QCOMPARE(vp.toWidget(centre), before + QPointF(-100, 0));
+
+    before = vp.toWidget(centre);
+    QTest::mousePress(m_view, Qt::MiddleButton, {}, QPoint(400, 300));
+    QTest::mouseMove(m_view, QPoint(450, 320));
+    QTest::mouseRelease(m_view, Qt::MiddleButton, {}, QPoint(450, 320));
+    QCOMPARE(vp.toWidget(centre), before + QPointF(50, 20));
+    QCOMPARE(m_doc->block().record(0).entry(Axis::X).pixels(), 850); // a pan, not a drag
+
+    const QPoint at(400, 300);
+    const QPointF under = vp.toDevice(QPointF(at));
+    wheel(at, QPoint(0, 120), Qt::ControlModifier);
+    QCOMPARE(vp.zoom(), 1.5);
+    const QPointF now = vp.toWidget(under);
+    QVERIFY(std::abs(now.x() - at.x()) <= 1 && std::abs(now.y() - at.y()) <= 1);
+}
+
+// A relative window dragged in the device view gets the fraction that lands on the device pixel the drag reached;
+// with snapping and the grid on, an edge also snaps to a grid line that nothing else has.
+void TestViewOptions::deviceViewRelativeWindowsAndGridSnapping()
+{
+    m_fx->trigger(ID_VIEW_DEVICE_VIEW);
+    LayoutBlock block = layoutOf({{850, 450, 1150, 750}, {100, 300, 300, 440}});
+    WindowRecordView r = block.record(1);
+    r.entry(Axis::X).setMode(1);
+    r.entry(Axis::X).setFraction(0.3); // 576 device pixels
+    load(block);
+    m_fx->trigger(ID_VIEW_ZOOM_ACTUAL);
+    const auto drag = [this](QPointF device, int dx) {
+        const QPoint from = m_view->viewport().toWidget(device).toPoint();
+        QTest::mouseMove(m_view, from);
+        QTest::mousePress(m_view, Qt::LeftButton, {}, from);
+        QTest::mouseMove(m_view, from + QPoint(dx / 2, 0));
+        QTest::mouseMove(m_view, from + QPoint(dx, 0));
+        QTest::mouseRelease(m_view, Qt::LeftButton, {}, from + QPoint(dx, 0));
+    };
+    QCOMPARE(RecordToRect(kDeviceScreen, m_doc->block().record(1)).left, 576);
+    drag(QPointF(650, 370), 37);
+    QCOMPARE(int(m_doc->block().record(1).entry(Axis::X).mode()), 1);
+    QCOMPARE(RecordToRect(kDeviceScreen, m_doc->block().record(1)).left, 613);
+
+    m_fx->trigger(ID_VIEW_SNAP);
+    // Without the grid nothing lies near x 1078: the window goes where it is dragged.
+    drag(QPointF(1000, 600), 228);
+    QCOMPARE(m_doc->block().record(0).entry(Axis::X).pixels(), 1078);
+    m_doc->undo();
+    QCOMPARE(m_doc->block().record(0).entry(Axis::X).pixels(), 850);
+    m_fx->trigger(ID_VIEW_GRID);
+    m_frame->viewOptions()->setGridSpacing(120);
+    drag(QPointF(1000, 600), 228);
+    QCOMPARE(m_doc->block().record(0).entry(Axis::X).pixels(), 1080);
 }
 
 void TestViewOptions::choicesKeptForTheNextStart()
@@ -404,12 +502,12 @@ void TestViewOptions::choicesKeptForTheNextStart()
     QVERIFY(!m_frame->action(ID_VIEW_SNAP)->isChecked());
     QVERIFY(!m_frame->action(ID_VIEW_PREVIEW)->isChecked());
     QVERIFY(aspectItem(QStringLiteral("16:9"))->isChecked());
-    QVERIFY(!m_frame->action(ID_VIEW_DEVICE_PROPORTIONS)->isChecked());
-    QVERIFY(!m_view->deviceProportions());
+    QVERIFY(!m_frame->action(ID_VIEW_DEVICE_VIEW)->isChecked());
+    QVERIFY(!m_view->deviceView());
     QCOMPARE(m_view->canvasArea(), kCanvas);
     m_fx->trigger(ID_VIEW_SNAP);
     m_fx->trigger(ID_VIEW_PREVIEW);
-    m_fx->trigger(ID_VIEW_DEVICE_PROPORTIONS);
+    m_fx->trigger(ID_VIEW_DEVICE_VIEW);
     aspectItem(QStringLiteral("9:16"))->trigger();
     QVERIFY(!aspectItem(QStringLiteral("16:9"))->isChecked());
 
@@ -421,8 +519,8 @@ void TestViewOptions::choicesKeptForTheNextStart()
     QVERIFY(m_view->preview());
     QCOMPARE(m_view->preview()->aspect(), 9.0 / 16.0);
     QVERIFY(m_view->mouseDrag().isSnapping());
-    QVERIFY(m_frame->action(ID_VIEW_DEVICE_PROPORTIONS)->isChecked());
-    QCOMPARE(m_view->canvasArea(), kProportionArea);
+    QVERIFY(m_frame->action(ID_VIEW_DEVICE_VIEW)->isChecked());
+    QCOMPARE(m_view->canvasArea(), kDeviceScreen);
 }
 
 QTEST_MAIN(TestViewOptions)

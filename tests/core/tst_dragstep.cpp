@@ -34,6 +34,7 @@ private Q_SLOTS:
     void cursorForZone();
 
     void moveFollowsThePointerBackFromALimit();
+    void dragIntoTheRoomAroundTheScreenAndBack();
     void resizeFromZoneUnderUpperWindowKeepsSelection();
     void pressOnWindowSelectsAndMovesOnlyIt();
     void shiftClickThatDeselectsStillMoves();
@@ -200,6 +201,37 @@ void TestDragStep::moveFollowsThePointerBackFromALimit()
     QCOMPARE(RecordToRect(kCanvas, doc.record(0)), (PixelRect{10, 100, 110, 200}));
     QCOMPARE(doc.record(0).entry(Axis::X).pixels(), 10);
     QCOMPARE(doc.record(0).entry(Axis::W).pixels(), 100);
+}
+
+// A view with room around the device screen: records are written against the screen, the limits are the room's
+// edges. A window goes past the screen's edge into negative device pixels, stops at the room's edge, and comes
+// back; a resize holds the minimum size against the room's edge too.
+void TestDragStep::dragIntoTheRoomAroundTheScreenAndBack()
+{
+    const PixelRect room{-480, -270, 2400, 1350};
+    LayoutBlock doc = layoutOf({{100, 100, 400, 300}});
+    const HitCache cache = test::cacheOf(doc, kDeviceScreen);
+    Selection sel;
+    MouseDrag drag;
+    drag.press(cache, 200, 200, false, false, sel);
+    QVERIFY(drag.step(-300, 200, kDeviceScreen, room, doc));
+    QCOMPARE(doc.record(0).entry(Axis::X).pixels(), -400);
+    QVERIFY(drag.step(-700, 200, kDeviceScreen, room, doc));
+    QCOMPARE(RecordToRect(kDeviceScreen, doc.record(0)), (PixelRect{-480, 100, -180, 300}));
+    QVERIFY(drag.step(-600, 200, kDeviceScreen, room, doc));
+    QCOMPARE(RecordToRect(kDeviceScreen, doc.record(0)), (PixelRect{-380, 100, -80, 300}));
+    QVERIFY(drag.step(0, 200, kDeviceScreen, room, doc));
+    QCOMPARE(RecordToRect(kDeviceScreen, doc.record(0)), (PixelRect{220, 100, 520, 300}));
+    QVERIFY(drag.finish());
+
+    // The right edge's zone, dragged past the room's right edge and then far left.
+    const HitCache moved = test::cacheOf(doc, kDeviceScreen);
+    QVERIFY(drag.hover(moved, 518, 200));
+    drag.press(moved, 518, 200, false, false, sel);
+    QVERIFY(drag.step(3000, 200, kDeviceScreen, room, doc));
+    QCOMPARE(doc.record(0).entry(Axis::W).pixels(), 2400 - 220);
+    QVERIFY(drag.step(-3000, 200, kDeviceScreen, room, doc));
+    QCOMPARE(doc.record(0).entry(Axis::W).pixels(), kMinWindowSize);
 }
 
 void TestDragStep::resizeFromZoneUnderUpperWindowKeepsSelection()

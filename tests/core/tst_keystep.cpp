@@ -33,6 +33,7 @@ private Q_SLOTS:
     void relativeFractionSurvivesAMoveFromTheRight();
     void limitsOfAnOffsetCanvas_data();
     void limitsOfAnOffsetCanvas();
+    void stepsLimitedToTheRoomAroundTheCanvas();
 };
 
 void TestKeyStep::stepRect_data()
@@ -202,6 +203,24 @@ void TestKeyStep::limitsOfAnOffsetCanvas()
     QFETCH(PixelRect, expected);
     const PixelRect canvas{40, 30, 1040, 630};
     QCOMPARE(KeyStepRect(start, key, false, canvas), expected);
+}
+
+// With room around the canvas, a window steps past the canvas's edge (negative pixels written) up to the room's
+// edge, while what is written stays measured on the canvas.
+void TestKeyStep::stepsLimitedToTheRoomAroundTheCanvas()
+{
+    const PixelRect room{-2, 0, 1001, 600};
+    LayoutBlock b = layoutOf({{0, 10, 100, 110}, {900, 10, 1000, 110}});
+    QVERIFY(ApplyKeyStep(b, cacheOf(b), {0, 1}, ArrowKey::Left, false, kCanvas, room));
+    QCOMPARE(b.record(0).entry(Axis::X).pixels(), -1);
+    QVERIFY(ApplyKeyStep(b, cacheOf(b), {0}, ArrowKey::Left, false, kCanvas, room));
+    QCOMPARE(b.record(0).entry(Axis::X).pixels(), -2);
+    QVERIFY(!ApplyKeyStep(b, cacheOf(b), {0}, ArrowKey::Left, false, kCanvas, room));
+    // Shift+Right grows window 2 to the canvas's edge, one pixel past it, then no further.
+    QVERIFY(ApplyKeyStep(b, cacheOf(b), {1}, ArrowKey::Right, true, kCanvas, room));
+    QVERIFY(ApplyKeyStep(b, cacheOf(b), {1}, ArrowKey::Right, true, kCanvas, room));
+    QCOMPARE(RecordToRect(kCanvas, b.record(1)), (PixelRect{899, 10, 1001, 110}));
+    QVERIFY(!ApplyKeyStep(b, cacheOf(b), {1}, ArrowKey::Right, true, kCanvas, room));
 }
 
 QTEST_GUILESS_MAIN(TestKeyStep)

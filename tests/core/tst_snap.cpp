@@ -54,6 +54,31 @@ private Q_SLOTS:
         QCOMPARE(t.ys, (std::vector<int32_t>{0, 100, 200, 300, 600}));
     }
 
+    // A grid adds its lines inside the canvas, each line once with the windows' and the canvas's own; a drag with
+    // the grid set snaps an edge to a grid line that no window has.
+    void gridLinesJoinTheTargets()
+    {
+        SnapTargets t = SnapTargets::collect(kOthers, kCanvas);
+        t.addGrid(120, kCanvas);
+        QCOMPARE(t.xs, (std::vector<int32_t>{0, 120, 240, 300, 360, 400, 480, 500, 600, 720, 840, 960, 1000}));
+        QCOMPARE(t.ys, (std::vector<int32_t>{0, 100, 120, 200, 240, 300, 360, 480, 600}));
+        SnapTargets none = SnapTargets::collect(kOthers, kCanvas);
+        none.addGrid(0, kCanvas);
+        QCOMPARE(none.xs, SnapTargets::collect(kOthers, kCanvas).xs);
+
+        LayoutBlock doc = test::layoutOf({{10, 10, 110, 60}, {300, 100, 500, 300}});
+        const HitCache cache = test::cacheOf(doc, kCanvas);
+        Selection sel;
+        MouseDrag drag;
+        drag.setSnapping(true);
+        drag.setGrid(120);
+        drag.press(cache, 50, 30, false, false, sel);
+        // The free rectangle lands at x 715, 5 pixels from the grid line at 720.
+        QVERIFY(drag.step(755, 30, kCanvas, doc));
+        QCOMPARE(RecordToRect(kCanvas, doc.record(0)).left, 720);
+        QCOMPARE(drag.guides().front(), (SnapGuide{true, 720}));
+    }
+
     void move_data()
     {
         QTest::addColumn<PixelRect>("proposed");

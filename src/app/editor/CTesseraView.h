@@ -6,7 +6,9 @@
 #include "core/editor/LayoutEditor.h"
 #include "core/editor/MouseDrag.h"
 #include "core/editor/Selection.h"
+#include "core/editor/Viewport.h"
 #include "core/layout/LayoutBlock.h"
+#include "render/DeviceViewPainter.h"
 
 #include <QColor>
 #include <QWidget>
@@ -16,6 +18,7 @@
 #include <optional>
 
 class QPainter;
+class QScrollBar;
 
 namespace tessera {
 
@@ -30,7 +33,7 @@ class CTesseraView : public QWidget {
     Q_OBJECT
 public:
     // The snap guides' colour: apart from every colour the canvas and the preview's bars draw with.
-    static constexpr QColor kSnapGuideColor{0, 170, 255};
+    static constexpr QColor kSnapGuideColor = DeviceViewPainter::kSnapGuideColor;
     // The rubber band's outline; its inside is a faint wash of the same colour.
     static constexpr QColor kBandColor{0, 120, 215};
 
@@ -45,12 +48,20 @@ public:
     // The pointer state of the canvas (hover, drag flags, cursor kind).
     const MouseDrag& mouseDrag() const { return m_drag; }
 
-    // The drawing area of the canvas: the whole client rectangle, or with device proportions on the largest area
-    // of the device screen's proportions centred in it. Pointer positions are taken in the widget's coordinates,
-    // which are the area's too: the editing model works with the area, offset included.
+    // The area the editing model works in: the whole client rectangle, or in the device view the device screen
+    // itself, in device pixels (the viewport maps it into the widget).
     PixelRect canvasArea() const;
-    // The window under a point of the widget; none in the margin around the area.
+    // A widget point in the editing model's coordinates: the same point, or in the device view the device pixel
+    // under it.
+    QPoint modelPoint(const QPoint& widget) const;
+    // The window under a point of the widget.
     HitResult windowAt(const QPoint& p) const;
+    // The device view's mapping, kept up to date with the widget's size and the layout's windows.
+    const Viewport& viewport() const;
+    // The device view's scroll bars along the bottom and right edges (hidden with the device view off); moving
+    // one pans the view.
+    QScrollBar* horizontalScrollBar() const { return m_hbar; }
+    QScrollBar* verticalScrollBar() const { return m_vbar; }
 
     // ---- Options (ViewOptions keeps them) ----
     // Mouse moves and resizes snap to the other windows and the canvas; Alt during a drag overrides it.
@@ -58,11 +69,23 @@ public:
     // The windows show the test picture of a source of this aspect ratio (width / height); nullopt: no preview.
     void setPreview(std::optional<double> sourceAspect);
     const PreviewPicture* preview() const { return m_preview.get(); }
-    // The canvas shows the device screen in its proportions, centred, with a margin in the frame's colour.
-    void setDeviceProportions(bool on);
-    bool deviceProportions() const { return m_deviceProportions; }
-    // The colour of the margin around the device screen.
+    // The canvas shows the device screen itself at a uniform zoom, with room around it where windows off the
+    // screen can be seen and dragged back; windows are edited in whole device pixels.
+    void setDeviceView(bool on);
+    bool deviceView() const { return m_deviceView; }
+    // The colour of the room around the device screen.
     QColor marginColor() const;
+    // A grid of `spacing` device pixels under the windows of the device view; 0: none.
+    void setGrid(int32_t spacing);
+    int32_t grid() const { return m_grid; }
+
+    // Zoom of the device view (nothing happens with it off). The steps go about the widget's centre.
+    void zoomIn();
+    void zoomOut();
+    void zoomFit();
+    void zoomActual();
+    // A zoom as a factor (1 = one device pixel per screen pixel), about the widget's centre.
+    void setZoom(double zoom);
 
     // Paints the canvas onto `painter` in `area`: the model's draw list when `area` is the canvas.
     void OnDraw(QPainter& painter, const PixelRect& area);
@@ -74,6 +97,8 @@ Q_SIGNALS:
     void pixelStepRequested(tessera::ArrowKey key, bool resize);
     // A right click at `pos` (canvas coordinates) asks for the context menu at `globalPos`.
     void contextMenuRequested(const QPoint& pos, const QPoint& globalPos);
+    // The device view's zoom changed (also by fitting to a new widget size).
+    void zoomChanged(double zoom);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -84,6 +109,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -93,14 +121,40 @@ private:
     // resize that changed the layout becomes one history step before anything else happens.
     void finishDrag();
     void applyCursor();
-    // The hit geometry for a pointer at `p`: the model's inside the canvas area, an empty one in the margin, so
-    // that the margin acts as canvas outside every window.
+    // The hit geometry for a widget point `p`: the model's inside the canvas area, an empty one outside it, so
+    // that the outside acts as canvas beside every window. In the device view: the windows' geometry in device
+    // pixels with handle zones of their size on screen, and an empty one on the rulers.
     const HitCache& hitCacheAt(const QPoint& p) const;
+
+    void paintDeviceView(QPainter& painter);
+    void paintBand(QPainter& painter) const;
+    // The scroll bars' ranges and positions from the viewport, and their places at the widget's edges.
+    void syncScrollBars() const;
+    void placeScrollBars();
+    // Brings the viewport up to date with the widget's size and the windows' extent; announces a new zoom.
+    void syncViewport() const;
+    void zoomed(double before);
+    // The pan gesture of the device view (Space+drag, middle-button drag).
+    void pan(const QPoint& to);
 
     CTesseraDoc& m_document;
     MouseDrag m_drag;
     std::unique_ptr<PreviewPicture> m_preview;
-    bool m_deviceProportions = false;
+    bool m_deviceView = false;
+    int32_t m_grid = 0;
+    mutable Viewport m_viewport;
+    // The device view's hit geometry: the model's windows with handle zones as deep as the handles are on screen.
+    mutable HitCache m_deviceHits;
+    mutable uint64_t m_deviceHitsRevision = 0;
+    mutable int32_t m_deviceHitsDepth = 0;
+    bool m_spaceDown = false;
+    bool m_panning = false;
+    QPoint m_panLast;
+    QPoint m_pointer{-1, -1}; // the pointer's last widget position, for the rulers' marks
+    QScrollBar* m_hbar = nullptr;
+    // Kept between paints: it keeps the rulers drawn while they stay the same. The label size is set at each paint.
+    DeviceViewPainter m_devicePainter{0};
+    QScrollBar* m_vbar = nullptr;
 };
 
 } // namespace tessera

@@ -52,8 +52,13 @@ void LayoutPrintout::PaintPage(QPainter& painter, const QRect& page, const Layou
     // As on screen, the outlines of windows at the edges end at the drawing's edges.
     painter.save();
     painter.setClipRect(area);
-    canvas.Paint(painter, block, PixelRect{area.left(), area.top(), area.right() + 1, area.bottom() + 1}, selection,
-                 primary);
+    const PixelRect drawing{area.left(), area.top(), area.right() + 1, area.bottom() + 1};
+    if (screen.deviceView)
+        canvas.Paint(painter,
+                     CanvasPainter::ScaledDeviceList(BuildDrawList(block, kDeviceScreen, selection, primary), drawing),
+                     drawing, &block);
+    else
+        canvas.Paint(painter, block, drawing, selection, primary);
     painter.restore();
 }
 

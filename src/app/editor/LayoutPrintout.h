@@ -24,6 +24,9 @@ public:
     struct ScreenScale {
         int canvasWidth = 0;
         int labelPixelSize = 0;
+        // The screen shows the device view: windows are placed on the device screen and scaled to the drawing,
+        // as the view places them, instead of being placed on the drawing as on a canvas of its size.
+        bool deviceView = false;
     };
 
     // The largest area of the device screen's proportions centred in `page`.

@@ -21,8 +21,11 @@ PrintCommands::PrintCommands(const CTesseraDoc& document, const CTesseraView& vi
 
 bool PrintCommands::PrintPage(QPrinter& printer) const
 {
-    const LayoutPrintout::ScreenScale screen{m_view.canvasArea().width(),
-                                             CanvasPainter::LabelPixelSizeForDpi(m_view.logicalDpiY())};
+    // In the device view the labels keep their screen size against the device screen as shown.
+    const int shownWidth =
+        m_view.deviceView() ? m_view.viewport().toWidget(kDeviceScreen).width() : m_view.canvasArea().width();
+    const LayoutPrintout::ScreenScale screen{shownWidth, CanvasPainter::LabelPixelSizeForDpi(m_view.logicalDpiY()),
+                                             m_view.deviceView()};
     return LayoutPrintout::Print(printer, m_document.block(), m_document.selection(), m_document.primaryWindow(),
                                  screen, m_view.preview());
 }

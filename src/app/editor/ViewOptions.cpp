@@ -2,12 +2,18 @@
 
 #include "app/CommandIds.h"
 #include "app/editor/CTesseraView.h"
+#include "core/editor/Viewport.h"
 #include "render/PreviewPicture.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QComboBox>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
+
+#include <cmath>
 
 namespace tessera {
 
@@ -16,12 +22,17 @@ ViewOptions::ViewOptions(CTesseraView& view, std::function<QAction*(uint32_t)> a
 {
     m_aspect = PreviewPicture::aspectChoices().front();
     if (const auto settings = OpenSettings()) {
+        MigrateSettings(*settings);
         m_snapping = ReadSetting(*settings, Setting::Snapping).toBool();
         m_preview = ReadSetting(*settings, Setting::Preview).toBool();
-        m_deviceProportions = ReadSetting(*settings, Setting::DeviceProportions).toBool();
+        m_deviceView = ReadSetting(*settings, Setting::DeviceView).toBool();
         const QString aspect = ReadSetting(*settings, Setting::PreviewAspect).toString();
         if (PreviewPicture::aspectOf(aspect))
             m_aspect = aspect;
+        m_grid = ReadSetting(*settings, Setting::Grid).toBool();
+        const int spacing = ReadSetting(*settings, Setting::GridSpacing).toInt();
+        if (spacing >= 2 && spacing <= 1000)
+            m_gridSpacing = spacing;
     }
 
     // The aspect submenu follows the preview item in whichever menu holds it.
@@ -35,21 +46,71 @@ ViewOptions::ViewOptions(CTesseraView& view, std::function<QAction*(uint32_t)> a
         a->setData(choice);
         m_aspectGroup->addAction(a);
     }
-    retranslate();
     connect(m_aspectGroup, &QActionGroup::triggered, this, [this](QAction* a) { setAspect(a->data().toString()); });
-    if (QAction* previewItem = m_action(ID_VIEW_PREVIEW)) {
-        for (QObject* holder : previewItem->associatedObjects()) {
+
+    m_gridMenu = new QMenu(parent);
+    m_gridMenu->setObjectName(QStringLiteral("gridSpacingMenu"));
+    m_gridGroup = new QActionGroup(m_gridMenu);
+    m_gridGroup->setExclusive(true);
+    for (int spacing : gridSpacings()) {
+        QAction* a = m_gridMenu->addAction(QString::number(spacing));
+        a->setCheckable(true);
+        a->setData(spacing);
+        m_gridGroup->addAction(a);
+    }
+    m_gridOther = m_gridMenu->addAction(QString());
+    m_gridOther->setCheckable(true);
+    m_gridGroup->addAction(m_gridOther);
+    connect(m_gridGroup, &QActionGroup::triggered, this, [this, parent](QAction* a) {
+        if (a != m_gridOther) {
+            setGridSpacing(a->data().toInt());
+            return;
+        }
+        bool ok = false;
+        const int spacing =
+            QInputDialog::getInt(parent, tr("网格间距"), tr("网格间距（设备像素）："), m_gridSpacing, 2, 1000, 1, &ok);
+        if (ok)
+            setGridSpacing(spacing);
+        applyToView();
+    });
+
+    m_zoomBox = new QComboBox(parent);
+    m_zoomBox->setObjectName(QStringLiteral("zoomBox"));
+    m_zoomBox->setEditable(true);
+    m_zoomBox->setInsertPolicy(QComboBox::NoInsert);
+    for (double step : Viewport::zoomSteps())
+        m_zoomBox->addItem(QStringLiteral("%1 %").arg(step * 100, 0, 'f', step * 100 == std::round(step * 100) ? 0 : 1),
+                           step);
+    connect(m_zoomBox, &QComboBox::activated, this, [this](int index) {
+        m_view.setZoom(m_zoomBox->itemData(index).toDouble());
+        m_view.setFocus();
+    });
+    connect(m_zoomBox->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        if (applyZoomText(m_zoomBox->currentText()))
+            m_view.setFocus();
+    });
+    connect(&m_view, &CTesseraView::zoomChanged, this, &ViewOptions::showZoom);
+
+    retranslate();
+    // The submenus follow their items in whichever menu holds them.
+    const auto follow = [this](uint32_t id, QMenu* submenu) {
+        QAction* item = m_action(id);
+        if (!item)
+            return;
+        for (QObject* holder : item->associatedObjects()) {
             auto* menu = qobject_cast<QMenu*>(holder);
             if (!menu)
                 continue;
             const QList<QAction*> items = menu->actions();
-            const qsizetype at = items.indexOf(previewItem);
+            const qsizetype at = items.indexOf(item);
             if (at < 0)
                 continue;
-            menu->insertMenu(at + 1 < items.size() ? items[at + 1] : nullptr, m_aspectMenu);
+            menu->insertMenu(at + 1 < items.size() ? items[at + 1] : nullptr, submenu);
             break;
         }
-    }
+    };
+    follow(ID_VIEW_PREVIEW, m_aspectMenu);
+    follow(ID_VIEW_GRID, m_gridMenu);
 
     const auto bind = [this](uint32_t id, void (ViewOptions::*set)(bool)) {
         if (QAction* a = m_action(id))
@@ -57,8 +118,57 @@ ViewOptions::ViewOptions(CTesseraView& view, std::function<QAction*(uint32_t)> a
     };
     bind(ID_VIEW_SNAP, &ViewOptions::setSnapping);
     bind(ID_VIEW_PREVIEW, &ViewOptions::setPreview);
-    bind(ID_VIEW_DEVICE_PROPORTIONS, &ViewOptions::setDeviceProportions);
+    bind(ID_VIEW_DEVICE_VIEW, &ViewOptions::setDeviceView);
+    bind(ID_VIEW_GRID, &ViewOptions::setGrid);
+    const auto command = [this](uint32_t id, void (CTesseraView::*zoom)()) {
+        if (QAction* a = m_action(id))
+            connect(a, &QAction::triggered, &m_view, zoom);
+    };
+    command(ID_VIEW_ZOOM_IN, &CTesseraView::zoomIn);
+    command(ID_VIEW_ZOOM_OUT, &CTesseraView::zoomOut);
+    command(ID_VIEW_ZOOM_FIT, &CTesseraView::zoomFit);
+    command(ID_VIEW_ZOOM_ACTUAL, &CTesseraView::zoomActual);
     applyToView();
+}
+
+const std::vector<int>& ViewOptions::gridSpacings()
+{
+    static const std::vector<int> spacings{8, 16, 32, 60, 120};
+    return spacings;
+}
+
+void ViewOptions::setGrid(bool on)
+{
+    m_grid = on;
+    store(Setting::Grid, on);
+    applyToView();
+    Q_EMIT gridChanged(on);
+}
+
+void ViewOptions::setGridSpacing(int spacing)
+{
+    if (spacing < 2 || spacing > 1000)
+        return;
+    m_gridSpacing = spacing;
+    store(Setting::GridSpacing, spacing);
+    applyToView();
+    Q_EMIT gridSpacingChanged(spacing);
+}
+
+bool ViewOptions::applyZoomText(const QString& text)
+{
+    const std::optional<double> zoom = ParseZoomPercent(text);
+    if (zoom)
+        m_view.setZoom(*zoom);
+    // The box shows the zoom in effect: a clamped one, or the old one after text that is no zoom.
+    showZoom(m_view.viewport().zoom());
+    return zoom.has_value();
+}
+
+void ViewOptions::showZoom(double zoom)
+{
+    m_zoomBox->setEditText(
+        QStringLiteral("%1 %").arg(zoom * 100, 0, 'f', zoom * 100 == std::round(zoom * 100) ? 0 : 1));
 }
 
 void ViewOptions::retranslate()
@@ -66,6 +176,11 @@ void ViewOptions::retranslate()
     m_aspectMenu->setTitle(tr("画面比例"));
     for (QAction* a : m_aspectGroup->actions())
         a->setStatusTip(tr("预览画面的源画面宽高比"));
+    m_gridMenu->setTitle(tr("网格间距"));
+    for (QAction* a : m_gridGroup->actions())
+        a->setStatusTip(tr("网格线之间的设备像素数"));
+    m_gridOther->setText(tr("其他…"));
+    m_zoomBox->setToolTip(tr("设备视图的缩放比例"));
 }
 
 void ViewOptions::setSnapping(bool on)
@@ -84,12 +199,12 @@ void ViewOptions::setPreview(bool on)
     Q_EMIT previewChanged(on);
 }
 
-void ViewOptions::setDeviceProportions(bool on)
+void ViewOptions::setDeviceView(bool on)
 {
-    m_deviceProportions = on;
-    store(Setting::DeviceProportions, on);
+    m_deviceView = on;
+    store(Setting::DeviceView, on);
     applyToView();
-    Q_EMIT deviceProportionsChanged(on);
+    Q_EMIT deviceViewChanged(on);
 }
 
 void ViewOptions::setAspect(const QString& choice)
@@ -114,13 +229,29 @@ void ViewOptions::applyToView()
         a->setChecked(m_snapping);
     if (QAction* a = m_action(ID_VIEW_PREVIEW))
         a->setChecked(m_preview);
-    if (QAction* a = m_action(ID_VIEW_DEVICE_PROPORTIONS))
-        a->setChecked(m_deviceProportions);
+    if (QAction* a = m_action(ID_VIEW_DEVICE_VIEW))
+        a->setChecked(m_deviceView);
     for (QAction* a : m_aspectGroup->actions())
         a->setChecked(a->data().toString() == m_aspect);
+    // The zoom and the grid belong to the device view.
+    for (uint32_t id : {ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_FIT, ID_VIEW_ZOOM_ACTUAL, ID_VIEW_GRID})
+        if (QAction* a = m_action(id))
+            a->setEnabled(m_deviceView);
+    if (QAction* a = m_action(ID_VIEW_GRID))
+        a->setChecked(m_grid);
+    m_gridMenu->setEnabled(m_deviceView);
+    bool listed = false;
+    for (QAction* a : m_gridGroup->actions()) {
+        const bool mine = a != m_gridOther && a->data().toInt() == m_gridSpacing;
+        listed = listed || mine;
+        a->setChecked(mine);
+    }
+    m_gridOther->setChecked(!listed);
+    m_zoomBox->setVisible(m_deviceView);
+    m_view.setGrid(m_grid ? m_gridSpacing : 0);
     m_view.setSnapping(m_snapping);
     m_view.setPreview(m_preview ? PreviewPicture::aspectOf(m_aspect) : std::nullopt);
-    m_view.setDeviceProportions(m_deviceProportions);
+    m_view.setDeviceView(m_deviceView);
 }
 
 } // namespace tessera

@@ -8,9 +8,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QActionGroup;
+class QComboBox;
 class QMenu;
 class QWidget;
 
@@ -19,9 +21,9 @@ namespace tessera {
 class CTesseraView;
 
 // The canvas's View-menu options, each kept in the settings store and off at first: snapping while a window is
-// dragged, the picture preview with its source aspect ratio (a submenu under the preview item), and the device
-// screen's proportions for the canvas. The choices take effect on the view at once and are read back at the next
-// start.
+// dragged, the picture preview with its source aspect ratio (a submenu under the preview item), the device view
+// with its zoom commands, its zoom box for the status bar and its grid (a spacing submenu under the grid item). The
+// choices take effect on the view at once and are read back at the next start.
 class ViewOptions : public QObject {
     Q_OBJECT
 public:
@@ -31,28 +33,43 @@ public:
 
     bool snapping() const { return m_snapping; }
     bool preview() const { return m_preview; }
-    bool deviceProportions() const { return m_deviceProportions; }
+    bool deviceView() const { return m_deviceView; }
     // One of PreviewPicture::aspectChoices().
     const QString& aspect() const { return m_aspect; }
     QMenu* aspectMenu() const { return m_aspectMenu; }
+    bool grid() const { return m_grid; }
+    int gridSpacing() const { return m_gridSpacing; }
+    QMenu* gridMenu() const { return m_gridMenu; }
+    // The device view's zoom in percent, typeable; shown only while the device view is on. The frame places it.
+    QComboBox* zoomBox() const { return m_zoomBox; }
+    // The spacings the grid submenu offers, in device pixels.
+    static const std::vector<int>& gridSpacings();
 
     // Each sets the view, the menu's check marks and the stored value.
     void setSnapping(bool on);
     // The aspect submenu's texts in the current language.
     void retranslate();
     void setPreview(bool on);
-    void setDeviceProportions(bool on);
+    void setDeviceView(bool on);
     // A text that is not one of the choices is ignored.
     void setAspect(const QString& choice);
+    void setGrid(bool on);
+    // A spacing below 2 or above 1000 device pixels is ignored.
+    void setGridSpacing(int spacing);
+    // A zoom typed in the zoom box ("150", "150 %", "33.3%"); false when it is no zoom.
+    bool applyZoomText(const QString& text);
 
 Q_SIGNALS:
     void snappingChanged(bool on);
     void previewChanged(bool on);
     void aspectChanged(const QString& choice);
-    void deviceProportionsChanged(bool on);
+    void deviceViewChanged(bool on);
+    void gridChanged(bool on);
+    void gridSpacingChanged(int spacing);
 
 private:
     void applyToView();
+    void showZoom(double zoom);
     static void store(Setting setting, const QVariant& value);
 
     CTesseraView& m_view;
@@ -61,8 +78,14 @@ private:
     QActionGroup* m_aspectGroup = nullptr;
     bool m_snapping = false;
     bool m_preview = false;
-    bool m_deviceProportions = false;
+    bool m_deviceView = false;
     QString m_aspect;
+    bool m_grid = false;
+    int m_gridSpacing = 16;
+    QMenu* m_gridMenu = nullptr;
+    QActionGroup* m_gridGroup = nullptr;
+    QAction* m_gridOther = nullptr;
+    QComboBox* m_zoomBox = nullptr;
 };
 
 } // namespace tessera

@@ -18,6 +18,17 @@ Edit KeyStepEdit(const LayoutEditor& editor, ArrowKey key, bool shift)
     return edit;
 }
 
+Edit KeyStepEdit(const LayoutEditor& editor, ArrowKey key, bool shift, const PixelRect& bounds)
+{
+    Edit edit;
+    edit.rule = EditRule::Written;
+    edit.step = true;
+    edit.change = [&editor, key, shift, bounds](LayoutBlock& block) {
+        return ApplyKeyStep(block, editor.hitCache(), editor.selection(), key, shift, editor.canvas(), bounds);
+    };
+    return edit;
+}
+
 Edit AlignEdit(const LayoutEditor& editor, AlignOp op)
 {
     Edit edit;

@@ -17,6 +17,8 @@ namespace tessera {
 
 // One arrow-key step over the selection; recorded when a window moved or resized.
 Edit KeyStepEdit(const LayoutEditor& editor, ArrowKey key, bool shift);
+// The same with the steps limited to `bounds` instead of the editor's canvas.
+Edit KeyStepEdit(const LayoutEditor& editor, ArrowKey key, bool shift, const PixelRect& bounds);
 // Align or match size against the primary window; recorded when a window moved or resized.
 Edit AlignEdit(const LayoutEditor& editor, AlignOp op);
 // Equal columns or rows for the selection. The fractions are written even when the layout counts as unchanged

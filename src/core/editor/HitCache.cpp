@@ -40,11 +40,11 @@ PixelRect NormalizedRect(const PixelRect& r)
     return n;
 }
 
-std::array<PixelRect, 9> HandleZoneRects(const PixelRect& r)
+std::array<PixelRect, 9> HandleZoneRects(const PixelRect& r, int32_t depth)
 {
     // Computed in 64 bits and wrapped, so a rectangle near the int32 limits from a damaged file cannot overflow.
     const auto w = wrapInt32;
-    const int64_t L = r.left, T = r.top, R = r.right, B = r.bottom, d = kHandleDepth;
+    const int64_t L = r.left, T = r.top, R = r.right, B = r.bottom, d = depth;
     std::array<PixelRect, 9> z{};
     z[0] = {w(L), w(T), w(L + d), w(T + d)};
     z[1] = {w(L + d), w(T), w(R - d), w(T + d)};
@@ -57,13 +57,13 @@ std::array<PixelRect, 9> HandleZoneRects(const PixelRect& r)
     return z;
 }
 
-void HitCache::RebuildHitCache(const std::vector<DrawItem>& drawList)
+void HitCache::RebuildHitCache(const std::vector<DrawItem>& drawList, int32_t zoneDepth)
 {
     m_entries.clear();
     m_entries.reserve(drawList.size());
     for (auto it = drawList.rbegin(); it != drawList.rend(); ++it) {
         const PixelRect r = NormalizedRect(it->rect);
-        m_entries.push_back({it->index, r, HandleZoneRects(r)});
+        m_entries.push_back({it->index, r, HandleZoneRects(r, zoneDepth)});
     }
 }
 

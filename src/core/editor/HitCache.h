@@ -38,9 +38,9 @@ inline constexpr int kNoZone = -1;
 // A rectangle with left <= right and top <= bottom (the values of a pair swapped where needed).
 PixelRect NormalizedRect(const PixelRect& r);
 
-// The eight handle zones of a normalised rectangle, indexed 0..8; [kInterior] is all zero. A zone of a window
-// narrower or lower than two depths can be empty or inverted, and then contains no point.
-std::array<PixelRect, 9> HandleZoneRects(const PixelRect& r);
+// The eight handle zones of a normalised rectangle, `depth` pixels deep, indexed 0..8; [kInterior] is all zero. A
+// zone of a window narrower or lower than two depths can be empty or inverted, and then contains no point.
+std::array<PixelRect, 9> HandleZoneRects(const PixelRect& r, int32_t depth = kHandleDepth);
 
 struct HitEntry {
     int32_t index = 0;
@@ -57,8 +57,9 @@ struct HitResult {
 // commands take window rectangles from here, so what the user sees and what the mouse hits are one computation.
 class HitCache {
 public:
-    // Replaces the cache from a list in drawing order (BuildDrawList's order).
-    void RebuildHitCache(const std::vector<DrawItem>& drawList);
+    // Replaces the cache from a list in drawing order (BuildDrawList's order). `zoneDepth` is the handle zones'
+    // depth in the list's pixels (a zoomed view keeps the zones' size on screen).
+    void RebuildHitCache(const std::vector<DrawItem>& drawList, int32_t zoneDepth = kHandleDepth);
 
     const std::vector<HitEntry>& entries() const { return m_entries; }
     bool isEmpty() const { return m_entries.empty(); }

@@ -49,13 +49,19 @@ PixelRect KeyStepRect(const PixelRect& r, ArrowKey key, bool shift, const PixelR
 bool ApplyKeyStep(LayoutBlock& block, const HitCache& cache, const std::vector<int32_t>& selection, ArrowKey key,
                   bool shift, const PixelRect& canvas)
 {
+    return ApplyKeyStep(block, cache, selection, key, shift, canvas, canvas);
+}
+
+bool ApplyKeyStep(LayoutBlock& block, const HitCache& cache, const std::vector<int32_t>& selection, ArrowKey key,
+                  bool shift, const PixelRect& canvas, const PixelRect& bounds)
+{
     bool changed = false;
     for (int32_t index : selection) {
         const HitEntry* entry = cache.find(index);
         // Only drawn windows (indices below the window count, so inside the block) have an entry.
         if (!entry)
             continue;
-        const PixelRect n = KeyStepRect(entry->rect, key, shift, canvas);
+        const PixelRect n = KeyStepRect(entry->rect, key, shift, bounds);
         if (n != entry->rect) {
             RectToRecord(block.record(index), canvas, n, entry->rect);
             changed = true;

@@ -20,7 +20,11 @@ PixelRect KeyStepRect(const PixelRect& r, ArrowKey key, bool shift, const PixelR
 // drawing), and each window whose rectangle changes is written back with RectToRecord. Limits hold window by
 // window. A selected window without a hit-cache entry is skipped. Returns true when any record was written;
 // the caller then records one history step for the whole press.
+// `bounds` limits the steps where it differs from the canvas the records are written against (a view with room
+// around the canvas).
 bool ApplyKeyStep(LayoutBlock& block, const HitCache& cache, const std::vector<int32_t>& selection, ArrowKey key,
                   bool shift, const PixelRect& canvas);
+bool ApplyKeyStep(LayoutBlock& block, const HitCache& cache, const std::vector<int32_t>& selection, ArrowKey key,
+                  bool shift, const PixelRect& canvas, const PixelRect& bounds);
 
 } // namespace tessera

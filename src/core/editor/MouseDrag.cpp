@@ -60,7 +60,7 @@ SelectionText MouseDrag::press(const HitCache& cache, int32_t x, int32_t y, bool
     return text;
 }
 
-bool MouseDrag::step(int32_t x, int32_t y, const PixelRect& canvas, LayoutBlock& layout)
+bool MouseDrag::step(int32_t x, int32_t y, const PixelRect& canvas, const PixelRect& bounds, LayoutBlock& layout)
 {
     if (!m_buttonDown)
         return false;
@@ -69,9 +69,9 @@ bool MouseDrag::step(int32_t x, int32_t y, const PixelRect& canvas, LayoutBlock&
     const auto dy = int32_t(int64_t(y) - m_lastY);
     PixelRect n;
     if (m_resizeHover)
-        n = ResizeStep(m_freeRect, m_zone, dx, dy, canvas);
+        n = ResizeStep(m_freeRect, m_zone, dx, dy, bounds);
     else if (m_moving)
-        n = MoveStep(m_freeRect, dx, dy, canvas);
+        n = MoveStep(m_freeRect, dx, dy, bounds);
     else
         return false;
     m_freeRect = n;
@@ -80,6 +80,7 @@ bool MouseDrag::step(int32_t x, int32_t y, const PixelRect& canvas, LayoutBlock&
     if (snapping) {
         if (m_targetsCanvas != canvas) {
             m_targets = SnapTargets::collect(m_others, canvas);
+            m_targets.addGrid(m_grid, canvas);
             m_deviceLines = DeviceLines::collect(layout, m_otherIndices, canvas);
             m_targetsCanvas = canvas;
         }

@@ -40,10 +40,20 @@ public:
     // they were at the press and to the canvas; where a snapped line lies on a target placed in fractions of the
     // screen, the relative entries are then fitted so that it lies on the target on the device too
     // (FitSnapToDevice). With snapping off the written rectangle is the unsnapped one.
-    bool step(int32_t x, int32_t y, const PixelRect& canvas, LayoutBlock& layout);
+    bool step(int32_t x, int32_t y, const PixelRect& canvas, LayoutBlock& layout)
+    {
+        return step(x, y, canvas, canvas, layout);
+    }
+    // The same with the limits of moves and resizes apart from the canvas: a view that shows room around the
+    // canvas lets windows be dragged into it (and back) within `bounds`, while records are still written against
+    // `canvas` and snapping still targets it.
+    bool step(int32_t x, int32_t y, const PixelRect& canvas, const PixelRect& bounds, LayoutBlock& layout);
 
     // Whether drags snap (off at first). Takes effect from the next step.
     void setSnapping(bool on) { m_snapping = on; }
+    // With snapping, edges also snap to the lines of a grid of `spacing` canvas pixels; 0: no grid. Takes effect
+    // from the next press.
+    void setGrid(int32_t spacing) { m_grid = spacing; }
     bool isSnapping() const { return m_snapping; }
     // No snapping for the rest of the drag under way (the user holds the key that overrides it); the next press
     // snaps again.
@@ -89,6 +99,7 @@ private:
     PixelRect m_dragRect; // as last written to the record
     PixelRect m_freeRect; // as the steps move it, before snapping
     bool m_snapping = false;
+    int32_t m_grid = 0;
     bool m_snapSuspended = false;
     std::vector<PixelRect> m_others; // the other windows at the press
     std::vector<int32_t> m_otherIndices;

@@ -294,4 +294,18 @@ SnapResult SnapResize(const PixelRect& proposed, unsigned edges, const SnapTarge
     return out;
 }
 
+void SnapTargets::addGrid(int32_t spacing, const PixelRect& canvas)
+{
+    if (spacing < 1)
+        return;
+    const auto add = [spacing](std::vector<int32_t>& lines, int32_t from, int32_t to) {
+        for (int64_t v = from; v <= to; v += spacing)
+            lines.push_back(int32_t(v));
+        std::sort(lines.begin(), lines.end());
+        lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    };
+    add(xs, canvas.left, canvas.right);
+    add(ys, canvas.top, canvas.bottom);
+}
+
 } // namespace tessera

@@ -28,6 +28,9 @@ struct SnapTargets {
 
     // The edges and centre lines of `others` and of `canvas`, each line once, in ascending order.
     static SnapTargets collect(const std::vector<PixelRect>& others, const PixelRect& canvas);
+    // Adds the lines of a grid of `spacing` pixels from the canvas's top-left corner, inside the canvas; the
+    // lines stay ascending, each once. A spacing below 1 adds nothing.
+    void addGrid(int32_t spacing, const PixelRect& canvas);
 };
 
 struct SnapResult {

@@ -53,8 +53,9 @@ QString usage()
                           "Draws for tessera-cli: reads a layout on standard input and writes the drawing on "
                           "standard output.\n\n"
                           "Drawings:\n"
-                          "  [--lang en|zh] canvas --size WxH [--preview ASPECT]\n"
+                          "  [--lang en|zh] canvas --size WxH [--preview ASPECT] [--device]\n"
                           "                      the layout as the editor's canvas shows it, with no selection;\n"
+                          "                      with --device the device screen's picture scaled to the size;\n"
                           "                      with --preview (16:9, 4:3, 21:9, 9:16) each window shows a test\n"
                           "                      picture of that aspect as the device would place it\n"
                           "  [--lang en|zh] sheet --format pdf|svg|png --date YYYY-MM-DD [--file NAME]\n"
@@ -99,8 +100,10 @@ int drawCanvas(const QStringList& args)
     QCommandLineParser parser;
     const QCommandLineOption size(QStringLiteral("size"), QString(), QStringLiteral("WxH"));
     const QCommandLineOption preview(QStringLiteral("preview"), QString(), QStringLiteral("ASPECT"));
+    const QCommandLineOption device(QStringLiteral("device"));
     parser.addOption(size);
     parser.addOption(preview);
+    parser.addOption(device);
     if (!parser.parse(args))
         return fail(kUsage, QStringLiteral("canvas: ") + parser.errorText());
     const std::optional<QSize> canvas = parseSize(parser.value(size));
@@ -127,7 +130,8 @@ int drawCanvas(const QStringList& args)
     CanvasPainter painter;
     if (picture)
         painter.setPreview(&*picture);
-    const QImage image = painter.RenderImage(block, *canvas);
+    const QImage image =
+        parser.isSet(device) ? painter.RenderDeviceImage(block, *canvas) : painter.RenderImage(block, *canvas);
     if (image.isNull())
         return fail(
             kFailure,

@@ -1,0 +1,305 @@
+#include "core/editor/Viewport.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace tessera;
+
+Q_DECLARE_METATYPE(tessera::PixelRect)
+
+namespace {
+
+Viewport viewportOf(int32_t width, int32_t height)
+{
+    Viewport v;
+    v.setWidgetSize(width, height);
+    return v;
+}
+
+} // namespace
+
+class TestViewport : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fitCentresTheDeviceScreen_data();
+    void fitCentresTheDeviceScreen();
+    void fitLeavesTheInsetsFree();
+    void atFullSizeOneDevicePixelIsOneWidgetPixel();
+    void zoomKeepsThePointUnderTheAnchor_data();
+    void zoomKeepsThePointUnderTheAnchor();
+    void zoomStepsRunFromEighthToEightfold();
+    void panAndScrollStayInTheScene();
+    void theMarginShowsWindowsOffTheScreen();
+    void sceneGrowsToTakeInFarWindows();
+    void fittedViewFollowsTheWidgetSize();
+    void handleZonesKeepTheirWidgetSize();
+    void rulerStep_data();
+    void rulerStep();
+    void typedZoom_data();
+    void typedZoom();
+};
+
+void TestViewport::fitCentresTheDeviceScreen_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("zoom");
+
+    // (1000 − 16) / 1920 against (600 − 16) / 1080: the width decides.
+    QTest::newRow("wide widget") << 1000 << 600 << 984.0 / 1920;
+    QTest::newRow("tall widget") << 800 << 1000 << 784.0 / 1920;
+    QTest::newRow("letterbox") << 1600 << 600 << 584.0 / 1080;
+    QTest::newRow("tiny widget clamps") << 100 << 60 << Viewport::kMinZoom;
+}
+
+void TestViewport::fitCentresTheDeviceScreen()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(double, zoom);
+
+    Viewport v = viewportOf(width, height);
+    QVERIFY(v.isFitted());
+    QCOMPARE(v.zoom(), zoom);
+    const PixelRect screen = v.toWidget(kDeviceScreen);
+    // Centred to the pixel: the two sides' spare room differs by at most one.
+    QVERIFY(std::abs(screen.left - (width - screen.right)) <= 1);
+    QVERIFY(std::abs(screen.top - (height - screen.bottom)) <= 1);
+}
+
+// Rulers along the top and left edges cover part of the widget: the fitted screen lies beside them, centred in
+// the rest, and a later zoom about a point keeps that point as before.
+void TestViewport::fitLeavesTheInsetsFree()
+{
+    Viewport v = viewportOf(1000, 600);
+    v.setInsets(18, 18);
+    QVERIFY(v.isFitted());
+    QCOMPARE(v.zoom(), (1000.0 - 18 - 16) / 1920);
+    const PixelRect screen = v.toWidget(kDeviceScreen);
+    QVERIFY(screen.left >= 18 + 8 - 1);
+    QVERIFY(std::abs((screen.left - 18) - (1000 - screen.right)) <= 1);
+    QVERIFY(std::abs((screen.top - 18) - (600 - screen.bottom)) <= 1);
+
+    // Not fitted, the insets leave the view where it is.
+    v.setZoom(1.0, QPointF(500, 300));
+    const PixelRect before = v.toWidget(kDeviceScreen);
+    v.setInsets(0, 0);
+    QCOMPARE(v.toWidget(kDeviceScreen), before);
+}
+
+void TestViewport::atFullSizeOneDevicePixelIsOneWidgetPixel()
+{
+    Viewport v = viewportOf(1200, 800);
+    v.setZoom(1.0, QPointF(600, 400));
+    const PixelRect window{1500, 700, 1800, 1000};
+    const PixelRect shown = v.toWidget(window);
+    QCOMPARE(shown.width(), 300);
+    QCOMPARE(shown.height(), 300);
+    // Every widget pixel is one device pixel: a 100-pixel pointer movement is 100 device pixels.
+    for (int32_t x : {0, 37, 599, 1100})
+        QCOMPARE(v.devicePixelX(x + 100) - v.devicePixelX(x), 100);
+    QCOMPARE(v.devicePixelX(shown.left), window.left);
+    QCOMPARE(v.devicePixelY(shown.top), window.top);
+}
+
+void TestViewport::zoomKeepsThePointUnderTheAnchor_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QPointF>("anchor");
+    QTest::addColumn<bool>("centred"); // the scene fits the widget at the new zoom
+
+    QTest::newRow("in at the centre") << 2.0 << QPointF(500, 300) << false;
+    QTest::newRow("in at a corner") << 8.0 << QPointF(10, 590) << false;
+    QTest::newRow("out, scene fits") << 0.25 << QPointF(900, 50) << true;
+    QTest::newRow("to full size") << 1.0 << QPointF(250, 250) << false;
+}
+
+void TestViewport::zoomKeepsThePointUnderTheAnchor()
+{
+    QFETCH(double, zoom);
+    QFETCH(QPointF, anchor);
+    QFETCH(bool, centred);
+
+    Viewport v = viewportOf(1000, 600);
+    v.setZoom(1.0, QPointF(500, 300)); // scene larger than the widget: nothing centres it
+    const QPointF before = v.toDevice(anchor);
+    v.setZoom(zoom, anchor);
+    QCOMPARE(v.zoom(), zoom);
+    QVERIFY(!v.isFitted());
+    const QPointF after = v.toWidget(before);
+    if (centred) {
+        const PixelRect scene = v.toWidget(v.scene());
+        QVERIFY(std::abs(scene.left - (1000 - scene.right)) <= 1);
+        QVERIFY(std::abs(scene.top - (600 - scene.bottom)) <= 1);
+        return;
+    }
+    // The origin is kept in whole widget pixels: the point stays within a pixel of the anchor.
+    QVERIFY2(std::abs(after.x() - anchor.x()) <= 1.0, qPrintable(QString::number(after.x())));
+    QVERIFY2(std::abs(after.y() - anchor.y()) <= 1.0, qPrintable(QString::number(after.y())));
+}
+
+void TestViewport::zoomStepsRunFromEighthToEightfold()
+{
+    Viewport v = viewportOf(1000, 600);
+    const QPointF anchor(500, 300);
+    v.setZoom(Viewport::kMinZoom, anchor);
+    QList<double> seen{v.zoom()};
+    for (int i = 0; i < 20; ++i) {
+        v.zoomIn(anchor);
+        seen.append(v.zoom());
+    }
+    QCOMPARE(seen.first(), 0.125);
+    QCOMPARE(seen.last(), 8.0);
+    for (qsizetype i = 1; i < seen.size(); ++i)
+        QVERIFY(seen[i] >= seen[i - 1]);
+    QVERIFY(seen.contains(1.0));
+    // Down again through the same steps; an in-between zoom (fit) goes to the next step down.
+    v.setZoom(0.6, anchor);
+    v.zoomOut(anchor);
+    QCOMPARE(v.zoom(), 0.5);
+    v.zoomIn(anchor);
+    QCOMPARE(v.zoom(), 2.0 / 3);
+    v.setZoom(100.0, anchor);
+    QCOMPARE(v.zoom(), Viewport::kMaxZoom);
+    v.setZoom(std::nan(""), anchor);
+    QCOMPARE(v.zoom(), Viewport::kMaxZoom);
+}
+
+void TestViewport::panAndScrollStayInTheScene()
+{
+    Viewport v = viewportOf(1000, 600);
+    v.setZoom(1.0, QPointF(0, 0));
+    const PixelRect scene = v.scene();
+    QCOMPARE(v.scrollRangeX(), scene.width() - 1000);
+    QCOMPARE(v.scrollRangeY(), scene.height() - 600);
+
+    v.setScroll(0, 0);
+    QCOMPARE(v.toWidget(QPointF(scene.left, scene.top)), QPointF(0, 0));
+    v.pan(300, 300); // past the scene's start: held there
+    QCOMPARE(v.scrollX(), 0);
+    QCOMPARE(v.scrollY(), 0);
+    v.pan(-250, -40);
+    QCOMPARE(v.scrollX(), 250);
+    QCOMPARE(v.scrollY(), 40);
+    v.setScroll(v.scrollRangeX() + 500, 99999);
+    QCOMPARE(v.scrollX(), v.scrollRangeX());
+    QCOMPARE(v.scrollY(), v.scrollRangeY());
+    QCOMPARE(v.toWidget(QPointF(scene.right, scene.bottom)), QPointF(1000, 600));
+
+    // A scene smaller than the widget is centred and does not scroll.
+    v.setZoom(Viewport::kMinZoom, QPointF(0, 0));
+    QCOMPARE(v.scrollRangeX(), 0);
+    v.pan(100, 0);
+    QCOMPARE(v.scrollX(), 0);
+}
+
+void TestViewport::theMarginShowsWindowsOffTheScreen()
+{
+    const PixelRect margin = Viewport::marginScene();
+    QVERIFY(margin.left <= -480 && margin.top <= -270 && margin.right >= 2400 && margin.bottom >= 1350);
+
+    Viewport v = viewportOf(1000, 600);
+    v.setZoom(0.25, QPointF(500, 300)); // the whole scene fits: 2880 × 1620 at a quarter
+    const PixelRect shown = v.toWidget(PixelRect{-400, 100, -100, 400});
+    QVERIFY(shown.left >= 0 && shown.right <= 1000 && shown.width() == 75);
+    QVERIFY(shown.right <= v.toWidget(kDeviceScreen).left);
+}
+
+void TestViewport::sceneGrowsToTakeInFarWindows()
+{
+    Viewport v = viewportOf(1000, 600);
+    v.setContent(PixelRect{-5000, 0, -4000, 100});
+    QCOMPARE(v.scene().left, -5000);
+    QCOMPARE(v.scene().right, Viewport::marginScene().right);
+    v.setContent(PixelRect{0, 0, std::numeric_limits<int32_t>::max(), 100});
+    QCOMPARE(v.scene().right, 20000);
+    QCOMPARE(v.scene().left, Viewport::marginScene().left);
+    v.setContent(PixelRect{});
+    QCOMPARE(v.scene(), Viewport::marginScene());
+}
+
+void TestViewport::fittedViewFollowsTheWidgetSize()
+{
+    Viewport v = viewportOf(1000, 600);
+    v.setWidgetSize(2000, 1200);
+    QCOMPARE(v.zoom(), v.fitZoom());
+    v.setZoom(1.0, QPointF(1000, 600));
+    const QPointF centre = v.toDevice(QPointF(1000, 600));
+    v.setWidgetSize(1800, 1000);
+    QCOMPARE(v.zoom(), 1.0); // zoomed by hand: the zoom stays, the centre stays
+    const QPointF after = v.toDevice(QPointF(900, 500));
+    QVERIFY(std::abs(after.x() - centre.x()) <= 1 && std::abs(after.y() - centre.y()) <= 1);
+}
+
+void TestViewport::handleZonesKeepTheirWidgetSize()
+{
+    Viewport v = viewportOf(1000, 600);
+    v.setZoom(0.25, QPointF(0, 0));
+    QCOMPARE(v.deviceLength(6), 24);
+    v.setZoom(1.0, QPointF(0, 0));
+    QCOMPARE(v.deviceLength(6), 6);
+    v.setZoom(8.0, QPointF(0, 0));
+    QCOMPARE(v.deviceLength(6), 1);
+}
+
+void TestViewport::rulerStep_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("step");
+
+    QTest::newRow("800 %") << 8.0 << 10;
+    QTest::newRow("100 %") << 1.0 << 50;
+    QTest::newRow("fit of 1000 px") << 0.5125 << 100;
+    QTest::newRow("12.5 %") << 0.125 << 500;
+}
+
+void TestViewport::rulerStep()
+{
+    QFETCH(double, zoom);
+    QFETCH(int, step);
+    QCOMPARE(RulerStep(zoom, 50), step);
+}
+
+void TestViewport::typedZoom_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("factor"); // 0: refused
+
+    QTest::newRow("bare number") << QStringLiteral("150") << 1.5;
+    QTest::newRow("with sign and blanks") << QStringLiteral("  250 % ") << 2.5;
+    QTest::newRow("sign without blank") << QStringLiteral("33.3%") << 0.333;
+    QTest::newRow("leading point") << QStringLiteral(".5") << 0.005;
+    QTest::newRow("beyond the steps, unclamped") << QStringLiteral("5000") << 50.0;
+    QTest::newRow("empty") << QString() << 0.0;
+    QTest::newRow("sign alone") << QStringLiteral(" % ") << 0.0;
+    QTest::newRow("zero") << QStringLiteral("0") << 0.0;
+    QTest::newRow("negative") << QStringLiteral("-50") << 0.0;
+    QTest::newRow("explicit plus") << QStringLiteral("+50") << 0.0;
+    QTest::newRow("exponent") << QStringLiteral("1e2") << 0.0;
+    QTest::newRow("infinity") << QStringLiteral("inf") << 0.0;
+    QTest::newRow("not a number") << QStringLiteral("nan") << 0.0;
+    QTest::newRow("two points") << QStringLiteral("1.2.3") << 0.0;
+    QTest::newRow("comma decimal") << QStringLiteral("12,5") << 0.0;
+    QTest::newRow("word") << QStringLiteral("big") << 0.0;
+    QTest::newRow("two signs") << QStringLiteral("50%%") << 0.0;
+    QTest::newRow("full-width digits") << QStringLiteral("１５０") << 0.0;
+    QTest::newRow("too long to be a zoom") << QStringLiteral("1000000000000000000") << 0.0;
+}
+
+void TestViewport::typedZoom()
+{
+    QFETCH(QString, text);
+    QFETCH(double, factor);
+    const std::optional<double> parsed = ParseZoomPercent(text);
+    if (factor == 0) {
+        QVERIFY2(!parsed, qPrintable(text));
+        return;
+    }
+    QVERIFY2(parsed, qPrintable(text));
+    QCOMPARE(*parsed, factor);
+}
+
+QTEST_APPLESS_MAIN(TestViewport)
+#include "tst_viewport.moc"
