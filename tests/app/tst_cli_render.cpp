@@ -143,8 +143,8 @@ void TestCliRender::drawsTheDevicePictureScaled()
     const QString device = m_dir.filePath(QStringLiteral("device.png"));
     const QString canvas = m_dir.filePath(QStringLiteral("canvas.png"));
     const QStringList args{QStringLiteral("render"), split, QStringLiteral("--size"), QStringLiteral("960x540")};
-    QCOMPARE(runCli(args + QStringList{QStringLiteral("-o"), device}), 0);
-    QCOMPARE(runCli(args + QStringList{QStringLiteral("-o"), canvas, QStringLiteral("--canvas")}), 0);
+    QCOMPARE(runCli(args + QStringList{QStringLiteral("-o"), device}).exitCode, 0);
+    QCOMPARE(runCli(args + QStringList{QStringLiteral("-o"), canvas, QStringLiteral("--canvas")}).exitCode, 0);
 
     const QImage onDevice(device);
     QCOMPARE(onDevice.size(), QSize(960, 540));
