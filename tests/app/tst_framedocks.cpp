@@ -136,7 +136,9 @@ private Q_SLOTS:
             // The restored state leaves the bars and the check panel as they were started.
             QVERIFY(f.frame().mainToolBar()->isVisible());
             QVERIFY(f.frame().arrangeToolBar()->isVisible());
-            QVERIFY(f.frame().findChild<QDockWidget*>(QStringLiteral("checkPanel"))->isHidden());
+            // The check panel is made when first shown: absent or hidden both leave it off the screen.
+            const QDockWidget* checkPanel = f.frame().findChild<QDockWidget*>(QStringLiteral("checkPanel"));
+            QVERIFY(!checkPanel || checkPanel->isHidden());
         }
         storeShown(false, false);
         AppFixture f;
