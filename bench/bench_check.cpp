@@ -53,7 +53,7 @@ void BM_CheckLayout(benchmark::State& state)
     const LayoutBlock block = overlapping36();
     size_t findings = 0;
     for (auto _ : state) {
-        const std::vector<Finding> result = CheckLayout(block);
+        const std::vector<Finding> result = checkLayout(block);
         findings = result.size();
         benchmark::DoNotOptimize(result.data());
     }
@@ -61,10 +61,10 @@ void BM_CheckLayout(benchmark::State& state)
 }
 
 // The floor: the same 36 windows as plain framed rectangles with labels, on the drag-step benchmark's canvas.
-void BM_PlainRectangles(benchmark::State& state) { bench::PaintPlainRectangles(state, overlapping36(), kCanvas); }
+void BM_PlainRectangles(benchmark::State& state) { bench::paintPlainRectangles(state, overlapping36(), kCanvas); }
 
-BENCHMARK(BM_PlainRectangles)->Apply(bench::TenRepetitions);
-BENCHMARK(BM_CheckLayout)->Apply(bench::TenRepetitions);
+BENCHMARK(BM_PlainRectangles)->Apply(bench::tenRepetitions);
+BENCHMARK(BM_CheckLayout)->Apply(bench::tenRepetitions);
 
 } // namespace
 
@@ -74,7 +74,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     bench::RatioReporter reporter;
-    bench::RunInterleaved(argc, argv, reporter);
+    bench::runInterleaved(argc, argv, reporter);
     const double floor = reporter.fastest("BM_PlainRectangles");
     const double check = reporter.fastest("BM_CheckLayout");
     if (floor > 0 && check > 0)

@@ -34,7 +34,7 @@ LayoutBlock layout36()
     NewLayoutChoice choice;
     choice.name = QStringLiteral("bench");
     choice.windowChoice = 36;
-    FillNewLayout(block, choice);
+    fillNewLayout(block, choice);
     return block;
 }
 
@@ -45,7 +45,7 @@ struct DeviceView {
     Viewport viewport;
     HitCache hits;
     QImage image{kCanvas.width(), kCanvas.height(), QImage::Format_RGB32};
-    DeviceViewPainter painter{CanvasPainter::LabelPixelSizeForDpi(96)};
+    DeviceViewPainter painter{CanvasPainter::labelPixelSizeForDpi(96)};
 
     explicit DeviceView(double zoom)
     {
@@ -53,7 +53,7 @@ struct DeviceView {
         editor.setCanvas(kDeviceScreen);
         viewport.setInsets(DeviceViewPainter::kRulerDepth, DeviceViewPainter::kRulerDepth);
         viewport.setWidgetSize(kCanvas.width(), kCanvas.height());
-        viewport.setContent(WindowsBounds(editor.drawList()));
+        viewport.setContent(windowsBounds(editor.drawList()));
         viewport.setZoom(zoom, viewport.toWidget(QPointF(960, 540)));
         painter.setPointer(QPoint(700, 400));
     }
@@ -61,9 +61,9 @@ struct DeviceView {
     // widget painted.
     void repaint()
     {
-        viewport.setContent(WindowsBounds(editor.drawList()));
+        viewport.setContent(windowsBounds(editor.drawList()));
         QPainter p(&image);
-        painter.Paint(p, viewport, editor.drawList(), &editor.block());
+        painter.paint(p, viewport, editor.drawList(), &editor.block());
         p.end();
         benchmark::DoNotOptimize(image.constBits());
         benchmark::ClobberMemory();
@@ -73,7 +73,7 @@ struct DeviceView {
 };
 
 // The floor: the same 36 windows as plain framed rectangles with labels, on the same image size.
-void BM_PlainRectangles(benchmark::State& state) { bench::PaintPlainRectangles(state, layout36(), kCanvas); }
+void BM_PlainRectangles(benchmark::State& state) { bench::paintPlainRectangles(state, layout36(), kCanvas); }
 
 // One drag step of window 15 at 100 %, one device pixel back or forth: the pointer mapped to its device pixel, the
 // step applied to the model within the room, the draw list computed again and the whole view repainted.
@@ -155,12 +155,12 @@ void BM_DevicePan800(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_PlainRectangles)->Apply(bench::TenRepetitions);
-BENCHMARK(BM_DeviceDragStep)->Apply(bench::TenRepetitions);
-BENCHMARK(BM_DeviceRepaint)->Apply(bench::TenRepetitions);
-BENCHMARK(BM_DeviceZoomStep)->Apply(bench::TenRepetitions);
-BENCHMARK(BM_DeviceRepaint800)->Apply(bench::TenRepetitions);
-BENCHMARK(BM_DevicePan800)->Apply(bench::TenRepetitions);
+BENCHMARK(BM_PlainRectangles)->Apply(bench::tenRepetitions);
+BENCHMARK(BM_DeviceDragStep)->Apply(bench::tenRepetitions);
+BENCHMARK(BM_DeviceRepaint)->Apply(bench::tenRepetitions);
+BENCHMARK(BM_DeviceZoomStep)->Apply(bench::tenRepetitions);
+BENCHMARK(BM_DeviceRepaint800)->Apply(bench::tenRepetitions);
+BENCHMARK(BM_DevicePan800)->Apply(bench::tenRepetitions);
 
 } // namespace
 
@@ -170,7 +170,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     bench::RatioReporter reporter;
-    bench::RunInterleaved(argc, argv, reporter);
+    bench::runInterleaved(argc, argv, reporter);
     const double floor = reporter.fastest("BM_PlainRectangles");
     const double drag = reporter.fastest("BM_DeviceDragStep");
     const double repaint = reporter.fastest("BM_DeviceRepaint");

@@ -49,7 +49,7 @@ LayoutBlock layout36()
     NewLayoutChoice choice;
     choice.name = QStringLiteral("bench");
     choice.windowChoice = 36;
-    FillNewLayout(block, choice);
+    fillNewLayout(block, choice);
     return block;
 }
 
@@ -82,7 +82,7 @@ struct DragOfWindow15 {
 
 // One step back or forth by one pixel, alternating direction so the window stays put on average, then the full
 // repaint from the draw list computed again from the changed block.
-void RunAlternatingSteps(benchmark::State& state, DragOfWindow15& d, const CanvasPainter& painter)
+void runAlternatingSteps(benchmark::State& state, DragOfWindow15& d, const CanvasPainter& painter)
 {
     QImage image(kCanvas.width(), kCanvas.height(), QImage::Format_RGB32);
     int direction = 1;
@@ -92,7 +92,7 @@ void RunAlternatingSteps(benchmark::State& state, DragOfWindow15& d, const Canva
         if (!d.editor.apply(d.step).changed)
             state.SkipWithError("drag step changed nothing");
         QPainter p(&image);
-        painter.Paint(p, d.editor.drawList(), kCanvas, &d.editor.block());
+        painter.paint(p, d.editor.drawList(), kCanvas, &d.editor.block());
         p.end();
         benchmark::DoNotOptimize(image.constBits());
         benchmark::ClobberMemory();
@@ -104,7 +104,7 @@ void RunAlternatingSteps(benchmark::State& state, DragOfWindow15& d, const Canva
 void BM_DragStep(benchmark::State& state)
 {
     DragOfWindow15 d(false);
-    RunAlternatingSteps(state, d, CanvasPainter());
+    runAlternatingSteps(state, d, CanvasPainter());
 }
 
 // The same drag step with snapping on: the window is swept back and forth over 160 pixels, one pixel a step,
@@ -126,7 +126,7 @@ void BM_DragStepSnapping(benchmark::State& state)
         d.editor.apply(d.step);
         snapped += d.drag.guides().empty() ? 0 : 1;
         QPainter p(&image);
-        painter.Paint(p, d.editor.drawList(), kCanvas);
+        painter.paint(p, d.editor.drawList(), kCanvas);
         p.end();
         benchmark::DoNotOptimize(image.constBits());
         benchmark::ClobberMemory();
@@ -142,7 +142,7 @@ void BM_DragStepPreview(benchmark::State& state)
     const PreviewPicture picture(16.0 / 9.0);
     CanvasPainter painter;
     painter.setPreview(&picture);
-    RunAlternatingSteps(state, d, painter);
+    runAlternatingSteps(state, d, painter);
 }
 
 #ifdef TESSERA_BENCH_APP
@@ -197,7 +197,7 @@ void BM_DragStepWithDocks(benchmark::State& state)
             state.SkipWithError("drag step changed nothing");
         QCoreApplication::processEvents();
         QPainter p(&image);
-        painter.Paint(p, d.document.editor().drawList(), kCanvas, &d.document.block());
+        painter.paint(p, d.document.editor().drawList(), kCanvas, &d.document.block());
         p.end();
         benchmark::DoNotOptimize(image.constBits());
         benchmark::ClobberMemory();
@@ -223,15 +223,15 @@ void BM_DragEndWithDocks(benchmark::State& state)
 #endif
 
 // The floor: the same 36 windows as plain framed rectangles with labels, on the same image size.
-void BM_PlainRectangles(benchmark::State& state) { bench::PaintPlainRectangles(state, layout36(), kCanvas); }
+void BM_PlainRectangles(benchmark::State& state) { bench::paintPlainRectangles(state, layout36(), kCanvas); }
 
-BENCHMARK(BM_PlainRectangles)->Apply(bench::TenRepetitions);
-BENCHMARK(BM_DragStep)->Apply(bench::TenRepetitions);
-BENCHMARK(BM_DragStepSnapping)->Apply(bench::TenRepetitions);
-BENCHMARK(BM_DragStepPreview)->Apply(bench::TenRepetitions);
+BENCHMARK(BM_PlainRectangles)->Apply(bench::tenRepetitions);
+BENCHMARK(BM_DragStep)->Apply(bench::tenRepetitions);
+BENCHMARK(BM_DragStepSnapping)->Apply(bench::tenRepetitions);
+BENCHMARK(BM_DragStepPreview)->Apply(bench::tenRepetitions);
 #ifdef TESSERA_BENCH_APP
-BENCHMARK(BM_DragStepWithDocks)->Apply(bench::TenRepetitions);
-BENCHMARK(BM_DragEndWithDocks)->Apply(bench::TenRepetitions);
+BENCHMARK(BM_DragStepWithDocks)->Apply(bench::tenRepetitions);
+BENCHMARK(BM_DragEndWithDocks)->Apply(bench::tenRepetitions);
 #endif
 
 } // namespace
@@ -246,7 +246,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
 #endif
     bench::RatioReporter reporter;
-    bench::RunInterleaved(argc, argv, reporter);
+    bench::runInterleaved(argc, argv, reporter);
     const double floor = reporter.fastest("BM_PlainRectangles");
     const double step = reporter.fastest("BM_DragStep");
     const double snapping = reporter.fastest("BM_DragStepSnapping");

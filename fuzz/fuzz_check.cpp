@@ -17,10 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     using namespace tessera;
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     LayoutBlock block;
-    if (LoadSplitBytes(input, block) != SplitLoadError::None)
+    if (loadSplitBytes(input, block) != SplitLoadError::None)
         return 0;
-    const std::vector<Finding> findings = CheckLayout(block);
-    const std::vector<Finding> again = CheckLayout(block);
+    const std::vector<Finding> findings = checkLayout(block);
+    const std::vector<Finding> again = checkLayout(block);
     if (findings.size() != again.size())
         std::abort();
     const int count = block.count();
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (f.code != again[i].code || f.windows != again[i].windows || f.text != again[i].text ||
             f.detail != again[i].detail)
             std::abort();
-        if (f.severity != SeverityOf(f.code) || f.text.isEmpty() || f.codeText().isEmpty() || FindingLine(f).isEmpty())
+        if (f.severity != severityOf(f.code) || f.text.isEmpty() || f.codeText().isEmpty() || findingLine(f).isEmpty())
             std::abort();
         QSet<int> named;
         for (int w : f.windows) {
@@ -45,9 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 std::abort();
         }
     }
-    const int total = CountFindings(findings, Severity::Error) + CountFindings(findings, Severity::Warning) +
-        CountFindings(findings, Severity::Note);
-    if (total != int(findings.size()) || FindingLines(findings).size() != qsizetype(findings.size()))
+    const int total = countFindings(findings, Severity::Error) + countFindings(findings, Severity::Warning) +
+        countFindings(findings, Severity::Note);
+    if (total != int(findings.size()) || findingLines(findings).size() != qsizetype(findings.size()))
         std::abort();
     return 0;
 }

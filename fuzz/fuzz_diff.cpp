@@ -22,12 +22,12 @@ using namespace tessera;
 bool loads(const LayoutBlock& block)
 {
     LayoutBlock loaded;
-    return LoadSplitBytes(SplitFileBytes(block), loaded) == SplitLoadError::None;
+    return loadSplitBytes(splitFileBytes(block), loaded) == SplitLoadError::None;
 }
 
 void checkPair(const LayoutBlock& a, const LayoutBlock& b)
 {
-    const LayoutComparison ab = CompareLayouts(a, b);
+    const LayoutComparison ab = compareLayouts(a, b);
     const bool equal = std::ranges::equal(a.bytes(), b.bytes());
     if (ab.same() != equal)
         std::abort();
@@ -46,7 +46,7 @@ void checkPair(const LayoutBlock& a, const LayoutBlock& b)
     if (!ab.otherBytes.isEmpty() && ab.otherBytesText().isEmpty())
         std::abort();
 
-    const LayoutComparison ba = CompareLayouts(b, a);
+    const LayoutComparison ba = compareLayouts(b, a);
     if (ba.otherBytes != ab.otherBytes || ba.fields.size() != ab.fields.size())
         std::abort();
     for (qsizetype i = 0; i < ab.fields.size(); ++i) {
@@ -67,14 +67,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray input(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2));
     const qsizetype cut = std::min<qsizetype>(data[0] | data[1] << 8, input.size());
     LayoutBlock a;
-    if (LoadSplitBytes(input.left(cut), a) != SplitLoadError::None)
+    if (loadSplitBytes(input.left(cut), a) != SplitLoadError::None)
         return 0;
-    if (!CompareLayouts(a, a).same())
+    if (!compareLayouts(a, a).same())
         std::abort();
 
     const QByteArray rest = input.mid(cut);
     LayoutBlock b;
-    if (LoadSplitBytes(rest, b) != SplitLoadError::None) {
+    if (loadSplitBytes(rest, b) != SplitLoadError::None) {
         b = a;
         for (qsizetype i = 0; i + 2 < rest.size(); i += 3) {
             const int offset = (uint8_t(rest[i]) | uint8_t(rest[i + 1]) << 8) % kLayoutBlockSize;

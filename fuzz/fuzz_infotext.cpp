@@ -60,24 +60,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray input = whole.mid(2);
     const qsizetype cut = std::min<qsizetype>(data[0] | data[1] << 8, input.size());
     LayoutBlock a;
-    if (LoadSplitBytes(input.left(cut), a) != SplitLoadError::None)
+    if (loadSplitBytes(input.left(cut), a) != SplitLoadError::None)
         return 0;
     const QByteArray textA = textconv(a);
 
     const QByteArray rest = input.mid(cut);
     LayoutBlock b;
-    if (LoadSplitBytes(rest, b) != SplitLoadError::None) {
+    if (loadSplitBytes(rest, b) != SplitLoadError::None) {
         b = a;
         for (qsizetype i = 0; i + 2 < rest.size(); i += 3) {
             const int offset = (uint8_t(rest[i]) | uint8_t(rest[i + 1]) << 8) % kLayoutBlockSize;
             b.mutableBytes()[size_t(offset)] = uint8_t(rest[i + 2]);
         }
         LayoutBlock reloaded;
-        if (LoadSplitBytes(SplitFileBytes(b), reloaded) != SplitLoadError::None)
+        if (loadSplitBytes(splitFileBytes(b), reloaded) != SplitLoadError::None)
             return 0;
         b = reloaded;
     }
-    if (textconv(b) == textA && SplitFileBytes(a) != SplitFileBytes(b))
+    if (textconv(b) == textA && splitFileBytes(a) != splitFileBytes(b))
         std::abort();
     return 0;
 }

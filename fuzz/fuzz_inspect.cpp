@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 4)
         return 0;
     LayoutBlock block;
-    FillNewLayout(block, {QStringLiteral("目标"), 1 + data[0] % kPresetCount, true});
+    fillNewLayout(block, {QStringLiteral("目标"), 1 + data[0] % kPresetCount, true});
     const int32_t count = block.count();
     std::vector<int32_t> selected;
     for (int32_t i = 0; i < count; ++i)
@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)form.typedReadout(field, text);
     const SelectionWrite write = form.write(field, text);
     if (write.refusal) {
-        if (!write.records.empty() || RefusalText(*write.refusal).isEmpty() ||
+        if (!write.records.empty() || refusalText(*write.refusal).isEmpty() ||
             std::ranges::find(selected, write.refusedWindow) == selected.end())
             std::abort();
         return 0;
@@ -108,14 +108,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         written.push_back(index);
         if (!onlyFieldBytesDiffer(WindowRecord(block.record(index)), record, field.kind, field.axis))
             std::abort();
-        if (RecordRefusal(record))
+        if (recordRefusal(record))
             std::abort();
     }
     LayoutBlock after = block;
     if (!write.records.empty() && !write.edit().change(after))
         std::abort();
     LayoutBlock loaded;
-    if (LoadSplitBytes(SplitFileBytes(after), loaded) != SplitLoadError::None || !(loaded == after))
+    if (loadSplitBytes(splitFileBytes(after), loaded) != SplitLoadError::None || !(loaded == after))
         std::abort();
     return 0;
 }

@@ -22,7 +22,7 @@ using namespace tessera;
 
 void checkRead(const QByteArray& text)
 {
-    const LayoutJsonResult read = LayoutFromJson(text);
+    const LayoutJsonResult read = layoutFromJson(text);
     if (!read.ok()) {
         if (!(read.block == LayoutBlock()) || read.error->path.isEmpty() || read.error->reason.isEmpty())
             std::abort();
@@ -33,10 +33,10 @@ void checkRead(const QByteArray& text)
     if (count < 1 || count > kMaxWindows || count != windows.size())
         std::abort();
     LayoutBlock loaded;
-    if (LoadSplitBytes(SplitFileBytes(read.block), loaded) != SplitLoadError::None)
+    if (loadSplitBytes(splitFileBytes(read.block), loaded) != SplitLoadError::None)
         std::abort();
     const LayoutJsonResult again =
-        LayoutFromJson(QJsonDocument(LayoutToJson(read.block)).toJson(QJsonDocument::Compact));
+        layoutFromJson(QJsonDocument(layoutToJson(read.block)).toJson(QJsonDocument::Compact));
     if (!again.ok() || !(again.block == read.block))
         std::abort();
 }
@@ -51,7 +51,7 @@ void checkPercentage(const QByteArray& input)
     window.insert(QStringLiteral("h"), QStringLiteral("50%"));
     QJsonObject root;
     root.insert(QStringLiteral("windows"), QJsonArray{window});
-    const LayoutJsonResult read = LayoutFromJson(root);
+    const LayoutJsonResult read = layoutFromJson(root);
     if (!read.ok()) {
         if (read.error->path != u"windows[0].x" || read.error->reason.isEmpty())
             std::abort();

@@ -32,7 +32,7 @@ void checkNumbers(const QString& text)
     const long integer = std::strtol(c.constData(), &end, 10);
     const long low = std::numeric_limits<int32_t>::min();
     const long high = std::numeric_limits<int32_t>::max();
-    if (ReadCInteger(text) != int32_t(integer < low ? low : integer > high ? high : integer))
+    if (readCInteger(text) != int32_t(integer < low ? low : integer > high ? high : integer))
         std::abort();
 
     const char* p = c.constData();
@@ -42,7 +42,7 @@ void checkNumbers(const QString& text)
         ++p;
     const bool hex = p[0] == '0' && (p[1] == 'x' || p[1] == 'X');
     const double expected = std::strtod(c.constData(), &end);
-    const double read = ReadCDecimal(text);
+    const double read = readCDecimal(text);
     if (hex) {
         if (read != 0)
             std::abort();
@@ -80,7 +80,7 @@ void checkForm(const QByteArray& input)
     }
     const FormConfirmation confirmed = form.confirm();
     const ConstWindowRecordView read = form.workingCopy().view();
-    if (confirmed.refusal != RecordRefusal(read))
+    if (confirmed.refusal != recordRefusal(read))
         std::abort();
     if (!confirmed.refusal && confirmed.questions != screenQuestions(read))
         std::abort();

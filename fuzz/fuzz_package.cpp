@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     using namespace tessera;
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
 
-    const PackageContents read = ReadUpgradePackage(input);
+    const PackageContents read = readUpgradePackage(input);
     const bool rightSize = size == size_t(kSmallPackageSize) || size == size_t(kFullPackageSize);
     if ((read.fault == PackageFault::Length) == rightSize)
         std::abort();
@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (int(read.layoutLength) != layoutImageLength(read.block.count()))
             std::abort();
         const QString code = QString::fromLatin1(read.projectCode);
-        if (IsValidProjectNumber(code)) {
-            const auto rebuilt = BuildUpgradePackage(code, read.devicePath, read.block);
+        if (isValidProjectNumber(code)) {
+            const auto rebuilt = buildUpgradePackage(code, read.devicePath, read.block);
             if (!rebuilt || rebuilt->bytes() != input)
                 std::abort();
         }
@@ -43,11 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     LayoutBlock block;
     std::memcpy(block.mutableBytes().data(), data, std::min<size_t>(size, kLayoutBlockSize));
     const int slot = size > 0 ? data[0] % kSlotCount : 0;
-    const auto package = BuildUpgradePackage(QStringLiteral("0001"), DevicePathForSlot(slot), block);
+    const auto package = buildUpgradePackage(QStringLiteral("0001"), devicePathForSlot(slot), block);
     if (!package)
         std::abort();
     const QByteArray bytes = package->bytes();
-    const PackageContents back = ReadUpgradePackage(bytes);
+    const PackageContents back = readUpgradePackage(bytes);
     const int length = layoutImageLength(block.count());
     const bool shown = block.count() >= 1 && block.count() <= kMaxWindows;
     if (back.fault != (shown ? PackageFault::None : PackageFault::WindowCount))

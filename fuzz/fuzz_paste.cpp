@@ -19,18 +19,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     LayoutBlock block;
-    FillNewLayout(block, {QStringLiteral("目标"), 1 + data[0] % kPresetCount, true});
+    fillNewLayout(block, {QStringLiteral("目标"), 1 + data[0] % kPresetCount, true});
     const QByteArray text(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     const LayoutBlock before = block;
     const int32_t count = before.count();
 
-    const PasteResult pasted = PasteWindows(block, text);
+    const PasteResult pasted = pasteWindows(block, text);
     if (pasted.added.empty()) {
-        if (!pasted.refusal || !(block == before) || PasteRefusalText(*pasted.refusal).isEmpty())
+        if (!pasted.refusal || !(block == before) || pasteRefusalText(*pasted.refusal).isEmpty())
             std::abort();
         return 0;
     }
-    const PastedWindowsResult read = PastedWindows(text);
+    const PastedWindowsResult read = pastedWindows(text);
     if (pasted.refusal || read.error || pasted.added.size() != read.records.size())
         std::abort();
     if (block.count() != count + int32_t(pasted.added.size()) || block.count() > kMaxWindows)
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!std::ranges::equal(block.record(i).bytes(), before.record(i).bytes()))
             std::abort();
     LayoutBlock loaded;
-    if (LoadSplitBytes(SplitFileBytes(block), loaded) != SplitLoadError::None)
+    if (loadSplitBytes(splitFileBytes(block), loaded) != SplitLoadError::None)
         std::abort();
     return 0;
 }

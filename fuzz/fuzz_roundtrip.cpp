@@ -17,16 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     using namespace tessera;
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     LayoutBlock block;
-    if (LoadSplitBytes(input, block) != SplitLoadError::None)
+    if (loadSplitBytes(input, block) != SplitLoadError::None)
         return 0;
-    const QJsonDocument printed(LayoutToJson(block));
+    const QJsonDocument printed(layoutToJson(block));
     for (const auto format : {QJsonDocument::Indented, QJsonDocument::Compact}) {
-        const LayoutJsonResult back = LayoutFromJson(printed.toJson(format));
+        const LayoutJsonResult back = layoutFromJson(printed.toJson(format));
         if (!back.ok()) {
             std::fprintf(stderr, "refused: %s\n", qPrintable(back.error->message()));
             std::abort();
         }
-        if (!(back.block == block) || SplitFileBytes(back.block) != SplitFileBytes(block))
+        if (!(back.block == block) || splitFileBytes(back.block) != splitFileBytes(block))
             std::abort();
     }
     return 0;

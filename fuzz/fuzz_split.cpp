@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         block.mutableBytes()[size_t(i)] = uint8_t(i * 7 + 3);
     const LayoutBlock before = block;
 
-    const SplitLoadError err = LoadSplitBytes(input, block);
+    const SplitLoadError err = loadSplitBytes(input, block);
     if (err != SplitLoadError::None) {
         if (!(block == before))
             std::abort();
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int32_t count = block.count();
     if (count < 1 || count > kMaxWindows)
         std::abort();
-    const QByteArray saved = SplitFileBytes(block);
+    const QByteArray saved = splitFileBytes(block);
     const qsizetype windowsBytes = kLayoutHeaderSize + qsizetype(count) * kWindowRecordSize;
     if (saved.size() < windowsBytes || input.size() < windowsBytes)
         std::abort();
@@ -42,14 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
 
     HitCache cache;
-    cache.RebuildHitCache(BuildDrawList(block, {0, 0, 1460, 800}));
+    cache.RebuildHitCache(buildDrawList(block, {0, 0, 1460, 800}));
     if (int(cache.entries().size()) != count)
         std::abort();
     (void)cache.HitTest(700, 400);
     if (!SameLayout(block, block))
         std::abort();
     for (int i = 0; i < count; ++i)
-        (void)WindowInfoText(block, i);
-    (void)ReadLayoutName(block);
+        (void)windowInfoText(block, i);
+    (void)readLayoutName(block);
     return 0;
 }

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const TemplateEntry& entry = entries[0];
 
     LayoutBlock loaded;
-    const bool loads = LoadSplitBytes(file, loaded) == SplitLoadError::None;
+    const bool loads = loadSplitBytes(file, loaded) == SplitLoadError::None;
     if (entry.usable() != loads)
         std::abort();
     if (!entry.usable()) {
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const QString newName = QStringLiteral("新布局");
     const LayoutBlock made = TemplateStore::newLayoutFrom(entry.block, newName);
-    if (made.count() != entry.block.count() || ReadLayoutName(made) != newName)
+    if (made.count() != entry.block.count() || readLayoutName(made) != newName)
         std::abort();
     // Outside the name bytes the new layout is the template byte for byte.
     LayoutBlock a = made;

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace tessera;
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
-    const std::optional<double> zoom = ParseZoomPercent(text);
+    const std::optional<double> zoom = parseZoomPercent(text);
     if (!zoom)
         return 0;
     if (!std::isfinite(*zoom) || *zoom <= 0)

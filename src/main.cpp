@@ -9,7 +9,7 @@
 int main(int argc, char* argv[])
 {
     // A file name that text cannot carry would open or save another file than the one named: refuse it.
-    if (const int bad = tessera::FirstUndecodableArgument(argc, argv); bad >= 0) {
+    if (const int bad = tessera::firstUndecodableArgument(argc, argv); bad >= 0) {
         std::fprintf(stderr, "tessera: argument %d is not valid text in the system's encoding\n", bad);
         return 1;
     }
@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
         return tessera::CTesseraApp::printTextOnly(QCoreApplication::arguments());
     }
     // Before Qt settles any folder under the home folder: without HOME it would take the root folder.
-    tessera::EnsureHomeFolder();
+    tessera::ensureHomeFolder();
     QApplication qapp(argc, argv);
     tessera::CTesseraApp app;
     if (!app.InitInstance(QApplication::arguments()))

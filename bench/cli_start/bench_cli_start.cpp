@@ -62,20 +62,20 @@ void BM_CoreFloor(benchmark::State& state)
             state.SkipWithError("the floor program failed");
 }
 
-// Many short repetitions give the load many chances to stay out of one (bench::Fastest keeps the fastest).
+// Many short repetitions give the load many chances to stay out of one (bench::fastest keeps the fastest).
 BENCHMARK(BM_CoreFloor)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(0.05)
     ->Repetitions(40)
-    ->ComputeStatistics("min", bench::Fastest)
+    ->ComputeStatistics("min", bench::fastest)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CliInfo)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(0.05)
     ->Repetitions(40)
-    ->ComputeStatistics("min", bench::Fastest)
+    ->ComputeStatistics("min", bench::fastest)
     ->ReportAggregatesOnly(true);
 
 } // namespace
@@ -88,16 +88,16 @@ int main(int argc, char** argv)
     NewLayoutChoice choice;
     choice.name = QStringLiteral("bench");
     choice.windowChoice = 36;
-    FillNewLayout(block, choice);
+    fillNewLayout(block, choice);
     const QString layout = dir.filePath(QStringLiteral("bench.split"));
-    if (!dir.isValid() || !SaveSplitFile(layout, block).ok()) {
+    if (!dir.isValid() || !saveSplitFile(layout, block).ok()) {
         std::fprintf(stderr, "cannot write the layout to time\n");
         return 1;
     }
     g_layout = layout.toStdString();
 
     bench::RatioReporter reporter(true); // whole processes: wall time
-    bench::RunInterleaved(argc, argv, reporter);
+    bench::runInterleaved(argc, argv, reporter);
     const double floor = reporter.fastest("BM_CoreFloor");
     const double info = reporter.fastest("BM_CliInfo");
     if (floor > 0 && info > 0)

@@ -110,17 +110,17 @@ void BM_Editor(benchmark::State& state) { startProgram(state, TESSERA_EDITOR_PAT
 
 // One start per repetition; many repetitions give the load many chances to stay out of one. The fastest start
 // and the least peak memory are kept.
-void EachStartOnce(benchmark::internal::Benchmark* b)
+void eachStartOnce(benchmark::internal::Benchmark* b)
 {
     b->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(1)
         ->Repetitions(20)
-        ->ComputeStatistics("min", bench::Fastest)
+        ->ComputeStatistics("min", bench::fastest)
         ->ReportAggregatesOnly(true);
 }
-BENCHMARK(BM_WidgetsFloor)->Apply(EachStartOnce);
-BENCHMARK(BM_Editor)->Apply(EachStartOnce);
+BENCHMARK(BM_WidgetsFloor)->Apply(eachStartOnce);
+BENCHMARK(BM_Editor)->Apply(eachStartOnce);
 
 // The fastest repetition's time as every benchmark here keeps it, and the least peak memory and processor time.
 class StartReporter : public bench::RatioReporter {
@@ -182,7 +182,7 @@ int main(int argc, char** argv)
         : qgetenv("QT_QPA_PLATFORM");
 
     StartReporter reporter;
-    bench::RunInterleaved(argc, argv, reporter);
+    bench::runInterleaved(argc, argv, reporter);
     const double floorTime = reporter.fastest("BM_WidgetsFloor");
     const double editorTime = reporter.fastest("BM_Editor");
     const double floorPeak = reporter.least(kPeakCounter, "BM_WidgetsFloor");

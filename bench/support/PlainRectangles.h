@@ -22,7 +22,7 @@ namespace tessera::bench {
 // The canvas every drawing benchmark draws on: a maximised editor window on a 1920 × 1080 desktop, about.
 inline constexpr PixelRect kCanvas{0, 0, 1460, 800};
 
-inline void PaintPlainRectangles(benchmark::State& state, const LayoutBlock& block, const PixelRect& canvas)
+inline void paintPlainRectangles(benchmark::State& state, const LayoutBlock& block, const PixelRect& canvas)
 {
     const int n = block.count();
     std::vector<QRect> rects;
@@ -30,10 +30,10 @@ inline void PaintPlainRectangles(benchmark::State& state, const LayoutBlock& blo
     for (int i = 0; i < n; ++i) {
         const PixelRect r = RecordToRect(canvas, block.record(i));
         rects.emplace_back(r.left, r.top, r.width(), r.height());
-        labels << CanvasPainter::LabelText(i);
+        labels << CanvasPainter::labelText(i);
     }
     QImage image(canvas.width(), canvas.height(), QImage::Format_RGB32);
-    const QFont font = CanvasPainter::LabelFont(CanvasPainter::LabelPixelSizeForDpi(96));
+    const QFont font = CanvasPainter::labelFont(CanvasPainter::labelPixelSizeForDpi(96));
     const QBrush fill(CanvasPainter::kFillColor);
     const QPen outline(CanvasPainter::kOutlineColor, CanvasPainter::kPenWidth);
 

@@ -13,13 +13,13 @@
 
 namespace tessera::bench {
 
-inline double Fastest(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
+inline double fastest(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
 
 // Ten repetitions in microseconds, reported as their aggregates with the fastest as "min":
-// BENCHMARK(BM_Case)->Apply(bench::TenRepetitions).
-inline void TenRepetitions(benchmark::internal::Benchmark* b)
+// BENCHMARK(BM_Case)->Apply(bench::tenRepetitions).
+inline void tenRepetitions(benchmark::internal::Benchmark* b)
 {
-    b->Unit(benchmark::kMicrosecond)->Repetitions(10)->ComputeStatistics("min", Fastest)->ReportAggregatesOnly(true);
+    b->Unit(benchmark::kMicrosecond)->Repetitions(10)->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);
 }
 
 // Prints the usual table and keeps each benchmark's fastest repetition: CPU time, or wall time for benchmarks
@@ -48,7 +48,7 @@ private:
 };
 
 // Runs the registered benchmarks with their repetitions interleaved.
-inline void RunInterleaved(int argc, char** argv, RatioReporter& reporter)
+inline void runInterleaved(int argc, char** argv, RatioReporter& reporter)
 {
     std::vector<char*> args(argv, argv + argc);
     char interleave[] = "--benchmark_enable_random_interleaving=true";

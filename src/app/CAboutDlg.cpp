@@ -38,7 +38,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 
     setFixedSize(du.x(170), du.y(62));
-    FitDialogTexts(*this);
+    fitDialogTexts(*this);
 }
 
 } // namespace tessera

@@ -159,7 +159,7 @@ void CMainFrame::createActions()
         act->setShortcuts(info.keys);
         act->setShortcutContext(Qt::WindowShortcut);
         if (!info.icon.isEmpty())
-            act->setIcon(ToolbarIcon(info.icon, palette().color(QPalette::ButtonText)));
+            act->setIcon(toolbarIcon(info.icon, palette().color(QPalette::ButtonText)));
         act->setCheckable(info.checkable);
         act->setChecked(info.checkable);
         act->setEnabled(info.enabledAtStart);
@@ -249,7 +249,7 @@ void CMainFrame::routeCommands()
          {std::pair{ID_LANGUAGE_CHINESE, Language::Chinese}, std::pair{ID_LANGUAGE_ENGLISH, Language::English}}) {
         QAction* a = action(id);
         languages->addAction(a);
-        a->setChecked(InstalledLanguage() == language);
+        a->setChecked(installedLanguage() == language);
         bindCommand(id, this, [this, language = language] { Q_EMIT languageChosen(language); });
     }
 
@@ -380,7 +380,7 @@ QString CMainFrame::layoutPaneText() const { return m_layoutPane->text(); }
 
 void CMainFrame::updateLayoutPane()
 {
-    m_layoutPane->setText(layoutPaneText(ReadLayoutName(m_document.block()), m_document.isModified()));
+    m_layoutPane->setText(layoutPaneText(readLayoutName(m_document.block()), m_document.isModified()));
 }
 
 void CMainFrame::updateTitle() { setWindowTitle(m_document.title() + QStringLiteral(" - ") + AppTexts::appTitle()); }
@@ -498,7 +498,7 @@ void CMainFrame::changeEvent(QEvent* event)
         // Icons in the ink of the new palette.
         for (const CommandInfo& info : CommandTable::commands()) {
             if (QAction* a = action(info.id); a && !info.icon.isEmpty())
-                a->setIcon(ToolbarIcon(info.icon, palette().color(QPalette::ButtonText)));
+                a->setIcon(toolbarIcon(info.icon, palette().color(QPalette::ButtonText)));
         }
     }
 }
@@ -519,7 +519,7 @@ void CMainFrame::retranslate()
         m_menus[i]->setTitle(menus[i].title);
     for (QAction* a : m_recentActions)
         a->setStatusTip(CommandTable::find(ID_FILE_MRU_FIRST)->prompt);
-    if (QAction* a = action(InstalledLanguage() == Language::English ? ID_LANGUAGE_ENGLISH : ID_LANGUAGE_CHINESE))
+    if (QAction* a = action(installedLanguage() == Language::English ? ID_LANGUAGE_ENGLISH : ID_LANGUAGE_CHINESE))
         a->setChecked(true);
 
     m_document.retranslateTitle();

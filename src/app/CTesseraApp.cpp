@@ -30,13 +30,13 @@
 #include <cstring>
 
 // Resources live in the static library; they have to be registered by name from the global namespace.
-static void InitTesseraResources() { Q_INIT_RESOURCE(tessera); }
+static void initTesseraResources() { Q_INIT_RESOURCE(tessera); }
 
 namespace tessera {
 
 namespace {
 
-void SetUpParser(QCommandLineParser& parser)
+void setUpParser(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(QStringLiteral("Tessera: editor for split-screen layouts (.split files)."));
     parser.addHelpOption();
@@ -52,7 +52,7 @@ void SetUpParser(QCommandLineParser& parser)
 
 CTesseraApp::CTesseraApp(Prompts* prompts) : m_prompts(prompts), m_recent(kRecentFileCount)
 {
-    InitTesseraResources();
+    initTesseraResources();
     installAccessibleWidgets();
     if (!m_prompts) {
         auto real = std::make_unique<QtPrompts>();
@@ -72,7 +72,7 @@ CTesseraApp::~CTesseraApp()
 {
     // Reaching here is a clean exit: the recovery copy is no longer wanted.
     if (m_autosave)
-        m_autosave->Shutdown();
+        m_autosave->shutdown();
     m_autosave.reset();
     // The frame refers to the document: it goes first.
     m_frame.reset();
@@ -96,7 +96,7 @@ int CTesseraApp::printTextOnly(const QStringList& arguments)
     QCoreApplication::setApplicationName(AppTexts::appTitle());
     QCoreApplication::setApplicationVersion(AppTexts::version());
     QCommandLineParser parser;
-    SetUpParser(parser);
+    setUpParser(parser);
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
         return 2;
@@ -115,15 +115,15 @@ int CTesseraApp::printTextOnly(const QStringList& arguments)
 
 void CTesseraApp::setLanguage(Language language)
 {
-    if (auto settings = OpenSettings())
-        WriteSetting(*settings, Setting::Language, LanguageSettingValue(language));
-    InstallLanguage(language);
+    if (auto settings = openSettings())
+        writeSetting(*settings, Setting::Language, languageSettingValue(language));
+    installLanguage(language);
 }
 
 bool CTesseraApp::InitInstance(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    SetUpParser(parser);
+    setUpParser(parser);
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
         m_exitCode = 2;
@@ -141,15 +141,15 @@ bool CTesseraApp::InitInstance(const QStringList& arguments)
         return false;
     }
 
-    const bool haveHome = EnsureHomeFolder();
+    const bool haveHome = ensureHomeFolder();
     {
-        auto settings = OpenSettings();
+        auto settings = openSettings();
         m_recent.load(*settings);
-        InstallLanguage(
-            LanguageForSetting(ReadSetting(*settings, Setting::Language).toString(), QLocale::system().uiLanguages()));
+        installLanguage(
+            languageForSetting(readSetting(*settings, Setting::Language).toString(), QLocale::system().uiLanguages()));
     }
     if (!haveHome)
-        std::fprintf(stderr, "tessera: %s\n", qPrintable(NoHomeFolderText()));
+        std::fprintf(stderr, "tessera: %s\n", qPrintable(noHomeFolderText()));
 
     m_document = std::make_unique<CTesseraDoc>();
     m_controller = std::make_unique<DocumentController>(*m_document, *m_prompts);
@@ -207,15 +207,15 @@ void CTesseraApp::bindCommands()
 void CTesseraApp::startAutosave()
 {
     // Without a home folder there is no place for recovery copies that is the user's own.
-    if (!HomeFolderIsKnown())
+    if (!homeFolderIsKnown())
         return;
-    const int interval = AutosaveController::intervalFromSettings(*OpenSettings());
+    const int interval = AutosaveController::intervalFromSettings(*openSettings());
     auto autosave = std::make_unique<AutosaveController>(*m_prompts, m_frame.get(), *m_document,
-                                                         AutosaveController::DefaultFolder(), interval);
+                                                         AutosaveController::defaultFolder(), interval);
     // Without a usable recovery folder the editor runs without autosave; the controller stays to say so and to
     // mention copies it cannot claim.
     m_autosave = std::move(autosave);
-    m_autosave->Start();
+    m_autosave->start();
     connect(m_document.get(), &CTesseraDoc::modifiedChanged, m_autosave.get(), [this](bool modified) {
         if (!modified)
             m_autosave->onDocumentClean();
@@ -239,7 +239,7 @@ bool CTesseraApp::takeFirstLayoutFlag() { return m_document && m_document->takeF
 void CTesseraApp::addToRecentFileList(const QString& path)
 {
     m_recent.add(path);
-    auto settings = OpenSettings();
+    auto settings = openSettings();
     m_recent.save(*settings);
     if (m_frame)
         m_frame->updateRecentFileMenu();
@@ -304,7 +304,7 @@ void CTesseraApp::OnFileMruFile(int index)
         const int at = int(m_recent.files().indexOf(path));
         if (at >= 0) {
             m_recent.removeAt(at);
-            auto settings = OpenSettings();
+            auto settings = openSettings();
             m_recent.save(*settings);
             m_frame->updateRecentFileMenu();
         }

@@ -10,7 +10,7 @@ namespace tessera {
 
 namespace {
 
-QString S(const char16_t* s) { return QString::fromUtf16(s); }
+QString u16(const char16_t* s) { return QString::fromUtf16(s); }
 
 } // namespace
 
@@ -22,18 +22,18 @@ std::vector<CommandInfo> CommandTable::build()
     // clang-format off
     std::vector<CommandInfo> c = {
         {ID_FILE_NEW, tr("新建(&N)\tCtrl+N"), tr("创建新文档"), tr("新建"), {ctrl(Qt::Key_N)},
-         S(u":/icons/file-new.svg")},
+         u16(u":/icons/file-new.svg")},
         {ID_FILE_OPEN, tr("打开(&O)...\tCtrl+O"), tr("打开现有文档"), tr("打开"), {ctrl(Qt::Key_O)},
-         S(u":/icons/file-open.svg")},
+         u16(u":/icons/file-open.svg")},
         {ID_FILE_SAVE, tr("保存(&S)\tCtrl+S"), tr("保存活动文档"), tr("保存"), {ctrl(Qt::Key_S)},
-         S(u":/icons/file-save.svg")},
+         u16(u":/icons/file-save.svg")},
         {ID_FILE_SAVE_AS, tr("另存为(&A)..."), tr("用新名称保存活动文档"), tr("另存为"), {}, {}},
         {ID_PUBLISH, tr("发布(&R)\tCtrl+R"), tr("发布活动文档为升级包"), tr("发布"), {ctrl(Qt::Key_R)},
-         S(u":/icons/publish.svg")},
+         u16(u":/icons/publish.svg")},
         {ID_PUBLISH_AS, tr("另外发布为..."), tr("用新名称发布活动文档为升级包"), tr("发布为"), {}, {}},
         {ID_EXPORT_SHEET, tr("导出安装说明…"), tr("导出安装说明（PDF、SVG 或 PNG）"), tr("导出安装说明"), {}, {}},
         {ID_FILE_PRINT, tr("打印(&P)...\tCtrl+P"), tr("打印活动文档"), tr("打印"), {ctrl(Qt::Key_P)},
-         S(u":/icons/print.svg")},
+         u16(u":/icons/print.svg")},
         {ID_FILE_PRINT_PREVIEW, tr("打印预览(&V)"), tr("显示整页"), tr("打印预览"), {}, {}},
         {ID_FILE_PRINT_SETUP, tr("打印设置(&R)..."), tr("更改打印机选项和打印选项"), tr("打印设置"), {}, {}},
         {ID_FILE_PRINT_DIRECT, {}, tr("使用当前选项打印活动文档"), tr("快速打印"), {}, {}},
@@ -43,11 +43,11 @@ std::vector<CommandInfo> CommandTable::build()
         // Redo answers the key its menu item shows (Ctrl+Y), the desktop's Ctrl+Shift+Z, and Ctrl+Enter or
         // Alt+Enter as it always has.
         {ID_EDIT_UNDO, tr("撤消(&U)\tCtrl+Z"), tr("撤消上一操作"), tr("撤消"),
-         {K(Qt::ALT | Qt::Key_Backspace), ctrl(Qt::Key_Z)}, S(u":/icons/undo.svg"), false},
+         {K(Qt::ALT | Qt::Key_Backspace), ctrl(Qt::Key_Z)}, u16(u":/icons/undo.svg"), false},
         {ID_EDIT_REDO, tr("重做(&R)\tCtrl+Y"), tr("重做上次撤消的操作"), tr("重做"),
          {ctrl(Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), ctrl(Qt::Key_Return), K(Qt::ALT | Qt::Key_Return),
           ctrl(Qt::Key_Enter), K(Qt::ALT | Qt::Key_Enter)},
-         S(u":/icons/redo.svg"), false},
+         u16(u":/icons/redo.svg"), false},
         {ID_WINDOW_ADD, tr("添加窗口\tIns"), tr("在布局末尾添加一个窗口"), tr("添加窗口"), {K(Qt::Key_Insert)}, {}},
         {ID_WINDOW_DELETE, tr("删除窗口\tDel"), tr("删除选中的窗口"), tr("删除窗口"), {K(Qt::Key_Delete)}, {}, false},
         {ID_WINDOW_DUPLICATE, tr("复制窗口\tCtrl+D"), tr("复制选中的窗口，放在最上层"), tr("复制窗口"),
@@ -88,23 +88,23 @@ std::vector<CommandInfo> CommandTable::build()
          true},
         // The language submenu and its items read the same in either language, so a user who cannot read the
         // current one still finds the other.
-        {ID_LANGUAGE_MENU, S(u"语言 / Language"), tr("选择界面语言"), S(u"语言 / Language"), {}, {}},
-        {ID_LANGUAGE_CHINESE, S(u"中文"), tr("使用中文界面"), S(u"中文"), {}, {}, true, true},
-        {ID_LANGUAGE_ENGLISH, S(u"English"), tr("使用英文界面"), S(u"English"), {}, {}, true, true},
+        {ID_LANGUAGE_MENU, u16(u"语言 / Language"), tr("选择界面语言"), u16(u"语言 / Language"), {}, {}},
+        {ID_LANGUAGE_CHINESE, u16(u"中文"), tr("使用中文界面"), u16(u"中文"), {}, {}, true, true},
+        {ID_LANGUAGE_ENGLISH, u16(u"English"), tr("使用英文界面"), u16(u"English"), {}, {}, true, true},
         {ID_APP_ABOUT, tr("关于 Tessera(&A)..."), tr("显示程序信息、版本号和版权信息"), tr("关于"), {},
-         S(u":/icons/about.svg")},
-        {ID_ALIGN_LEFT, {}, tr("选中窗口左对齐"), tr("左对齐"), {}, S(u":/icons/align-left.svg"), false},
-        {ID_ALIGN_RIGHT, {}, tr("选中窗口右对齐"), tr("右对齐"), {}, S(u":/icons/align-right.svg"), false},
-        {ID_ALIGN_TOP, {}, tr("选中窗口顶部对齐"), tr("顶部对齐"), {}, S(u":/icons/align-top.svg"), false},
-        {ID_ALIGN_BOTTOM, {}, tr("选中窗口底部对齐"), tr("底部对齐"), {}, S(u":/icons/align-bottom.svg"), false},
+         u16(u":/icons/about.svg")},
+        {ID_ALIGN_LEFT, {}, tr("选中窗口左对齐"), tr("左对齐"), {}, u16(u":/icons/align-left.svg"), false},
+        {ID_ALIGN_RIGHT, {}, tr("选中窗口右对齐"), tr("右对齐"), {}, u16(u":/icons/align-right.svg"), false},
+        {ID_ALIGN_TOP, {}, tr("选中窗口顶部对齐"), tr("顶部对齐"), {}, u16(u":/icons/align-top.svg"), false},
+        {ID_ALIGN_BOTTOM, {}, tr("选中窗口底部对齐"), tr("底部对齐"), {}, u16(u":/icons/align-bottom.svg"), false},
         {ID_DISTRIBUTE_HORIZONTAL, {}, tr("选中窗口水平方向等分"), tr("水平方向等分"), {},
-         S(u":/icons/distribute-horizontal.svg"), false},
+         u16(u":/icons/distribute-horizontal.svg"), false},
         {ID_DISTRIBUTE_VERTICAL, {}, tr("选中窗口垂直方向等分"), tr("垂直方向等分"), {},
-         S(u":/icons/distribute-vertical.svg"), false},
-        {ID_SAME_WIDTH, {}, tr("选中窗口使宽度相同"), tr("使宽度相同"), {}, S(u":/icons/same-width.svg"), false},
-        {ID_SAME_HEIGHT, {}, tr("选中窗口使高度相同"), tr("使高度相同"), {}, S(u":/icons/same-height.svg"),
+         u16(u":/icons/distribute-vertical.svg"), false},
+        {ID_SAME_WIDTH, {}, tr("选中窗口使宽度相同"), tr("使宽度相同"), {}, u16(u":/icons/same-width.svg"), false},
+        {ID_SAME_HEIGHT, {}, tr("选中窗口使高度相同"), tr("使高度相同"), {}, u16(u":/icons/same-height.svg"),
          false},
-        {ID_SAME_SIZE, {}, tr("选中窗口使大小相同"), tr("使大小相同"), {}, S(u":/icons/same-size.svg"), false},
+        {ID_SAME_SIZE, {}, tr("选中窗口使大小相同"), tr("使大小相同"), {}, u16(u":/icons/same-size.svg"), false},
         {ID_ALIGN_HCENTRE, tr("水平居中对齐"), tr("选中窗口的水平中心对齐"), tr("水平居中对齐"), {}, {}, false},
         {ID_ALIGN_VCENTRE, tr("垂直居中对齐"), tr("选中窗口的垂直中心对齐"), tr("垂直居中对齐"), {}, {}, false},
         {ID_ALIGN_TO_SCREEN, tr("相对屏幕"), tr("对齐命令以设备屏幕的边和中心为准"), tr("相对屏幕"), {}, {}, true,

@@ -10,7 +10,7 @@ namespace tessera {
 
 namespace {
 
-bool ShowsText(const QWidget* w)
+bool showsText(const QWidget* w)
 {
     if (const auto* label = qobject_cast<const QLabel*>(w))
         return !label->text().isEmpty();
@@ -19,20 +19,20 @@ bool ShowsText(const QWidget* w)
     return false;
 }
 
-bool SharesRow(const QWidget* a, const QWidget* b)
+bool sharesRow(const QWidget* a, const QWidget* b)
 {
     return a->y() < b->y() + b->height() && b->y() < a->y() + a->height();
 }
 
 // Moves every control that starts at or right of `fromX` by `dx`: whole columns move, so they stay aligned.
-void ShiftColumns(const QList<QWidget*>& controls, int fromX, int dx)
+void shiftColumns(const QList<QWidget*>& controls, int fromX, int dx)
 {
     for (QWidget* w : controls)
         if (w->x() >= fromX)
             w->move(w->x() + dx, w->y());
 }
 
-int RightEdge(const QList<QWidget*>& controls)
+int rightEdge(const QList<QWidget*>& controls)
 {
     int right = 0;
     for (const QWidget* w : controls)
@@ -42,34 +42,34 @@ int RightEdge(const QList<QWidget*>& controls)
 
 } // namespace
 
-void FitDialogTexts(QDialog& dialog)
+void fitDialogTexts(QDialog& dialog)
 {
     // Measured in the fonts the controls will be shown in, which the style may set only when it polishes them.
     dialog.ensurePolished();
     const QList<QWidget*> controls = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    const int margin = dialog.width() - RightEdge(controls);
+    const int margin = dialog.width() - rightEdge(controls);
     // A small gap between a text and the control after it, as the layouts leave.
     const int gap = std::max(2, dialog.fontMetrics().averageCharWidth());
 
     for (QWidget* w : controls) {
-        if (!ShowsText(w))
+        if (!showsText(w))
             continue;
         const int needed = w->sizeHint().width();
         if (needed > w->width()) {
             const int oldRight = w->x() + w->width();
             w->resize(needed, w->height());
-            ShiftColumns(controls, oldRight, needed - (oldRight - w->x()));
+            shiftColumns(controls, oldRight, needed - (oldRight - w->x()));
         }
         for (QWidget* next : controls) {
-            if (next == w || next->x() <= w->x() || !SharesRow(w, next))
+            if (next == w || next->x() <= w->x() || !sharesRow(w, next))
                 continue;
             const int right = w->x() + w->width();
             if (right > next->x())
-                ShiftColumns(controls, next->x(), right + gap - next->x());
+                shiftColumns(controls, next->x(), right + gap - next->x());
         }
     }
 
-    const int width = RightEdge(controls) + std::max(margin, 0);
+    const int width = rightEdge(controls) + std::max(margin, 0);
     if (width > dialog.width())
         dialog.setFixedSize(width, dialog.height());
 }

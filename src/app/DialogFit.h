@@ -9,6 +9,6 @@ namespace tessera {
 // the control beside it, moves that control and everything right of it along. The dialog grows by as much as its
 // controls now reach further right, keeping its right margin. A dialog whose texts all fit keeps every geometry.
 // Hidden controls count as shown, so that a dialog has one layout whichever of its parts it shows.
-void FitDialogTexts(QDialog& dialog);
+void fitDialogTexts(QDialog& dialog);
 
 } // namespace tessera

@@ -15,7 +15,7 @@ QString DialogFolders::startFolder(const QString& documentPath)
         if (document.isAbsolute() && document.absoluteDir().exists())
             return document.absolutePath();
     }
-    const QString last = ReadSetting(*OpenSettings(), Setting::LastFolder).toString();
+    const QString last = readSetting(*openSettings(), Setting::LastFolder).toString();
     if (!last.isEmpty() && QFileInfo(last).isAbsolute() && QDir(last).exists())
         return last;
     return QDir::homePath();
@@ -32,7 +32,7 @@ void DialogFolders::remember(const QString& chosenFile)
 {
     if (chosenFile.isEmpty())
         return;
-    WriteSetting(*OpenSettings(), Setting::LastFolder, QFileInfo(chosenFile).absolutePath());
+    writeSetting(*openSettings(), Setting::LastFolder, QFileInfo(chosenFile).absolutePath());
 }
 
 } // namespace tessera

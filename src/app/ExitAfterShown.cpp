@@ -14,7 +14,7 @@ namespace tessera {
 namespace {
 
 // VmHWM of /proc/self/status, in kB; 0 where there is no such file.
-long long PeakResidentKb()
+long long peakResidentKb()
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
@@ -47,7 +47,7 @@ bool ExitAfterShown::eventFilter(QObject* watched, QEvent* event)
     if (!static_cast<QWindow*>(watched)->isExposed())
         return true;
     const long long cpuMs = std::clock() == std::clock_t(-1) ? 0 : std::clock() * 1000LL / CLOCKS_PER_SEC;
-    std::printf("shown peak-rss-kb=%lld cpu-ms=%lld\n", PeakResidentKb(), cpuMs);
+    std::printf("shown peak-rss-kb=%lld cpu-ms=%lld\n", peakResidentKb(), cpuMs);
     std::fflush(stdout);
     watched->removeEventFilter(this);
     // Queued: the expose may come while the window is shown, before the event loop runs. exit(), not quit(): no

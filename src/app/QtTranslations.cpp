@@ -9,12 +9,12 @@ namespace tessera {
 
 namespace {
 
-// The translators InstallLanguage put in place; the application owns them.
+// The translators installLanguage put in place; the application owns them.
 QPointer<QTranslator> g_programCatalogue;
 QPointer<QTranslator> g_qtCatalogue;
 Language g_language = Language::Chinese;
 
-QTranslator* LoadQtChinese(QCoreApplication& app)
+QTranslator* loadQtChinese(QCoreApplication& app)
 {
     auto* translator = new QTranslator(&app);
     if (!translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -26,13 +26,13 @@ QTranslator* LoadQtChinese(QCoreApplication& app)
 
 } // namespace
 
-bool InstallQtTranslations(QCoreApplication& app)
+bool installQtTranslations(QCoreApplication& app)
 {
-    QTranslator* translator = LoadQtChinese(app);
+    QTranslator* translator = loadQtChinese(app);
     return translator && QCoreApplication::installTranslator(translator);
 }
 
-void InstallLanguage(Language language)
+void installLanguage(Language language)
 {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app)
@@ -40,18 +40,18 @@ void InstallLanguage(Language language)
     delete g_programCatalogue.data();
     delete g_qtCatalogue.data();
     g_language = language;
-    if (std::unique_ptr<QTranslator> own = LoadProgramCatalogue(language)) {
+    if (std::unique_ptr<QTranslator> own = loadProgramCatalogue(language)) {
         g_programCatalogue = own.release();
         g_programCatalogue->setParent(app);
         QCoreApplication::installTranslator(g_programCatalogue);
     }
     if (language == Language::Chinese) {
-        g_qtCatalogue = LoadQtChinese(*app);
+        g_qtCatalogue = loadQtChinese(*app);
         if (g_qtCatalogue)
             QCoreApplication::installTranslator(g_qtCatalogue);
     }
 }
 
-Language InstalledLanguage() { return g_language; }
+Language installedLanguage() { return g_language; }
 
 } // namespace tessera

@@ -9,9 +9,9 @@ namespace tessera {
 
 namespace {
 
-QString ValueName(int i) { return QStringLiteral("File%1").arg(i + 1); }
+QString valueName(int i) { return QStringLiteral("File%1").arg(i + 1); }
 
-bool SameFile(const QString& a, const QString& b)
+bool sameFile(const QString& a, const QString& b)
 {
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
@@ -23,7 +23,7 @@ RecentFiles::RecentFiles(int capacity) : m_capacity(capacity) {}
 void RecentFiles::add(const QString& path)
 {
     const QString full = QFileInfo(path).absoluteFilePath();
-    m_files.removeIf([&](const QString& f) { return SameFile(f, full); });
+    m_files.removeIf([&](const QString& f) { return sameFile(f, full); });
     m_files.prepend(full);
     while (m_files.size() > m_capacity)
         m_files.removeLast();
@@ -40,7 +40,7 @@ void RecentFiles::load(QSettings& settings)
     m_files.clear();
     settings.beginGroup(AppTexts::recentSection());
     for (int i = 0; i < m_capacity; ++i) {
-        const QString f = settings.value(ValueName(i)).toString();
+        const QString f = settings.value(valueName(i)).toString();
         if (!f.isEmpty())
             m_files.append(f);
     }
@@ -52,9 +52,9 @@ void RecentFiles::save(QSettings& settings) const
     settings.beginGroup(AppTexts::recentSection());
     for (int i = 0; i < m_capacity; ++i) {
         if (i < m_files.size())
-            settings.setValue(ValueName(i), m_files[i]);
+            settings.setValue(valueName(i), m_files[i]);
         else
-            settings.remove(ValueName(i));
+            settings.remove(valueName(i));
     }
     settings.endGroup();
     settings.sync();

@@ -8,7 +8,7 @@
 
 namespace tessera {
 
-const std::vector<SettingInfo>& SettingsTable()
+const std::vector<SettingInfo>& settingsTable()
 {
     static const std::vector<SettingInfo> table{
         {Setting::Language, QStringLiteral("Settings/Language"), QMetaType::QString, QString(), {}},
@@ -38,29 +38,29 @@ const std::vector<SettingInfo>& SettingsTable()
     return table;
 }
 
-const SettingInfo& settingInfo(Setting setting) { return SettingsTable()[size_t(setting)]; }
+const SettingInfo& settingInfo(Setting setting) { return settingsTable()[size_t(setting)]; }
 
-std::unique_ptr<QSettings> OpenSettings()
+std::unique_ptr<QSettings> openSettings()
 {
-    if (auto settings = OpenAppSettings())
+    if (auto settings = openAppSettings())
         return settings;
     // No home folder to keep settings in: the editor runs on scratch values that go with the run.
     static const QTemporaryDir scratch;
     return std::make_unique<QSettings>(scratch.path() + QStringLiteral("/unkept.conf"), QSettings::IniFormat);
 }
 
-void MigrateSettings(QSettings& settings)
+void migrateSettings(QSettings& settings)
 {
     // The device-proportions option grew into the device view: a stored choice of it carries over once.
     const QString old = QStringLiteral("Settings/DeviceProportions");
     if (!settings.contains(old))
         return;
     if (!settings.contains(settingInfo(Setting::DeviceView).key))
-        WriteSetting(settings, Setting::DeviceView, settings.value(old).toBool());
+        writeSetting(settings, Setting::DeviceView, settings.value(old).toBool());
     settings.remove(old);
 }
 
-QVariant ReadSetting(const QSettings& settings, Setting setting)
+QVariant readSetting(const QSettings& settings, Setting setting)
 {
     const SettingInfo& info = settingInfo(setting);
     QVariant value = settings.value(info.key, info.defaultValue);
@@ -69,7 +69,7 @@ QVariant ReadSetting(const QSettings& settings, Setting setting)
     return value;
 }
 
-void WriteSetting(QSettings& settings, Setting setting, const QVariant& value)
+void writeSetting(QSettings& settings, Setting setting, const QVariant& value)
 {
     settings.setValue(settingInfo(setting).key, value);
 }

@@ -41,18 +41,18 @@ struct SettingInfo {
 };
 
 // The table, one row per Setting in its order.
-const std::vector<SettingInfo>& SettingsTable();
+const std::vector<SettingInfo>& settingsTable();
 const SettingInfo& settingInfo(Setting setting);
 
 // The one way to the editor's settings store.
-std::unique_ptr<QSettings> OpenSettings();
+std::unique_ptr<QSettings> openSettings();
 
 // Carries values stored under keys of earlier versions over to the table's keys.
-void MigrateSettings(QSettings& settings);
+void migrateSettings(QSettings& settings);
 
 // The stored value as the table's type (a stored value is converted as QVariant converts it), or the default
 // when nothing is stored.
-QVariant ReadSetting(const QSettings& settings, Setting setting);
-void WriteSetting(QSettings& settings, Setting setting, const QVariant& value);
+QVariant readSetting(const QSettings& settings, Setting setting);
+void writeSetting(QSettings& settings, Setting setting, const QVariant& value);
 
 } // namespace tessera

@@ -21,7 +21,7 @@ namespace {
 bool g_homeKnown = true;
 
 // The home folder the account database gives the user running the editor, or nothing.
-QString AccountHomeFolder()
+QString accountHomeFolder()
 {
 #if defined(Q_OS_UNIX)
     long bufferSize = ::sysconf(_SC_GETPW_R_SIZE_MAX);
@@ -37,7 +37,7 @@ QString AccountHomeFolder()
 }
 
 // A home folder settings may go under: an existing folder other than the root.
-bool UsableHome(const QString& path)
+bool usableHome(const QString& path)
 {
     if (path.isEmpty())
         return false;
@@ -46,11 +46,11 @@ bool UsableHome(const QString& path)
 }
 
 #if !defined(Q_OS_WIN)
-void MigrateLegacySettings(QSettings& settings)
+void migrateLegacySettings(QSettings& settings)
 {
     if (QFileInfo::exists(settings.fileName()))
         return;
-    const QSettings legacy(QSettings::NativeFormat, QSettings::UserScope, LegacySettingsOrganisation(),
+    const QSettings legacy(QSettings::NativeFormat, QSettings::UserScope, legacySettingsOrganisation(),
                            AppTexts::appTitle());
     if (!QFileInfo::exists(legacy.fileName()))
         return;
@@ -63,19 +63,19 @@ void MigrateLegacySettings(QSettings& settings)
 
 } // namespace
 
-QString LegacySettingsOrganisation() { return QStringLiteral("应用程序向导生成的本地应用程序"); }
+QString legacySettingsOrganisation() { return QStringLiteral("应用程序向导生成的本地应用程序"); }
 
-bool EnsureHomeFolder()
+bool ensureHomeFolder()
 {
 #if defined(Q_OS_WIN)
     g_homeKnown = true;
 #else
-    if (UsableHome(qEnvironmentVariable("HOME"))) {
+    if (usableHome(qEnvironmentVariable("HOME"))) {
         g_homeKnown = true;
         return true;
     }
-    const QString account = AccountHomeFolder();
-    if (UsableHome(account)) {
+    const QString account = accountHomeFolder();
+    if (usableHome(account)) {
         qputenv("HOME", QFile::encodeName(account));
         g_homeKnown = true;
         return true;
@@ -85,25 +85,25 @@ bool EnsureHomeFolder()
     return g_homeKnown;
 }
 
-bool HomeFolderIsKnown() { return g_homeKnown; }
+bool homeFolderIsKnown() { return g_homeKnown; }
 
-QString NoHomeFolderText()
+QString noHomeFolderText()
 {
     return QCoreApplication::translate(
         "SettingsLocation", "没有主文件夹（未设置 HOME，账户也没有）：本次运行不保存设置，也不自动保存恢复副本");
 }
 
-std::unique_ptr<QSettings> OpenAppSettings()
+std::unique_ptr<QSettings> openAppSettings()
 {
 #if defined(Q_OS_WIN)
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, LegacySettingsOrganisation(),
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, legacySettingsOrganisation(),
                                        AppTexts::appTitle());
 #else
     if (!g_homeKnown)
         return nullptr;
     auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, AppTexts::appTitle(),
                                                 AppTexts::appTitle());
-    MigrateLegacySettings(*settings);
+    migrateLegacySettings(*settings);
     return settings;
 #endif
 }

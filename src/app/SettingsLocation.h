@@ -15,19 +15,19 @@ namespace tessera {
 // the store earlier versions kept under the old organisation name are copied into it. The old store is left as
 // it was, so an older version still finds its own.
 //
-// Returns nothing when there is no home folder to keep the store in (see HomeFolderIsKnown()): the editor then
+// Returns nothing when there is no home folder to keep the store in (see homeFolderIsKnown()): the editor then
 // runs without settings.
-std::unique_ptr<QSettings> OpenAppSettings();
+std::unique_ptr<QSettings> openAppSettings();
 
 // Makes sure the home folder the settings and the recovery copies go under is a real one. With HOME unset or
 // empty, Qt would take the root folder as home and write there; the user's home from the system's account
 // database is used instead. Returns false when no home folder is known: the editor then keeps no settings and no
-// recovery copies, and says so once (NoHomeFolderText()). Call before anything asks Qt for a folder.
-bool EnsureHomeFolder();
-bool HomeFolderIsKnown();
-QString NoHomeFolderText();
+// recovery copies, and says so once (noHomeFolderText()). Call before anything asks Qt for a folder.
+bool ensureHomeFolder();
+bool homeFolderIsKnown();
+QString noHomeFolderText();
 
 // The organisation name earlier versions stored their settings under on every system.
-QString LegacySettingsOrganisation();
+QString legacySettingsOrganisation();
 
 } // namespace tessera

@@ -21,8 +21,8 @@ StatusPresenter::StatusPresenter(const CTesseraDoc& document, QLabel* messagePan
 void StatusPresenter::show(SelectionText mode)
 {
     m_mode = mode;
-    m_shown = mode == SelectionText::SelectedWindows ? SelectedWindowsText(m_document.selection())
-                                                     : WindowInfoText(m_document.block(), m_document.primaryWindow());
+    m_shown = mode == SelectionText::SelectedWindows ? selectedWindowsText(m_document.selection())
+                                                     : windowInfoText(m_document.block(), m_document.primaryWindow());
     m_messagePane->setText(m_shown);
 }
 

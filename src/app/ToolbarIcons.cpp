@@ -46,7 +46,7 @@ private:
 
 } // namespace
 
-QIcon ToolbarIcon(const QString& resourcePath, const QColor& ink)
+QIcon toolbarIcon(const QString& resourcePath, const QColor& ink)
 {
     QFile file(resourcePath);
     if (!file.open(QIODevice::ReadOnly))

@@ -9,6 +9,6 @@ namespace tessera {
 // The icon of a toolbar button. Drawings in black ink alone (the alignment, distribution and size buttons) take
 // `ink` instead, so that they stay visible whatever the palette: the button text colour of a dark palette is
 // light. Coloured drawings are returned as they are drawn; they have light and dark parts of their own.
-QIcon ToolbarIcon(const QString& resourcePath, const QColor& ink);
+QIcon toolbarIcon(const QString& resourcePath, const QColor& ink);
 
 } // namespace tessera

@@ -22,7 +22,7 @@ std::vector<QTranslator*>& installed()
 
 } // namespace
 
-std::optional<CliLanguage> ChooseCliLanguage(const std::optional<QString>& option, const QString& lcAll,
+std::optional<CliLanguage> chooseCliLanguage(const std::optional<QString>& option, const QString& lcAll,
                                              const QString& lcMessages, const QString& lang)
 {
     if (option) {
@@ -46,7 +46,7 @@ std::optional<CliLanguage> ChooseCliLanguage(const std::optional<QString>& optio
     return CliLanguage::Plain;
 }
 
-std::optional<QString> TakeLanguageOption(QStringList& args)
+std::optional<QString> takeLanguageOption(QStringList& args)
 {
     if (args.isEmpty())
         return std::nullopt;
@@ -68,9 +68,9 @@ namespace {
 CliLanguage g_installedLanguage = CliLanguage::Plain;
 } // namespace
 
-CliLanguage InstalledCliLanguage() { return g_installedLanguage; }
+CliLanguage installedCliLanguage() { return g_installedLanguage; }
 
-void InstallCliLanguage(CliLanguage language)
+void installCliLanguage(CliLanguage language)
 {
     g_installedLanguage = language;
     auto& translators = installed();
@@ -79,7 +79,7 @@ void InstallCliLanguage(CliLanguage language)
     translators.clear();
     std::vector<std::unique_ptr<QTranslator>> catalogues;
     if (language == CliLanguage::English) {
-        catalogues.push_back(LoadProgramCatalogue(Language::English));
+        catalogues.push_back(loadProgramCatalogue(Language::English));
     } else if (language == CliLanguage::Chinese) {
         catalogues.push_back(std::make_unique<QTranslator>());
         if (!catalogues.back()->load(QStringLiteral(":/i18n/tessera_cli_zh_CN.qm")))

@@ -15,17 +15,17 @@ enum class CliLanguage { Plain, English, Chinese };
 // The language for a --lang value ("en", "zh") or, without one, for the first of LC_ALL, LC_MESSAGES and LANG that
 // is set and not empty: "en…" English, "zh…" Chinese, anything else (C, POSIX, other languages) Plain. Nothing
 // for a --lang value that is neither.
-std::optional<CliLanguage> ChooseCliLanguage(const std::optional<QString>& option, const QString& lcAll,
+std::optional<CliLanguage> chooseCliLanguage(const std::optional<QString>& option, const QString& lcAll,
                                              const QString& lcMessages, const QString& lang);
 
 // Takes a leading "--lang X" or "--lang=X" off `args` (the arguments after the program name). Returns its value,
 // an empty string for a "--lang" without one, or nothing when there is none.
-std::optional<QString> TakeLanguageOption(QStringList& args);
+std::optional<QString> takeLanguageOption(QStringList& args);
 
 // Puts the catalogues of `language` in place for the rest of the run.
-void InstallCliLanguage(CliLanguage language);
+void installCliLanguage(CliLanguage language);
 // The language installed last (Plain before any).
-CliLanguage InstalledCliLanguage();
+CliLanguage installedCliLanguage();
 
 // While one lives, every text is its source text: JSON output is the same whatever the language.
 class SourceTexts {

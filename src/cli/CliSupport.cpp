@@ -151,9 +151,9 @@ std::optional<int> writeOutput(const QString& path, const QByteArray& bytes)
             return finishOutput(kExitFailure);
         return std::nullopt;
     }
-    const WriteResult written = WriteFileAtomically(path, bytes);
+    const WriteResult written = writeFileAtomically(path, bytes);
     if (!written.ok())
-        return fail(kExitFailure, CliIoMessage(FileAction::WriteFile, written, path));
+        return fail(kExitFailure, cliIoMessage(FileAction::WriteFile, written, path));
     return std::nullopt;
 }
 
@@ -161,7 +161,7 @@ std::optional<int> readInput(const QString& path, qint64 maxBytes, QByteArray& d
 {
     const IoResult read = readFile(path, maxBytes, data);
     if (!read.ok())
-        return fail(kExitFailure, CliIoMessage(FileAction::ReadFile, read, path));
+        return fail(kExitFailure, cliIoMessage(FileAction::ReadFile, read, path));
     return std::nullopt;
 }
 
@@ -214,11 +214,11 @@ std::optional<int> slotNumber(const QString& command, const QString& value)
 
 std::optional<int> loadLayout(const QString& path, LayoutBlock& block)
 {
-    const QString format = UnexpectedFileFormatText();
+    const QString format = unexpectedFileFormatText();
     IoResult io;
-    switch (LoadSplitFile(path, block, &io)) {
+    switch (loadSplitFile(path, block, &io)) {
     case SplitLoadError::None: return std::nullopt;
-    case SplitLoadError::ReadFailed: return fail(kExitFailure, CliIoMessage(FileAction::OpenLayout, io, path));
+    case SplitLoadError::ReadFailed: return fail(kExitFailure, cliIoMessage(FileAction::OpenLayout, io, path));
     case SplitLoadError::Empty:
         return fail(kExitFailure,
                     QCoreApplication::translate("tessera-cli", "%1: %2 (the file is empty)").arg(path, format));

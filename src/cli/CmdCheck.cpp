@@ -73,10 +73,10 @@ int runCheck(const QStringList& args)
                          u'\n');
             continue;
         }
-        const std::vector<Finding> findings = CheckLayout(block);
-        const int e = CountFindings(findings, Severity::Error);
-        const int w = CountFindings(findings, Severity::Warning);
-        const int n = CountFindings(findings, Severity::Note);
+        const std::vector<Finding> findings = checkLayout(block);
+        const int e = countFindings(findings, Severity::Error);
+        const int w = countFindings(findings, Severity::Warning);
+        const int n = countFindings(findings, Severity::Note);
         errors += e;
         warnings += w;
         noteCount += n;

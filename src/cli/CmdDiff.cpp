@@ -35,7 +35,7 @@ int runDiff(const QStringList& args)
     if (loadLayout(paths[0], a) || loadLayout(paths[1], b))
         return kExitUsage;
 
-    const LayoutComparison comparison = CompareLayouts(a, b);
+    const LayoutComparison comparison = compareLayouts(a, b);
     if (parser.isSet(json)) {
         QJsonArray fields;
         for (const LayoutDifference& d : comparison.fields) {

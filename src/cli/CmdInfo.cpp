@@ -68,7 +68,7 @@ int runInfo(const QStringList& args)
     QByteArray out;
     for (const QString& path : paths) {
         LayoutBlock block;
-        if (parser.isSet(textconv) && !isStandardStream(path) && LoadSplitFile(path, block) != SplitLoadError::None) {
+        if (parser.isSet(textconv) && !isStandardStream(path) && loadSplitFile(path, block) != SplitLoadError::None) {
             QByteArray bytes;
             if (readFile(path, kHexShownBytes, bytes, ReadBound::KeepStart).ok()) {
                 out += hexDumpText(bytes, std::max<qint64>(bytes.size(), QFileInfo(path).size()));
@@ -86,7 +86,7 @@ int runInfo(const QStringList& args)
             continue;
         }
         if (parser.isSet(json)) {
-            QJsonObject object = LayoutToJson(block);
+            QJsonObject object = layoutToJson(block);
             if (many) {
                 object.insert(QStringLiteral("file"), path);
                 out += QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';

@@ -24,16 +24,16 @@ constexpr qint64 kMaxJsonBytes = 1024 * 1024;
 int save(const QString& path, const LayoutBlock& block)
 {
     if (isStandardStream(path)) {
-        const QByteArray bytes = SplitFileBytes(block);
+        const QByteArray bytes = splitFileBytes(block);
         LayoutBlock reopened;
-        if (LoadSplitBytes(bytes, reopened) != SplitLoadError::None)
+        if (loadSplitBytes(bytes, reopened) != SplitLoadError::None)
             return fail(kExitFailure,
-                        CliIoMessage(FileAction::SaveLayout, {IoKind::Refused, QFileDevice::NoError, {}}, path));
+                        cliIoMessage(FileAction::SaveLayout, {IoKind::Refused, QFileDevice::NoError, {}}, path));
         return writeOutput(path, bytes).value_or(kExitOk);
     }
-    const WriteResult written = SaveSplitFile(path, block);
+    const WriteResult written = saveSplitFile(path, block);
     if (!written.ok())
-        return fail(kExitFailure, CliIoMessage(FileAction::SaveLayout, written, path));
+        return fail(kExitFailure, cliIoMessage(FileAction::SaveLayout, written, path));
     return kExitOk;
 }
 
@@ -109,7 +109,7 @@ int runNew(const QStringList& args)
         QByteArray text;
         if (auto failed = readInput(source, kMaxJsonBytes, text))
             return *failed;
-        const LayoutJsonResult described = LayoutFromJson(text);
+        const LayoutJsonResult described = layoutFromJson(text);
         if (!described.ok())
             return fail(kExitFailure, QStringLiteral("%1: %2").arg(source, described.error->message()));
         return save(path, described.block);
@@ -153,7 +153,7 @@ int runNew(const QStringList& args)
                 .arg(choice.name.size())
                 .arg(kMaxNameChars));
 
-    FillNewLayout(block, choice);
+    fillNewLayout(block, choice);
     return save(path, block);
 }
 

@@ -26,8 +26,8 @@ namespace {
 int reportWriteFailure(const QString& path, const PackageWriteResult& result)
 {
     return fail(kExitFailure,
-                CliIoMessage(FileAction::WriteFile, result.io, path) +
-                    QStringLiteral(" (%1)").arg(PackageWriteMessage(result)));
+                cliIoMessage(FileAction::WriteFile, result.io, path) +
+                    QStringLiteral(" (%1)").arg(packageWriteMessage(result)));
 }
 
 // One package: written to `path`, or to standard output for "-". Returns the digest's text, or nothing after
@@ -39,20 +39,20 @@ std::optional<QString> publishOne(const QString& source, const QString& path, co
     if (loadLayout(source, block))
         return std::nullopt;
     // A layout the checks find errors in is not published silently.
-    if (refuseLayoutErrors(source, CheckLayout(block), force))
+    if (refuseLayoutErrors(source, checkLayout(block), force))
         return std::nullopt;
     if (path == u"-") {
-        const std::optional<UpgradePackage> package = BuildUpgradePackage(projectNumber, devicePath, block);
+        const std::optional<UpgradePackage> package = buildUpgradePackage(projectNumber, devicePath, block);
         if (!package || writeOutput(path, package->bytes()))
             return std::nullopt;
-        return DigestHex(package->digest);
+        return digestHex(package->digest);
     }
     const PackageWriteResult written = WriteUpgradePackage(path, projectNumber, devicePath, block);
     if (!written.ok()) {
         reportWriteFailure(path, written);
         return std::nullopt;
     }
-    return DigestHex(written.digest);
+    return digestHex(written.digest);
 }
 
 } // namespace
@@ -87,7 +87,7 @@ int runPublish(const QStringList& args)
         slotOption(QCoreApplication::translate("tessera-cli",
                                                "Device slot 1 to 4 (自定义1 to 自定义4; default 1): 1 is %1, "
                                                "2 to 4 are %2 to %3.")
-                       .arg(DevicePathForSlot(0), DevicePathForSlot(1), DevicePathForSlot(3)),
+                       .arg(devicePathForSlot(0), devicePathForSlot(1), devicePathForSlot(3)),
                    QStringLiteral("1"));
     const QCommandLineOption force(
         QStringLiteral("force"),
@@ -106,16 +106,16 @@ int runPublish(const QStringList& args)
             kExitUsage,
             QCoreApplication::translate("tessera-cli", "publish: -o takes one FILE; use --out-dir DIR for several"));
     if (parser.isSet(output))
-        if (auto refused = RefuseBinaryToTerminal(QStringLiteral("publish"), parser.value(output)))
+        if (auto refused = refuseBinaryToTerminal(QStringLiteral("publish"), parser.value(output)))
             return *refused;
     const std::optional<int> chosenSlot = slotNumber(QStringLiteral("publish"), parser.value(slot));
     if (!chosenSlot)
         return kExitUsage;
     const QString projectNumber = parser.value(project);
-    if (!IsValidProjectNumber(projectNumber))
-        return fail(kExitFailure, QStringLiteral("publish: '%1': %2").arg(projectNumber, IllegalProjectNumberText()));
+    if (!isValidProjectNumber(projectNumber))
+        return fail(kExitFailure, QStringLiteral("publish: '%1': %2").arg(projectNumber, illegalProjectNumberText()));
 
-    const QString devicePath = DevicePathForSlot(*chosenSlot - 1);
+    const QString devicePath = devicePathForSlot(*chosenSlot - 1);
     if (parser.isSet(output)) {
         if (auto refused = refuseOutputOverInput(parser.value(output), sources))
             return *refused;
@@ -141,7 +141,7 @@ int runPublish(const QStringList& args)
     QStringList staged;
     QSet<QString> written;
     for (const QString& source : sources) {
-        const QString path = dir.filePath(QFileInfo(PackagePathBesideDocument(source)).fileName());
+        const QString path = dir.filePath(QFileInfo(packagePathBesideDocument(source)).fileName());
         if (written.contains(path)) {
             status = fail(kExitFailure,
                           QCoreApplication::translate("tessera-cli",
@@ -155,7 +155,7 @@ int runPublish(const QStringList& args)
             continue;
         }
         LayoutBlock block;
-        if (loadLayout(source, block) || refuseLayoutErrors(source, CheckLayout(block), parser.isSet(force))) {
+        if (loadLayout(source, block) || refuseLayoutErrors(source, checkLayout(block), parser.isSet(force))) {
             status = kExitFailure;
             continue;
         }
@@ -173,7 +173,7 @@ int runPublish(const QStringList& args)
             status = reportWriteFailure(staged[i], results[i]);
             continue;
         }
-        printOut(DigestHex(results[i].digest) + QStringLiteral("  ") + staged[i] + u'\n');
+        printOut(digestHex(results[i].digest) + QStringLiteral("  ") + staged[i] + u'\n');
     }
     return status;
 }

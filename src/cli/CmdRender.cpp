@@ -52,7 +52,7 @@ int runRender(const QStringList& args)
         return fail(kExitUsage,
                     QCoreApplication::translate("tessera-cli",
                                                 "render: -o OUT.png is required (see 'tessera-cli render --help')"));
-    if (auto refused = RefuseBinaryToTerminal(QStringLiteral("render"), parser.value(output)))
+    if (auto refused = refuseBinaryToTerminal(QStringLiteral("render"), parser.value(output)))
         return *refused;
 
     const QRegularExpression sizePattern(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$"));

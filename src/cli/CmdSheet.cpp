@@ -57,14 +57,14 @@ int runSheet(const QStringList& args)
     const QString path = parser.value(output);
     std::optional<SheetFormat> sheetFormat;
     if (path == u"-") {
-        sheetFormat = parser.isSet(format) ? SheetFormatFromName(parser.value(format)) : SheetFormat::Pdf;
+        sheetFormat = parser.isSet(format) ? sheetFormatFromName(parser.value(format)) : SheetFormat::Pdf;
         if (!sheetFormat)
             return fail(kExitUsage,
                         QCoreApplication::translate("tessera-cli", "sheet: --format must be pdf, svg or png, not '%1'")
                             .arg(parser.value(format)));
         // SVG is text; PDF and PNG are not.
         if (*sheetFormat != SheetFormat::Svg)
-            if (auto refused = RefuseBinaryToTerminal(QStringLiteral("sheet"), path))
+            if (auto refused = refuseBinaryToTerminal(QStringLiteral("sheet"), path))
                 return *refused;
     } else {
         if (parser.isSet(format))
@@ -72,7 +72,7 @@ int runSheet(const QStringList& args)
                         QCoreApplication::translate("tessera-cli",
                                                     "sheet: --format is for -o - only; a file's extension names "
                                                     "its format"));
-        sheetFormat = SheetFormatForPath(path);
+        sheetFormat = sheetFormatForPath(path);
         if (!sheetFormat)
             return fail(
                 kExitUsage,
@@ -89,8 +89,8 @@ int runSheet(const QStringList& args)
             return kExitUsage;
         chosenSlot = *given;
     }
-    if (forPackage && !IsValidProjectNumber(projectNumber))
-        return fail(kExitFailure, QStringLiteral("sheet: '%1': %2").arg(projectNumber, IllegalProjectNumberText()));
+    if (forPackage && !isValidProjectNumber(projectNumber))
+        return fail(kExitFailure, QStringLiteral("sheet: '%1': %2").arg(projectNumber, illegalProjectNumberText()));
 
     if (auto refused = refuseOutputOverInput(path, parser.positionalArguments()))
         return *refused;
@@ -101,7 +101,7 @@ int runSheet(const QStringList& args)
 
     QStringList helperArgs{QStringLiteral("sheet"),
                            QStringLiteral("--format"),
-                           SheetFormatName(*sheetFormat),
+                           sheetFormatName(*sheetFormat),
                            QStringLiteral("--date"),
                            QDate::currentDate().toString(Qt::ISODate),
                            QStringLiteral("--file"),
@@ -109,14 +109,14 @@ int runSheet(const QStringList& args)
     if (forPackage) {
         // The same bytes publish writes for this project and slot, built in memory only.
         const std::optional<UpgradePackage> package =
-            BuildUpgradePackage(projectNumber, DevicePathForSlot(chosenSlot - 1), block);
+            buildUpgradePackage(projectNumber, devicePathForSlot(chosenSlot - 1), block);
         if (!package)
             return fail(
                 kExitFailure,
                 QCoreApplication::translate("tessera-cli", "sheet: no package can be built for project %1, slot %2")
                     .arg(projectNumber)
                     .arg(chosenSlot));
-        helperArgs << QStringLiteral("--md5") << DigestHex(package->digest) << QStringLiteral("--project")
+        helperArgs << QStringLiteral("--md5") << digestHex(package->digest) << QStringLiteral("--project")
                    << projectNumber << QStringLiteral("--slot") << QString::number(chosenSlot);
     }
 
@@ -124,9 +124,9 @@ int runSheet(const QStringList& args)
     // --lang en, the program's Chinese otherwise (the drawing helper writes the rest of it likewise).
     {
         std::optional<SourceTexts> sourceTexts;
-        if (InstalledCliLanguage() != CliLanguage::English)
+        if (installedCliLanguage() != CliLanguage::English)
             sourceTexts.emplace();
-        for (const QString& line : FindingLines(CheckLayout(block)))
+        for (const QString& line : findingLines(checkLayout(block)))
             helperArgs << QStringLiteral("--finding") << line;
     }
 

@@ -24,7 +24,7 @@ QString problemOf(const TemplateEntry& entry)
     case SplitLoadError::BadCount:
         return QCoreApplication::translate(
             "tessera-cli", "the window count is outside 1 to 36 or larger than the records the file holds");
-    case SplitLoadError::ReadFailed: return CliIoMessage(FileAction::OpenLayout, entry.io, entry.path);
+    case SplitLoadError::ReadFailed: return cliIoMessage(FileAction::OpenLayout, entry.io, entry.path);
     }
     return {};
 }
@@ -54,7 +54,7 @@ int runTemplates(const QStringList& args)
                           {QStringLiteral("usable"), e.usable()}};
             if (e.usable()) {
                 o.insert(QStringLiteral("windows"), e.block.count());
-                o.insert(QStringLiteral("layoutName"), ReadLayoutName(e.block));
+                o.insert(QStringLiteral("layoutName"), readLayoutName(e.block));
             } else {
                 o.insert(QStringLiteral("problem"), problemOf(e));
             }

@@ -68,14 +68,14 @@ int verifyOne(const QString& path, bool json, bool many)
             QJsonObject line{{QStringLiteral("file"), path},
                              {QStringLiteral("ok"), false},
                              {QStringLiteral("fault"), QStringLiteral("unreadable")},
-                             {QStringLiteral("io"), IoKindName(read.kind)},
+                             {QStringLiteral("io"), ioKindName(read.kind)},
                              {QStringLiteral("message"), QStringLiteral("cannot read the file")}};
             printOut(QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n'));
         }
-        return fail(kExitFailure, CliIoMessage(FileAction::ReadFile, read, path));
+        return fail(kExitFailure, cliIoMessage(FileAction::ReadFile, read, path));
     }
 
-    const PackageContents c = ReadUpgradePackage(bytes);
+    const PackageContents c = readUpgradePackage(bytes);
     const FaultText fault = faultText(c.fault);
     if (json) {
         QJsonObject root;
@@ -90,8 +90,8 @@ int verifyOne(const QString& path, bool json, bool many)
             root.insert(QStringLiteral("slot"), c.slot + 1);
             root.insert(QStringLiteral("layoutLength"), qint64(c.layoutLength));
             root.insert(QStringLiteral("count"), c.block.count());
-            root.insert(QStringLiteral("name"), ReadLayoutName(c.block));
-            root.insert(QStringLiteral("md5"), DigestHex(c.storedDigest));
+            root.insert(QStringLiteral("name"), readLayoutName(c.block));
+            root.insert(QStringLiteral("md5"), digestHex(c.storedDigest));
         }
         printOut(QString::fromUtf8(many ? QJsonDocument(root).toJson(QJsonDocument::Compact) + '\n'
                                         : QJsonDocument(root).toJson(QJsonDocument::Indented)));
@@ -106,11 +106,11 @@ int verifyOne(const QString& path, bool json, bool many)
     QString text;
     text += QCoreApplication::translate("tessera-cli", "file:      %1\n").arg(printable(path));
     text += QCoreApplication::translate("tessera-cli", "project:   %1\n").arg(projectCodeText(c.projectCode));
-    text += QCoreApplication::translate("tessera-cli", "device:    %1 (%2)\n").arg(c.devicePath, SlotName(c.slot));
+    text += QCoreApplication::translate("tessera-cli", "device:    %1 (%2)\n").arg(c.devicePath, slotName(c.slot));
     text += QCoreApplication::translate("tessera-cli", "count:     %1\n").arg(c.block.count());
-    text += QCoreApplication::translate("tessera-cli", "name:      %1\n").arg(printable(ReadLayoutName(c.block)));
+    text += QCoreApplication::translate("tessera-cli", "name:      %1\n").arg(printable(readLayoutName(c.block)));
     text += QCoreApplication::translate("tessera-cli", "length:    %1\n").arg(c.layoutLength);
-    text += QCoreApplication::translate("tessera-cli", "md5:       %1\n").arg(DigestHex(c.storedDigest));
+    text += QCoreApplication::translate("tessera-cli", "md5:       %1\n").arg(digestHex(c.storedDigest));
     printOut(text);
     return kExitOk;
 }

@@ -38,7 +38,7 @@ std::optional<QByteArray> runDrawingHelper(const QString& command, const QString
     helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // The drawing speaks the command line's language; Plain keeps the program's own Chinese.
     QStringList withLanguage = arguments;
-    if (InstalledCliLanguage() == CliLanguage::English)
+    if (installedCliLanguage() == CliLanguage::English)
         withLanguage = QStringList{QStringLiteral("--lang"), QStringLiteral("en")} + arguments;
     helper.start(program, withLanguage);
     if (!helper.waitForStarted(-1)) {
@@ -47,7 +47,7 @@ std::optional<QByteArray> runDrawingHelper(const QString& command, const QString
                  .arg(command, QDir::toNativeSeparators(program), helper.errorString()));
         return std::nullopt;
     }
-    const QByteArray layout = SplitFileBytes(block);
+    const QByteArray layout = splitFileBytes(block);
     // A helper that dies early closes the pipe; its exit status below tells that apart from a short write.
     helper.write(layout);
     helper.closeWriteChannel();

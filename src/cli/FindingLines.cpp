@@ -9,7 +9,7 @@ namespace tessera::cli {
 
 namespace {
 
-// The severity as a person reads it; JSON keeps SeverityName.
+// The severity as a person reads it; JSON keeps severityName.
 QString severityWord(Severity severity)
 {
     switch (severity) {
@@ -17,7 +17,7 @@ QString severityWord(Severity severity)
     case Severity::Warning: return QCoreApplication::translate("tessera-cli", "warning");
     case Severity::Note: return QCoreApplication::translate("tessera-cli", "note");
     }
-    return SeverityName(severity);
+    return severityName(severity);
 }
 
 } // namespace
@@ -42,7 +42,7 @@ QJsonObject findingJson(const Finding& finding)
     for (int n : finding.windows)
         windows.append(n);
     return {{QStringLiteral("code"), finding.codeText()},
-            {QStringLiteral("severity"), SeverityName(finding.severity)},
+            {QStringLiteral("severity"), severityName(finding.severity)},
             {QStringLiteral("windows"), windows},
             {QStringLiteral("text"), finding.text},
             {QStringLiteral("detail"), finding.detail}};
@@ -50,7 +50,7 @@ QJsonObject findingJson(const Finding& finding)
 
 bool refuseLayoutErrors(const QString& file, const std::vector<Finding>& findings, bool force)
 {
-    const int errors = CountFindings(findings, Severity::Error);
+    const int errors = countFindings(findings, Severity::Error);
     if (errors == 0)
         return false;
     QString lines;

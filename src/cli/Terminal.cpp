@@ -14,7 +14,7 @@
 
 namespace tessera::cli {
 
-bool StandardOutputIsTerminal()
+bool standardOutputIsTerminal()
 {
 #if defined(Q_OS_WIN)
     return ::_isatty(::_fileno(stdout)) != 0;
@@ -23,9 +23,9 @@ bool StandardOutputIsTerminal()
 #endif
 }
 
-std::optional<int> RefuseBinaryToTerminal(const QString& command, const QString& path)
+std::optional<int> refuseBinaryToTerminal(const QString& command, const QString& path)
 {
-    if (path != u"-" || !StandardOutputIsTerminal())
+    if (path != u"-" || !standardOutputIsTerminal())
         return std::nullopt;
     return fail(kExitUsage,
                 QCoreApplication::translate("tessera-cli",

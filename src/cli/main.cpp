@@ -105,7 +105,7 @@ int main(int argc, char** argv)
 {
     guardStandardStreams();
     // Before Qt turns the arguments into text: a path that text cannot carry would name another file.
-    if (const int bad = tessera::FirstUndecodableArgument(argc, argv); bad >= 0)
+    if (const int bad = tessera::firstUndecodableArgument(argc, argv); bad >= 0)
         return fail(kExitFailure,
                     QStringLiteral("argument %1 is not valid text in the system's encoding (%2); "
                                    "rename the file or pass another name")
@@ -117,12 +117,12 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSERA_VERSION));
 
     QStringList args = QCoreApplication::arguments().mid(1);
-    const std::optional<QString> lang = TakeLanguageOption(args);
-    const std::optional<CliLanguage> language = ChooseCliLanguage(
+    const std::optional<QString> lang = takeLanguageOption(args);
+    const std::optional<CliLanguage> language = chooseCliLanguage(
         lang, qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"), qEnvironmentVariable("LANG"));
     if (!language)
         return fail(kExitUsage, QStringLiteral("--lang must be en or zh, not '%1'").arg(lang.value_or(QString())));
-    InstallCliLanguage(*language);
+    installCliLanguage(*language);
     if (args.isEmpty()) {
         printErr(usage());
         return kExitUsage;

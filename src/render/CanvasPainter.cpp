@@ -17,9 +17,9 @@ namespace tessera {
 
 CanvasPainter::CanvasPainter(int labelPixelSize) : m_labelPixelSize(labelPixelSize) {}
 
-int CanvasPainter::LabelPixelSizeForDpi(double dpi) { return int(std::lround(kLabelTenthsOfPoint * dpi / 720.0)); }
+int CanvasPainter::labelPixelSizeForDpi(double dpi) { return int(std::lround(kLabelTenthsOfPoint * dpi / 720.0)); }
 
-QFont CanvasPainter::LabelFont(int pixelSize)
+QFont CanvasPainter::labelFont(int pixelSize)
 {
     QFont font;
     font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
@@ -29,27 +29,27 @@ QFont CanvasPainter::LabelFont(int pixelSize)
     return font;
 }
 
-QString CanvasPainter::LabelText(int32_t index) { return windowName(index); }
+QString CanvasPainter::labelText(int32_t index) { return windowName(index); }
 
 namespace {
 
 // A rectangle whose 1-pixel outline covers pixels left .. right − 1; a wider pen is centred on that outline.
-QRectF OutlineRect(const PixelRect& r)
+QRectF outlineRect(const PixelRect& r)
 {
     return QRectF(r.left + 0.5, r.top + 0.5, double(r.right) - r.left - 1.0, double(r.bottom) - r.top - 1.0);
 }
 
 } // namespace
 
-std::vector<DrawItem> CanvasPainter::Paint(QPainter& painter, const LayoutBlock& block, const PixelRect& area,
+std::vector<DrawItem> CanvasPainter::paint(QPainter& painter, const LayoutBlock& block, const PixelRect& area,
                                            const std::vector<int32_t>& selection, int32_t primary) const
 {
-    std::vector<DrawItem> items = BuildDrawList(block, area, selection, primary);
-    Paint(painter, items, area, &block);
+    std::vector<DrawItem> items = buildDrawList(block, area, selection, primary);
+    paint(painter, items, area, &block);
     return items;
 }
 
-void CanvasPainter::Paint(QPainter& painter, const std::vector<DrawItem>& drawList, const PixelRect& area,
+void CanvasPainter::paint(QPainter& painter, const std::vector<DrawItem>& drawList, const PixelRect& area,
                           const LayoutBlock* block) const
 {
     painter.save();
@@ -60,7 +60,7 @@ void CanvasPainter::Paint(QPainter& painter, const std::vector<DrawItem>& drawLi
     const QPen outline(kOutlineColor, kPenWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     const QPen primaryPen(kPrimaryMarkColor, kPenWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     const QPen selectedPen(kSelectedMarkColor, kPenWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-    const QFont font = LabelFont(m_labelPixelSize);
+    const QFont font = labelFont(m_labelPixelSize);
     const QFontMetrics metrics(font, painter.device());
     painter.setFont(font);
     painter.setBackgroundMode(Qt::TransparentMode);
@@ -83,20 +83,20 @@ void CanvasPainter::Paint(QPainter& painter, const std::vector<DrawItem>& drawLi
         } else {
             painter.setBrush(fill);
         }
-        painter.drawRect(OutlineRect(r));
+        painter.drawRect(outlineRect(r));
 
         if (item.mark != DrawMark::None) {
             const PixelRect inner{r.left + kMarkInset, r.top + kMarkInset, r.right - kMarkInset, r.bottom - kMarkInset};
             painter.setPen(item.mark == DrawMark::Primary ? primaryPen : selectedPen);
-            painter.drawRect(OutlineRect(inner));
+            painter.drawRect(outlineRect(inner));
         }
 
-        const QString label = LabelText(item.index);
+        const QString label = labelText(item.index);
         const int cx = metrics.horizontalAdvance(label);
         const int cy = metrics.height();
         PixelRect at = r;
         if (m_labelArea) {
-            const PixelRect n = NormalizedRect(r);
+            const PixelRect n = normalizedRect(r);
             const PixelRect shown{std::max(n.left, m_labelArea->left), std::max(n.top, m_labelArea->top),
                                   std::min(n.right, m_labelArea->right), std::min(n.bottom, m_labelArea->bottom)};
             if (shown.left < shown.right && shown.top < shown.bottom)
@@ -114,7 +114,7 @@ void CanvasPainter::Paint(QPainter& painter, const std::vector<DrawItem>& drawLi
         if (!m_handles || item.mark == DrawMark::None)
             continue;
         const QColor edge = item.mark == DrawMark::Primary ? kPrimaryMarkColor : kSelectedMarkColor;
-        for (const PixelRect& s : HandleSquares(HandleZoneRects(NormalizedRect(item.rect)))) {
+        for (const PixelRect& s : handleSquares(handleZoneRects(normalizedRect(item.rect)))) {
             // In 64 bits: the zones of a damaged file's rectangle may have wrapped.
             const int64_t w = int64_t(s.right) - s.left;
             const int64_t h = int64_t(s.bottom) - s.top;
@@ -129,18 +129,18 @@ void CanvasPainter::Paint(QPainter& painter, const std::vector<DrawItem>& drawLi
     painter.restore();
 }
 
-QImage CanvasPainter::RenderImage(const LayoutBlock& block, QSize size, qreal devicePixelRatio) const
+QImage CanvasPainter::renderImage(const LayoutBlock& block, QSize size, qreal devicePixelRatio) const
 {
     QImage image(size * devicePixelRatio, QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(kFillColor);
     QPainter painter(&image);
-    Paint(painter, block, PixelRect{0, 0, size.width(), size.height()}, {}, -1);
+    paint(painter, block, PixelRect{0, 0, size.width(), size.height()}, {}, -1);
     painter.end();
     return image;
 }
 
-std::vector<DrawItem> CanvasPainter::ScaledDeviceList(std::vector<DrawItem> deviceList, const PixelRect& area)
+std::vector<DrawItem> CanvasPainter::scaledDeviceList(std::vector<DrawItem> deviceList, const PixelRect& area)
 {
     const double sx = double(area.width()) / kDeviceScreen.width();
     const double sy = double(area.height()) / kDeviceScreen.height();
@@ -155,7 +155,7 @@ std::vector<DrawItem> CanvasPainter::ScaledDeviceList(std::vector<DrawItem> devi
     return deviceList;
 }
 
-QImage CanvasPainter::RenderDeviceImage(const LayoutBlock& block, QSize size) const
+QImage CanvasPainter::renderDeviceImage(const LayoutBlock& block, QSize size) const
 {
     QImage image(size, QImage::Format_RGB32);
     if (image.isNull())
@@ -163,7 +163,7 @@ QImage CanvasPainter::RenderDeviceImage(const LayoutBlock& block, QSize size) co
     image.fill(kFillColor);
     QPainter painter(&image);
     const PixelRect area{0, 0, size.width(), size.height()};
-    Paint(painter, ScaledDeviceList(BuildDrawList(block, kDeviceScreen), area), area, &block);
+    paint(painter, scaledDeviceList(buildDrawList(block, kDeviceScreen), area), area, &block);
     painter.end();
     return image;
 }

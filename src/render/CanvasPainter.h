@@ -41,17 +41,17 @@ public:
 
     // The label font is 25 points converted at the screen's resolution (33 pixels at 96 dpi), also when the
     // drawing goes to a printer.
-    explicit CanvasPainter(int labelPixelSize = LabelPixelSizeForDpi(96));
+    explicit CanvasPainter(int labelPixelSize = labelPixelSizeForDpi(96));
 
     // Paints `area` on `painter`: the background, then the windows of a draw list in its order, with their marks,
-    // then, with setHandles, the handles of the marked windows (HandleSquares of their handle zones). The handles
+    // then, with setHandles, the handles of the marked windows (handleSquares of their handle zones). The handles
     // go over every window, since a press on a zone resizes its window even where another window lies above it.
     // The preview pictures (setPreview) need the records the list was made from: `block`.
-    void Paint(QPainter& painter, const std::vector<DrawItem>& drawList, const PixelRect& area,
+    void paint(QPainter& painter, const std::vector<DrawItem>& drawList, const PixelRect& area,
                const LayoutBlock* block = nullptr) const;
     // Paints the layout with a selection and returns the draw list it painted. Only records 0 .. count − 1 are
     // drawn, and never past record 35.
-    std::vector<DrawItem> Paint(QPainter& painter, const LayoutBlock& block, const PixelRect& area,
+    std::vector<DrawItem> paint(QPainter& painter, const LayoutBlock& block, const PixelRect& area,
                                 const std::vector<int32_t>& selection, int32_t primary) const;
 
     // With a preview, each window shows its test picture as the device would place it (under the outline,
@@ -71,18 +71,18 @@ public:
 
     // The layout drawn on an image of `size` logical pixels, with no selection. At a device pixel ratio above 1
     // the image has that many more pixels and is drawn at their resolution, for a screen that scales.
-    QImage RenderImage(const LayoutBlock& block, QSize size, qreal devicePixelRatio = 1.0) const;
+    QImage renderImage(const LayoutBlock& block, QSize size, qreal devicePixelRatio = 1.0) const;
     // The device screen's picture scaled to an image of `size`: each window placed on the device screen, then
     // its edges scaled one by one (labels and pens keep their size).
-    QImage RenderDeviceImage(const LayoutBlock& block, QSize size) const;
+    QImage renderDeviceImage(const LayoutBlock& block, QSize size) const;
     // A draw list on the device screen scaled into `area`, edges rounded one by one.
-    static std::vector<DrawItem> ScaledDeviceList(std::vector<DrawItem> deviceList, const PixelRect& area);
+    static std::vector<DrawItem> scaledDeviceList(std::vector<DrawItem> deviceList, const PixelRect& area);
 
     // 250 tenths of a point at `dpi`, rounded as the platform's point-size fonts round it.
-    static int LabelPixelSizeForDpi(double dpi);
+    static int labelPixelSizeForDpi(double dpi);
     // The "宋体" face with the CJK fallbacks found on Linux desktops.
-    static QFont LabelFont(int pixelSize);
-    static QString LabelText(int32_t index);
+    static QFont labelFont(int pixelSize);
+    static QString labelText(int32_t index);
 
 private:
     int m_labelPixelSize;

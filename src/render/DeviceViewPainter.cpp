@@ -11,7 +11,7 @@
 
 namespace tessera {
 
-void DeviceViewPainter::Paint(QPainter& painter, const Viewport& viewport, const std::vector<DrawItem>& deviceList,
+void DeviceViewPainter::paint(QPainter& painter, const Viewport& viewport, const std::vector<DrawItem>& deviceList,
                               const LayoutBlock* block, const std::vector<SnapGuide>& guides) const
 {
     const QRect widget(0, 0, viewport.widgetWidth(), viewport.widgetHeight());
@@ -43,7 +43,7 @@ void DeviceViewPainter::Paint(QPainter& painter, const Viewport& viewport, const
     canvas.setLabelArea(PixelRect{kRulerDepth, kRulerDepth, widget.width(), widget.height()});
     if (m_grid > 0)
         canvas.setUnderlay([this, &viewport, screen](QPainter& p) { paintGrid(p, viewport, screen); });
-    canvas.Paint(painter, items, screenRect, block);
+    canvas.paint(painter, items, screenRect, block);
 
     // What lies outside the screen is dimmed and hatched: the device does not show it.
     for (const QRect& r : room) {
@@ -177,7 +177,7 @@ void DeviceViewPainter::drawRulers(QPainter& top, QPainter& left, const Viewport
         p->setFont(font);
         p->setPen(m_rulerInk);
     }
-    const int32_t step = RulerStep(viewport.zoom(), 50);
+    const int32_t step = rulerStep(viewport.zoom(), 50);
     // Minor ticks at a tenth or a fifth of the labelled step where they are far enough apart.
     const int32_t minor = step % 10 == 0 ? step / 10 : step % 5 == 0 ? step / 5 : step;
     const int32_t tick = double(minor) * viewport.zoom() >= 4 ? minor : step;

@@ -52,7 +52,7 @@ public:
 
     // Paints the whole widget of the viewport's size. `deviceList` is the draw list on the device screen, in
     // device pixels; `guides` are snap guides in device pixels.
-    void Paint(QPainter& painter, const Viewport& viewport, const std::vector<DrawItem>& deviceList,
+    void paint(QPainter& painter, const Viewport& viewport, const std::vector<DrawItem>& deviceList,
                const LayoutBlock* block, const std::vector<SnapGuide>& guides = {}) const;
 
 private:

@@ -83,7 +83,7 @@ bool numericColumn(int column)
 
 QFont sheetFont(int pixelSize, bool bold = false)
 {
-    QFont font = CanvasPainter::LabelFont(pixelSize);
+    QFont font = CanvasPainter::labelFont(pixelSize);
     font.setBold(bold);
     return font;
 }
@@ -187,7 +187,7 @@ void SheetRenderer::paintScreen(QPainter& painter) const
     painter.translate(screen.topLeft());
     painter.scale(screen.width() / sw, screen.height() / sh);
     painter.setClipRect(QRect(0, 0, sw, sh));
-    CanvasPainter().Paint(painter, m_block, kDeviceScreen, {}, -1);
+    CanvasPainter().paint(painter, m_block, kDeviceScreen, {}, -1);
     // The grid goes over the windows, light enough to leave outlines and labels readable.
     painter.setPen(QPen(kGridColor, 1.5, Qt::DashLine));
     for (int i = 1; i < 10; ++i) {

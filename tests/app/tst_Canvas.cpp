@@ -25,7 +25,7 @@ using namespace tessera::test;
 
 namespace {
 
-void SetAbsolute(WindowRecordView r, int x, int y, int w, int h, int z)
+void setAbsolute(WindowRecordView r, int x, int y, int w, int h, int z)
 {
     r.setZOrder(uint8_t(z));
     r.setAspectMode(6);
@@ -37,17 +37,17 @@ void SetAbsolute(WindowRecordView r, int x, int y, int w, int h, int z)
 }
 
 // Three windows on a 400 × 300 area: 0 and 1 overlap with equal Z, 2 has Z 255 and lies under both by index.
-LayoutBlock Overlapping()
+LayoutBlock overlapping()
 {
     LayoutBlock b;
     b.setCount(3);
-    SetAbsolute(b.record(0), 20, 20, 200, 150, 7);
-    SetAbsolute(b.record(1), 120, 80, 200, 150, 7);
-    SetAbsolute(b.record(2), 100, 60, 80, 80, 255);
+    setAbsolute(b.record(0), 20, 20, 200, 150, 7);
+    setAbsolute(b.record(1), 120, 80, 200, 150, 7);
+    setAbsolute(b.record(2), 100, 60, 80, 80, 255);
     return b;
 }
 
-QImage Draw(const LayoutBlock& b, const std::vector<int32_t>& sel, int32_t primary, QSize size = {400, 300},
+QImage draw(const LayoutBlock& b, const std::vector<int32_t>& sel, int32_t primary, QSize size = {400, 300},
             bool handles = true)
 {
     QImage image(size, QImage::Format_RGB32);
@@ -55,7 +55,7 @@ QImage Draw(const LayoutBlock& b, const std::vector<int32_t>& sel, int32_t prima
     QPainter p(&image);
     CanvasPainter painter;
     painter.setHandles(handles);
-    painter.Paint(p, b, PixelRect{0, 0, size.width(), size.height()}, sel, primary);
+    painter.paint(p, b, PixelRect{0, 0, size.width(), size.height()}, sel, primary);
     return image;
 }
 
@@ -65,14 +65,14 @@ class TestCanvas : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { ClearSettings(); }
+    void init() { clearSettings(); }
 
     void drawingOrderAndHitCache()
     {
-        const LayoutBlock b = Overlapping();
+        const LayoutBlock b = overlapping();
         QImage image(400, 300, QImage::Format_RGB32);
         QPainter p(&image);
-        const std::vector<DrawItem> items = CanvasPainter().Paint(p, b, PixelRect{0, 0, 400, 300}, {}, -1);
+        const std::vector<DrawItem> items = CanvasPainter().paint(p, b, PixelRect{0, 0, 400, 300}, {}, -1);
         p.end();
         QCOMPARE(items.size(), size_t(3));
         QCOMPARE(items[0].index, 0);
@@ -97,12 +97,12 @@ private Q_SLOTS:
 
     void selectionMarks()
     {
-        const LayoutBlock b = Overlapping();
-        const QImage image = Draw(b, {0, 1}, 1);
+        const LayoutBlock b = overlapping();
+        const QImage image = draw(b, {0, 1}, 1);
         // Inner frames 3 pixels in: primary orange, others light orange, unselected none.
         QCOMPARE(image.pixelColor(124, 200), CanvasPainter::kPrimaryMarkColor);
         QCOMPARE(image.pixelColor(24, 40), CanvasPainter::kSelectedMarkColor);
-        const QImage none = Draw(b, {}, -1);
+        const QImage none = draw(b, {}, -1);
         QCOMPARE(none.pixelColor(24, 40), CanvasPainter::kFillColor);
     }
 
@@ -117,22 +117,22 @@ private Q_SLOTS:
 
         LayoutBlock one;
         one.setCount(1);
-        SetAbsolute(one.record(0), 50, 40, 200, 150, 0);
+        setAbsolute(one.record(0), 50, 40, 200, 150, 0);
         QTest::newRow("nothing selected") << one << std::vector<int32_t>{} << -1;
         QTest::newRow("one window") << one << std::vector<int32_t>{0} << 0;
         // Window 2 lies over window 1's bottom-right corner; both selected, window 1 primary.
         LayoutBlock two = one;
         two.setCount(2);
-        SetAbsolute(two.record(1), 150, 100, 200, 150, 0);
+        setAbsolute(two.record(1), 150, 100, 200, 150, 0);
         QTest::newRow("under another window") << two << std::vector<int32_t>{1, 0} << 0;
         QTest::newRow("lower one selected only") << two << std::vector<int32_t>{0} << 0;
         LayoutBlock small;
         small.setCount(1);
-        SetAbsolute(small.record(0), 50, 40, 16, 17, 0); // edge zones 4 and 5 long
+        setAbsolute(small.record(0), 50, 40, 16, 17, 0); // edge zones 4 and 5 long
         QTest::newRow("short edges") << small << std::vector<int32_t>{0} << 0;
         LayoutBlock tiny;
         tiny.setCount(1);
-        SetAbsolute(tiny.record(0), 50, 40, 8, 8, 0); // edge zones empty, corners overlapping
+        setAbsolute(tiny.record(0), 50, 40, 8, 8, 0); // edge zones empty, corners overlapping
         QTest::newRow("empty edges") << tiny << std::vector<int32_t>{0} << 0;
     }
 
@@ -141,16 +141,16 @@ private Q_SLOTS:
         QFETCH(LayoutBlock, layout);
         QFETCH(std::vector<int32_t>, selection);
         QFETCH(int32_t, primary);
-        const QImage image = Draw(layout, selection, primary);
+        const QImage image = draw(layout, selection, primary);
         HitCache cache;
-        cache.RebuildHitCache(BuildDrawList(layout, PixelRect{0, 0, 400, 300}));
+        cache.RebuildHitCache(buildDrawList(layout, PixelRect{0, 0, 400, 300}));
 
         int handlePixels = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 if (image.pixelColor(x, y) == CanvasPainter::kHandleColor) {
                     ++handlePixels;
-                    const ZoneHit hit = ZoneAt(cache, x, y);
+                    const ZoneHit hit = zoneAt(cache, x, y);
                     QVERIFY2(hit.isZone(),
                              qPrintable(QStringLiteral("handle pixel off the zones at %1, %2").arg(x).arg(y)));
                 }
@@ -177,7 +177,7 @@ private Q_SLOTS:
         }
 
         // Printouts leave the handles out: the same drawing without them has none.
-        const QImage printed = Draw(layout, selection, primary, {400, 300}, false);
+        const QImage printed = draw(layout, selection, primary, {400, 300}, false);
         for (int y = 0; y < printed.height(); ++y)
             for (int x = 0; x < printed.width(); ++x)
                 QVERIFY(printed.pixelColor(x, y) != CanvasPainter::kHandleColor);
@@ -187,8 +187,8 @@ private Q_SLOTS:
     {
         LayoutBlock b;
         b.setCount(1);
-        SetAbsolute(b.record(0), 0, 0, 400, 300, 0);
-        const QImage image = Draw(b, {}, -1);
+        setAbsolute(b.record(0), 0, 0, 400, 300, 0);
+        const QImage image = draw(b, {}, -1);
         int minX = 400, maxX = -1, minY = 300, maxY = -1;
         for (int y = 0; y < 300; ++y)
             for (int x = 0; x < 400; ++x)
@@ -202,7 +202,7 @@ private Q_SLOTS:
         QVERIFY(qAbs((minX + maxX) / 2 - 200) <= 3);
         QVERIFY(qAbs((minY + maxY) / 2 - 150) <= 6);
         QVERIFY(maxY - minY > 15); // 33-pixel font at 96 dpi
-        QCOMPARE(CanvasPainter::LabelPixelSizeForDpi(96), 33);
+        QCOMPARE(CanvasPainter::labelPixelSizeForDpi(96), 33);
     }
 
     // A view that shows part of a large window puts its label in the middle of that part; without a label area
@@ -215,7 +215,7 @@ private Q_SLOTS:
             QPainter p(&image);
             CanvasPainter painter;
             painter.setLabelArea(area);
-            painter.Paint(p, items, PixelRect{0, 0, 400, 300});
+            painter.paint(p, items, PixelRect{0, 0, 400, 300});
             p.end();
             QRect box;
             for (int y = 0; y < 300; ++y)
@@ -236,12 +236,12 @@ private Q_SLOTS:
     {
         LayoutBlock b;
         b.setCount(1000);
-        const QImage image = Draw(b, {}, -1); // ASan would catch a read past the block
+        const QImage image = draw(b, {}, -1); // ASan would catch a read past the block
         QCOMPARE(image.pixelColor(0, 0).isValid(), true);
         LayoutBlock zero;
         QImage empty(50, 50, QImage::Format_RGB32);
         QPainter p(&empty);
-        QVERIFY(CanvasPainter().Paint(p, zero, PixelRect{0, 0, 50, 50}, {}, -1).empty());
+        QVERIFY(CanvasPainter().paint(p, zero, PixelRect{0, 0, 50, 50}, {}, -1).empty());
         p.end();
         QCOMPARE(empty.pixelColor(25, 25), CanvasPainter::kFillColor);
     }
@@ -249,7 +249,7 @@ private Q_SLOTS:
     void viewRebuildsHitCacheAndWritesStatus()
     {
         AppFixture f;
-        f.load(Overlapping());
+        f.load(overlapping());
         QCOMPARE(f.view().hitCache().entries().size(), size_t(3));
         QCOMPARE(f.view().hitCache().entries().front().index, 2);
 
@@ -285,7 +285,7 @@ private Q_SLOTS:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         const std::vector<HitEntry> before = f.view().hitCache().entries();
-        QVERIFY(f.frame().printCommands().PrintPage(printer));
+        QVERIFY(f.frame().printCommands().printPage(printer));
         const QByteArray bytes = readAll(pdf);
         QVERIFY(bytes.startsWith("%PDF"));
         QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);

@@ -36,20 +36,20 @@ namespace {
 LayoutBlock Preset(int n, bool fill = true, const QString& name = {})
 {
     LayoutBlock b;
-    FillNewLayout(b, NewLayoutChoice{name, n, fill});
+    fillNewLayout(b, NewLayoutChoice{name, n, fill});
     return b;
 }
 
-QByteArray FileBytes(const LayoutBlock& b) { return SplitFileBytes(b); }
+QByteArray fileBytes(const LayoutBlock& b) { return splitFileBytes(b); }
 
 // The layout with window 1 at half width: an edit of it is one history step.
-LayoutBlock Narrowed(LayoutBlock b)
+LayoutBlock narrowed(LayoutBlock b)
 {
     b.record(0).entry(Axis::W).setFraction(0.5);
     return b;
 }
 
-QList<bool> WindowItemStates(const CMainFrame& frame)
+QList<bool> windowItemStates(const CMainFrame& frame)
 {
     QList<bool> states;
     for (uint32_t id = ID_WINDOW_INFO_FIRST; id <= ID_WINDOW_INFO_LAST; ++id)
@@ -57,7 +57,7 @@ QList<bool> WindowItemStates(const CMainFrame& frame)
     return states;
 }
 
-QList<bool> FirstEnabled(int n)
+QList<bool> firstEnabled(int n)
 {
     QList<bool> states;
     for (int i = 0; i < 36; ++i)
@@ -74,7 +74,7 @@ class TestDocumentCommands : public QObject {
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
 private Q_SLOTS:
-    void init() { ClearSettings(); }
+    void init() { clearSettings(); }
 
     void newLayoutThroughDialog_data()
     {
@@ -95,10 +95,10 @@ private Q_SLOTS:
         QFETCH(int, count);
         AppFixture f;
         // Some history and a selection, which the new layout must not inherit (saved: no question first).
-        QVERIFY(f.edit(Narrowed(f.doc().block())));
+        QVERIFY(f.edit(narrowed(f.doc().block())));
         f.doc().setModified(false);
         f.doc().setSelection({0}, 0);
-        f.prompts.dialogs.push_back(FillNewLayout(choice, fill, QStringLiteral("大厅")));
+        f.prompts.dialogs.push_back(fillNewLayout(choice, fill, QStringLiteral("大厅")));
         f.trigger(ID_FILE_NEW);
 
         QCOMPARE(f.prompts.dialogTitles, QStringList{QStringLiteral("新的分屏")});
@@ -107,7 +107,7 @@ private Q_SLOTS:
         QCOMPARE(f.doc().block().count(), count);
         QVERIFY(f.doc().isModified());
         QCOMPARE(f.frame().windowTitle(), QStringLiteral("无标题 - Tessera"));
-        QCOMPARE(WindowItemStates(f.frame()), FirstEnabled(count));
+        QCOMPARE(windowItemStates(f.frame()), firstEnabled(count));
         QVERIFY(f.doc().selection().empty());
         QCOMPARE(f.doc().primaryWindow(), -1);
         QVERIFY(!f.frame().action(ID_EDIT_UNDO)->isEnabled());
@@ -122,7 +122,7 @@ private Q_SLOTS:
         QCOMPARE(dlg.windowList()->itemText(36), QStringLiteral("画中画"));
         QCOMPARE(dlg.windowList()->currentIndex(), 0);
         QVERIFY(dlg.nameEdit()->text().isEmpty());
-        TypeText(dlg.nameEdit(), QStringLiteral("一二三四五六七八九十一二三四五六七八九十多"));
+        typeText(dlg.nameEdit(), QStringLiteral("一二三四五六七八九十一二三四五六七八九十多"));
         QCOMPARE(dlg.nameEdit()->text().size(), 20);
     }
 
@@ -132,7 +132,7 @@ private Q_SLOTS:
     {
         const auto drawn = [](int choice, bool fill) {
             return CanvasPainter(CDlgNewSplit::kThumbnailLabelPixels)
-                .RenderImage(Preset(choice, fill), CDlgNewSplit::kThumbnailSize);
+                .renderImage(Preset(choice, fill), CDlgNewSplit::kThumbnailSize);
         };
         CDlgNewSplit dlg(CDlgNewSplit::Mode::NewLayout);
         QCOMPARE(dlg.thumbnail(), drawn(1, true));
@@ -166,11 +166,11 @@ private Q_SLOTS:
     void cancelLeavesTheBlock()
     {
         AppFixture f;
-        f.prompts.dialogs.push_back(FillNewLayout(20, true));
+        f.prompts.dialogs.push_back(fillNewLayout(20, true));
         f.trigger(ID_FILE_NEW);
         const LayoutBlock twenty = f.doc().block();
         f.prompts.answers.push_back(QMessageBox::No); // discard the 20 windows' changes
-        f.prompts.dialogs.push_back(CancelDialog());
+        f.prompts.dialogs.push_back(cancelDialog());
         f.trigger(ID_FILE_NEW);
         QCOMPARE(f.doc().block(), twenty);
         QVERIFY(!f.doc().isModified());
@@ -193,7 +193,7 @@ private Q_SLOTS:
         const QString file = path(QStringLiteral("round-%1.split").arg(choice));
         {
             AppFixture f;
-            f.prompts.dialogs.push_back(FillNewLayout(choice, true, QStringLiteral("name")));
+            f.prompts.dialogs.push_back(fillNewLayout(choice, true, QStringLiteral("name")));
             f.trigger(ID_FILE_NEW);
             // Bytes the program does not interpret must survive: the reserved word and a reserved entry byte.
             LayoutBlock reserved = f.doc().block();
@@ -211,7 +211,7 @@ private Q_SLOTS:
             QVERIFY(f.prompts.fileAsks[0].filter.startsWith(QStringLiteral("Tessera Files (*.split)")));
             const QByteArray bytes = readAll(file);
             QCOMPARE(bytes.size(), fileSize);
-            QCOMPARE(bytes, FileBytes(f.doc().block()));
+            QCOMPARE(bytes, fileBytes(f.doc().block()));
             QVERIFY(!f.doc().isModified());
             QCOMPARE(f.frame().windowTitle(), QStringLiteral("round-%1.split - Tessera").arg(choice));
         }
@@ -220,22 +220,22 @@ private Q_SLOTS:
         g.trigger(ID_FILE_OPEN);
         QCOMPARE(g.prompts.fileAsks[0].title, QStringLiteral("打开"));
         QCOMPARE(g.prompts.messages.size(), size_t(0));
-        QCOMPARE(FileBytes(g.doc().block()), readAll(file));
+        QCOMPARE(fileBytes(g.doc().block()), readAll(file));
         QCOMPARE(g.doc().block().reservedWord(), 0xA1B2C3D4u);
         QCOMPARE(g.doc().pathName(), QFileInfo(file).absoluteFilePath());
         QVERIFY(!g.doc().isModified());
-        QCOMPARE(WindowItemStates(g.frame()), FirstEnabled(choice));
+        QCOMPARE(windowItemStates(g.frame()), firstEnabled(choice));
         // Save in place goes to the same path without a dialog.
         g.doc().setModified(true);
         g.trigger(ID_FILE_SAVE);
         QCOMPARE(g.prompts.fileAsks.size(), size_t(1));
-        QCOMPARE(readAll(file), FileBytes(g.doc().block()));
+        QCOMPARE(readAll(file), fileBytes(g.doc().block()));
     }
 
     void saveEmptiesHistory()
     {
         AppFixture f;
-        QVERIFY(f.edit(Narrowed(f.doc().block())));
+        QVERIFY(f.edit(narrowed(f.doc().block())));
         QVERIFY(f.frame().action(ID_EDIT_UNDO)->isEnabled());
         f.prompts.savePaths.push_back(path(QStringLiteral("history.split")));
         f.trigger(ID_FILE_SAVE_AS);
@@ -274,12 +274,12 @@ private Q_SLOTS:
         const QString file = path(QStringLiteral("ask-%1.split").arg(answer));
         QFile::remove(file);
         AppFixture f;
-        f.prompts.dialogs.push_back(FillNewLayout(4, true));
+        f.prompts.dialogs.push_back(fillNewLayout(4, true));
         f.trigger(ID_FILE_NEW);
         const LayoutBlock four = f.doc().block();
         f.prompts.answers.push_back(QMessageBox::StandardButton(answer));
         f.prompts.savePaths.push_back(file);
-        f.prompts.dialogs.push_back(FillNewLayout(9, true));
+        f.prompts.dialogs.push_back(fillNewLayout(9, true));
         f.trigger(ID_FILE_NEW);
 
         QCOMPARE(f.prompts.messages.size(), size_t(1));
@@ -289,7 +289,7 @@ private Q_SLOTS:
         QCOMPARE(f.prompts.messages[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         QCOMPARE(QFile::exists(file), saved);
         if (saved)
-            QCOMPARE(readAll(file), FileBytes(four));
+            QCOMPARE(readAll(file), fileBytes(four));
         QCOMPARE(f.doc().block().count(), newLayoutMade ? 9 : 4);
     }
 
@@ -297,8 +297,8 @@ private Q_SLOTS:
     {
         const QString first = path(QStringLiteral("first.split"));
         const QString second = path(QStringLiteral("second.split"));
-        QVERIFY(writeAll(first, FileBytes(Preset(2))));
-        QVERIFY(writeAll(second, FileBytes(Preset(3))));
+        QVERIFY(writeAll(first, fileBytes(Preset(2))));
+        QVERIFY(writeAll(second, fileBytes(Preset(3))));
         AppFixture f({QStringLiteral("tessera"), first});
         QVERIFY(f.started);
         f.doc().setModified(true);
@@ -335,7 +335,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("exists");
         QTest::addColumn<QString>("kind"); // "file", "unreadable", "folder" or "fifo"
         QTest::addColumn<QString>("message");
-        const QByteArray whole = FileBytes(Preset(3));
+        const QByteArray whole = fileBytes(Preset(3));
         const QString file = QStringLiteral("file");
         QTest::newRow("cut inside a record")
             << whole.left(8 + 72 * 2 + 30) << true << file << QStringLiteral("意外的文件格式。");
@@ -372,12 +372,12 @@ private Q_SLOTS:
         }
         const bool badFormat = message == QStringLiteral("意外的文件格式。");
         AppFixture f;
-        f.prompts.dialogs.push_back(FillNewLayout(6, true));
+        f.prompts.dialogs.push_back(fillNewLayout(6, true));
         f.trigger(ID_FILE_NEW);
         const LayoutBlock six = f.doc().block();
         f.prompts.answers.push_back(QMessageBox::No);
         f.prompts.openPaths.push_back(file);
-        f.prompts.dialogs.push_back(CancelDialog()); // the new-layout dialog after a bad format
+        f.prompts.dialogs.push_back(cancelDialog()); // the new-layout dialog after a bad format
         f.trigger(ID_FILE_OPEN);
 
         QCOMPARE(f.prompts.messages.size(), size_t(2));
@@ -395,9 +395,9 @@ private Q_SLOTS:
     void openResetsEditState()
     {
         const QString file = path(QStringLiteral("reset.split"));
-        QVERIFY(writeAll(file, FileBytes(Preset(3))));
+        QVERIFY(writeAll(file, fileBytes(Preset(3))));
         AppFixture f;
-        QVERIFY(f.edit(Narrowed(f.doc().block())));
+        QVERIFY(f.edit(narrowed(f.doc().block())));
         f.doc().setModified(false);
         f.doc().setSelection({0}, 0);
         f.prompts.openPaths.push_back(file);
@@ -412,7 +412,7 @@ private Q_SLOTS:
         QStringList files;
         for (int i = 1; i <= 5; ++i) {
             files << path(QStringLiteral("recent%1.split").arg(i));
-            QVERIFY(writeAll(files.last(), FileBytes(Preset(i))));
+            QVERIFY(writeAll(files.last(), fileBytes(Preset(i))));
         }
         {
             AppFixture f;
@@ -439,7 +439,7 @@ private Q_SLOTS:
     void renameMarksModifiedAndKeepsTail()
     {
         AppFixture f;
-        f.prompts.dialogs.push_back(FillNewLayout(3, true, QStringLiteral("abcdefghij")));
+        f.prompts.dialogs.push_back(fillNewLayout(3, true, QStringLiteral("abcdefghij")));
         f.trigger(ID_FILE_NEW);
         f.doc().setModified(false);
         const LayoutBlock before = f.doc().block();
@@ -449,14 +449,14 @@ private Q_SLOTS:
             auto& dlg = dynamic_cast<CDlgNewSplit&>(d);
             shown = dlg.nameEdit()->text();
             listHidden = dlg.windowList()->isHidden();
-            return FillRename(QStringLiteral("xy"))(d);
+            return fillRename(QStringLiteral("xy"))(d);
         });
         QVERIFY(f.activeAtStart);
         QTest::keyClick(&f.frame(), Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(f.prompts.dialogTitles.last(), QStringLiteral("分屏重命名"));
         QCOMPARE(shown, QStringLiteral("abcdefghij"));
         QVERIFY(listHidden);
-        QCOMPARE(ReadLayoutName(f.doc().block()), QStringLiteral("xy"));
+        QCOMPARE(readLayoutName(f.doc().block()), QStringLiteral("xy"));
         // Unsaved work, though not a history step.
         QVERIFY(f.doc().isModified());
         QVERIFY(!f.frame().action(ID_EDIT_UNDO)->isEnabled());
@@ -468,16 +468,16 @@ private Q_SLOTS:
         QCOMPARE(after[name0 + 3], old[name0 + 3]);
         QCOMPARE(after[LayoutBlock::recordOffset(1) + 4], uint8_t('e'));
         // Cancel changes nothing.
-        f.prompts.dialogs.push_back(CancelDialog());
+        f.prompts.dialogs.push_back(cancelDialog());
         f.trigger(ID_RENAME);
-        QCOMPARE(ReadLayoutName(f.doc().block()), QStringLiteral("xy"));
+        QCOMPARE(readLayoutName(f.doc().block()), QStringLiteral("xy"));
         // The same name again is no change.
         f.doc().setModified(false);
-        f.prompts.dialogs.push_back(FillRename(QStringLiteral("xy")));
+        f.prompts.dialogs.push_back(fillRename(QStringLiteral("xy")));
         f.trigger(ID_RENAME);
         QVERIFY(!f.doc().isModified());
         // Closing after a rename asks to save it.
-        f.prompts.dialogs.push_back(FillRename(QStringLiteral("大厅")));
+        f.prompts.dialogs.push_back(fillRename(QStringLiteral("大厅")));
         f.trigger(ID_RENAME);
         f.prompts.answers.push_back(QMessageBox::Cancel);
         f.prompts.clearRecords();
@@ -491,7 +491,7 @@ private Q_SLOTS:
     void layoutPaneFollowsNameAndModified()
     {
         const QString file = path(QStringLiteral("pane.split"));
-        QVERIFY(writeAll(file, FileBytes(Preset(4, true, QStringLiteral("大厅")))));
+        QVERIFY(writeAll(file, fileBytes(Preset(4, true, QStringLiteral("大厅")))));
         AppFixture f;
         const auto pane = [&f] { return f.frame().layoutPaneText(); };
         const auto edit = [&f](uint8_t z) {
@@ -503,7 +503,7 @@ private Q_SLOTS:
             QVERIFY(f.doc().apply(e).changed);
         };
         const auto rename = [&f](const QString& name) {
-            f.prompts.dialogs.push_back(FillRename(name));
+            f.prompts.dialogs.push_back(fillRename(name));
             f.trigger(ID_RENAME);
         };
         QCOMPARE(pane(), QStringLiteral("名称：无"));
@@ -536,7 +536,7 @@ private Q_SLOTS:
         f.trigger(ID_FILE_SAVE);
         QCOMPARE(pane(), QStringLiteral("名称：前台"));
 
-        f.prompts.dialogs.push_back(FillNewLayout(6, true, QStringLiteral("入口")));
+        f.prompts.dialogs.push_back(fillNewLayout(6, true, QStringLiteral("入口")));
         f.trigger(ID_FILE_NEW);
         QCOMPARE(pane(), QStringLiteral("名称：入口  已修改"));
         f.prompts.savePaths.push_back(path(QStringLiteral("entrance.split")));
@@ -564,7 +564,7 @@ private Q_SLOTS:
             auto& dlg = dynamic_cast<CDlgNewSplit&>(d);
             shown = dlg.nameEdit()->text();
             dlg.nameEdit()->end(false);
-            TypeText(dlg.nameEdit(), QStringLiteral("X")); // the field is full: nothing more goes in
+            typeText(dlg.nameEdit(), QStringLiteral("X")); // the field is full: nothing more goes in
             afterTyping = dlg.nameEdit()->text();
             dlg.okButton()->click();
             return dlg.result();
@@ -572,14 +572,14 @@ private Q_SLOTS:
         f.trigger(ID_RENAME);
         QCOMPARE(shown, stored);
         QCOMPARE(afterTyping, stored);
-        QCOMPARE(ReadLayoutName(f.doc().block()), stored);
+        QCOMPARE(readLayoutName(f.doc().block()), stored);
     }
 
     void undoRedoKeysFollowHistory()
     {
         AppFixture f;
         const LayoutBlock original = f.doc().block();
-        const LayoutBlock edited = Narrowed(original);
+        const LayoutBlock edited = narrowed(original);
         QVERIFY(f.edit(edited));
         f.doc().setModified(false);
 
@@ -611,7 +611,7 @@ private Q_SLOTS:
     void commandLine()
     {
         const QString good = path(QStringLiteral("cmdline.split"));
-        QVERIFY(writeAll(good, FileBytes(Preset(7))));
+        QVERIFY(writeAll(good, fileBytes(Preset(7))));
         {
             AppFixture f({QStringLiteral("tessera"), good});
             QVERIFY(f.started);
@@ -627,7 +627,7 @@ private Q_SLOTS:
             QVERIFY(f.doc().selection().empty());
         }
         const QString cut = path(QStringLiteral("cut.split"));
-        QVERIFY(writeAll(cut, FileBytes(Preset(7)).left(100)));
+        QVERIFY(writeAll(cut, fileBytes(Preset(7)).left(100)));
         AppFixture bad({QStringLiteral("tessera"), cut});
         QVERIFY(!bad.started);
         QCOMPARE(bad.app->exitCode(), 1);
@@ -641,13 +641,13 @@ private Q_SLOTS:
     void openThenNewLeavesOneWindowItem()
     {
         const QString nine = path(QStringLiteral("nine.split"));
-        QVERIFY(writeAll(nine, FileBytes(Preset(9))));
+        QVERIFY(writeAll(nine, fileBytes(Preset(9))));
         AppFixture f({QStringLiteral("tessera"), nine});
         QVERIFY(f.started);
-        QCOMPARE(WindowItemStates(f.frame()), FirstEnabled(9));
+        QCOMPARE(windowItemStates(f.frame()), firstEnabled(9));
         f.trigger(ID_FILE_NEW);
         QCOMPARE(f.doc().block().count(), 1);
-        QCOMPARE(WindowItemStates(f.frame()), FirstEnabled(1));
+        QCOMPARE(windowItemStates(f.frame()), firstEnabled(1));
         f.trigger(ID_WINDOW_INFO_FIRST + 4);
         QVERIFY(f.prompts.dialogTitles.isEmpty());
     }
@@ -662,7 +662,7 @@ private Q_SLOTS:
         const QString folder = path(QStringLiteral("read-only"));
         QVERIFY(QDir().mkpath(folder));
         const QString file = folder + QStringLiteral("/kept.split");
-        QVERIFY(writeAll(file, FileBytes(Preset(2))));
+        QVERIFY(writeAll(file, fileBytes(Preset(2))));
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         const auto restore = qScopeGuard([&] {
             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -679,7 +679,7 @@ private Q_SLOTS:
         QVERIFY(f.prompts.messages.empty());
         QVERIFY(f.prompts.fileAsks.empty());
         QVERIFY(!f.doc().isModified());
-        QCOMPARE(readAll(file), FileBytes(f.doc().block()));
+        QCOMPARE(readAll(file), fileBytes(f.doc().block()));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.split")});
 
         // A new file there still cannot be made, and says why.

@@ -26,7 +26,7 @@ namespace {
 
 // One line per item: text (or the tooltip of an item without a menu text), keys, prompt, and the states that
 // differ from enabled and unchecked. Separators are "-"; the recent-file placeholder is listed while visible.
-QString ItemLine(const QAction* a)
+QString itemLine(const QAction* a)
 {
     if (a->isSeparator())
         return QStringLiteral("  -");
@@ -47,16 +47,16 @@ QString ItemLine(const QAction* a)
     return QStringLiteral("  ") + parts.join(QStringLiteral(" | "));
 }
 
-QString MenuDump(const CMainFrame& frame)
+QString menuDump(const CMainFrame& frame)
 {
     QStringList lines;
     for (QAction* top : frame.menuBar()->actions()) {
         lines << QStringLiteral("menu ") + top->text();
         for (const QAction* a : top->menu()->actions()) {
-            lines << ItemLine(a);
+            lines << itemLine(a);
             if (a->menu()) {
                 for (const QAction* sub : a->menu()->actions())
-                    lines << QStringLiteral("  ") + ItemLine(sub);
+                    lines << QStringLiteral("  ") + itemLine(sub);
             }
         }
     }
@@ -74,7 +74,7 @@ class TestMainFrame : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { ClearSettings(); }
+    void init() { clearSettings(); }
 
     void startUpState()
     {
@@ -98,7 +98,7 @@ private Q_SLOTS:
             QVERIFY(r.entry(Axis(a)).isRelative());
             QCOMPARE(r.entry(Axis(a)).fraction(), expected[a]);
         }
-        QCOMPARE(ReadLayoutName(b), QString());
+        QCOMPARE(readLayoutName(b), QString());
 
         // Window items: only the first; undo, redo and all nine arrangement commands disabled.
         QVERIFY(f.frame().action(ID_WINDOW_INFO_FIRST)->isEnabled());
@@ -131,7 +131,7 @@ private Q_SLOTS:
     {
         AppFixture f;
         QVERIFY(f.started);
-        const QString dump = MenuDump(f.frame());
+        const QString dump = menuDump(f.frame());
         const QString golden = QString::fromLocal8Bit(qgetenv("TESSERA_TEST_DATA")) + QStringLiteral("/menus.txt");
         if (qEnvironmentVariableIsSet("TESSERA_WRITE_GOLDEN")) {
             QVERIFY(writeAll(golden, dump.toUtf8()));

@@ -34,7 +34,7 @@ namespace {
 
 enum class DialogKind { Properties, PropertiesNoCrop, NewLayout, Rename, ProjectNumber, About };
 
-WindowRecord CroppedRecord(uint8_t cropType)
+WindowRecord croppedRecord(uint8_t cropType)
 {
     WindowRecord rec;
     WindowRecordView r = rec.view();
@@ -46,11 +46,11 @@ WindowRecord CroppedRecord(uint8_t cropType)
     return rec;
 }
 
-std::unique_ptr<QDialog> OpenDialog(DialogKind kind, Prompts& prompts)
+std::unique_ptr<QDialog> openDialog(DialogKind kind, Prompts& prompts)
 {
     switch (kind) {
-    case DialogKind::Properties: return std::make_unique<CDlgSplitInfo>(prompts, 2, CroppedRecord(1));
-    case DialogKind::PropertiesNoCrop: return std::make_unique<CDlgSplitInfo>(prompts, 2, CroppedRecord(0));
+    case DialogKind::Properties: return std::make_unique<CDlgSplitInfo>(prompts, 2, croppedRecord(1));
+    case DialogKind::PropertiesNoCrop: return std::make_unique<CDlgSplitInfo>(prompts, 2, croppedRecord(0));
     case DialogKind::NewLayout: return std::make_unique<CDlgNewSplit>(CDlgNewSplit::Mode::NewLayout);
     case DialogKind::Rename: return std::make_unique<CDlgNewSplit>(CDlgNewSplit::Mode::Rename);
     case DialogKind::ProjectNumber: return std::make_unique<CDlgProjNum>(prompts);
@@ -59,7 +59,7 @@ std::unique_ptr<QDialog> OpenDialog(DialogKind kind, Prompts& prompts)
     return nullptr;
 }
 
-bool HasChinese(const QString& text)
+bool hasChinese(const QString& text)
 {
     for (QChar c : text)
         if (c.unicode() >= 0x3000)
@@ -74,7 +74,7 @@ struct Field {
 };
 
 // Every field a user fills in or chooses from, in the accessible tree below `root`, visible ones only.
-void CollectFields(QAccessibleInterface* root, QList<Field>& fields)
+void collectFields(QAccessibleInterface* root, QList<Field>& fields)
 {
     for (int i = 0; i < root->childCount(); ++i) {
         QAccessibleInterface* child = root->child(i);
@@ -88,12 +88,12 @@ void CollectFields(QAccessibleInterface* root, QList<Field>& fields)
         case QAccessible::Graphic:
             fields.append({child->role(), child->text(QAccessible::Name), child->text(QAccessible::Value)});
             continue; // a list box's drop-down and a field's parts are no fields of their own
-        default: CollectFields(child, fields);
+        default: collectFields(child, fields);
         }
     }
 }
 
-QStringList NamesOf(const QList<Field>& fields, QAccessible::Role role)
+QStringList namesOf(const QList<Field>& fields, QAccessible::Role role)
 {
     QStringList names;
     for (const Field& f : fields)
@@ -102,7 +102,7 @@ QStringList NamesOf(const QList<Field>& fields, QAccessible::Role role)
     return names;
 }
 
-QAccessibleInterface* Find(QObject* object)
+QAccessibleInterface* find(QObject* object)
 {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
     return iface && iface->isValid() ? iface : nullptr;
@@ -123,10 +123,10 @@ private Q_SLOTS:
     }
     void init()
     {
-        (void)PrivateHome();
-        ClearSettings();
+        (void)privateHome();
+        clearSettings();
     }
-    void cleanup() { InstallLanguage(Language::Chinese); }
+    void cleanup() { installLanguage(Language::Chinese); }
 
     void dialogFieldsAreNamedByTheirLabels_data()
     {
@@ -166,46 +166,46 @@ private Q_SLOTS:
         QFETCH(QStringList, textFields);
         QFETCH(int, lists);
         QFETCH(int, others);
-        InstallLanguage(language);
+        installLanguage(language);
         ScriptedPrompts prompts;
-        const std::unique_ptr<QDialog> dialog = OpenDialog(kind, prompts);
+        const std::unique_ptr<QDialog> dialog = openDialog(kind, prompts);
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
 
         QList<Field> fields;
-        CollectFields(Find(dialog.get()), fields);
+        collectFields(find(dialog.get()), fields);
         for (const Field& f : fields) {
             QVERIFY2(!f.name.trimmed().isEmpty(), qPrintable(QStringLiteral("role %1 unnamed").arg(int(f.role))));
             if (f.role == QAccessible::ComboBox)
                 QVERIFY2(f.name != f.value, qPrintable(f.name));
             if (language == Language::English)
-                QVERIFY2(!HasChinese(f.name), qPrintable(f.name));
+                QVERIFY2(!hasChinese(f.name), qPrintable(f.name));
         }
-        const QStringList edits = NamesOf(fields, QAccessible::EditableText);
+        const QStringList edits = namesOf(fields, QAccessible::EditableText);
         if (language == Language::Chinese)
             QCOMPARE(edits, textFields);
         else
             QCOMPARE(edits.size(), textFields.size());
-        QCOMPARE(NamesOf(fields, QAccessible::ComboBox).size(), lists);
+        QCOMPARE(namesOf(fields, QAccessible::ComboBox).size(), lists);
         QCOMPARE(fields.size() - edits.size() - lists, others);
         // The two lists of a row are told apart by what they choose.
-        const QStringList listNames = NamesOf(fields, QAccessible::ComboBox);
+        const QStringList listNames = namesOf(fields, QAccessible::ComboBox);
         QCOMPARE(QSet<QString>(listNames.begin(), listNames.end()).size(), listNames.size());
     }
 
     void cropLabelsRenameTheirFields()
     {
         ScriptedPrompts prompts;
-        CDlgSplitInfo dialog(prompts, 0, CroppedRecord(1));
+        CDlgSplitInfo dialog(prompts, 0, croppedRecord(1));
         auto* cropType = dialog.findChild<QComboBox*>(QStringLiteral("cropTypeList"));
         auto* cropX = dialog.findChild<QLineEdit*>(QStringLiteral("cropXValueEdit"));
         auto* cropXMode = dialog.findChild<QComboBox*>(QStringLiteral("cropXModeList"));
-        const QString edgeName = Find(cropX)->text(QAccessible::Name);
-        const QString edgeModeName = Find(cropXMode)->text(QAccessible::Name);
+        const QString edgeName = find(cropX)->text(QAccessible::Name);
+        const QString edgeModeName = find(cropXMode)->text(QAccessible::Name);
         cropType->setCurrentIndex(2);
-        QVERIFY(Find(cropX)->text(QAccessible::Name) != edgeName);
-        QVERIFY(Find(cropXMode)->text(QAccessible::Name) != edgeModeName);
-        QVERIFY(Find(cropXMode)->text(QAccessible::Name).startsWith(Find(cropX)->text(QAccessible::Name)));
+        QVERIFY(find(cropX)->text(QAccessible::Name) != edgeName);
+        QVERIFY(find(cropXMode)->text(QAccessible::Name) != edgeModeName);
+        QVERIFY(find(cropXMode)->text(QAccessible::Name).startsWith(find(cropX)->text(QAccessible::Name)));
     }
 
     void menuItemNames_data()
@@ -234,7 +234,7 @@ private Q_SLOTS:
         CMainFrame& frame = f.frame();
         frame.checks()->setPanelShown(true);
 
-        QAccessibleInterface* bar = Find(frame.menuBar());
+        QAccessibleInterface* bar = find(frame.menuBar());
         QVERIFY(bar);
         int items = 0;
         for (int m = 0; m < bar->childCount(); ++m) {
@@ -255,12 +255,12 @@ private Q_SLOTS:
             }
         }
         QVERIFY(items > 40);
-        QAccessibleInterface* fileNew = Find(frame.action(ID_FILE_NEW));
+        QAccessibleInterface* fileNew = find(frame.action(ID_FILE_NEW));
         QCOMPARE(fileNew->text(QAccessible::Name), QStringLiteral("新建"));
         QCOMPARE(fileNew->text(QAccessible::Accelerator), QKeySequence(Qt::CTRL | Qt::Key_N).toString());
 
         for (QToolBar* toolBar : {frame.mainToolBar(), frame.arrangeToolBar()}) {
-            QAccessibleInterface* iface = Find(toolBar);
+            QAccessibleInterface* iface = find(toolBar);
             QVERIFY(!iface->text(QAccessible::Name).isEmpty());
             for (int i = 0; i < iface->childCount(); ++i) {
                 QAccessibleInterface* button = iface->child(i);
@@ -270,12 +270,12 @@ private Q_SLOTS:
                 QVERIFY2(!name.isEmpty() && !name.contains(QLatin1Char('\t')), qPrintable(name));
             }
         }
-        QCOMPARE(Find(frame.checks()->panel()->list())->text(QAccessible::Name), QStringLiteral("检查结果"));
+        QCOMPARE(find(frame.checks()->panel()->list())->text(QAccessible::Name), QStringLiteral("检查结果"));
 
         f.trigger(ID_LANGUAGE_ENGLISH);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        QVERIFY(!HasChinese(Find(frame.mainToolBar())->text(QAccessible::Name)));
-        QCOMPARE(Find(frame.checks()->panel()->list())->text(QAccessible::Name), QStringLiteral("Check Results"));
+        QVERIFY(!hasChinese(find(frame.mainToolBar())->text(QAccessible::Name)));
+        QCOMPARE(find(frame.checks()->panel()->list())->text(QAccessible::Name), QStringLiteral("Check Results"));
         QCOMPARE(fileNew->text(QAccessible::Name), QStringLiteral("New"));
     }
 
@@ -285,11 +285,11 @@ private Q_SLOTS:
         QVERIFY(f.started);
         QVERIFY(f.showCanvas(960, 540));
         LayoutBlock four;
-        FillNewLayout(four, NewLayoutChoice{{}, 4, true});
+        fillNewLayout(four, NewLayoutChoice{{}, 4, true});
         f.doc().replaceLayout(four, LayoutOrigin::Opened);
         CTesseraView& view = f.view();
 
-        QAccessibleInterface* canvas = Find(&view);
+        QAccessibleInterface* canvas = find(&view);
         QVERIFY(canvas);
         QVERIFY(!canvas->text(QAccessible::Name).isEmpty());
         QCOMPARE(canvas->childCount(), 4);

@@ -113,7 +113,7 @@ private:
 
 void TestArrange::init()
 {
-    ClearSettings();
+    clearSettings();
     m_f = std::make_unique<AppFixture>();
     QVERIFY(m_f->started);
     QVERIFY(m_f->showCanvas(kCanvasWidth, kCanvasHeight));
@@ -324,7 +324,7 @@ void TestArrange::distributeButtons()
         QVERIFY(std::ranges::equal(now.record(i).entry(otherPos).bytes(), loaded.record(i).entry(otherPos).bytes()));
         QVERIFY(std::ranges::equal(now.record(i).entry(otherSize).bytes(), loaded.record(i).entry(otherSize).bytes()));
         const PixelRect r = drawn(i);
-        QCOMPARE(horizontal ? r.left : r.top, NearestInt((horizontal ? kCanvasWidth : kCanvasHeight) * (i - 1) / 3.0));
+        QCOMPARE(horizontal ? r.left : r.top, nearestInt((horizontal ? kCanvasWidth : kCanvasHeight) * (i - 1) / 3.0));
     }
     QVERIFY(sameRecord(now, loaded, 0));
     QVERIFY(m_f->doc().isModified());
@@ -345,7 +345,7 @@ void TestArrange::distributeOneWindowRefreshesItsStatusText()
     QCOMPARE(drawn(1), (PixelRect{0, 300, kCanvasWidth, 380}));
     const QString after = m_f->frame().messageText();
     QVERIFY(after != before);
-    QCOMPARE(after, WindowInfoText(m_f->doc().block(), 1));
+    QCOMPARE(after, windowInfoText(m_f->doc().block(), 1));
     QVERIFY(after.contains(QStringLiteral("X坐标：0.00%[相对值]")));
     QVERIFY(after.contains(QStringLiteral("宽：100.00%[相对值]")));
 

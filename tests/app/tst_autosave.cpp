@@ -29,7 +29,7 @@ using namespace tessera::test;
 
 namespace {
 
-QString recoveryFolder() { return AutosaveController::DefaultFolder(); }
+QString recoveryFolder() { return AutosaveController::defaultFolder(); }
 
 // The copies in the recovery folder, by id (a copy exists once its sidecar does).
 QStringList copyIds()
@@ -73,7 +73,7 @@ void editDocument(CTesseraDoc& doc)
 
 void setAutosaveSeconds(const QVariant& value)
 {
-    const auto settings = OpenAppSettings();
+    const auto settings = openAppSettings();
     if (value.isValid())
         settings->setValue(QStringLiteral("Settings/AutosaveSeconds"), value);
     else
@@ -85,7 +85,7 @@ void setAutosaveSeconds(const QVariant& value)
 // waits to be killed.
 int runCrashingChild(int argc, char** argv)
 {
-    const QByteArray ownHome = PrivateHome().toLocal8Bit();
+    const QByteArray ownHome = privateHome().toLocal8Bit();
     const QByteArray home = qgetenv("TESSERA_PARENT_HOME");
     qputenv("HOME", home);
     qputenv("XDG_CONFIG_HOME", home + "/config");
@@ -103,7 +103,7 @@ int runCrashingChild(int argc, char** argv)
     if (!app.InitInstance(arguments) || !app.autosave())
         return 3;
     editDocument(*app.document());
-    app.autosave()->AutosaveNow();
+    app.autosave()->autosaveNow();
     std::printf("%s\n%s\nready\n", blockBytes(app.document()->block()).toHex().constData(),
                 qPrintable(app.autosave()->store().folder()));
     std::fflush(stdout);
@@ -142,7 +142,7 @@ QString leaveOrphanCopy()
     if (!crashed.start())
         return {};
     LayoutBlock block;
-    FillFirstLayout(block);
+    fillFirstLayout(block);
     if (!crashed.save(block, {QString(), QDateTime::currentDateTimeUtc(), QStringLiteral("无标题 - Tessera")}).ok())
         return {};
     return crashed.instanceId(); // the destructor drops the lock and leaves the copy
@@ -169,7 +169,7 @@ private Q_SLOTS:
 
 void TestAutosave::init()
 {
-    ClearSettings();
+    clearSettings();
     removeAllCopies();
 }
 
@@ -215,7 +215,7 @@ void TestAutosave::writesOnlyWhileModified()
     QCOMPARE(copy.info.title, QStringLiteral("无标题 - Tessera"));
 
     // Saving removes the copy, and later ticks write nothing until the next change.
-    const QString path = QDir(PrivateHome()).filePath(QStringLiteral("saved.split"));
+    const QString path = QDir(privateHome()).filePath(QStringLiteral("saved.split"));
     QVERIFY(f.controller().DoSave(path));
     QVERIFY(!store.hasCopy());
     tick(autosave);
@@ -226,7 +226,7 @@ void TestAutosave::writesOnlyWhileModified()
     tick(autosave);
     QVERIFY(store.hasCopy());
     f.prompts.answers.push_back(QMessageBox::No); // do not save the changes
-    f.prompts.dialogs.push_back(FillNewLayout(4, true));
+    f.prompts.dialogs.push_back(fillNewLayout(4, true));
     f.trigger(ID_FILE_NEW);
     QVERIFY(!store.hasCopy());
     tick(autosave); // the new layout is unsaved work of its own
@@ -249,18 +249,18 @@ void TestAutosave::crashAndRecover()
 {
     QFETCH(bool, restore);
     QFETCH(bool, fromFile);
-    const QString file = QDir(PrivateHome()).filePath(QStringLiteral("hall.split"));
+    const QString file = QDir(privateHome()).filePath(QStringLiteral("hall.split"));
     if (fromFile) {
         LayoutBlock saved;
-        FillNewLayout(saved, {QStringLiteral("大厅"), 6, true});
-        QVERIFY(SaveSplitFile(file, saved).ok());
+        fillNewLayout(saved, {QStringLiteral("大厅"), 6, true});
+        QVERIFY(saveSplitFile(file, saved).ok());
     }
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (fromFile)
         env.insert(QStringLiteral("TESSERA_CHILD_FILE"), file);
     env.insert(QStringLiteral("TESSERA_AUTOSAVE_CHILD"), QStringLiteral("1"));
-    env.insert(QStringLiteral("TESSERA_PARENT_HOME"), PrivateHome());
+    env.insert(QStringLiteral("TESSERA_PARENT_HOME"), privateHome());
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {});
     QByteArray out;
@@ -312,7 +312,7 @@ void TestAutosave::crashAndRecover()
                  QStringLiteral("是否保存对 %1 的更改?").arg(fromFile ? file : QStringLiteral("无标题")));
         if (fromFile) {
             QVERIFY(app.documentController().DoFileSave());
-            QCOMPARE(readAll(file), SplitFileBytes(doc.block()));
+            QCOMPARE(readAll(file), splitFileBytes(doc.block()));
             QVERIFY(copyIds().isEmpty()); // saved: no copy is needed any more
         }
     } else {
@@ -326,7 +326,7 @@ void TestAutosave::liveInstanceCopyIsNotOffered()
 {
     AppFixture running;
     editDocument(running.doc());
-    running.app->autosave()->AutosaveNow();
+    running.app->autosave()->autosaveNow();
     QVERIFY(running.app->autosave()->store().hasCopy());
 
     AppFixture second;
@@ -361,7 +361,7 @@ void TestAutosave::cleanExitLeavesNothing()
     {
         AppFixture f;
         editDocument(f.doc());
-        f.app->autosave()->AutosaveNow();
+        f.app->autosave()->autosaveNow();
         QVERIFY(f.app->autosave()->store().hasCopy());
     }
     QCOMPARE(QDir(recoveryFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());

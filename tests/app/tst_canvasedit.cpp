@@ -152,7 +152,7 @@ void TestCanvasEdit::clickSelectionRules()
 
     click(centre(a));
     QCOMPARE(m_doc->selection(), list({0}));
-    QCOMPARE(m_frame->messageText(), WindowInfoText(m_doc->block(), 0));
+    QCOMPARE(m_frame->messageText(), windowInfoText(m_doc->block(), 0));
     QCOMPARE(arrangeStates(), qMakePair(false, true));
 
     click(centre(b), Qt::ShiftModifier);
@@ -339,7 +339,7 @@ void TestCanvasEdit::dragBackToStartRecordsNothing()
     hover({150, 150});
     QTest::mousePress(m_view, Qt::LeftButton, {}, {150, 150});
     QTest::mouseMove(m_view, {190, 170});
-    QCOMPARE(m_frame->messageText(), WindowInfoText(m_doc->block(), 0));
+    QCOMPARE(m_frame->messageText(), windowInfoText(m_doc->block(), 0));
     QTest::mouseMove(m_view, {150, 150});
     QTest::mouseRelease(m_view, Qt::LeftButton, {}, {150, 150});
     QVERIFY(m_doc->block() == block);
@@ -438,7 +438,7 @@ void TestCanvasEdit::doubleClick()
     QTest::mouseDClick(m_view, Qt::LeftButton, {}, {250, 50});
     QCOMPARE(m_doc->selection(), std::vector<int32_t>{1});
     QCOMPARE(m_doc->primaryWindow(), 1);
-    QCOMPARE(m_frame->messageText(), WindowInfoText(m_doc->block(), 1));
+    QCOMPARE(m_frame->messageText(), windowInfoText(m_doc->block(), 1));
     QCOMPARE(m_frame->commandStates().isEnabled(ID_ALIGN_LEFT), false);
     QCOMPARE(m_frame->commandStates().isEnabled(ID_DISTRIBUTE_VERTICAL), true);
     QVERIFY(!m_view->mouseDrag().isButtonDown());
@@ -497,7 +497,7 @@ void TestCanvasEdit::arrowKeyLimits()
     QCOMPARE(canUndo(), changed);
     QCOMPARE(m_doc->isModified(), changed);
     if (changed)
-        QCOMPARE(m_frame->messageText(), WindowInfoText(m_doc->block(), 0));
+        QCOMPARE(m_frame->messageText(), windowInfoText(m_doc->block(), 0));
 }
 
 void TestCanvasEdit::arrowKeysStepEverySelectedWindowOnce()
@@ -513,7 +513,7 @@ void TestCanvasEdit::arrowKeysStepEverySelectedWindowOnce()
     QCOMPARE(rectOf(1), (PixelRect{101, 0, 201, 100}));
     QCOMPARE(rectOf(2), (PixelRect{301, 0, 401, 100}));
     QCOMPARE(m_doc->history().undoDepth(), size_t(1));
-    QCOMPARE(m_frame->messageText(), WindowInfoText(m_doc->block(), 0));
+    QCOMPARE(m_frame->messageText(), windowInfoText(m_doc->block(), 0));
 
     // Held keys repeat; each repeat steps from the previous result.
     for (int i = 0; i < 5; ++i)
@@ -579,15 +579,15 @@ void TestCanvasEdit::undoRedoStacks()
 void TestCanvasEdit::undoRestoresNameBytes()
 {
     LayoutBlock block = layoutOf({{100, 100, 200, 200}});
-    StoreLayoutName(block, QStringLiteral("旧名"));
+    storeLayoutName(block, QStringLiteral("旧名"));
     load(block);
     drag({150, 150}, {160, 150});
     m_doc->renameLayout(QStringLiteral("新名字")); // a rename records no step
     m_frame->action(ID_EDIT_UNDO)->trigger();
-    QCOMPARE(ReadLayoutName(m_doc->block()), QStringLiteral("旧名"));
+    QCOMPARE(readLayoutName(m_doc->block()), QStringLiteral("旧名"));
     QVERIFY(m_doc->block() == block);
     m_frame->action(ID_EDIT_REDO)->trigger();
-    QCOMPARE(ReadLayoutName(m_doc->block()), QStringLiteral("新名字"));
+    QCOMPARE(readLayoutName(m_doc->block()), QStringLiteral("新名字"));
     QCOMPARE(rectOf(0), (PixelRect{110, 100, 210, 200}));
 }
 
@@ -599,7 +599,7 @@ void TestCanvasEdit::undoStatusText()
     QVERIFY(m_doc->isModified());
     m_doc->setModified(false);
     m_frame->action(ID_EDIT_UNDO)->trigger();
-    QCOMPARE(m_frame->messageText(), WindowInfoText(m_doc->block(), 0));
+    QCOMPARE(m_frame->messageText(), windowInfoText(m_doc->block(), 0));
     QVERIFY(m_frame->messageText().contains(QStringLiteral("X坐标：100[绝对值]")));
     QVERIFY(m_doc->isModified());
 

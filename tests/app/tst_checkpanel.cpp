@@ -25,12 +25,12 @@ using namespace tessera::test;
 namespace {
 
 // Two windows: window 2 lies wholly off the device screen (an error), window 1 is 40 pixels wide (a warning).
-LayoutBlock FaultyLayout()
+LayoutBlock faultyLayout()
 {
     LayoutBlock block;
     NewLayoutChoice choice;
     choice.windowChoice = 2;
-    FillNewLayout(block, choice);
+    fillNewLayout(block, choice);
     block.record(0).entry(Axis::W).setMode(0);
     block.record(0).entry(Axis::W).setPixels(40);
     block.record(1).entry(Axis::X).setMode(0);
@@ -38,16 +38,16 @@ LayoutBlock FaultyLayout()
     return block;
 }
 
-LayoutBlock TwoSideBySide()
+LayoutBlock twoSideBySide()
 {
     LayoutBlock block;
     NewLayoutChoice choice;
     choice.windowChoice = 2;
-    FillNewLayout(block, choice);
+    fillNewLayout(block, choice);
     return block;
 }
 
-QStringList Lines(const CheckPanel& panel)
+QStringList lines(const CheckPanel& panel)
 {
     QStringList lines;
     for (int i = 0; i < panel.list()->count(); ++i)
@@ -55,7 +55,7 @@ QStringList Lines(const CheckPanel& panel)
     return lines;
 }
 
-bool AnyStartsWith(const QStringList& lines, const QString& prefix)
+bool anyStartsWith(const QStringList& lines, const QString& prefix)
 {
     for (const QString& l : lines) {
         if (l.startsWith(prefix))
@@ -64,7 +64,7 @@ bool AnyStartsWith(const QStringList& lines, const QString& prefix)
     return false;
 }
 
-QPoint CentreOfRow(QListWidget* list, int row) { return list->visualItemRect(list->item(row)).center(); }
+QPoint centreOfRow(QListWidget* list, int row) { return list->visualItemRect(list->item(row)).center(); }
 
 } // namespace
 
@@ -77,7 +77,7 @@ private Q_SLOTS:
         panel.resize(500, 300);
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
-        panel.showFindings(CheckLayout(FaultyLayout()));
+        panel.showFindings(checkLayout(faultyLayout()));
         QListWidget* list = panel.list();
         QCOMPARE(list->count(), int(panel.findings().size()));
         QVERIFY(list->count() >= 2);
@@ -86,20 +86,20 @@ private Q_SLOTS:
 
         QSignalSpy chosen(&panel, &CheckPanel::windowsChosen);
         QSignalSpy opened(&panel, &CheckPanel::windowOpened);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CentreOfRow(list, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centreOfRow(list, 0));
         QCOMPARE(chosen.size(), 1);
         QCOMPARE(chosen[0][0].value<QList<int>>(), QList<int>{2});
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, CentreOfRow(list, 0));
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centreOfRow(list, 0));
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened[0][0].toInt(), 2);
     }
 
     void hiddenAtFirstThenRememberedAndTheStatusBarSpeaksForIt()
     {
-        ClearSettings();
+        clearSettings();
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("faulty.split"));
-        QVERIFY(SaveSplitFile(file, FaultyLayout()).ok());
+        QVERIFY(saveSplitFile(file, faultyLayout()).ok());
         {
             AppFixture f({QStringLiteral("tessera"), file});
             QVERIFY(f.started);
@@ -112,25 +112,25 @@ private Q_SLOTS:
             f.trigger(ID_VIEW_CHECK_PANEL);
             QVERIFY(!checks.panel()->isHidden());
             QVERIFY(!checks.statusNote()->isVisibleTo(&f.frame()));
-            QVERIFY(AnyStartsWith(Lines(*checks.panel()), QStringLiteral("E103  窗口2：")));
+            QVERIFY(anyStartsWith(lines(*checks.panel()), QStringLiteral("E103  窗口2：")));
         }
         AppFixture again;
         QVERIFY(!again.frame().checks()->panel()->isHidden());
         QVERIFY(again.frame().action(ID_VIEW_CHECK_PANEL)->isChecked());
         again.trigger(ID_VIEW_CHECK_PANEL);
-        ClearSettings();
+        clearSettings();
     }
 
     void followsEditsAndUndoAndPicksWindows()
     {
-        ClearSettings();
+        clearSettings();
         AppFixture f;
         QVERIFY(f.started);
-        f.doc().replaceLayout(TwoSideBySide(), LayoutOrigin::Opened);
+        f.doc().replaceLayout(twoSideBySide(), LayoutOrigin::Opened);
         CheckController& checks = *f.frame().checks();
         checks.setPanelShown(true);
         const CheckPanel& panel = *checks.panel();
-        QCOMPARE(Lines(panel), QStringList{QStringLiteral("未发现问题")});
+        QCOMPARE(lines(panel), QStringList{QStringLiteral("未发现问题")});
 
         // Drag window 2 (the right half) onto window 1: nothing is checked during the drag, all at its end.
         CTesseraView& view = f.view();
@@ -138,32 +138,32 @@ private Q_SLOTS:
         const int h = view.height();
         QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(3 * w / 4, h / 2));
         QTest::mouseMove(&view, QPoint(w / 2, h / 2));
-        QCOMPARE(Lines(panel), QStringList{QStringLiteral("未发现问题")});
+        QCOMPARE(lines(panel), QStringList{QStringLiteral("未发现问题")});
         QTest::mouseMove(&view, QPoint(w / 4 - 40, h / 2));
         QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(w / 4 - 40, h / 2));
-        QVERIFY2(AnyStartsWith(Lines(panel), QStringLiteral("W102  窗口1：")), qPrintable(Lines(panel).join(u'\n')));
+        QVERIFY2(anyStartsWith(lines(panel), QStringLiteral("W102  窗口1：")), qPrintable(lines(panel).join(u'\n')));
 
         // A click on the finding selects the window it names; a double click opens its properties.
-        const int row = int(Lines(panel).indexOf(QRegularExpression(QStringLiteral("^W102 .*"))));
-        QTest::mouseClick(panel.list()->viewport(), Qt::LeftButton, {}, CentreOfRow(panel.list(), row));
+        const int row = int(lines(panel).indexOf(QRegularExpression(QStringLiteral("^W102 .*"))));
+        QTest::mouseClick(panel.list()->viewport(), Qt::LeftButton, {}, centreOfRow(panel.list(), row));
         QCOMPARE(f.doc().selection(), std::vector<int32_t>{0});
         QCOMPARE(f.doc().primaryWindow(), 0);
-        f.prompts.dialogs.push_back(CancelDialog());
-        QTest::mouseDClick(panel.list()->viewport(), Qt::LeftButton, {}, CentreOfRow(panel.list(), row));
+        f.prompts.dialogs.push_back(cancelDialog());
+        QTest::mouseDClick(panel.list()->viewport(), Qt::LeftButton, {}, centreOfRow(panel.list(), row));
         QCOMPARE(f.prompts.dialogTitles.last(), QStringLiteral("窗口1-分割窗口信息"));
 
         f.trigger(ID_EDIT_UNDO);
-        QCOMPARE(Lines(panel), QStringList{QStringLiteral("未发现问题")});
+        QCOMPARE(lines(panel), QStringList{QStringLiteral("未发现问题")});
         checks.setPanelShown(false);
-        ClearSettings();
+        clearSettings();
     }
 
     void cleanLayoutSaysSo()
     {
         CheckPanel panel;
         LayoutBlock block;
-        FillFirstLayout(block);
-        panel.showFindings(CheckLayout(block));
+        fillFirstLayout(block);
+        panel.showFindings(checkLayout(block));
         QCOMPARE(panel.list()->count(), 1);
         QCOMPARE(panel.list()->item(0)->text(), QStringLiteral("未发现问题"));
         QCOMPARE(panel.list()->item(0)->flags(), Qt::NoItemFlags);

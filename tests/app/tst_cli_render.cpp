@@ -64,19 +64,19 @@ private:
 QString TestCliRender::fourWindows()
 {
     LayoutBlock block;
-    FillNewLayout(block, {QString(), 4, true});
+    fillNewLayout(block, {QString(), 4, true});
     const QString split = m_dir.filePath(QStringLiteral("four.split"));
-    return SaveSplitFile(split, block).ok() ? split : QString();
+    return saveSplitFile(split, block).ok() ? split : QString();
 }
 
 void TestCliRender::drawsTheLayout()
 {
     // Four quarters on a 400 × 200 canvas: windows of 200 × 100.
     LayoutBlock block;
-    QVERIFY(FillNewLayout(block, {QString(), 4, true}));
+    QVERIFY(fillNewLayout(block, {QString(), 4, true}));
     const QString split = m_dir.filePath(QStringLiteral("four.split"));
     const QString png = m_dir.filePath(QStringLiteral("four.png"));
-    QVERIFY(SaveSplitFile(split, block).ok());
+    QVERIFY(saveSplitFile(split, block).ok());
     QCOMPARE(runCli({QStringLiteral("render"), split, QStringLiteral("-o"), png, QStringLiteral("--size"),
                      QStringLiteral("400x200")})
                  .exitCode,
@@ -127,8 +127,8 @@ void TestCliRender::refusals()
     QFETCH(QStringList, args);
     QFETCH(int, exitCode);
     LayoutBlock block;
-    FillNewLayout(block, {QString(), 4, true});
-    QVERIFY(SaveSplitFile(m_dir.filePath(QStringLiteral("four.split")), block).ok());
+    fillNewLayout(block, {QString(), 4, true});
+    QVERIFY(saveSplitFile(m_dir.filePath(QStringLiteral("four.split")), block).ok());
     QCOMPARE(runCli(args).exitCode, exitCode);
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("x.png"))));
 }
@@ -139,7 +139,7 @@ void TestCliRender::drawsTheDevicePictureScaled()
 {
     LayoutBlock block = test::layoutOf({{1500, 700, 1800, 1000}});
     const QString split = m_dir.filePath(QStringLiteral("far.split"));
-    QVERIFY(SaveSplitFile(split, block).ok());
+    QVERIFY(saveSplitFile(split, block).ok());
     const QString device = m_dir.filePath(QStringLiteral("device.png"));
     const QString canvas = m_dir.filePath(QStringLiteral("canvas.png"));
     const QStringList args{QStringLiteral("render"), split, QStringLiteral("--size"), QStringLiteral("960x540")};

@@ -112,7 +112,7 @@ LayoutBlock everyCornerAndMode()
     LayoutBlock block;
     constexpr int kWindows = 13;
     block.setCount(kWindows);
-    StoreLayoutName(block, QStringLiteral("大厅东墙"));
+    storeLayoutName(block, QStringLiteral("大厅东墙"));
     for (int i = 0; i < kWindows; ++i) {
         WindowRecordView r = block.record(i);
         r.setCorner(i == 12 ? uint8_t(5) : uint8_t(i % 4));
@@ -146,7 +146,7 @@ QStringList expectedRow(const LayoutBlock& block, int index, const QString& info
     const PixelRect device = RecordToRect(kDeviceScreen, r);
 
     // "选中窗口：窗口N，Z顺序：z，参考点：…，X坐标：v[…]，Y坐标：…，宽：…，高：…"
-    const QStringList status = WindowInfoText(block, index).split(QStringLiteral("，"));
+    const QStringList status = windowInfoText(block, index).split(QStringLiteral("，"));
     const auto statusValue = [&](int part) {
         QString text = status.value(part);
         text = text.mid(text.indexOf(u'：') + 1);
@@ -165,7 +165,7 @@ QStringList expectedRow(const LayoutBlock& block, int index, const QString& info
         for (const char* axis : {"x", "y", "w", "h"}) {
             const QJsonObject e = w.value(QLatin1String(axis)).toObject();
             values << (e.value(QStringLiteral("cropMode")).toString() == u"relative"
-                           ? FormatFixed(e.value(QStringLiteral("crop")).toDouble(), 2) + u'%'
+                           ? formatFixed(e.value(QStringLiteral("crop")).toDouble(), 2) + u'%'
                            : QString::number(e.value(QStringLiteral("crop")).toInt()));
         }
         crop = values.join(u'/');
@@ -213,7 +213,7 @@ private:
 QString TestCliSheet::save(const QString& name, const LayoutBlock& block)
 {
     const QString path = m_dir.filePath(name);
-    return SaveSplitFile(path, block).ok() ? path : QString();
+    return saveSplitFile(path, block).ok() ? path : QString();
 }
 
 void TestCliSheet::tableMatchesLayout_data()
@@ -260,7 +260,7 @@ void TestCliSheet::tableMatchesLayout()
 void TestCliSheet::continuesOnSecondPage()
 {
     LayoutBlock block;
-    QVERIFY(FillNewLayout(block, {QStringLiteral("三十六"), 36, true}));
+    QVERIFY(fillNewLayout(block, {QStringLiteral("三十六"), 36, true}));
     const QString split = save(QStringLiteral("many.split"), block);
     const QString pdf = m_dir.filePath(QStringLiteral("many.pdf"));
     QCOMPARE(runSlow({QStringLiteral("sheet"), split, QStringLiteral("-o"), pdf}).exitCode, 0);
@@ -315,7 +315,7 @@ void TestCliSheet::packageDigest()
     QFETCH(int, slot);
     QTemporaryDir dir;
     const QString split = dir.filePath(QStringLiteral("wall.split"));
-    QVERIFY(SaveSplitFile(split, everyCornerAndMode()).ok());
+    QVERIFY(saveSplitFile(split, everyCornerAndMode()).ok());
 
     const CliRun publish =
         runSlow({QStringLiteral("publish"), split, QStringLiteral("-o"), dir.filePath(QStringLiteral("p.img")),
@@ -329,7 +329,7 @@ void TestCliSheet::packageDigest()
     const QStringList text = pdfWords(pdf);
     QVERIFY2(text.contains(digest), qPrintable(digest));
     QVERIFY(text.contains(project));
-    QVERIFY(text.contains(QStringLiteral("%1（%2）").arg(SlotName(slot - 1), DevicePathForSlot(slot - 1))));
+    QVERIFY(text.contains(QStringLiteral("%1（%2）").arg(slotName(slot - 1), devicePathForSlot(slot - 1))));
     // The sheet only computes the package; it writes none.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
              (QStringList{QStringLiteral("p.img"), QStringLiteral("wall.pdf"), QStringLiteral("wall.split")}));
@@ -338,7 +338,7 @@ void TestCliSheet::packageDigest()
 void TestCliSheet::pngOfPageOne()
 {
     LayoutBlock block;
-    QVERIFY(FillNewLayout(block, {QString(), 36, true}));
+    QVERIFY(fillNewLayout(block, {QString(), 36, true}));
     const QString split = save(QStringLiteral("png.split"), block);
     const QString png = m_dir.filePath(QStringLiteral("sheet.PNG"));
     QCOMPARE(runSlow({QStringLiteral("sheet"), split, QStringLiteral("-o"), png}).exitCode, 0);
@@ -367,13 +367,13 @@ void TestCliSheet::pngOfPageOne()
 void TestCliSheet::findingsUnderTable()
 {
     LayoutBlock block;
-    QVERIFY(FillNewLayout(block, {QString(), 4, true}));
+    QVERIFY(fillNewLayout(block, {QString(), 4, true}));
     const QString helper = QFileInfo(cliPath()).dir().filePath(QStringLiteral("tessera-render"));
     const CliRun drawn =
         runCli({QStringLiteral("sheet"), QStringLiteral("--format"), QStringLiteral("pdf"), QStringLiteral("--date"),
                 QStringLiteral("2026-01-02"), QStringLiteral("--finding"), QStringLiteral("窗口2与窗口3重叠"),
                 QStringLiteral("--finding"), QStringLiteral("窗口4超出屏幕")},
-               {.input = SplitFileBytes(block), .program = helper});
+               {.input = splitFileBytes(block), .program = helper});
     QCOMPARE(drawn.exitCode, 0);
     const QString pdf = m_dir.filePath(QStringLiteral("findings.pdf"));
     QVERIFY(writeAll(pdf, drawn.out));
@@ -403,9 +403,9 @@ void TestCliSheet::findingsUnderTable()
 void TestCliSheet::fullDiskKeepsEarlierSheet()
 {
     LayoutBlock small;
-    QVERIFY(FillNewLayout(small, {QString(), 1, true}));
+    QVERIFY(fillNewLayout(small, {QString(), 1, true}));
     LayoutBlock large;
-    QVERIFY(FillNewLayout(large, {QString(), 36, true}));
+    QVERIFY(fillNewLayout(large, {QString(), 36, true}));
     const QString smallSplit = save(QStringLiteral("one.split"), small);
     const QString largeSplit = save(QStringLiteral("all.split"), large);
     QTemporaryDir dir;
@@ -460,7 +460,7 @@ void TestCliSheet::refusals()
     QFETCH(int, exitCode);
     QFETCH(QString, message);
     LayoutBlock block;
-    QVERIFY(FillNewLayout(block, {QString(), 4, true}));
+    QVERIFY(fillNewLayout(block, {QString(), 4, true}));
     const QString split = save(QStringLiteral("refused.split"), block);
     const CliRun r = runSlow(QStringList{QStringLiteral("sheet"), split} + options);
     QCOMPARE(r.exitCode, exitCode);

@@ -68,7 +68,7 @@ LayoutBlock preset(int windows)
     LayoutBlock b;
     NewLayoutChoice choice;
     choice.windowChoice = windows;
-    tessera::FillNewLayout(b, choice);
+    tessera::fillNewLayout(b, choice);
     return b;
 }
 
@@ -191,7 +191,7 @@ private Q_SLOTS:
         std::unique_ptr<QMimeData> data(model->mimeData(dragged));
         QVERIFY(model->canDropMimeData(data.get(), Qt::MoveAction, dropRow, 0, {}));
         QVERIFY(model->dropMimeData(data.get(), Qt::MoveAction, dropRow, 0, {}));
-        QCOMPARE(DrawingOrder(document.block()), std::vector<int32_t>(order.begin(), order.end()));
+        QCOMPARE(drawingOrder(document.block()), std::vector<int32_t>(order.begin(), order.end()));
         QCOMPARE(document.historySteps(), 1);
         // The list shows the new order at once.
         std::vector<int32_t> shown(order.begin(), order.end());
@@ -437,7 +437,7 @@ private Q_SLOTS:
         InspectorDock inspector(document, prompts);
         QCOMPARE(list.windowTitle(), QStringLiteral("窗口列表"));
         QCOMPARE(inspector.windowTitle(), QStringLiteral("属性"));
-        std::unique_ptr<QTranslator> english = LoadProgramCatalogue(Language::English);
+        std::unique_ptr<QTranslator> english = loadProgramCatalogue(Language::English);
         QVERIFY(english);
         QCoreApplication::installTranslator(english.get());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);

@@ -63,7 +63,7 @@ QImage firstPage(const QString& pdf, int dpi)
     return QImage::fromData(r.out, "PNG");
 }
 
-std::function<int(QDialog&)> FillTarget(const QString& number, int slot)
+std::function<int(QDialog&)> fillTarget(const QString& number, int slot)
 {
     return [=](QDialog& d) {
         auto& dlg = dynamic_cast<CDlgProjNum&>(d);
@@ -85,7 +85,7 @@ struct NineWindows {
     {
         if (!f.started)
             return false;
-        f.prompts.dialogs.push_back(FillNewLayout(9, true, QStringLiteral("大厅")));
+        f.prompts.dialogs.push_back(fillNewLayout(9, true, QStringLiteral("大厅")));
         f.trigger(ID_FILE_NEW);
         const bool saved = f.controller().DoSave(split);
         f.prompts.clearRecords();
@@ -203,7 +203,7 @@ void TestExportSheet::afterPublishCarriesPackage()
 {
     NineWindows w;
     QVERIFY(w.ready());
-    w.f.prompts.dialogs.push_back(FillTarget(QStringLiteral("2018"), 2));
+    w.f.prompts.dialogs.push_back(fillTarget(QStringLiteral("2018"), 2));
     w.f.trigger(ID_PUBLISH);
     QCOMPARE(w.f.prompts.messages.size(), size_t(1));
     // The digest ends the message's first line; the package's path follows on the next.
@@ -216,7 +216,7 @@ void TestExportSheet::afterPublishCarriesPackage()
     QStringList text = pdfWords(pdf);
     QVERIFY(text.contains(digest));
     QVERIFY(text.contains(QStringLiteral("2018")));
-    QVERIFY(text.contains(QStringLiteral("%1（%2）").arg(SlotName(2), DevicePathForSlot(2))));
+    QVERIFY(text.contains(QStringLiteral("%1（%2）").arg(slotName(2), devicePathForSlot(2))));
 
     // Once the layout has changed since, that package no longer describes it.
     LayoutBlock moved = w.f.doc().block();

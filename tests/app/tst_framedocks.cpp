@@ -41,7 +41,7 @@ LayoutBlock preset(int windows)
     LayoutBlock b;
     NewLayoutChoice choice;
     choice.windowChoice = windows;
-    tessera::FillNewLayout(b, choice);
+    tessera::fillNewLayout(b, choice);
     return b;
 }
 
@@ -49,9 +49,9 @@ PixelRect deviceRect(const LayoutBlock& b, int i) { return RecordToRect(kDeviceS
 
 void storeShown(bool list, bool inspector)
 {
-    const auto settings = OpenSettings();
-    WriteSetting(*settings, Setting::WindowList, list);
-    WriteSetting(*settings, Setting::Inspector, inspector);
+    const auto settings = openSettings();
+    writeSetting(*settings, Setting::WindowList, list);
+    writeSetting(*settings, Setting::Inspector, inspector);
 }
 
 void clickRow(QTableView& table, int row, Qt::KeyboardModifiers modifiers = {})
@@ -74,7 +74,7 @@ void typeAndEnter(CFloatEdit* edit, const QString& text)
 class TestFrameDocks : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { ClearSettings(); }
+    void init() { clearSettings(); }
 
     void hiddenByDefaultShownBySettingsAndCommands()
     {
@@ -91,11 +91,11 @@ private Q_SLOTS:
             f.trigger(ID_VIEW_WINDOW_LIST);
             QVERIFY(!docks->windowList()->isHidden());
             QVERIFY(docks->source().awake());
-            QVERIFY(ReadSetting(*OpenSettings(), Setting::WindowList).toBool());
+            QVERIFY(readSetting(*openSettings(), Setting::WindowList).toBool());
             // Its own close button counts as the command does.
             docks->windowList()->close();
             QVERIFY(!f.frame().action(ID_VIEW_WINDOW_LIST)->isChecked());
-            QVERIFY(!ReadSetting(*OpenSettings(), Setting::WindowList).toBool());
+            QVERIFY(!readSetting(*openSettings(), Setting::WindowList).toBool());
             QVERIFY(!docks->source().awake());
         }
         storeShown(true, true);
@@ -117,7 +117,7 @@ private Q_SLOTS:
             AppFixture f;
             QVERIFY(f.started);
             f.frame().close();
-            QVERIFY(!OpenSettings()->contains(settingInfo(Setting::DockPlaces).key));
+            QVERIFY(!openSettings()->contains(settingInfo(Setting::DockPlaces).key));
         }
         {
             storeShown(true, false);
@@ -126,7 +126,7 @@ private Q_SLOTS:
             QVERIFY(f.showCanvas(700, 500));
             f.frame().addDockWidget(Qt::LeftDockWidgetArea, f.frame().docks()->windowList());
             f.frame().close();
-            QVERIFY(OpenSettings()->contains(settingInfo(Setting::DockPlaces).key));
+            QVERIFY(openSettings()->contains(settingInfo(Setting::DockPlaces).key));
         }
         {
             AppFixture f;
@@ -201,7 +201,7 @@ private Q_SLOTS:
         model.sort(WindowListModel::ZOrder, Qt::AscendingOrder);
         std::unique_ptr<QMimeData> data(model.mimeData({model.index(0, 0)}));
         QVERIFY(model.dropMimeData(data.get(), Qt::MoveAction, 4, 0, {}));
-        QCOMPARE(DrawingOrder(f.doc().block()), (std::vector<int32_t>{1, 2, 3, 0}));
+        QCOMPARE(drawingOrder(f.doc().block()), (std::vector<int32_t>{1, 2, 3, 0}));
         QVERIFY(f.doc().isModified());
         QVERIFY(f.frame().action(ID_EDIT_UNDO)->isEnabled());
         f.trigger(ID_EDIT_UNDO);

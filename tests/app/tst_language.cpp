@@ -42,7 +42,7 @@ namespace {
 // The texts that read the same in both languages, so that either language can be found from the other.
 const QStringList kBilingual = {QStringLiteral("语言 / Language"), QStringLiteral("中文")};
 
-bool HasChinese(const QString& text)
+bool hasChinese(const QString& text)
 {
     for (QChar c : text) {
         const char16_t u = c.unicode();
@@ -52,7 +52,7 @@ bool HasChinese(const QString& text)
     return false;
 }
 
-void CollectMenu(const QMenu* menu, QStringList& texts)
+void collectMenu(const QMenu* menu, QStringList& texts)
 {
     texts << menu->title();
     for (const QAction* a : menu->actions()) {
@@ -60,16 +60,16 @@ void CollectMenu(const QMenu* menu, QStringList& texts)
             continue;
         texts << a->text() << a->statusTip();
         if (a->menu())
-            CollectMenu(a->menu(), texts);
+            collectMenu(a->menu(), texts);
     }
 }
 
 // Every text the menu bar, the toolbars and the status bar show, in order.
-QStringList FrameTexts(CMainFrame& frame)
+QStringList frameTexts(CMainFrame& frame)
 {
     QStringList texts;
     for (const QAction* a : frame.menuBar()->actions())
-        CollectMenu(a->menu(), texts);
+        collectMenu(a->menu(), texts);
     for (const QToolBar* bar : {frame.mainToolBar(), frame.arrangeToolBar()})
         for (const QAction* a : bar->actions())
             if (!a->isSeparator())
@@ -78,28 +78,28 @@ QStringList FrameTexts(CMainFrame& frame)
     return texts;
 }
 
-QStringList ChineseTexts(const QStringList& texts)
+QStringList chineseTexts(const QStringList& texts)
 {
     QStringList found;
     for (const QString& t : texts)
-        if (HasChinese(t) && !kBilingual.contains(t))
+        if (hasChinese(t) && !kBilingual.contains(t))
             found << t;
     return found;
 }
 
-void StoreLanguage(const QString& value)
+void storeLanguage(const QString& value)
 {
-    const auto settings = OpenSettings();
-    WriteSetting(*settings, Setting::Language, value);
+    const auto settings = openSettings();
+    writeSetting(*settings, Setting::Language, value);
     settings->sync();
 }
 
-QString StoredLanguage() { return ReadSetting(*OpenSettings(), Setting::Language).toString(); }
+QString storedLanguage() { return readSetting(*openSettings(), Setting::Language).toString(); }
 
-void DeliverLanguageChange() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange); }
+void deliverLanguageChange() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange); }
 
 // The width a closed list needs to show `text` whole.
-int ComboWidthFor(const QComboBox& combo, const QString& text)
+int comboWidthFor(const QComboBox& combo, const QString& text)
 {
     QStyleOptionComboBox opt;
     opt.initFrom(&combo);
@@ -112,7 +112,7 @@ int ComboWidthFor(const QComboBox& combo, const QString& text)
 
 // What of the dialog is cut or hidden: a label, button or list item wider than its widget, a widget reaching
 // out of the dialog, or two widgets on top of each other.
-QStringList Misfits(QDialog& dialog)
+QStringList misfitsIn(QDialog& dialog)
 {
     QStringList found;
     const QList<QWidget*> children = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -131,10 +131,10 @@ QStringList Misfits(QDialog& dialog)
             needed = button->sizeHint().width();
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
             for (int i = 0; i < combo->count(); ++i) {
-                if (ComboWidthFor(*combo, combo->itemText(i)) > combo->width())
+                if (comboWidthFor(*combo, combo->itemText(i)) > combo->width())
                     found << QStringLiteral("list item '%1' (%2 > %3)")
                                  .arg(combo->itemText(i))
-                                 .arg(ComboWidthFor(*combo, combo->itemText(i)))
+                                 .arg(comboWidthFor(*combo, combo->itemText(i)))
                                  .arg(combo->width());
             }
         }
@@ -153,7 +153,7 @@ QStringList Misfits(QDialog& dialog)
 
 enum class DialogKind { NewLayout, Rename, PropertiesEdgeCrop, PropertiesRegionCrop, ProjectNumber, About };
 
-WindowRecord CroppedRecord(uint8_t cropType)
+WindowRecord croppedRecord(uint8_t cropType)
 {
     WindowRecord rec;
     WindowRecordView r = rec.view();
@@ -166,13 +166,13 @@ WindowRecord CroppedRecord(uint8_t cropType)
     return rec;
 }
 
-std::unique_ptr<QDialog> OpenDialog(DialogKind kind, Prompts& prompts)
+std::unique_ptr<QDialog> openDialog(DialogKind kind, Prompts& prompts)
 {
     switch (kind) {
     case DialogKind::NewLayout: return std::make_unique<CDlgNewSplit>(CDlgNewSplit::Mode::NewLayout);
     case DialogKind::Rename: return std::make_unique<CDlgNewSplit>(CDlgNewSplit::Mode::Rename);
-    case DialogKind::PropertiesEdgeCrop: return std::make_unique<CDlgSplitInfo>(prompts, 35, CroppedRecord(1));
-    case DialogKind::PropertiesRegionCrop: return std::make_unique<CDlgSplitInfo>(prompts, 35, CroppedRecord(2));
+    case DialogKind::PropertiesEdgeCrop: return std::make_unique<CDlgSplitInfo>(prompts, 35, croppedRecord(1));
+    case DialogKind::PropertiesRegionCrop: return std::make_unique<CDlgSplitInfo>(prompts, 35, croppedRecord(2));
     case DialogKind::ProjectNumber: return std::make_unique<CDlgProjNum>(prompts);
     case DialogKind::About: return std::make_unique<CAboutDlg>();
     }
@@ -190,10 +190,10 @@ class TestLanguage : public QObject {
 private Q_SLOTS:
     void init()
     {
-        (void)PrivateHome();
-        ClearSettings();
+        (void)privateHome();
+        clearSettings();
     }
-    void cleanupTestCase() { InstallLanguage(Language::Chinese); }
+    void cleanupTestCase() { installLanguage(Language::Chinese); }
 
     void cLocaleStartsInChinese();
     void storedEnglishStartsInEnglish();
@@ -207,24 +207,24 @@ void TestLanguage::cLocaleStartsInChinese()
     QVERIFY2(QLocale::system().language() == QLocale::C, "the test runs under the C locale (tests/CMakeLists.txt)");
     AppFixture f;
     QVERIFY(f.started);
-    QCOMPARE(InstalledLanguage(), Language::Chinese);
+    QCOMPARE(installedLanguage(), Language::Chinese);
     QCOMPARE(f.frame().menu(0)->title(), QStringLiteral("文件(&F)"));
     QCOMPARE(f.frame().messageText(), QStringLiteral("就绪"));
     QVERIFY(f.frame().action(ID_LANGUAGE_CHINESE)->isChecked());
     QVERIFY(!f.frame().action(ID_LANGUAGE_ENGLISH)->isChecked());
     // Nothing is stored until the user chooses.
-    QCOMPARE(StoredLanguage(), QString());
+    QCOMPARE(storedLanguage(), QString());
 }
 
 void TestLanguage::storedEnglishStartsInEnglish()
 {
-    StoreLanguage(QStringLiteral("en"));
+    storeLanguage(QStringLiteral("en"));
     AppFixture f;
     QVERIFY(f.started);
-    QCOMPARE(InstalledLanguage(), Language::English);
+    QCOMPARE(installedLanguage(), Language::English);
     CMainFrame& frame = f.frame();
-    const QStringList texts = FrameTexts(frame);
-    QCOMPARE(ChineseTexts(texts), QStringList());
+    const QStringList texts = frameTexts(frame);
+    QCOMPARE(chineseTexts(texts), QStringList());
     QCOMPARE(frame.menu(0)->title(), QStringLiteral("&File"));
     QCOMPARE(frame.action(ID_FILE_NEW)->text(), QStringLiteral("&New\tCtrl+N"));
     QCOMPARE(frame.action(ID_FILE_SAVE)->toolTip(), QStringLiteral("Save"));
@@ -252,7 +252,7 @@ void TestLanguage::liveSwitchKeepsDocumentAndSelection()
     AppFixture f;
     QVERIFY(f.started);
     CMainFrame& frame = f.frame();
-    const QStringList chinese = FrameTexts(frame);
+    const QStringList chinese = frameTexts(frame);
 
     frame.checks()->setPanelShown(true);
     f.trigger(ID_WINDOW_ADD);
@@ -272,11 +272,11 @@ void TestLanguage::liveSwitchKeepsDocumentAndSelection()
     };
 
     f.trigger(ID_LANGUAGE_ENGLISH);
-    DeliverLanguageChange();
-    QCOMPARE(InstalledLanguage(), Language::English);
-    QCOMPARE(StoredLanguage(), QStringLiteral("en"));
-    const QStringList english = FrameTexts(frame);
-    QCOMPARE(ChineseTexts(english), QStringList());
+    deliverLanguageChange();
+    QCOMPARE(installedLanguage(), Language::English);
+    QCOMPARE(storedLanguage(), QStringLiteral("en"));
+    const QStringList english = frameTexts(frame);
+    QCOMPARE(chineseTexts(english), QStringList());
     QCOMPARE(english.size(), chinese.size());
     QCOMPARE(frame.menu(1)->title(), QStringLiteral("&Edit"));
     QVERIFY2(frame.messageText().startsWith(QStringLiteral("Selected: Window 2, Z order: ")),
@@ -288,15 +288,15 @@ void TestLanguage::liveSwitchKeepsDocumentAndSelection()
     QCOMPARE(panel->windowTitle(), QStringLiteral("Check Results"));
     QVERIFY(panel->list()->count() > 0);
     for (int i = 0; i < panel->list()->count(); ++i)
-        QVERIFY2(!HasChinese(panel->list()->item(i)->text()), qPrintable(panel->list()->item(i)->text()));
+        QVERIFY2(!hasChinese(panel->list()->item(i)->text()), qPrintable(panel->list()->item(i)->text()));
     documentKept();
 
     f.trigger(ID_LANGUAGE_CHINESE);
-    DeliverLanguageChange();
-    QCOMPARE(InstalledLanguage(), Language::Chinese);
-    QCOMPARE(StoredLanguage(), QStringLiteral("zh_CN"));
+    deliverLanguageChange();
+    QCOMPARE(installedLanguage(), Language::Chinese);
+    QCOMPARE(storedLanguage(), QStringLiteral("zh_CN"));
     // Back to exactly the Chinese texts, but for the status pane, which shows the selection.
-    QStringList back = FrameTexts(frame);
+    QStringList back = frameTexts(frame);
     QCOMPARE(frame.messageText(), chineseStatus);
     QCOMPARE(panel->windowTitle(), QStringLiteral("检查结果"));
     QCOMPARE(back.mid(0, back.size() - 2), chinese.mid(0, chinese.size() - 2));
@@ -340,12 +340,12 @@ void TestLanguage::dialogsShowEveryTextWhole()
     QFETCH(DialogKind, kind);
     QFETCH(int, designWidth);
     QFETCH(int, pictureWidth);
-    InstallLanguage(language);
+    installLanguage(language);
     ScriptedPrompts prompts;
-    const std::unique_ptr<QDialog> dialog = OpenDialog(kind, prompts);
+    const std::unique_ptr<QDialog> dialog = openDialog(kind, prompts);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-    const QStringList misfits = Misfits(*dialog);
+    const QStringList misfits = misfitsIn(*dialog);
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral("; "))));
     if (language == Language::Chinese)
         QCOMPARE(dialog->width(),
@@ -353,16 +353,16 @@ void TestLanguage::dialogsShowEveryTextWhole()
     if (language == Language::English) {
         QStringList chineseLeft;
         for (const QWidget* w : dialog->findChildren<QWidget*>()) {
-            if (const auto* label = qobject_cast<const QLabel*>(w); label && HasChinese(label->text()))
+            if (const auto* label = qobject_cast<const QLabel*>(w); label && hasChinese(label->text()))
                 chineseLeft << label->text();
-            if (const auto* button = qobject_cast<const QAbstractButton*>(w); button && HasChinese(button->text()))
+            if (const auto* button = qobject_cast<const QAbstractButton*>(w); button && hasChinese(button->text()))
                 chineseLeft << button->text();
             if (const auto* combo = qobject_cast<const QComboBox*>(w))
                 for (int i = 0; i < combo->count(); ++i)
-                    if (HasChinese(combo->itemText(i)))
+                    if (hasChinese(combo->itemText(i)))
                         chineseLeft << combo->itemText(i);
         }
-        if (HasChinese(dialog->windowTitle()))
+        if (hasChinese(dialog->windowTitle()))
             chineseLeft << dialog->windowTitle();
         QCOMPARE(chineseLeft, QStringList());
     }

@@ -76,7 +76,7 @@ std::function<int(QDialog&)> nameTemplate(const QString& name)
 {
     return [=](QDialog& d) {
         auto& dlg = dynamic_cast<TemplateNameDialog&>(d);
-        TypeText(dlg.nameEdit(), name);
+        typeText(dlg.nameEdit(), name);
         dlg.okButton()->click();
         return dlg.result();
     };
@@ -113,7 +113,7 @@ private:
 
 void TestLayoutToolCommands::init()
 {
-    ClearSettings();
+    clearSettings();
     QDir(TemplateStore::defaultFolder()).removeRecursively();
     m_f = std::make_unique<AppFixture>();
     QVERIFY(m_f->started);
@@ -343,13 +343,13 @@ void TestLayoutToolCommands::templateSavedAndUsedForANewLayout()
     // The new-layout dialog lists it after the presets; chosen, it makes the layout under the typed name.
     m_f->prompts.dialogs.push_back([](QDialog& d) {
         auto& dlg = dynamic_cast<CDlgNewSplit&>(d);
-        TypeText(dlg.nameEdit(), QStringLiteral("大厅"));
+        typeText(dlg.nameEdit(), QStringLiteral("大厅"));
         dlg.windowList()->setCurrentIndex(CDlgNewSplit::kFirstTemplateItem);
         dlg.okButton()->click();
         return dlg.result();
     });
     QVERIFY(m_f->controller().OnNewDocument());
-    QCOMPARE(ReadLayoutName(doc().block()), QStringLiteral("大厅"));
+    QCOMPARE(readLayoutName(doc().block()), QStringLiteral("大厅"));
     const LayoutBlock expected = TemplateStore::newLayoutFrom(house, QStringLiteral("大厅"));
     QVERIFY(std::ranges::equal(doc().block().bytes(), expected.bytes()));
     QVERIFY(doc().isModified());

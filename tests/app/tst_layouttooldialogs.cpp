@@ -26,13 +26,13 @@ namespace {
 LayoutBlock preset(int windows, const QString& name = QString())
 {
     LayoutBlock b;
-    FillNewLayout(b, {name, windows, true});
+    fillNewLayout(b, {name, windows, true});
     return b;
 }
 
 QImage drawn(const LayoutBlock& b)
 {
-    return CanvasPainter(CDlgNewSplit::kThumbnailLabelPixels).RenderImage(b, CDlgNewSplit::kThumbnailSize);
+    return CanvasPainter(CDlgNewSplit::kThumbnailLabelPixels).renderImage(b, CDlgNewSplit::kThumbnailSize);
 }
 
 } // namespace
@@ -40,7 +40,7 @@ QImage drawn(const LayoutBlock& b)
 class TestLayoutToolDialogs : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { (void)PrivateHome(); }
+    void init() { (void)privateHome(); }
 
     // OK follows the core's refusal as the fields change, and its reason is shown.
     void splitDialogShowsWhyAGridIsRefused()
@@ -88,7 +88,7 @@ private Q_SLOTS:
         QFETCH(bool, reasonShown);
         TemplateNameDialog dlg(TemplateNameDialog::Mode::SaveAs);
         QCOMPARE(dlg.windowTitle(), QStringLiteral("另存为模板"));
-        TypeText(dlg.nameEdit(), typed);
+        typeText(dlg.nameEdit(), typed);
         QCOMPARE(dlg.name(), typed);
         QCOMPARE(dlg.okButton()->isEnabled(), ok);
         QCOMPARE(!dlg.problemLabel()->text().isEmpty(), reasonShown);
@@ -142,12 +142,12 @@ private Q_SLOTS:
         QVERIFY(dlg.okButton()->isEnabled());
         QVERIFY(!dlg.fillCheck()->isEnabled());
         QCOMPARE(dlg.thumbnail(), drawn(saved));
-        TypeText(dlg.nameEdit(), QStringLiteral("新名"));
+        typeText(dlg.nameEdit(), QStringLiteral("新名"));
         QTest::mouseClick(dlg.okButton(), Qt::LeftButton);
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QVERIFY(dlg.fromTemplate());
         const LayoutBlock made = dlg.templateLayout();
-        QCOMPARE(ReadLayoutName(made), QStringLiteral("新名"));
+        QCOMPARE(readLayoutName(made), QStringLiteral("新名"));
         QVERIFY(made == TemplateStore::newLayoutFrom(saved, QStringLiteral("新名")));
     }
 

@@ -29,37 +29,37 @@ LayoutBlock OneWindow(uint8_t aspect, uint8_t cropType = 0)
     return block;
 }
 
-QImage Render(const LayoutBlock& block, double aspect, QSize size = QSize(1600, 900))
+QImage render(const LayoutBlock& block, double aspect, QSize size = QSize(1600, 900))
 {
     const PreviewPicture picture(aspect);
     CanvasPainter painter;
     painter.setPreview(&picture);
-    return painter.RenderImage(block, size);
+    return painter.renderImage(block, size);
 }
 
 // The test picture's circle is filled with this grey.
-bool InCircle(QColor c) { return std::abs(c.red() - 40) < 12 && std::abs(c.green() - 40) < 12 && c.blue() < 60; }
+bool inCircle(QColor c) { return std::abs(c.red() - 40) < 12 && std::abs(c.green() - 40) < 12 && c.blue() < 60; }
 
 // Width over height of the circle drawn around the image's centre: from the first to the last pixel of its fill
 // on the middle row and the middle column (the number inside leaves both ends in the fill).
-double CircleShape(const QImage& image)
+double circleShape(const QImage& image)
 {
     const int cx = image.width() / 2, cy = image.height() / 2;
     int left = -1, right = -1, top = -1, bottom = -1;
     for (int x = 0; x < image.width(); ++x)
-        if (InCircle(image.pixelColor(x, cy)))
+        if (inCircle(image.pixelColor(x, cy)))
             (left < 0 ? left : right) = x;
     for (int y = 0; y < image.height(); ++y)
-        if (InCircle(image.pixelColor(cx, y)))
+        if (inCircle(image.pixelColor(cx, y)))
             (top < 0 ? top : bottom) = y;
     if (left < 0 || right < 0 || top < 0 || bottom < 0)
         return 0;
     return double(right - left) / double(bottom - top);
 }
 
-bool IsBlack(QColor c) { return c.red() < 16 && c.green() < 16 && c.blue() < 16; }
+bool isBlack(QColor c) { return c.red() < 16 && c.green() < 16 && c.blue() < 16; }
 
-QColor Bar(int i) { return PreviewPicture::barColors()[size_t(i)]; }
+QColor bar(int i) { return PreviewPicture::barColors()[size_t(i)]; }
 
 } // namespace
 
@@ -69,22 +69,22 @@ private Q_SLOTS:
     void letterboxedFourByThreeShowsBarsLeftAndRight()
     {
         // 4:3 kept whole in 16:9: the picture is 1200 wide from x 200; black outside.
-        const QImage image = Render(OneWindow(1), 4.0 / 3.0);
-        QVERIFY(IsBlack(image.pixelColor(100, 450)));
-        QVERIFY(IsBlack(image.pixelColor(1500, 450)));
-        QVERIFY(IsBlack(image.pixelColor(196, 100)));
-        QCOMPARE(image.pixelColor(204, 100), Bar(0));  // the first bar starts at the picture's left edge
-        QCOMPARE(image.pixelColor(1396, 100), Bar(6)); // the last ends at its right edge
-        QVERIFY(IsBlack(image.pixelColor(1404, 100)));
+        const QImage image = render(OneWindow(1), 4.0 / 3.0);
+        QVERIFY(isBlack(image.pixelColor(100, 450)));
+        QVERIFY(isBlack(image.pixelColor(1500, 450)));
+        QVERIFY(isBlack(image.pixelColor(196, 100)));
+        QCOMPARE(image.pixelColor(204, 100), bar(0));  // the first bar starts at the picture's left edge
+        QCOMPARE(image.pixelColor(1396, 100), bar(6)); // the last ends at its right edge
+        QVERIFY(isBlack(image.pixelColor(1404, 100)));
     }
 
     void fillingCutsTheExcess()
     {
         // 4:3 covering 16:9: 1600 wide, no bars; the bars are 1600 / 7 wide.
-        const QImage image = Render(OneWindow(2), 4.0 / 3.0);
-        QCOMPARE(image.pixelColor(5, 100), Bar(0));
-        QCOMPARE(image.pixelColor(1594, 100), Bar(6));
-        QCOMPARE(image.pixelColor(235, 100), Bar(1));
+        const QImage image = render(OneWindow(2), 4.0 / 3.0);
+        QCOMPARE(image.pixelColor(5, 100), bar(0));
+        QCOMPARE(image.pixelColor(1594, 100), bar(6));
+        QCOMPARE(image.pixelColor(235, 100), bar(1));
     }
 
     void stretchedAndNotSetFillTheWindow_data()
@@ -97,9 +97,9 @@ private Q_SLOTS:
     void stretchedAndNotSetFillTheWindow()
     {
         QFETCH(int, mode);
-        const QImage image = Render(OneWindow(uint8_t(mode)), 9.0 / 16.0);
-        QCOMPARE(image.pixelColor(5, 100), Bar(0));
-        QCOMPARE(image.pixelColor(1594, 100), Bar(6));
+        const QImage image = render(OneWindow(uint8_t(mode)), 9.0 / 16.0);
+        QCOMPARE(image.pixelColor(5, 100), bar(0));
+        QCOMPARE(image.pixelColor(1594, 100), bar(6));
     }
 
     void aStretchIsDrawnAsAStretch_data()
@@ -126,21 +126,21 @@ private Q_SLOTS:
         QFETCH(double, aspect);
         QFETCH(QSize, canvas);
         QFETCH(double, shape);
-        const double drawn = CircleShape(Render(OneWindow(uint8_t(mode)), aspect, canvas));
+        const double drawn = circleShape(render(OneWindow(uint8_t(mode)), aspect, canvas));
         QVERIFY2(std::abs(drawn - shape) < 0.02 * shape, qPrintable(QString::number(drawn)));
     }
 
     void sourceAspectsDifferWhenStretched()
     {
-        QVERIFY(Render(OneWindow(6), 16.0 / 9.0) != Render(OneWindow(6), 4.0 / 3.0));
+        QVERIFY(render(OneWindow(6), 16.0 / 9.0) != render(OneWindow(6), 4.0 / 3.0));
     }
 
     void aViewOfOtherProportionsDistortsPictureAndWindowsAlike()
     {
         // A 16:9 picture kept whole fills a full-screen window on the device, so it fills it on a 4:3 canvas too.
-        const QImage image = Render(OneWindow(1), 16.0 / 9.0, QSize(1200, 900));
-        QCOMPARE(image.pixelColor(5, 5), Bar(0));
-        QCOMPARE(image.pixelColor(1194, 894), Bar(6));
+        const QImage image = render(OneWindow(1), 16.0 / 9.0, QSize(1200, 900));
+        QCOMPARE(image.pixelColor(5, 5), bar(0));
+        QCOMPARE(image.pixelColor(1194, 894), bar(6));
     }
 
     void crops()
@@ -150,11 +150,11 @@ private Q_SLOTS:
         LayoutBlock edge = OneWindow(1, 1);
         edge.record(0).entry(Axis::X).setCropMode(1);
         edge.record(0).entry(Axis::X).setCropPercent(100.0f / 7.0f);
-        QImage image = Render(edge, 16.0 / 9.0);
+        QImage image = render(edge, 16.0 / 9.0);
         const int shownWidth = 1600 * 6 / 7; // 1371
         const int left = (1600 - shownWidth) / 2;
-        QVERIFY(IsBlack(image.pixelColor(left - 4, 100)));
-        QCOMPARE(image.pixelColor(left + 4, 100), Bar(1));
+        QVERIFY(isBlack(image.pixelColor(left - 4, 100)));
+        QCOMPARE(image.pixelColor(left + 4, 100), bar(1));
         // Region crop of the sixth and seventh bars, stretched: they fill the window.
         LayoutBlock region = OneWindow(0, 2);
         for (Axis a : {Axis::X, Axis::Y, Axis::W, Axis::H})
@@ -162,14 +162,14 @@ private Q_SLOTS:
         region.record(0).entry(Axis::X).setCropPercent(500.0f / 7.0f);
         region.record(0).entry(Axis::W).setCropPercent(200.0f / 7.0f);
         region.record(0).entry(Axis::H).setCropPercent(100.0f);
-        image = Render(region, 16.0 / 9.0);
-        QCOMPARE(image.pixelColor(5, 100), Bar(5));
-        QCOMPARE(image.pixelColor(1594, 100), Bar(6));
+        image = render(region, 16.0 / 9.0);
+        QCOMPARE(image.pixelColor(5, 100), bar(5));
+        QCOMPARE(image.pixelColor(1594, 100), bar(6));
     }
 
     void offByDefault()
     {
-        const QImage image = CanvasPainter().RenderImage(OneWindow(1), QSize(1600, 900));
+        const QImage image = CanvasPainter().renderImage(OneWindow(1), QSize(1600, 900));
         QCOMPARE(image.pixelColor(100, 450), CanvasPainter::kFillColor);
     }
 };

@@ -23,7 +23,7 @@ using namespace tessera::test;
 namespace {
 
 // Rows of `image` holding at least one pixel of `color`.
-int RowsWith(const QImage& image, QColor color, const QRect& within)
+int rowsWith(const QImage& image, QColor color, const QRect& within)
 {
     int rows = 0;
     for (int y = within.top(); y <= within.bottom(); ++y) {
@@ -42,7 +42,7 @@ LayoutBlock Preset(int windows)
     LayoutBlock block;
     NewLayoutChoice choice;
     choice.windowChoice = windows;
-    FillNewLayout(block, choice);
+    fillNewLayout(block, choice);
     return block;
 }
 
@@ -65,28 +65,28 @@ private Q_SLOTS:
     {
         QFETCH(QRect, page);
         QFETCH(QRect, area);
-        QCOMPARE(LayoutPrintout::DrawingArea(page), area);
+        QCOMPARE(LayoutPrintout::drawingArea(page), area);
     }
 
     void labelsScaleWithTheDrawing()
     {
         // A page four times the canvas gets labels four times the screen's.
         const LayoutPrintout::ScreenScale screen{1444, 33};
-        QCOMPARE(LayoutPrintout::LabelPixelSize(1444, screen), 33);
-        QCOMPARE(LayoutPrintout::LabelPixelSize(4 * 1444, screen), 132);
+        QCOMPARE(LayoutPrintout::labelPixelSize(1444, screen), 33);
+        QCOMPARE(LayoutPrintout::labelPixelSize(4 * 1444, screen), 132);
 
         QImage page(2000, 2800, QImage::Format_RGB32);
         page.fill(Qt::white);
         QPainter painter(&page);
-        LayoutPrintout::PaintPage(painter, page.rect(), Preset(1), {}, -1, screen);
+        LayoutPrintout::paintPage(painter, page.rect(), Preset(1), {}, -1, screen);
         painter.end();
-        const QRect area = LayoutPrintout::DrawingArea(page.rect());
+        const QRect area = LayoutPrintout::drawingArea(page.rect());
         // The fill covers the drawing and nothing outside it.
         QCOMPARE(page.pixelColor(area.center()), CanvasPainter::kFillColor);
         QCOMPARE(page.pixelColor(area.center().x(), area.top() - 1), QColor(Qt::white));
         QCOMPARE(page.pixelColor(area.center().x(), area.bottom() + 1), QColor(Qt::white));
         // The label is about as tall against the drawing as on screen (33 pixels on a 1444-pixel canvas).
-        const int labelRows = RowsWith(page, CanvasPainter::kLabelColor, area);
+        const int labelRows = rowsWith(page, CanvasPainter::kLabelColor, area);
         const int expected = 33 * area.width() / 1444;
         QVERIFY2(labelRows > expected / 2 && labelRows <= expected,
                  qPrintable(QStringLiteral("label %1 rows high, expected about %2").arg(labelRows).arg(expected)));
@@ -104,7 +104,7 @@ private Q_SLOTS:
             QSKIP("this machine has a printer");
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("print.split"));
-        QVERIFY(SaveSplitFile(file, Preset(4)).ok());
+        QVERIFY(saveSplitFile(file, Preset(4)).ok());
         AppFixture f({QStringLiteral("tessera"), QStringLiteral("--print"), file});
         QVERIFY(!f.started);
         QCOMPARE(f.app->exitCode(), 1);

@@ -475,13 +475,13 @@ private Q_SLOTS:
         NewLayoutChoice choice;
         choice.windowChoice = 36;
         LayoutBlock b = fx.doc().block();
-        QVERIFY(FillNewLayout(b, choice));
+        QVERIFY(fillNewLayout(b, choice));
         fx.load(b);
         const std::optional<PixelRect> r17 = fx.view().hitCache().rectOf(16);
         QVERIFY(r17);
         const QPoint centre((r17->left + r17->right) / 2, (r17->top + r17->bottom) / 2);
 
-        fx.prompts.dialogs.push_back(CancelDialog());
+        fx.prompts.dialogs.push_back(cancelDialog());
         fx.trigger(ID_WINDOW_INFO_FIRST + 16);
 
         fx.prompts.dialogs.push_back([](QDialog& dlg) {
@@ -495,7 +495,7 @@ private Q_SLOTS:
         QCOMPARE(fx.doc().primaryWindow(), 16);
         QCOMPARE(fx.doc().block().record(16).zOrder(), uint8_t(42));
         QCOMPARE(fx.doc().history().undoDepth(), size_t(1));
-        QCOMPARE(fx.frame().messageText(), WindowInfoText(fx.doc().block(), 16));
+        QCOMPARE(fx.frame().messageText(), windowInfoText(fx.doc().block(), 16));
         QVERIFY(fx.frame().messageText().contains(u"42"_qs));
     }
 };

@@ -31,7 +31,7 @@ const QString kTarget = QStringLiteral("升级包信息");
 const QString kSuccess = QStringLiteral("发布升级包文件成功！MD5校验码：");
 
 // A dialog script for the target dialog: types the number into the cleared field, picks the slot, presses OK.
-std::function<int(QDialog&)> FillTarget(const QString& number, int slot)
+std::function<int(QDialog&)> fillTarget(const QString& number, int slot)
 {
     return [=](QDialog& d) {
         auto& dlg = dynamic_cast<CDlgProjNum&>(d);
@@ -45,7 +45,7 @@ std::function<int(QDialog&)> FillTarget(const QString& number, int slot)
 
 QByteArray expectedPackage(const QString& number, int slot, const LayoutBlock& block)
 {
-    const auto package = BuildUpgradePackage(number, DevicePathForSlot(slot), block);
+    const auto package = buildUpgradePackage(number, devicePathForSlot(slot), block);
     return package ? package->bytes() : QByteArray();
 }
 
@@ -55,7 +55,7 @@ class TestPublish : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { ClearSettings(); }
+    void init() { clearSettings(); }
 
     void dialogOpensWithDefaults();
     void dialogAcceptance_data();
@@ -88,8 +88,8 @@ void TestPublish::dialogOpensWithDefaults()
     QCOMPARE(dlg.slotList()->currentIndex(), 0);
     dlg.okButton()->click();
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
-    QCOMPARE(dlg.GetProjectNumber(), QStringLiteral("9999"));
-    QCOMPARE(dlg.GetDevicePath(), QStringLiteral("/app/user-defined.split"));
+    QCOMPARE(dlg.projectNumber(), QStringLiteral("9999"));
+    QCOMPARE(dlg.devicePath(), QStringLiteral("/app/user-defined.split"));
     QVERIFY(prompts.messages.empty());
 }
 
@@ -117,7 +117,7 @@ void TestPublish::dialogAcceptance()
     dlg.okButton()->click();
     if (accepted) {
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
-        QCOMPARE(dlg.GetProjectNumber(), text);
+        QCOMPARE(dlg.projectNumber(), text);
         QVERIFY(prompts.messages.empty());
         return;
     }
@@ -151,7 +151,7 @@ void TestPublish::dialogSlots()
     dlg.slotList()->setCurrentIndex(slot);
     dlg.okButton()->click();
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
-    QCOMPARE(dlg.GetDevicePath(), path);
+    QCOMPARE(dlg.devicePath(), path);
 }
 
 void TestPublish::correctedNumberIsHandedBack()
@@ -167,8 +167,8 @@ void TestPublish::correctedNumberIsHandedBack()
     dlg.okButton()->click();
     QCOMPARE(prompts.messages.size(), size_t(1));
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
-    QCOMPARE(dlg.GetProjectNumber(), QStringLiteral("0042"));
-    QCOMPARE(dlg.GetDevicePath(), QStringLiteral("/app/additional-user-defined3.split"));
+    QCOMPARE(dlg.projectNumber(), QStringLiteral("0042"));
+    QCOMPARE(dlg.devicePath(), QStringLiteral("/app/additional-user-defined3.split"));
 }
 
 void TestPublish::fieldRefusesNonDigits()
@@ -194,7 +194,7 @@ void TestPublish::unsavedDocumentPublishesAs()
     QVERIFY(f.started);
     QTemporaryDir dir;
     const QString chosen = dir.filePath(QStringLiteral("chosen.img"));
-    f.prompts.dialogs.push_back(FillTarget(QStringLiteral("0001"), 1));
+    f.prompts.dialogs.push_back(fillTarget(QStringLiteral("0001"), 1));
     f.prompts.savePaths.push_back(chosen);
     const QDate before = QDate::currentDate();
     f.trigger(ID_PUBLISH);
@@ -206,7 +206,7 @@ void TestPublish::unsavedDocumentPublishesAs()
     QVERIFY(ask.save);
     // An existing package of the chosen name is replaced without a question.
     QVERIFY(ask.noOverwriteQuestion);
-    QVERIFY2(ask.proposedPath == DefaultPackageFileName(before) || ask.proposedPath == DefaultPackageFileName(after),
+    QVERIFY2(ask.proposedPath == defaultPackageFileName(before) || ask.proposedPath == defaultPackageFileName(after),
              qPrintable(ask.proposedPath));
     QCOMPARE(ask.filter, QStringLiteral("升级包文件 (*.img);;All Files (*.*)"));
     QCOMPARE(ask.defaultSuffix, QStringLiteral("img"));
@@ -244,10 +244,10 @@ void TestPublish::cancelWritesNothing()
     const QString savedBefore = QString::fromLatin1(readAll(split).toHex());
 
     if (atSaveDialog) {
-        f.prompts.dialogs.push_back(FillTarget(QStringLiteral("9999"), 0));
+        f.prompts.dialogs.push_back(fillTarget(QStringLiteral("9999"), 0));
         f.prompts.savePaths.push_back(QString()); // Cancel
     } else {
-        f.prompts.dialogs.push_back(CancelDialog());
+        f.prompts.dialogs.push_back(cancelDialog());
     }
     f.trigger(command);
     QCOMPARE(f.prompts.dialogTitles, QStringList{kTarget});
@@ -273,7 +273,7 @@ void TestPublish::savedDocumentPublishesBesideItself()
     narrowed.record(0).entry(Axis::W).setFraction(0.5);
     QVERIFY(f.edit(narrowed));
     f.prompts.clearRecords();
-    f.prompts.dialogs.push_back(FillTarget(QStringLiteral("2018"), 3));
+    f.prompts.dialogs.push_back(fillTarget(QStringLiteral("2018"), 3));
     f.trigger(ID_PUBLISH);
 
     QCOMPARE(f.prompts.dialogTitles, QStringList{kTarget});
@@ -298,7 +298,7 @@ void TestPublish::dialogStartsAfreshEachTime()
     QTemporaryDir dir;
     QVERIFY(f.controller().DoSave(dir.filePath(QStringLiteral("a.split"))));
     f.prompts.clearRecords();
-    f.prompts.dialogs.push_back(FillTarget(QStringLiteral("1234"), 2));
+    f.prompts.dialogs.push_back(fillTarget(QStringLiteral("1234"), 2));
     f.trigger(ID_PUBLISH);
     QString seenText;
     int seenSlot = -1;
@@ -335,7 +335,7 @@ void TestPublish::writeFailureKeepsOldPackage()
     const QByteArray old = QByteArray(1316, 'k');
     if (limit >= 0)
         QVERIFY(writeAll(target, old));
-    f.prompts.dialogs.push_back(FillTarget(QStringLiteral("9999"), 0));
+    f.prompts.dialogs.push_back(fillTarget(QStringLiteral("9999"), 0));
     f.prompts.savePaths.push_back(target);
     {
         std::optional<FileSizeLimit> fsize;
@@ -386,7 +386,7 @@ void TestPublish::layoutWithErrorsAsksFirst()
     narrow.record(0).entry(Axis::W).setPixels(40);
     QVERIFY(f.edit(narrow));
     f.prompts.clearRecords();
-    f.prompts.dialogs.push_back(FillTarget(QStringLiteral("2018"), 0));
+    f.prompts.dialogs.push_back(fillTarget(QStringLiteral("2018"), 0));
     f.prompts.savePaths.push_back(package);
     f.trigger(command);
     QCOMPARE(f.prompts.messages.size(), size_t(1));
@@ -401,7 +401,7 @@ void TestPublish::layoutWithErrorsAsksFirst()
     f.prompts.clearRecords();
     f.prompts.answers.push_back(yes ? QMessageBox::Yes : QMessageBox::No);
     if (yes) {
-        f.prompts.dialogs.push_back(FillTarget(QStringLiteral("2018"), 0));
+        f.prompts.dialogs.push_back(fillTarget(QStringLiteral("2018"), 0));
         f.prompts.savePaths.push_back(package);
     }
     f.trigger(command);

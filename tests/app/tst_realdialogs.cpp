@@ -27,7 +27,7 @@ namespace {
 
 // Runs `inspect` on the modal dialog of type T as soon as it is shown (polling, since exec() owns the loop).
 template <typename T>
-void WhenShown(std::function<void(T*)> inspect)
+void whenShown(std::function<void(T*)> inspect)
 {
     auto* timer = new QTimer;
     timer->setInterval(10);
@@ -48,8 +48,8 @@ class TestRealDialogs : public QObject {
 private Q_SLOTS:
     void init()
     {
-        (void)PrivateHome();
-        ClearSettings();
+        (void)privateHome();
+        clearSettings();
     }
 
     void messageTextIsPlain()
@@ -57,7 +57,7 @@ private Q_SLOTS:
         const QString name = QStringLiteral("<font size=7>大</font>\n第二行.split");
         Qt::TextFormat format = Qt::AutoText;
         QString shown;
-        WhenShown<QMessageBox>([&](QMessageBox* box) {
+        whenShown<QMessageBox>([&](QMessageBox* box) {
             format = box->textFormat();
             for (QLabel* label : box->findChildren<QLabel*>()) {
                 if (label->text().contains(QStringLiteral("第二行")))
@@ -81,7 +81,7 @@ private Q_SLOTS:
         QStringList filters;
         const auto startOfOpen = [&]() -> QString {
             QString start;
-            WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+            whenShown<QFileDialog>([&](QFileDialog* dialog) {
                 start = dialog->directory().absolutePath();
                 filters = dialog->nameFilters();
                 dialog->reject();
@@ -97,7 +97,7 @@ private Q_SLOTS:
 
         // The folder last chosen in a dialog is kept in the settings store.
         const QString chosen = QDir(elsewhere.path()).filePath(QStringLiteral("a.split"));
-        WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+        whenShown<QFileDialog>([&](QFileDialog* dialog) {
             // Typed as a user would type it (selectFile() settles asynchronously).
             auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             QVERIFY(nameEdit);
@@ -109,13 +109,13 @@ private Q_SLOTS:
                  chosen);
         QDir::setCurrent(QDir::rootPath());
         QCOMPARE(startOfOpen(), QDir(elsewhere.path()).absolutePath());
-        QCOMPARE(ReadSetting(*OpenSettings(), Setting::LastFolder).toString(), QDir(elsewhere.path()).absolutePath());
+        QCOMPARE(readSetting(*openSettings(), Setting::LastFolder).toString(), QDir(elsewhere.path()).absolutePath());
 
         // A document with a path: its folder, and a proposed bare name lands there.
         documentPath = QDir(documents.path()).filePath(QStringLiteral("hall.split"));
         QCOMPARE(startOfOpen(), QDir(documents.path()).absolutePath());
         QString proposed;
-        WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+        whenShown<QFileDialog>([&](QFileDialog* dialog) {
             proposed = dialog->selectedFiles().value(0);
             dialog->reject();
         });

@@ -20,11 +20,11 @@ class TestSettings : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { ClearSettings(); }
+    void init() { clearSettings(); }
 
     void tableHasOneRowPerSettingUnderItsOwnKey()
     {
-        const std::vector<SettingInfo>& table = SettingsTable();
+        const std::vector<SettingInfo>& table = settingsTable();
         QSet<QString> keys;
         for (size_t i = 0; i < table.size(); ++i) {
             QCOMPARE(size_t(table[i].setting), i); // settingInfo() finds a row by its place
@@ -37,13 +37,13 @@ private Q_SLOTS:
 
     void readGivesTheDefaultUntilAValueIsStored()
     {
-        const auto settings = OpenSettings();
-        QCOMPARE(ReadSetting(*settings, Setting::AutosaveSeconds), QVariant(300));
-        QCOMPARE(ReadSetting(*settings, Setting::Snapping), QVariant(false));
-        WriteSetting(*settings, Setting::Snapping, true);
-        QCOMPARE(ReadSetting(*settings, Setting::Snapping), QVariant(true));
+        const auto settings = openSettings();
+        QCOMPARE(readSetting(*settings, Setting::AutosaveSeconds), QVariant(300));
+        QCOMPARE(readSetting(*settings, Setting::Snapping), QVariant(false));
+        writeSetting(*settings, Setting::Snapping, true);
+        QCOMPARE(readSetting(*settings, Setting::Snapping), QVariant(true));
         settings->setValue(settingInfo(Setting::AutosaveSeconds).key, QStringLiteral("soon"));
-        QCOMPARE(ReadSetting(*settings, Setting::AutosaveSeconds), QVariant(300));
+        QCOMPARE(readSetting(*settings, Setting::AutosaveSeconds), QVariant(300));
     }
 
     // A command that changes a setting stores it under the table's key and announces it by the table's signal.
@@ -62,18 +62,18 @@ private Q_SLOTS:
         QFETCH(QVariant, stored);
         QFETCH(bool, deviceView);
         {
-            auto settings = OpenSettings();
+            auto settings = openSettings();
             settings->setValue(QStringLiteral("Settings/DeviceProportions"), true);
             if (stored.isValid())
-                WriteSetting(*settings, Setting::DeviceView, stored);
+                writeSetting(*settings, Setting::DeviceView, stored);
         }
         AppFixture f;
         QVERIFY(f.started);
         QCOMPARE(f.frame().viewOptions()->deviceView(), deviceView);
         QCOMPARE(f.frame().action(ID_VIEW_DEVICE_VIEW)->isChecked(), deviceView);
-        const auto settings = OpenSettings();
+        const auto settings = openSettings();
         QVERIFY(!settings->contains(QStringLiteral("Settings/DeviceProportions")));
-        QCOMPARE(ReadSetting(*settings, Setting::DeviceView).toBool(), deviceView);
+        QCOMPARE(readSetting(*settings, Setting::DeviceView).toBool(), deviceView);
     }
 
     void commandsStoreAndAnnounceThroughTheTable_data()
@@ -106,11 +106,11 @@ private Q_SLOTS:
         QSignalSpy spy(announcer, signal.constData());
         QVERIFY(spy.isValid());
 
-        QVERIFY(!ReadSetting(*OpenSettings(), info.setting).toBool());
+        QVERIFY(!readSetting(*openSettings(), info.setting).toBool());
         f.trigger(command);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.front().front(), QVariant(true));
-        QCOMPARE(OpenSettings()->value(info.key), QVariant(true));
+        QCOMPARE(openSettings()->value(info.key), QVariant(true));
     }
 
     void aspectStoredAndAnnounced()
@@ -121,7 +121,7 @@ private Q_SLOTS:
         QSignalSpy spy(f.frame().viewOptions(), &ViewOptions::aspectChanged);
         f.frame().viewOptions()->setAspect(choice);
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(ReadSetting(*OpenSettings(), Setting::PreviewAspect).toString(), choice);
+        QCOMPARE(readSetting(*openSettings(), Setting::PreviewAspect).toString(), choice);
     }
 };
 

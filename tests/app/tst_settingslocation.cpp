@@ -16,16 +16,16 @@ using namespace tessera::test;
 
 namespace {
 
-std::unique_ptr<QSettings> LegacyStore()
+std::unique_ptr<QSettings> legacyStore()
 {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, LegacySettingsOrganisation(),
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, legacySettingsOrganisation(),
                                        QStringLiteral("Tessera"));
 }
 
-void RemoveStores()
+void removeStores()
 {
-    QFile::remove(OpenAppSettings()->fileName());
-    QFile::remove(LegacyStore()->fileName());
+    QFile::remove(openAppSettings()->fileName());
+    QFile::remove(legacyStore()->fileName());
 }
 
 } // namespace
@@ -36,20 +36,20 @@ class TestSettingsLocation : public QObject {
 private Q_SLOTS:
     void init()
     {
-        (void)PrivateHome();
-        QVERIFY(EnsureHomeFolder());
-        RemoveStores();
+        (void)privateHome();
+        QVERIFY(ensureHomeFolder());
+        removeStores();
     }
-    void cleanup() { RemoveStores(); }
+    void cleanup() { removeStores(); }
 
     void storeIsUnderTheTesseraOrganisation()
     {
-        const auto settings = OpenAppSettings();
+        const auto settings = openAppSettings();
         QVERIFY(settings);
         const QFileInfo file(settings->fileName());
         QCOMPARE(file.fileName(), QStringLiteral("Tessera.conf"));
         QCOMPARE(file.dir().dirName(), QStringLiteral("Tessera"));
-        QVERIFY(settings->fileName().startsWith(PrivateHome()));
+        QVERIFY(settings->fileName().startsWith(privateHome()));
     }
 
     // The earlier store is copied once, then left alone: later changes to it do not come over again, and the
@@ -57,13 +57,13 @@ private Q_SLOTS:
     void earlierStoreIsMigratedOnce()
     {
         {
-            const auto legacy = LegacyStore();
+            const auto legacy = legacyStore();
             legacy->setValue(QStringLiteral("Settings/Language"), QStringLiteral("en"));
             legacy->setValue(QStringLiteral("Recent File List/File1"), QStringLiteral("/srv/a.split"));
             legacy->sync();
         }
         {
-            const auto settings = OpenAppSettings();
+            const auto settings = openAppSettings();
             QCOMPARE(settings->value(QStringLiteral("Settings/Language")).toString(), QStringLiteral("en"));
             QCOMPARE(settings->value(QStringLiteral("Recent File List/File1")).toString(),
                      QStringLiteral("/srv/a.split"));
@@ -71,12 +71,12 @@ private Q_SLOTS:
             settings->setValue(QStringLiteral("Settings/Language"), QStringLiteral("zh"));
         }
         {
-            const auto legacy = LegacyStore();
+            const auto legacy = legacyStore();
             QVERIFY(QFileInfo::exists(legacy->fileName()));
             QCOMPARE(legacy->value(QStringLiteral("Settings/Language")).toString(), QStringLiteral("en"));
             legacy->setValue(QStringLiteral("Settings/Snapping"), true);
         }
-        const auto settings = OpenAppSettings();
+        const auto settings = openAppSettings();
         QCOMPARE(settings->value(QStringLiteral("Settings/Language")).toString(), QStringLiteral("zh"));
         QVERIFY(!settings->contains(QStringLiteral("Settings/Snapping")));
     }
@@ -99,10 +99,10 @@ private Q_SLOTS:
             qunsetenv("HOME");
         else
             qputenv("HOME", home);
-        const bool known = EnsureHomeFolder();
+        const bool known = ensureHomeFolder();
         const QString chosen = qEnvironmentVariable("HOME");
         qputenv("HOME", saved);
-        QVERIFY(EnsureHomeFolder());
+        QVERIFY(ensureHomeFolder());
         // The account database of a build machine has a home for the user running the tests.
         QVERIFY(known);
         QVERIFY(!chosen.isEmpty());

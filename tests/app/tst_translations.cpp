@@ -13,7 +13,7 @@ private Q_SLOTS:
 void TestTranslations::qtDialogsSpeakChinese()
 {
     // The catalogue comes with the project's dependencies, so it must load here.
-    QVERIFY(tessera::InstallQtTranslations(*QCoreApplication::instance()));
+    QVERIFY(tessera::installQtTranslations(*QCoreApplication::instance()));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
     QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("文件名称(&N)："));
 }

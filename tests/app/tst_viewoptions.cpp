@@ -34,7 +34,7 @@ constexpr int kCanvasWidth = 1000;
 constexpr int kCanvasHeight = 600;
 const PixelRect kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
 
-bool IsBlack(QColor c) { return c.red() < 16 && c.green() < 16 && c.blue() < 16; }
+bool isBlack(QColor c) { return c.red() < 16 && c.green() < 16 && c.blue() < 16; }
 
 } // namespace
 
@@ -71,7 +71,7 @@ private:
 
 void TestViewOptions::init()
 {
-    ClearSettings();
+    clearSettings();
     start();
 }
 
@@ -265,12 +265,12 @@ void TestViewOptions::previewLetterboxesInTheView()
 
     const QImage image = m_view->grab().toImage();
     for (int y : {100, 275, 450}) {
-        QVERIFY2(IsBlack(image.pixelColor(150, y)), qPrintable(QStringLiteral("left bar, row %1").arg(y)));
-        QVERIFY2(IsBlack(image.pixelColor(850, y)), qPrintable(QStringLiteral("right bar, row %1").arg(y)));
-        QVERIFY2(IsBlack(image.pixelColor(214, y)), "bar up to the picture");
-        QVERIFY2(!IsBlack(image.pixelColor(224, y)), "picture from x 218.75");
-        QVERIFY2(!IsBlack(image.pixelColor(776, y)), "picture up to x 781.25");
-        QVERIFY2(IsBlack(image.pixelColor(786, y)), "bar from the picture");
+        QVERIFY2(isBlack(image.pixelColor(150, y)), qPrintable(QStringLiteral("left bar, row %1").arg(y)));
+        QVERIFY2(isBlack(image.pixelColor(850, y)), qPrintable(QStringLiteral("right bar, row %1").arg(y)));
+        QVERIFY2(isBlack(image.pixelColor(214, y)), "bar up to the picture");
+        QVERIFY2(!isBlack(image.pixelColor(224, y)), "picture from x 218.75");
+        QVERIFY2(!isBlack(image.pixelColor(776, y)), "picture up to x 781.25");
+        QVERIFY2(isBlack(image.pixelColor(786, y)), "bar from the picture");
     }
     // The first bar's colour at the picture's left, away from the circle and the number.
     QCOMPARE(image.pixelColor(230, 80), PreviewPicture::barColors()[0]);

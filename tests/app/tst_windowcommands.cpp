@@ -48,7 +48,7 @@ void setAbsolute(WindowRecordView r, int x, int y, int w, int h, uint8_t z)
 
 // Windows 0, 1 and 2 are absolute (canvas pixels as drawn) and overlap in a chain; window 3 overlaps nothing and
 // is relative throughout, at (1440, 810, 1824, 1026) on the device screen. Z orders 0, 1, 2, 3: drawing order 0 1 2 3. A name fills the name bytes.
-LayoutBlock Sample()
+LayoutBlock sample()
 {
     LayoutBlock b;
     b.setCount(4);
@@ -63,17 +63,17 @@ LayoutBlock Sample()
         r.entry(a).setMode(1);
         r.entry(a).setFraction(v[i++]);
     }
-    StoreLayoutName(b, QStringLiteral("大厅的一个长名字abcdef"));
+    storeLayoutName(b, QStringLiteral("大厅的一个长名字abcdef"));
     return b;
 }
 
-QList<int> Order(const LayoutBlock& b)
+QList<int> orderOf(const LayoutBlock& b)
 {
-    const std::vector<int32_t> o = DrawingOrder(b);
+    const std::vector<int32_t> o = drawingOrder(b);
     return QList<int>(o.begin(), o.end());
 }
 
-QList<int> ToList(const std::vector<int32_t>& v) { return QList<int>(v.begin(), v.end()); }
+QList<int> toList(const std::vector<int32_t>& v) { return QList<int>(v.begin(), v.end()); }
 
 } // namespace
 
@@ -122,11 +122,11 @@ private:
 
 void TestWindowCommands::init()
 {
-    ClearSettings();
+    clearSettings();
     m_f = std::make_unique<AppFixture>();
     QVERIFY(m_f->started);
     QVERIFY(m_f->showCanvas(kCanvasWidth, kCanvasHeight));
-    m_f->load(Sample());
+    m_f->load(sample());
     doc().setModified(false);
     view().setFocus();
     m_f->prompts.clearRecords();
@@ -181,7 +181,7 @@ void TestWindowCommands::countCommands()
     const LayoutBlock& after = doc().block();
     QCOMPARE(after.count(), count);
     QVERIFY(doc().isModified());
-    QCOMPARE(ToList(doc().selection()), selectedAfter);
+    QCOMPARE(toList(doc().selection()), selectedAfter);
     QCOMPARE(m_f->frame().action(ID_WINDOW_INFO_FIRST + uint32_t(count - 1))->isEnabled(), true);
     QCOMPARE(m_f->frame().action(ID_WINDOW_INFO_FIRST + uint32_t(count))->isEnabled(), false);
     // The old windows' bytes, name bytes aside, in their new places; the name bytes where they were.
@@ -192,7 +192,7 @@ void TestWindowCommands::countCommands()
                      std::equal(was.begin() + 8, was.end(), now.begin() + 8),
                  qPrintable(QStringLiteral("window %1").arg(i + 1)));
     }
-    QCOMPARE(ReadLayoutName(after), ReadLayoutName(before));
+    QCOMPARE(readLayoutName(after), readLayoutName(before));
     for (int i = count; i < kMaxWindows; ++i) {
         for (Axis a : {Axis::X, Axis::Y, Axis::W, Axis::H})
             QVERIFY(std::ranges::all_of(after.record(i).entry(a).bytes(), [](uint8_t v) { return v == 0; }));
@@ -201,17 +201,17 @@ void TestWindowCommands::countCommands()
     if (key == Qt::Key_Insert) {
         // Half the screen, centred, on top.
         QCOMPARE(RecordToRect(kDeviceScreen, after.record(4)), (PixelRect{480, 270, 1440, 810}));
-        QCOMPARE(Order(after).last(), 4);
+        QCOMPARE(orderOf(after).last(), 4);
         QCOMPARE(m_f->frame().findChild<QLabel*>(QStringLiteral("pixelPane"))->text(),
                  QStringLiteral("X 480 Y 270 W 960 H 540"));
     } else if (key == Qt::Key_D) {
         // Two per cent of the screen right and down, above every other window, in selection order.
         QCOMPARE(RecordToRect(kDeviceScreen, after.record(4)), (PixelRect{638, 322, 1038, 622}));
         QCOMPARE(RecordToRect(kDeviceScreen, after.record(5)), (PixelRect{138, 122, 538, 422}));
-        QCOMPARE(Order(after).mid(4), (QList<int>{4, 5}));
+        QCOMPARE(orderOf(after).mid(4), (QList<int>{4, 5}));
         QCOMPARE(doc().primaryWindow(), 4);
     } else {
-        QCOMPARE(m_f->frame().messageText(), NoSelectionText());
+        QCOMPARE(m_f->frame().messageText(), noSelectionText());
     }
     QCOMPARE(m_f->prompts.messages.size(), size_t(0));
     undoGives(before, depth);
@@ -229,8 +229,8 @@ void TestWindowCommands::refusals()
     QCOMPARE(m_f->prompts.messages[0].text, WindowCommands::lastWindowText());
 
     // A full layout takes no 37th window, neither added nor duplicated.
-    LayoutBlock full = Sample();
-    while (AddWindow(full)) {
+    LayoutBlock full = sample();
+    while (addWindow(full)) {
     }
     QCOMPARE(full.count(), kMaxWindows);
     m_f->load(full);
@@ -296,12 +296,12 @@ void TestWindowCommands::stackingKeys()
     select(sel, sel.front());
     const size_t depth = undoDepth();
     QTest::keyClick(&view(), Qt::Key(key));
-    QCOMPARE(Order(doc().block()), order);
-    QCOMPARE(ToList(doc().selection()), selection);
+    QCOMPARE(orderOf(doc().block()), order);
+    QCOMPARE(toList(doc().selection()), selection);
     // The status bar shows the primary window as it is now, its new Z order included.
     const int32_t primary = sel.front();
-    QCOMPARE(m_f->frame().messageText(), WindowInfoText(doc().block(), primary));
-    if (order == Order(before)) {
+    QCOMPARE(m_f->frame().messageText(), windowInfoText(doc().block(), primary));
+    if (order == orderOf(before)) {
         QCOMPARE(undoDepth(), depth);
         QVERIFY(!doc().isModified());
         return;
@@ -311,16 +311,16 @@ void TestWindowCommands::stackingKeys()
     const int upper = order.indexOf(1) > order.indexOf(2) ? 1 : 2;
     QCOMPARE(view().hitCache().HitTest(650, 400).index, upper);
     undoGives(before, depth);
-    QCOMPARE(m_f->frame().messageText(), WindowInfoText(doc().block(), primary));
+    QCOMPARE(m_f->frame().messageText(), windowInfoText(doc().block(), primary));
 }
 
 void TestWindowCommands::selectAllThenAlign()
 {
     select({2}, 2);
     QTest::keyClick(&view(), Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(ToList(doc().selection()), (QList<int>{0, 1, 2, 3}));
+    QCOMPARE(toList(doc().selection()), (QList<int>{0, 1, 2, 3}));
     QCOMPARE(doc().primaryWindow(), 2); // the primary window stays
-    QCOMPARE(m_f->frame().messageText(), SelectedWindowsText(doc().selection()));
+    QCOMPARE(m_f->frame().messageText(), selectedWindowsText(doc().selection()));
     QVERIFY(enabled(ID_ALIGN_LEFT));
     const size_t depth = undoDepth();
     m_f->trigger(ID_ALIGN_LEFT);
@@ -344,15 +344,15 @@ void TestWindowCommands::copyAndPaste()
     QTest::keyClick(&view(), Qt::Key_V, Qt::ControlModifier);
     const LayoutBlock& after = doc().block();
     QCOMPARE(after.count(), 6);
-    QCOMPARE(ToList(doc().selection()), (QList<int>{4, 5}));
+    QCOMPARE(toList(doc().selection()), (QList<int>{4, 5}));
     QVERIFY(doc().isModified());
     // The pasted windows are the copied ones drawn on top, moved as Ctrl+D moves a duplicate; the name bytes stay
     // the layout's.
     LayoutBlock duplicated = before;
-    QCOMPARE(DuplicateWindows(duplicated, std::vector<int32_t>{3, 1}).size(), size_t(2));
+    QCOMPARE(duplicateWindows(duplicated, std::vector<int32_t>{3, 1}).size(), size_t(2));
     QVERIFY(after == duplicated);
-    QCOMPARE(Order(after).mid(4), (QList<int>{4, 5}));
-    QCOMPARE(ReadLayoutName(after), ReadLayoutName(before));
+    QCOMPARE(orderOf(after).mid(4), (QList<int>{4, 5}));
+    QCOMPARE(readLayoutName(after), readLayoutName(before));
     undoGives(before, depth);
 }
 
@@ -417,7 +417,7 @@ void TestWindowCommands::devicePixelKeys()
     std::ranges::copy(before.record(window).entry(Axis(axis)).bytes(),
                       rest.record(window).mutableBytes().begin() + 8 + axis * kCoordinateEntrySize);
     QVERIFY(rest == before);
-    QCOMPARE(m_f->frame().messageText(), WindowInfoText(doc().block(), window));
+    QCOMPARE(m_f->frame().messageText(), windowInfoText(doc().block(), window));
     undoGives(before, depth);
 
     // Two presses, two steps.
@@ -451,7 +451,7 @@ void TestWindowCommands::contextMenu()
     // A right click on a window outside the selection selects it alone.
     const PixelRect r3 = view().hitCache().rectOf(3).value_or(PixelRect{});
     std::unique_ptr<QMenu> menu(m_f->frame().windowCommands().contextMenu(QPoint(r3.left + 5, r3.top + 5)));
-    QCOMPARE(ToList(doc().selection()), (QList<int>{3}));
+    QCOMPARE(toList(doc().selection()), (QList<int>{3}));
     QStringList texts;
     for (QAction* a : menu->actions()) {
         if (!a->isSeparator())
@@ -466,10 +466,10 @@ void TestWindowCommands::contextMenu()
     // A right click on a selected window keeps the selection; on no window, too.
     select({0, 1}, 1);
     menu.reset(m_f->frame().windowCommands().contextMenu(QPoint(60, 60)));
-    QCOMPARE(ToList(doc().selection()), (QList<int>{0, 1}));
+    QCOMPARE(toList(doc().selection()), (QList<int>{0, 1}));
     QVERIFY(enabled(ID_ALIGN_LEFT));
     menu.reset(m_f->frame().windowCommands().contextMenu(QPoint(950, 5)));
-    QCOMPARE(ToList(doc().selection()), (QList<int>{0, 1}));
+    QCOMPARE(toList(doc().selection()), (QList<int>{0, 1}));
 
     // Nothing selected: properties and the selection's commands are grey, add is not.
     select({}, -1);

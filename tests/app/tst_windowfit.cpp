@@ -76,7 +76,7 @@ int main(int argc, char** argv)
                        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     }
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
-    (void)PrivateHome();
+    (void)privateHome();
     QApplication app(argc, argv);
     TestWindowFit test;
     return QTest::qExec(&test, argc, argv);

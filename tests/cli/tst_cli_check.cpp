@@ -54,7 +54,7 @@ private:
 QString TestCliCheck::save(const QString& name, const LayoutBlock& block)
 {
     const QString path = m_dir.filePath(name);
-    if (!SaveSplitFile(path, block).ok())
+    if (!saveSplitFile(path, block).ok())
         qFatal("cannot save a fixture");
     return path;
 }
@@ -65,7 +65,7 @@ void TestCliCheck::initTestCase()
     QVERIFY(m_dir.isValid());
 
     LayoutBlock clean;
-    FillNewLayout(clean, {QString(), 2, true});
+    fillNewLayout(clean, {QString(), 2, true});
     m_clean = save(QStringLiteral("clean.split"), clean);
 
     // Window 2 lies 20 pixels beyond the left edge; window 3 is hidden under windows 2 and 1 together.
@@ -93,12 +93,12 @@ void TestCliCheck::everyPresetGivesOnlyTheSummary()
     for (int choice = 1; choice <= kPictureInPictureChoice; ++choice) {
         for (bool fill : {true, false}) {
             LayoutBlock block;
-            FillNewLayout(block, {QStringLiteral("预设"), choice, fill});
+            fillNewLayout(block, {QStringLiteral("预设"), choice, fill});
             args << save(QStringLiteral("preset-%1-%2.split").arg(choice).arg(fill), block);
         }
     }
     LayoutBlock first;
-    FillFirstLayout(first);
+    fillFirstLayout(first);
     args << save(QStringLiteral("first.split"), first);
 
     const CliRun run = runCli(args);

@@ -12,7 +12,7 @@
 namespace {
 
 // In the child: standard output becomes a new pseudo-terminal, as when the command is typed at a shell.
-void StandardOutputToTerminal()
+void standardOutputToTerminal()
 {
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
     if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
@@ -104,7 +104,7 @@ private Q_SLOTS:
         QFETCH(QStringList, args);
         QFETCH(bool, refused);
         args.replaceInStrings(QStringLiteral("@"), layout());
-        const CliRun r = runCli(args, {.child = StandardOutputToTerminal});
+        const CliRun r = runCli(args, {.child = standardOutputToTerminal});
         if (refused) {
             QCOMPARE(r.exitCode, 2);
             QVERIFY2(r.errText().contains(QStringLiteral("not writing binary data to a terminal")),

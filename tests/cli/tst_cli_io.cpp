@@ -29,8 +29,8 @@ QByteArray presetFile(int windows, const QString& name = {})
     NewLayoutChoice choice;
     choice.windowChoice = windows;
     choice.name = name;
-    FillNewLayout(block, choice);
-    return SplitFileBytes(block);
+    fillNewLayout(block, choice);
+    return splitFileBytes(block);
 }
 
 } // namespace
@@ -244,13 +244,13 @@ void TestCliIo::diffJsonSameInEveryLanguage()
     LayoutBlock a, b;
     NewLayoutChoice choice;
     choice.windowChoice = 2;
-    FillNewLayout(a, choice);
+    fillNewLayout(a, choice);
     b = a;
     b.record(0).setAspectMode(0);
     b.record(1).entry(Axis::W).setMode(0);
     b.record(1).entry(Axis::W).setPixels(333);
     const QString fa = path(QStringLiteral("diff-a.split")), fb = path(QStringLiteral("diff-b.split"));
-    QVERIFY(writeAll(fa, SplitFileBytes(a)) && writeAll(fb, SplitFileBytes(b)));
+    QVERIFY(writeAll(fa, splitFileBytes(a)) && writeAll(fb, splitFileBytes(b)));
     const QStringList args{QStringLiteral("diff"), QStringLiteral("--json"), fa, fb};
     const CliRun plain = runCli(args);
     QCOMPARE(plain.exitCode, 1);

@@ -22,7 +22,7 @@ CliOptions inLocale(const QStringList& locale)
                                  QStringLiteral("LANGUAGE")}};
 }
 
-bool HasChinese(const QString& text)
+bool hasChinese(const QString& text)
 {
     for (QChar c : text)
         if (c.unicode() >= 0x3000 && c.unicode() <= 0xffef)
@@ -70,7 +70,7 @@ void TestCliLanguage::initTestCase()
         }
     }
     m_layout = m_dir.filePath(QStringLiteral("edge.split"));
-    QVERIFY(SaveSplitFile(m_layout, block).ok());
+    QVERIFY(saveSplitFile(m_layout, block).ok());
     m_package = m_dir.filePath(QStringLiteral("edge.img"));
     QCOMPARE(runCli({QStringLiteral("publish"), m_layout, QStringLiteral("-o"), m_package}, inLocale({})).exitCode, 0);
 }
@@ -165,7 +165,7 @@ void TestCliLanguage::infoInEnglishHasNoChinese()
 {
     const CliRun english = runCli({QStringLiteral("info"), m_layout}, inLocale({QStringLiteral("LANG=en_US.UTF-8")}));
     QCOMPARE(english.exitCode, 0);
-    QVERIFY2(!HasChinese(english.outText()), qPrintable(english.outText()));
+    QVERIFY2(!hasChinese(english.outText()), qPrintable(english.outText()));
     QVERIFY(english.outText().contains(QStringLiteral("corner 0 (Top left)")));
     const CliRun verify = runCli({QStringLiteral("verify"), m_package}, inLocale({QStringLiteral("LANG=en_US.UTF-8")}));
     QCOMPARE(verify.exitCode, 0);

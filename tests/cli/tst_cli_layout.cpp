@@ -71,8 +71,8 @@ void TestCliLayout::newWritesTheDialogsLayout()
 
     LayoutBlock expected;
     const int choice = windows == u"pip" ? kPictureInPictureChoice : windows.toInt();
-    QVERIFY(FillNewLayout(expected, {name, choice, !quarter}));
-    QCOMPARE(readAll(path), SplitFileBytes(expected));
+    QVERIFY(fillNewLayout(expected, {name, choice, !quarter}));
+    QCOMPARE(readAll(path), splitFileBytes(expected));
     QCOMPARE(readAll(path).size(), expected.count() <= 16 ? 1160 : 2600);
 }
 
@@ -152,7 +152,7 @@ void TestCliLayout::infoJsonRoundTripsValues()
 {
     // A layout with every kind of value: a typed third, negative pixels, crops in both modes.
     LayoutBlock b;
-    FillNewLayout(b, {QStringLiteral("控制室"), 3, true});
+    fillNewLayout(b, {QStringLiteral("控制室"), 3, true});
     b.setReservedWord(0xDEADBEEF);
     WindowRecordView r = b.record(1);
     r.setCorner(3);
@@ -165,7 +165,7 @@ void TestCliLayout::infoJsonRoundTripsValues()
     r.entry(Axis::H).setCropPixels(7);
     b.record(5).setZOrder(99); // beyond the count: not listed
     const QString path = m_dir.filePath(QStringLiteral("values.split"));
-    QVERIFY(SaveSplitFile(path, b).ok());
+    QVERIFY(saveSplitFile(path, b).ok());
 
     const CliRun run = runCli({QStringLiteral("info"), path, QStringLiteral("--json")});
     QCOMPARE(run.exitCode, 0);
@@ -209,8 +209,8 @@ void TestCliLayout::infoRefusesDamagedFiles_data()
 {
     QTest::addColumn<QByteArray>("content");
     LayoutBlock b;
-    FillNewLayout(b, {QString(), 4, true});
-    const QByteArray good = SplitFileBytes(b);
+    fillNewLayout(b, {QString(), 4, true});
+    const QByteArray good = splitFileBytes(b);
     QByteArray count40 = good;
     count40[0] = 40;
     QTest::newRow("empty") << QByteArray();

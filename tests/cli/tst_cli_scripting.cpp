@@ -45,7 +45,7 @@ private:
     QString save(const QString& name, const LayoutBlock& block) const
     {
         const QString p = path(name);
-        return SaveSplitFile(p, block).ok() ? p : QString();
+        return saveSplitFile(p, block).ok() ? p : QString();
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -95,8 +95,8 @@ void TestCliScripting::editedLayoutRoundTrips()
 {
     // Bytes an editor leaves behind: a longer name's tail, a fraction's upper half under absolute pixels.
     LayoutBlock block;
-    FillNewLayout(block, {QStringLiteral("一个很长的名字"), 20, true});
-    StoreLayoutName(block, QStringLiteral("短"));
+    fillNewLayout(block, {QStringLiteral("一个很长的名字"), 20, true});
+    storeLayoutName(block, QStringLiteral("短"));
     block.record(3).entry(Axis::W).setMode(0);
     block.record(3).entry(Axis::W).setPixels(640);
     block.record(5).setCropType(2);
@@ -173,16 +173,16 @@ void TestCliScripting::newKeepsAnExistingFile()
                  .exitCode,
              0);
     LayoutBlock four;
-    FillNewLayout(four, {QString(), 4, true});
-    QCOMPARE(readAll(p), SplitFileBytes(four));
+    fillNewLayout(four, {QString(), 4, true});
+    QCOMPARE(readAll(p), splitFileBytes(four));
 }
 
 void TestCliScripting::manyFilesWithABadOneInTheMiddle()
 {
     LayoutBlock block;
-    FillNewLayout(block, {QStringLiteral("甲"), 2, true});
+    fillNewLayout(block, {QStringLiteral("甲"), 2, true});
     const QString a = save(QStringLiteral("hall.split"), block);
-    FillNewLayout(block, {QStringLiteral("乙"), 20, true});
+    fillNewLayout(block, {QStringLiteral("乙"), 20, true});
     const QString c = save(QStringLiteral("lobby"), block); // no suffix: the package is "lobby_upgrade.img"
     const QString bad = path(QStringLiteral("bad.split"));
     QVERIFY(writeAll(bad, QByteArray(10, '\x01')));
@@ -216,10 +216,10 @@ void TestCliScripting::manyFilesWithABadOneInTheMiddle()
     const QStringList packages{QDir(out).filePath(QStringLiteral("hall_upgrade.img")),
                                QDir(out).filePath(QStringLiteral("lobby_upgrade.img"))};
     for (int i = 0; i < 2; ++i) {
-        const PackageContents p = ReadUpgradePackage(readAll(packages[i]));
+        const PackageContents p = readUpgradePackage(readAll(packages[i]));
         QVERIFY(p.ok());
         QCOMPARE(p.slot, 1);
-        QCOMPARE(digests[i], DigestHex(p.storedDigest).toUtf8() + "  " + packages[i].toUtf8());
+        QCOMPARE(digests[i], digestHex(p.storedDigest).toUtf8() + "  " + packages[i].toUtf8());
     }
 
     const QString broken = path(QStringLiteral("broken.img"));
@@ -258,13 +258,13 @@ void TestCliScripting::diffExitCodes()
     QFETCH(int, exitCode);
     QFETCH(QByteArray, out);
     LayoutBlock a;
-    FillNewLayout(a, {QStringLiteral("大厅"), 2, true});
+    fillNewLayout(a, {QStringLiteral("大厅"), 2, true});
     LayoutBlock b = a;
     if (changeB == 1) {
         b.record(1).entry(Axis::Y).setMode(0);
         b.record(1).entry(Axis::Y).setPixels(270);
     } else if (changeB == 2) {
-        StoreLayoutName(b, QStringLiteral("大厅2"));
+        storeLayoutName(b, QStringLiteral("大厅2"));
     } else if (changeB == 3) {
         b.mutableBytes()[18] = 0x42; // padding inside window 1's x entry
     }
@@ -279,7 +279,7 @@ void TestCliScripting::diffExitCodes()
 void TestCliScripting::dashIsStandardOutput()
 {
     LayoutBlock block;
-    FillNewLayout(block, {QStringLiteral("大厅"), 6, true});
+    fillNewLayout(block, {QStringLiteral("大厅"), 6, true});
     const QString split = save(QStringLiteral("six.split"), block);
 
     const CliRun info =
@@ -293,7 +293,7 @@ void TestCliScripting::dashIsStandardOutput()
                                     {.workDir = m_dir->path()});
     QCOMPARE(published.exitCode, 0);
     const std::optional<UpgradePackage> expected =
-        BuildUpgradePackage(QStringLiteral("0042"), DevicePathForSlot(0), block);
+        buildUpgradePackage(QStringLiteral("0042"), devicePathForSlot(0), block);
     QVERIFY(expected);
     QCOMPARE(published.out, expected->bytes());
     QVERIFY(!QFile::exists(path(QStringLiteral("-"))));
@@ -351,7 +351,7 @@ void TestCliScripting::gitDiffShowsTheChangedField()
                  QString::fromLocal8Bit(qgetenv("TESSERA_CLI")) + QStringLiteral(" info --textconv")}) != "(failed)");
 
     LayoutBlock block;
-    FillNewLayout(block, {QStringLiteral("大厅"), 4, true});
+    fillNewLayout(block, {QStringLiteral("大厅"), 4, true});
     save(QStringLiteral("hall.split"), block);
     QVERIFY(writeAll(path(QStringLiteral("cut.split")), QByteArray("\x01\x00\x00\x00\x00", 5)));
     QVERIFY(run({QStringLiteral("add"), QStringLiteral(".")}) != "(failed)");

@@ -70,15 +70,15 @@ void TestCliTemplates::initTestCase()
     QVERIFY(QDir().mkpath(m_folder));
     // A 20-window layout (a whole 2600-byte file) with bytes the program does not interpret, and a 4-window one.
     LayoutBlock big;
-    FillNewLayout(big, {QStringLiteral("演播室"), 20, false});
+    fillNewLayout(big, {QStringLiteral("演播室"), 20, false});
     big.setReservedWord(0x12345678u);
     big.record(3).setAspectMode(2);
     big.record(35).mutableBytes()[70] = 0x5A;
-    m_big = SplitFileBytes(big);
+    m_big = splitFileBytes(big);
     QCOMPARE(m_big.size(), kLayoutBlockSize);
     LayoutBlock small;
-    FillNewLayout(small, {QStringLiteral("四"), 4, true});
-    m_small = SplitFileBytes(small);
+    fillNewLayout(small, {QStringLiteral("四"), 4, true});
+    m_small = splitFileBytes(small);
     writeAll(templatePath(QStringLiteral("演播室二十")), m_big);
     writeAll(templatePath(QStringLiteral("four")), m_small);
     writeAll(templatePath(QStringLiteral("cut")), m_small.left(100));
@@ -144,8 +144,8 @@ void TestCliTemplates::newFromTemplateIsTheTemplateApartFromTheName()
     QCOMPARE(made.size(), original.size());
     QCOMPARE(withoutName(made), withoutName(original));
     LayoutBlock loaded;
-    QCOMPARE(LoadSplitBytes(made, loaded), SplitLoadError::None);
-    QCOMPARE(ReadLayoutName(loaded), name);
+    QCOMPARE(loadSplitBytes(made, loaded), SplitLoadError::None);
+    QCOMPARE(readLayoutName(loaded), name);
 }
 
 void TestCliTemplates::failures_data()

@@ -71,7 +71,7 @@ struct Canvas {
         }
         redraw();
     }
-    void redraw() { cache.RebuildHitCache(BuildDrawList(block, canvas)); }
+    void redraw() { cache.RebuildHitCache(buildDrawList(block, canvas)); }
     PixelRect rect(int i) const { return cache.rectOf(i).value_or(PixelRect{}); }
 };
 
@@ -202,7 +202,7 @@ void TestAlign::primaryAndOneOther()
     const LayoutBlock before = c.block;
     const std::vector<int32_t> selection{1, 0};
 
-    QCOMPARE(AlignOrMatchSize(c.block, op, selection, 0, c.cache, c.canvas), changed);
+    QCOMPARE(alignOrMatchSize(c.block, op, selection, 0, c.cache, c.canvas), changed);
 
     LayoutBlock want = before;
     writeWin(want.record(1), expected);
@@ -219,7 +219,7 @@ void TestAlign::followsSelectionOrderAndSkipsUnchanged()
               Win{TL, fr(0.1), px(200), px(50), px(50)}, Win{TR, px(0), px(300), px(50), px(50)}});
     const LayoutBlock before = c.block;
     const std::vector<int32_t> selection{3, 2, 0, 1};
-    QVERIFY(AlignOrMatchSize(c.block, AlignOp::Top, selection, 2, c.cache, c.canvas));
+    QVERIFY(alignOrMatchSize(c.block, AlignOp::Top, selection, 2, c.cache, c.canvas));
 
     for (int i : {1, 2})
         QVERIFY2(std::ranges::equal(c.block.record(i).bytes(), before.record(i).bytes()),
@@ -231,7 +231,7 @@ void TestAlign::followsSelectionOrderAndSkipsUnchanged()
         QCOMPARE(c.rect(i).top, 200);
 
     const LayoutBlock aligned = c.block;
-    QVERIFY(!AlignOrMatchSize(c.block, AlignOp::Top, selection, 2, c.cache, c.canvas));
+    QVERIFY(!alignOrMatchSize(c.block, AlignOp::Top, selection, 2, c.cache, c.canvas));
     QVERIFY(c.block == aligned);
 }
 
@@ -266,7 +266,7 @@ void TestAlign::nothingHappensWithoutAUsablePrimary()
     const std::vector<int32_t> selection{0, 1};
     for (AlignOp op : {AlignOp::Left, AlignOp::Right, AlignOp::Top, AlignOp::Bottom, AlignOp::SameWidth,
                        AlignOp::SameHeight, AlignOp::SameSize}) {
-        QVERIFY(!AlignOrMatchSize(c.block, op, selection, int32_t(primary), c.cache, c.canvas));
+        QVERIFY(!alignOrMatchSize(c.block, op, selection, int32_t(primary), c.cache, c.canvas));
         QVERIFY(c.block == before);
     }
 }
@@ -294,7 +294,7 @@ void TestAlign::copyRuleReadsAbsoluteAsSigned()
     writeCoord(p.view().entry(Axis::X), primary);
     writeCoord(t.view().entry(Axis::X), target);
     writeCoord(want.view().entry(Axis::X), expected);
-    CopyCoordinateValue(t.view().entry(Axis::X), std::as_const(p).view().entry(Axis::X), extent);
+    copyCoordinateValue(t.view().entry(Axis::X), std::as_const(p).view().entry(Axis::X), extent);
     QCOMPARE(describe(t), describe(want));
 }
 

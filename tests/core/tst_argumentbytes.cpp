@@ -36,7 +36,7 @@ void TestArgumentBytes::firstUndecodable()
     std::vector<const char*> argv;
     for (const QByteArray& a : args)
         argv.push_back(a.constData());
-    QCOMPARE(FirstUndecodableArgument(int(argv.size()), argv.data()), index);
+    QCOMPARE(firstUndecodableArgument(int(argv.size()), argv.data()), index);
 }
 
 QTEST_APPLESS_MAIN(TestArgumentBytes)

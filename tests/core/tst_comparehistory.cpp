@@ -96,7 +96,7 @@ void TestCompareHistory::sameWindowRecordIgnoresNameBytes()
 void TestCompareHistory::sameLayoutLooksOnlyBelowCount()
 {
     LayoutBlock a;
-    FillNewLayout(a, {QString(), 4, true});
+    fillNewLayout(a, {QString(), 4, true});
     LayoutBlock b = a;
     b.setReservedWord(99);
     b.record(4).setZOrder(7); // beyond the count
@@ -145,16 +145,16 @@ void TestCompareHistory::undoRedoStacks()
 void TestCompareHistory::undoRestoresNameBytes()
 {
     LayoutBlock doc;
-    FillNewLayout(doc, {QStringLiteral("old"), 2, true});
+    fillNewLayout(doc, {QStringLiteral("old"), 2, true});
     EditHistory h;
     const LayoutBlock before = doc;
     doc.record(0).setZOrder(5); // a window edit
     h.PushUndoSnapshot(before);
-    StoreLayoutName(doc, QStringLiteral("new")); // a rename records no step
+    storeLayoutName(doc, QStringLiteral("new")); // a rename records no step
     QVERIFY(h.Undo(doc));
-    QCOMPARE(ReadLayoutName(doc), QStringLiteral("old"));
+    QCOMPARE(readLayoutName(doc), QStringLiteral("old"));
     QVERIFY(h.Redo(doc));
-    QCOMPARE(ReadLayoutName(doc), QStringLiteral("new"));
+    QCOMPARE(readLayoutName(doc), QStringLiteral("new"));
     QCOMPARE(doc.record(0).zOrder(), uint8_t(5));
 }
 

@@ -92,7 +92,7 @@ void TestDistribute::columnsAndRowsByIndex()
     const Axis pos = horizontal ? Axis::X : Axis::Y;
     const Axis size = horizontal ? Axis::W : Axis::H;
 
-    QVERIFY(Distribute(b, sel, horizontal ? DistributeDirection::Horizontal : DistributeDirection::Vertical));
+    QVERIFY(distribute(b, sel, horizontal ? DistributeDirection::Horizontal : DistributeDirection::Vertical));
 
     // The fractions are exact doubles: k / n and 1 / n as the division gives them.
     const PixelRect canvas{0, 0, 1200, 600};
@@ -104,7 +104,7 @@ void TestDistribute::columnsAndRowsByIndex()
         // Whatever the corner, the window lands in its column or row on any canvas.
         const PixelRect rect = RecordToRect(canvas, r);
         const int32_t start = horizontal ? rect.left : rect.top;
-        QCOMPARE(start, NearestInt(extent * double(places[i]) / n));
+        QCOMPARE(start, nearestInt(extent * double(places[i]) / n));
     }
 }
 
@@ -117,7 +117,7 @@ void TestDistribute::writesOnlyItsTwoEntries()
         const LayoutBlock before = makeLayout(8);
         LayoutBlock b = before;
         const std::vector<int32_t> sel{6, 1};
-        QVERIFY(Distribute(b, sel, horizontal ? DistributeDirection::Horizontal : DistributeDirection::Vertical));
+        QVERIFY(distribute(b, sel, horizontal ? DistributeDirection::Horizontal : DistributeDirection::Vertical));
 
         LayoutBlock want = before;
         for (int k = 0; k < 2; ++k) {
@@ -138,12 +138,12 @@ void TestDistribute::secondRunChangesNothing()
     LayoutBlock b = makeLayout(12);
     b.record(9).setCorner(BR);
     const std::vector<int32_t> sel{9, 0, 4};
-    QVERIFY(Distribute(b, sel, DistributeDirection::Vertical));
+    QVERIFY(distribute(b, sel, DistributeDirection::Vertical));
     const LayoutBlock once = b;
-    QVERIFY(!Distribute(b, sel, DistributeDirection::Vertical));
+    QVERIFY(!distribute(b, sel, DistributeDirection::Vertical));
     QVERIFY(b == once);
     // The other direction still has work to do.
-    QVERIFY(Distribute(b, sel, DistributeDirection::Horizontal));
+    QVERIFY(distribute(b, sel, DistributeDirection::Horizontal));
 }
 
 // A layout that differs from the result only below one hundredth of a percent counts as unchanged: nothing to
@@ -159,7 +159,7 @@ void TestDistribute::subToleranceDifferenceIsNoEdit()
         r.entry(Axis::W).setMode(1);
         r.entry(Axis::W).setFraction(0.33339);
     }
-    QVERIFY(!Distribute(b, sel, DistributeDirection::Horizontal));
+    QVERIFY(!distribute(b, sel, DistributeDirection::Horizontal));
     for (int k = 0; k < 3; ++k) {
         const ConstWindowRecordView r = std::as_const(b).record(sel[size_t(k)]);
         QCOMPARE(r.entry(Axis::X).fraction(), double(k) / 3.0);
@@ -167,7 +167,7 @@ void TestDistribute::subToleranceDifferenceIsNoEdit()
     }
 
     b.record(3).entry(Axis::W).setFraction(0.3335); // one hundredth of a percent off: a real change
-    QVERIFY(Distribute(b, sel, DistributeDirection::Horizontal));
+    QVERIFY(distribute(b, sel, DistributeDirection::Horizontal));
     QCOMPARE(std::as_const(b).record(3).entry(Axis::W).fraction(), 1.0 / 3.0);
     QCOMPARE(std::as_const(b).record(2).entry(Axis::X).fraction(), 1.0 / 3.0);
 }
@@ -176,9 +176,9 @@ void TestDistribute::emptySelection()
 {
     LayoutBlock b = makeLayout(3);
     const LayoutBlock before = b;
-    QVERIFY(!Distribute(b, {}, DistributeDirection::Horizontal));
+    QVERIFY(!distribute(b, {}, DistributeDirection::Horizontal));
     const std::vector<int32_t> outside{-1, 36};
-    QVERIFY(!Distribute(b, outside, DistributeDirection::Vertical));
+    QVERIFY(!distribute(b, outside, DistributeDirection::Vertical));
     QVERIFY(b == before);
 }
 

@@ -83,7 +83,7 @@ void TestDragStep::resize()
     QFETCH(int, dx);
     QFETCH(int, dy);
     QFETCH(PixelRect, expected);
-    QCOMPARE(ResizeStep({100, 100, 300, 250}, zone, dx, dy, kCanvas), expected);
+    QCOMPARE(resizeStep({100, 100, 300, 250}, zone, dx, dy, kCanvas), expected);
 }
 
 void TestDragStep::move_data()
@@ -115,7 +115,7 @@ void TestDragStep::move()
     QFETCH(int, dx);
     QFETCH(int, dy);
     QFETCH(PixelRect, expected);
-    QCOMPARE(MoveStep(start, dx, dy, kCanvas), expected);
+    QCOMPARE(moveStep(start, dx, dy, kCanvas), expected);
 }
 
 void TestDragStep::zoneAt_data()
@@ -153,7 +153,7 @@ void TestDragStep::zoneAt()
     QFETCH(int, index);
 
     const HitCache cache = cacheOf(layoutOf({{100, 100, 300, 250}, {280, 120, 500, 400}}));
-    const ZoneHit hit = ZoneAt(cache, x, y);
+    const ZoneHit hit = tessera::zoneAt(cache, x, y);
     QCOMPARE(hit.zone, zone);
     QCOMPARE(hit.index, index);
     if (index >= 0)
@@ -180,7 +180,7 @@ void TestDragStep::cursorForZone()
 {
     QFETCH(int, zone);
     QFETCH(CursorKind, cursor);
-    QCOMPARE(CursorForZone(zone), cursor);
+    QCOMPARE(tessera::cursorForZone(zone), cursor);
 }
 
 void TestDragStep::moveFollowsThePointerBackFromALimit()

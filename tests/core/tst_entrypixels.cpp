@@ -145,9 +145,9 @@ private Q_SLOTS:
         const Axis a = Axis(axis);
         const uint8_t c = uint8_t(corner);
 
-        QCOMPARE(EntryDevicePixels(a, c, !toRelative, text), std::optional<int32_t>(pixels));
-        QCOMPARE(ConvertEntryText(a, c, toRelative, text), std::optional<QString>(converted));
-        QCOMPARE(EntryDevicePixels(a, c, toRelative, converted), std::optional<int32_t>(pixels));
+        QCOMPARE(entryDevicePixels(a, c, !toRelative, text), std::optional<int32_t>(pixels));
+        QCOMPARE(convertEntryText(a, c, toRelative, text), std::optional<QString>(converted));
+        QCOMPARE(entryDevicePixels(a, c, toRelative, converted), std::optional<int32_t>(pixels));
 
         // The same switch through the form, which takes the corner from its list.
         WindowForm form(0, baseRecord(0));
@@ -203,10 +203,10 @@ private Q_SLOTS:
         QFETCH(bool, relative);
         QFETCH(QString, text);
         QFETCH(QString, readout);
-        QCOMPARE(EntryReadout(Axis(axis), uint8_t(corner), relative, text), readout);
+        QCOMPARE(entryReadout(Axis(axis), uint8_t(corner), relative, text), readout);
         // A field without a readout keeps its text when its mode switches.
         if (readout.isEmpty())
-            QCOMPARE(ConvertEntryText(Axis(axis), uint8_t(corner), !relative, text), std::optional<QString>());
+            QCOMPARE(convertEntryText(Axis(axis), uint8_t(corner), !relative, text), std::optional<QString>());
     }
 
     // A change of reference corner rewrites X and Y so that the window the form's OK writes lies on the same
@@ -257,16 +257,16 @@ private Q_SLOTS:
     {
         // By hand: 100 from the left of a 640 wide window is 1180 from the right; 33.33 % (640) of a 33.4 % (641)
         // window is 639 from the right, which "33.3" lands on and "33" does not.
-        QCOMPARE(EntryTextForCorner(Axis::X, 0, 1, false, u"100", false, u"640"), std::optional<QString>(u"1180"_qs));
-        QCOMPARE(EntryTextForCorner(Axis::X, 0, 3, true, u"33.33", true, u"33.4"), std::optional<QString>(u"33.3"_qs));
-        QCOMPARE(EntryTextForCorner(Axis::Y, 2, 0, false, u"0", false, u"1080"), std::optional<QString>(u"0"_qs));
+        QCOMPARE(entryTextForCorner(Axis::X, 0, 1, false, u"100", false, u"640"), std::optional<QString>(u"1180"_qs));
+        QCOMPARE(entryTextForCorner(Axis::X, 0, 3, true, u"33.33", true, u"33.4"), std::optional<QString>(u"33.3"_qs));
+        QCOMPARE(entryTextForCorner(Axis::Y, 2, 0, false, u"0", false, u"1080"), std::optional<QString>(u"0"_qs));
         // Off the screen stays off the screen, on the other side of the measure.
-        QCOMPARE(EntryTextForCorner(Axis::Y, 0, 2, false, u"-100", false, u"200"), std::optional<QString>(u"980"_qs));
+        QCOMPARE(entryTextForCorner(Axis::Y, 0, 2, false, u"-100", false, u"200"), std::optional<QString>(u"980"_qs));
         // Nothing to rewrite: the same side, a size or a text without a number.
-        QCOMPARE(EntryTextForCorner(Axis::X, 0, 2, false, u"100", false, u"640"), std::optional<QString>());
-        QCOMPARE(EntryTextForCorner(Axis::W, 0, 1, false, u"640", false, u"640"), std::optional<QString>());
-        QCOMPARE(EntryTextForCorner(Axis::X, 0, 1, false, u"-", false, u"640"), std::optional<QString>());
-        QCOMPARE(EntryTextForCorner(Axis::X, 0, 1, false, u"100", true, u""), std::optional<QString>());
+        QCOMPARE(entryTextForCorner(Axis::X, 0, 2, false, u"100", false, u"640"), std::optional<QString>());
+        QCOMPARE(entryTextForCorner(Axis::W, 0, 1, false, u"640", false, u"640"), std::optional<QString>());
+        QCOMPARE(entryTextForCorner(Axis::X, 0, 1, false, u"-", false, u"640"), std::optional<QString>());
+        QCOMPARE(entryTextForCorner(Axis::X, 0, 1, false, u"100", true, u""), std::optional<QString>());
 
         // Through the form: a list without a selection stands for the record's corner, and a position beside a
         // size without a number keeps its text.
@@ -315,7 +315,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, readout);
         QFETCH(bool, pastWhole);
-        QCOMPARE(CropReadout(Axis(axis), relative, text), readout);
+        QCOMPARE(tessera::cropReadout(Axis(axis), relative, text), readout);
 
         // The form marks a readout past the whole video, and shows none while the crop rows are hidden.
         WindowForm form(0, baseRecord(0));

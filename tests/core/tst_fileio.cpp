@@ -102,7 +102,7 @@ void TestFileIo::cutShortWriteNamesTheSystemError()
     {
         FileSizeLimit fsize{rlim_t(limit)};
         QVERIFY(fsize.ok());
-        result = WriteFileAtomically(path, QByteArray(64 * 1024, 'x'));
+        result = writeFileAtomically(path, QByteArray(64 * 1024, 'x'));
     }
     QCOMPARE(result.kind, IoKind::WriteFailed);
     QCOMPARE(result.detail, QString::fromLocal8Bit(std::strerror(EFBIG)));

@@ -66,7 +66,7 @@ void TestGeometry::nearestInt()
 {
     QFETCH(double, v);
     QFETCH(int, expected);
-    QCOMPARE(NearestInt(v), expected);
+    QCOMPARE(tessera::nearestInt(v), expected);
 }
 
 void TestGeometry::recordToRect_data()
@@ -239,7 +239,7 @@ void TestGeometry::deviceProportionArea()
 {
     QFETCH(PixelRect, client);
     QFETCH(PixelRect, area);
-    QCOMPARE(DeviceProportionArea(client), area);
+    QCOMPARE(tessera::deviceProportionArea(client), area);
 }
 
 // A damaged file can place edges so far apart that their distance needs more than 32 bits; the size wraps as the
@@ -284,7 +284,7 @@ void TestGeometry::areaToDevice()
     QFETCH(PixelRect, area);
     QFETCH(QPoint, point);
     QFETCH(QPoint, device);
-    const DevicePixel got = AreaToDevice(area, point.x(), point.y());
+    const DevicePixel got = tessera::areaToDevice(area, point.x(), point.y());
     QCOMPARE(QPoint(got.x, got.y), device);
 }
 

@@ -95,7 +95,7 @@ void TestKeyStep::stepRect()
     QFETCH(ArrowKey, key);
     QFETCH(bool, shift);
     QFETCH(PixelRect, expected);
-    QCOMPARE(KeyStepRect(start, key, shift, kCanvas), expected);
+    QCOMPARE(keyStepRect(start, key, shift, kCanvas), expected);
 }
 
 void TestKeyStep::limitsHoldWindowByWindow()
@@ -108,7 +108,7 @@ void TestKeyStep::limitsHoldWindowByWindow()
     const HitCache cache = cacheOf(b);
     const LayoutBlock before = b;
 
-    QVERIFY(ApplyKeyStep(b, cache, {0, 1}, ArrowKey::Right, false, kCanvas));
+    QVERIFY(applyKeyStep(b, cache, {0, 1}, ArrowKey::Right, false, kCanvas));
     QCOMPARE(RecordToRect(kCanvas, b.record(0)), (PixelRect{900, 0, 1000, 100}));
     QCOMPARE(RecordToRect(kCanvas, b.record(1)), (PixelRect{101, 0, 201, 100}));
     QCOMPARE(RecordToRect(kCanvas, b.record(2)), (PixelRect{300, 0, 400, 100}));
@@ -129,9 +129,9 @@ void TestKeyStep::nothingChangesAtTheLimit()
     setAbsolute(b.record(1), {0, 200, 64, 300});
     const HitCache cache = cacheOf(b);
     const LayoutBlock before = b;
-    QVERIFY(!ApplyKeyStep(b, cache, {1, 0}, ArrowKey::Left, false, kCanvas));
-    QVERIFY(!ApplyKeyStep(b, cache, {1, 0}, ArrowKey::Left, true, kCanvas));
-    QVERIFY(!ApplyKeyStep(b, cache, {}, ArrowKey::Right, false, kCanvas));
+    QVERIFY(!applyKeyStep(b, cache, {1, 0}, ArrowKey::Left, false, kCanvas));
+    QVERIFY(!applyKeyStep(b, cache, {1, 0}, ArrowKey::Left, true, kCanvas));
+    QVERIFY(!applyKeyStep(b, cache, {}, ArrowKey::Right, false, kCanvas));
     QVERIFY(b == before);
 }
 
@@ -145,9 +145,9 @@ void TestKeyStep::windowWithoutHitEntryIsSkipped()
     const HitCache cache = cacheOf(b);
     const LayoutBlock before = b;
 
-    QVERIFY(!ApplyKeyStep(b, cache, {5}, ArrowKey::Right, false, kCanvas));
+    QVERIFY(!applyKeyStep(b, cache, {5}, ArrowKey::Right, false, kCanvas));
     QVERIFY(b == before);
-    QVERIFY(ApplyKeyStep(b, cache, {5, 0, 40}, ArrowKey::Down, false, kCanvas));
+    QVERIFY(applyKeyStep(b, cache, {5, 0, 40}, ArrowKey::Down, false, kCanvas));
     QCOMPARE(RecordToRect(kCanvas, b.record(0)), (PixelRect{10, 11, 110, 111}));
     QVERIFY(std::memcmp(b.record(5).bytes().data(), before.record(5).bytes().data(), kWindowRecordSize) == 0);
 }
@@ -168,7 +168,7 @@ void TestKeyStep::relativeFractionSurvivesAMoveFromTheRight()
     const PixelRect r = *cache.rectOf(0);
     QCOMPARE(r, (PixelRect{467, 60, 800, 210}));
 
-    QVERIFY(ApplyKeyStep(b, cache, {0}, ArrowKey::Right, false, kCanvas));
+    QVERIFY(applyKeyStep(b, cache, {0}, ArrowKey::Right, false, kCanvas));
     QCOMPARE(rec.entry(Axis::X).fraction(), 199.0 / 1000.0);
     QCOMPARE(rec.entry(Axis::W).fraction(), 1.0 / 3.0);
     QCOMPARE(rec.entry(Axis::Y).fraction(), 0.1);
@@ -202,7 +202,7 @@ void TestKeyStep::limitsOfAnOffsetCanvas()
     QFETCH(ArrowKey, key);
     QFETCH(PixelRect, expected);
     const PixelRect canvas{40, 30, 1040, 630};
-    QCOMPARE(KeyStepRect(start, key, false, canvas), expected);
+    QCOMPARE(keyStepRect(start, key, false, canvas), expected);
 }
 
 // With room around the canvas, a window steps past the canvas's edge (negative pixels written) up to the room's
@@ -211,16 +211,16 @@ void TestKeyStep::stepsLimitedToTheRoomAroundTheCanvas()
 {
     const PixelRect room{-2, 0, 1001, 600};
     LayoutBlock b = layoutOf({{0, 10, 100, 110}, {900, 10, 1000, 110}});
-    QVERIFY(ApplyKeyStep(b, cacheOf(b), {0, 1}, ArrowKey::Left, false, kCanvas, room));
+    QVERIFY(applyKeyStep(b, cacheOf(b), {0, 1}, ArrowKey::Left, false, kCanvas, room));
     QCOMPARE(b.record(0).entry(Axis::X).pixels(), -1);
-    QVERIFY(ApplyKeyStep(b, cacheOf(b), {0}, ArrowKey::Left, false, kCanvas, room));
+    QVERIFY(applyKeyStep(b, cacheOf(b), {0}, ArrowKey::Left, false, kCanvas, room));
     QCOMPARE(b.record(0).entry(Axis::X).pixels(), -2);
-    QVERIFY(!ApplyKeyStep(b, cacheOf(b), {0}, ArrowKey::Left, false, kCanvas, room));
+    QVERIFY(!applyKeyStep(b, cacheOf(b), {0}, ArrowKey::Left, false, kCanvas, room));
     // Shift+Right grows window 2 to the canvas's edge, one pixel past it, then no further.
-    QVERIFY(ApplyKeyStep(b, cacheOf(b), {1}, ArrowKey::Right, true, kCanvas, room));
-    QVERIFY(ApplyKeyStep(b, cacheOf(b), {1}, ArrowKey::Right, true, kCanvas, room));
+    QVERIFY(applyKeyStep(b, cacheOf(b), {1}, ArrowKey::Right, true, kCanvas, room));
+    QVERIFY(applyKeyStep(b, cacheOf(b), {1}, ArrowKey::Right, true, kCanvas, room));
     QCOMPARE(RecordToRect(kCanvas, b.record(1)), (PixelRect{899, 10, 1001, 110}));
-    QVERIFY(!ApplyKeyStep(b, cacheOf(b), {1}, ArrowKey::Right, true, kCanvas, room));
+    QVERIFY(!applyKeyStep(b, cacheOf(b), {1}, ArrowKey::Right, true, kCanvas, room));
 }
 
 QTEST_GUILESS_MAIN(TestKeyStep)

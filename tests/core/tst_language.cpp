@@ -44,22 +44,22 @@ void TestLanguage::choice()
     QFETCH(QString, setting);
     QFETCH(QStringList, desktop);
     QFETCH(bool, english);
-    const Language language = LanguageForSetting(setting, desktop);
+    const Language language = languageForSetting(setting, desktop);
     QCOMPARE(language == Language::English, english);
     // The stored value of a choice reads back as that choice on any desktop.
-    QCOMPARE(LanguageForSetting(LanguageSettingValue(language), {QStringLiteral("de-DE")}), language);
+    QCOMPARE(languageForSetting(languageSettingValue(language), {QStringLiteral("de-DE")}), language);
 }
 
 void TestLanguage::englishCatalogueIsBuiltIn()
 {
-    QCOMPARE(LoadProgramCatalogue(Language::Chinese), nullptr);
-    const std::unique_ptr<QTranslator> english = LoadProgramCatalogue(Language::English);
+    QCOMPARE(loadProgramCatalogue(Language::Chinese), nullptr);
+    const std::unique_ptr<QTranslator> english = loadProgramCatalogue(Language::English);
     QVERIFY(english);
-    QCOMPARE(NoSelectionText(), QStringLiteral("选中窗口：无"));
+    QCOMPARE(noSelectionText(), QStringLiteral("选中窗口：无"));
     QCoreApplication::installTranslator(english.get());
-    QCOMPARE(NoSelectionText(), QStringLiteral("Selected: none"));
+    QCOMPARE(noSelectionText(), QStringLiteral("Selected: none"));
     QCoreApplication::removeTranslator(english.get());
-    QCOMPARE(NoSelectionText(), QStringLiteral("选中窗口：无"));
+    QCOMPARE(noSelectionText(), QStringLiteral("选中窗口：无"));
 }
 
 void TestLanguage::statusNumbersReadTheSameInBothLanguages()
@@ -78,11 +78,11 @@ void TestLanguage::statusNumbersReadTheSameInBothLanguages()
     rec.entry(Axis::H).setMode(0);
     rec.entry(Axis::H).setPixels(1080);
 
-    const QString chinese = WindowInfoText(block, 2);
-    const std::unique_ptr<QTranslator> english = LoadProgramCatalogue(Language::English);
+    const QString chinese = windowInfoText(block, 2);
+    const std::unique_ptr<QTranslator> english = loadProgramCatalogue(Language::English);
     QVERIFY(english);
     QCoreApplication::installTranslator(english.get());
-    const QString translated = WindowInfoText(block, 2);
+    const QString translated = windowInfoText(block, 2);
     QCoreApplication::removeTranslator(english.get());
 
     QCOMPARE(translated,

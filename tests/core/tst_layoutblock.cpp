@@ -96,22 +96,22 @@ void TestLayoutBlock::storeName()
     QFETCH(QByteArray, encoded);
     LayoutBlock b = patternedBlock();
     const LayoutBlock before = b;
-    StoreLayoutName(b, name);
+    storeLayoutName(b, name);
 
     // Name byte k lies in name byte k % 4 of record k / 4; nothing else changes.
     LayoutBlock expected = before;
     for (int k = 0; k < encoded.size(); ++k)
         expected.record(k / 4).setNameByte(k % 4, uint8_t(encoded[k]));
     QCOMPARE(bytesOf(b), bytesOf(expected));
-    QCOMPARE(ReadLayoutName(b), name);
+    QCOMPARE(readLayoutName(b), name);
 }
 
 void TestLayoutBlock::shorterNameKeepsOldTail()
 {
     LayoutBlock b;
-    StoreLayoutName(b, QStringLiteral("abcdefgh"));
-    StoreLayoutName(b, QStringLiteral("xy"));
-    QCOMPARE(ReadLayoutName(b), QStringLiteral("xy"));
+    storeLayoutName(b, QStringLiteral("abcdefgh"));
+    storeLayoutName(b, QStringLiteral("xy"));
+    QCOMPARE(readLayoutName(b), QStringLiteral("xy"));
     QCOMPARE(b.record(0).nameByte(2), uint8_t(0));
     QCOMPARE(b.record(0).nameByte(3), uint8_t('d'));
     QCOMPARE(b.record(1).nameByte(0), uint8_t('e'));
@@ -124,12 +124,12 @@ void TestLayoutBlock::nameWithoutZeroReadsAll144Bytes()
     for (int i = 0; i < kMaxWindows; ++i)
         for (int k = 0; k < 4; ++k)
             b.record(i).setNameByte(k, uint8_t('a' + (i + k) % 26));
-    QCOMPARE(ReadLayoutName(b).size(), kMaxNameBytes);
+    QCOMPARE(readLayoutName(b).size(), kMaxNameBytes);
 
     // A name longer than 144 bytes keeps its first 144 bytes, without the zero byte.
     LayoutBlock c;
-    StoreLayoutName(c, QString(150, QLatin1Char('q')));
-    QCOMPARE(ReadLayoutName(c), QString(144, QLatin1Char('q')));
+    storeLayoutName(c, QString(150, QLatin1Char('q')));
+    QCOMPARE(readLayoutName(c), QString(144, QLatin1Char('q')));
     QCOMPARE(bytesOf(c).mid(8 + 4, 4), QByteArray("qqqq"));
     QCOMPARE(bytesOf(c).mid(LayoutBlock::recordOffset(35) + 4, 4), QByteArray("qqqq"));
 }

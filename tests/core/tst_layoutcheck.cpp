@@ -290,14 +290,14 @@ void TestLayoutCheck::badLayouts()
     QFETCH(QJsonObject, detail);
     QFETCH(QStringList, errorsAndWarnings);
 
-    const std::vector<Finding> findings = CheckLayout(block);
+    const std::vector<Finding> findings = checkLayout(block);
     QCOMPARE(problemCodes(findings), errorsAndWarnings);
     const Finding* found = nullptr;
     for (const Finding& f : findings)
         if (f.codeText() == code && f.windows == windowNumbers && !found)
             found = &f;
     QVERIFY2(found, qPrintable(describe(findings)));
-    QCOMPARE(found->severity, SeverityOf(found->code));
+    QCOMPARE(found->severity, severityOf(found->code));
     QVERIFY(!found->text.isEmpty());
     for (auto it = detail.begin(); it != detail.end(); ++it)
         QVERIFY2(found->detail.value(it.key()) == it.value(),
@@ -331,7 +331,7 @@ void TestLayoutCheck::cleanLayouts_data()
 void TestLayoutCheck::cleanLayouts()
 {
     QFETCH(LayoutBlock, block);
-    const std::vector<Finding> findings = CheckLayout(block);
+    const std::vector<Finding> findings = checkLayout(block);
     QVERIFY2(problemCodes(findings).isEmpty(), qPrintable(describe(findings)));
 }
 
@@ -345,16 +345,16 @@ void TestLayoutCheck::everyPresetPasses()
             if (choice == kPictureInPictureChoice && !fill)
                 continue;
             LayoutBlock block;
-            QVERIFY(FillNewLayout(block, {QStringLiteral("名称"), choice, fill}));
-            const std::vector<Finding> findings = CheckLayout(block);
+            QVERIFY(fillNewLayout(block, {QStringLiteral("名称"), choice, fill}));
+            const std::vector<Finding> findings = checkLayout(block);
             QVERIFY2(problemCodes(findings).isEmpty(),
                      qPrintable(QStringLiteral("choice %1 fill %2:").arg(choice).arg(fill) + describe(findings)));
             ++checked;
         }
     }
     LayoutBlock first;
-    FillFirstLayout(first);
-    QVERIFY2(CheckLayout(first).empty(), qPrintable(describe(CheckLayout(first))));
+    fillFirstLayout(first);
+    QVERIFY2(checkLayout(first).empty(), qPrintable(describe(checkLayout(first))));
     ++checked;
     QCOMPARE(checked, 74);
 }
@@ -363,8 +363,8 @@ void TestLayoutCheck::uncoveredShare()
 {
     // The quarter presets leave three quarters of the screen empty; picture-in-picture covers all of it.
     LayoutBlock quarter;
-    FillNewLayout(quarter, {QString(), 4, false});
-    const std::vector<Finding> findings = CheckLayout(quarter);
+    fillNewLayout(quarter, {QString(), 4, false});
+    const std::vector<Finding> findings = checkLayout(quarter);
     QCOMPARE(findings.size(), size_t(1));
     QCOMPARE(findings[0].codeText(), QStringLiteral("N101"));
     QVERIFY(findings[0].windows.isEmpty());
@@ -373,12 +373,12 @@ void TestLayoutCheck::uncoveredShare()
     QCOMPARE(findings[0].text, QStringLiteral("设备屏幕有75.00%没有窗口覆盖"));
 
     LayoutBlock pip;
-    FillNewLayout(pip, {QString(), kPictureInPictureChoice, true});
-    QVERIFY(CheckLayout(pip).empty());
+    fillNewLayout(pip, {QString(), kPictureInPictureChoice, true});
+    QVERIFY(checkLayout(pip).empty());
 
     // A window off the screen covers nothing; one of no size is left out of the sum.
     const LayoutBlock strip = windows({{{0, 0, 1920, 1079}, 0}, {{0, 1080, 1920, 1200}, 0}});
-    const std::vector<Finding> stripFindings = CheckLayout(strip);
+    const std::vector<Finding> stripFindings = checkLayout(strip);
     QCOMPARE(stripFindings.back().codeText(), QStringLiteral("N101"));
     QCOMPARE(stripFindings.back().detail.value(QStringLiteral("uncoveredPixels")).toInteger(), qint64(1920));
     QCOMPARE(stripFindings.back().detail.value(QStringLiteral("boundingRect")).toArray(),
@@ -389,14 +389,14 @@ void TestLayoutCheck::layoutWords()
 {
     LayoutBlock b = oneWindow({0, 0, 1920, 1080});
     b.setReservedWord(0xA5);
-    std::vector<Finding> findings = CheckLayout(b);
+    std::vector<Finding> findings = checkLayout(b);
     QCOMPARE(findings.size(), size_t(1));
     QCOMPARE(findings[0].codeText(), QStringLiteral("N102"));
     QCOMPARE(findings[0].text, QStringLiteral("保留字不为0（0x000000A5）"));
 
     for (int32_t count : {0, -1, 37}) {
         b.setCount(count);
-        findings = CheckLayout(b);
+        findings = checkLayout(b);
         QVERIFY(!findings.empty());
         QCOMPARE(findings[0].codeText(), QStringLiteral("E100"));
         QCOMPARE(findings[0].detail.value(QStringLiteral("count")).toInt(), count);
@@ -408,7 +408,7 @@ void TestLayoutCheck::order()
     // Errors, then warnings, then notes; by window within each.
     const LayoutBlock b = withEntry(windows({{{0, 0, 40, 40}, 0}, {{-10, 0, 300, 300}, 0}, {{0, 0, 0, 0}, 0}}), 1,
                                     Axis::X, true, std::numeric_limits<double>::infinity());
-    const std::vector<Finding> findings = CheckLayout(b);
+    const std::vector<Finding> findings = checkLayout(b);
     QStringList seen;
     for (const Finding& f : findings)
         seen << f.codeText() + u'/' + QString::number(f.windows.value(0));
@@ -434,12 +434,12 @@ void TestLayoutCheck::damagedBlocks()
                 setEntry(b.record(i), a, byte(random) % 2, byte(random) % 2 ? fraction(random) : pixels(random));
         const int32_t count = 1 + round % kMaxWindows;
         b.setCount(count);
-        const std::vector<Finding> findings = CheckLayout(b);
+        const std::vector<Finding> findings = checkLayout(b);
         between +=
             std::count_if(findings.begin(), findings.end(), [](const Finding& f) { return f.windows.size() == 2; });
         for (const Finding& f : findings) {
             QVERIFY(!f.text.isEmpty());
-            QCOMPARE(f.severity, SeverityOf(f.code));
+            QCOMPARE(f.severity, severityOf(f.code));
             for (int w : f.windows)
                 QVERIFY(w >= 1 && w <= count);
         }

@@ -14,7 +14,7 @@ namespace {
 LayoutBlock hall(int windows = 4)
 {
     LayoutBlock b;
-    FillNewLayout(b, {QStringLiteral("大厅"), windows, true});
+    fillNewLayout(b, {QStringLiteral("大厅"), windows, true});
     return b;
 }
 
@@ -44,7 +44,7 @@ void TestLayoutDiff::differences_data()
                                   << QString();
 
     LayoutBlock renamed = hall();
-    StoreLayoutName(renamed, QStringLiteral("大厅2"));
+    storeLayoutName(renamed, QStringLiteral("大厅2"));
     QTest::newRow("changed name") << renamed << QStringList{QStringLiteral("name: \"大厅\" → \"大厅2\"")} << QString();
 
     LayoutBlock codes = hall();
@@ -103,7 +103,7 @@ void TestLayoutDiff::differences()
     QFETCH(LayoutBlock, b);
     QFETCH(QStringList, lines);
     QFETCH(QString, otherBytes);
-    const LayoutComparison c = CompareLayouts(hall(), b);
+    const LayoutComparison c = compareLayouts(hall(), b);
     QStringList got;
     for (const LayoutDifference& d : c.fields)
         got.append(d.text());

@@ -48,12 +48,12 @@ private Q_SLOTS:
 void TestLayoutEditor::undoneStepIsNotOverwrittenByAStaleRectangle()
 {
     EditorFixture f;
-    QVERIFY(f.editor.apply(KeyStepEdit(f.editor, ArrowKey::Right, false)).changed);
+    QVERIFY(f.editor.apply(keyStepEdit(f.editor, ArrowKey::Right, false)).changed);
     QCOMPARE(f.x(0), 101);
     QCOMPARE(f.editor.drawList()[0].rect.left, 101); // what a paint now would draw
     QVERIFY(f.editor.undo());
     QCOMPARE(f.x(0), 100);
-    QVERIFY(f.editor.apply(KeyStepEdit(f.editor, ArrowKey::Right, false)).changed);
+    QVERIFY(f.editor.apply(keyStepEdit(f.editor, ArrowKey::Right, false)).changed);
     QCOMPARE(f.x(0), 101);
     QCOMPARE(f.editor.history().undoDepth(), size_t(1));
     QVERIFY(!f.editor.history().canRedo());
@@ -228,7 +228,7 @@ void TestLayoutEditor::liveStepsAreWrittenWithoutHistory()
 void TestLayoutEditor::replaceStartsAfresh()
 {
     EditorFixture f;
-    QVERIFY(f.editor.apply(KeyStepEdit(f.editor, ArrowKey::Down, false)).changed);
+    QVERIFY(f.editor.apply(keyStepEdit(f.editor, ArrowKey::Down, false)).changed);
     f.editor.replace(layoutOf({{0, 0, 100, 100}}));
     QVERIFY(!f.editor.history().canUndo());
     QVERIFY(f.editor.selection().empty());

@@ -23,13 +23,13 @@ namespace {
 
 QByteArray printed(const LayoutBlock& block)
 {
-    return QJsonDocument(LayoutToJson(block)).toJson(QJsonDocument::Indented);
+    return QJsonDocument(layoutToJson(block)).toJson(QJsonDocument::Indented);
 }
 
 LayoutBlock preset(int choice, bool fill = true, const QString& name = QString())
 {
     LayoutBlock b;
-    FillNewLayout(b, {name, choice, fill});
+    fillNewLayout(b, {name, choice, fill});
     return b;
 }
 
@@ -40,7 +40,7 @@ LayoutBlock edited(LayoutBlock block, int index, const std::function<void(Window
     edit(form);
     const FormConfirmation c = form.confirm();
     if (c.refusal)
-        qFatal("the form refused the edit: %s", qPrintable(RefusalText(*c.refusal)));
+        qFatal("the form refused the edit: %s", qPrintable(refusalText(*c.refusal)));
     std::ranges::copy(form.workingCopy().bytes(), block.record(index).mutableBytes().begin());
     return block;
 }
@@ -79,10 +79,10 @@ void TestLayoutJson::everyPresetRoundTrips()
     for (int choice = 1; choice <= kPictureInPictureChoice; ++choice)
         for (bool fill : {true, false}) {
             const LayoutBlock block = preset(choice, fill, QStringLiteral("展厅%1").arg(choice));
-            const LayoutJsonResult back = LayoutFromJson(printed(block));
+            const LayoutJsonResult back = layoutFromJson(printed(block));
             QVERIFY2(back.ok(), qPrintable(back.error->message()));
             QCOMPARE(bytesOf(back.block), bytesOf(block));
-            QVERIFY(!LayoutToJson(block).contains(QStringLiteral("otherBytes")));
+            QVERIFY(!layoutToJson(block).contains(QStringLiteral("otherBytes")));
             ++presets;
         }
     QCOMPARE(presets, 74);
@@ -137,7 +137,7 @@ void TestLayoutJson::editedLayoutsRoundTrip_data()
                                                   0, [](WindowForm& f) { f.selectCropType(int(CropType::None)); });
 
     LayoutBlock renamed = preset(9, true, QStringLiteral("一个很长的名字用于测试"));
-    StoreLayoutName(renamed, QStringLiteral("短"));
+    storeLayoutName(renamed, QStringLiteral("短"));
     QTest::newRow("shorter name over a longer one") << renamed;
     LayoutBlock thirtySix = preset(36, false);
     thirtySix.setReservedWord(0xdeadbeef);
@@ -168,7 +168,7 @@ void TestLayoutJson::editedLayoutsRoundTrip_data()
     codes.record(2).setCropType(200);
     QTest::newRow("codes outside their values") << codes;
     LayoutBlock longName = preset(5);
-    StoreLayoutName(longName, QString(kMaxNameBytes - 1, u'n'));
+    storeLayoutName(longName, QString(kMaxNameBytes - 1, u'n'));
     QTest::newRow("143-character name") << longName;
     LayoutBlock fullName = preset(5);
     for (int k = 0; k < kMaxNameBytes; ++k)
@@ -228,7 +228,7 @@ void TestLayoutJson::valuesNoJsonNumberHolds()
     QFETCH(bool, withBits);
     const QByteArray text = printed(block);
     QCOMPARE(text.contains("Bits"), withBits);
-    const LayoutJsonResult back = LayoutFromJson(text);
+    const LayoutJsonResult back = layoutFromJson(text);
     QVERIFY2(back.ok(), qPrintable(back.error->message()));
     QCOMPARE(bytesOf(back.block), bytesOf(block));
 }
@@ -237,10 +237,10 @@ void TestLayoutJson::editedLayoutsRoundTrip()
 {
     QFETCH(LayoutBlock, block);
     const QByteArray text = printed(block);
-    const LayoutJsonResult back = LayoutFromJson(text);
+    const LayoutJsonResult back = layoutFromJson(text);
     QVERIFY2(back.ok(), qPrintable(back.error->message()));
     QCOMPARE(bytesOf(back.block), bytesOf(block));
-    QCOMPARE(SplitFileBytes(back.block), SplitFileBytes(block));
+    QCOMPARE(splitFileBytes(back.block), splitFileBytes(block));
 }
 
 void TestLayoutJson::printedForm()
@@ -259,7 +259,7 @@ void TestLayoutJson::printedForm()
         R"("x":{"crop":12.34,"cropMode":"relative","mode":"relative","value":0},)"
         R"("y":{"crop":0,"cropMode":"absolute","mode":"relative","value":0},"z":0}]})";
     // The upper half of the earlier fraction 1.0 stays behind the pixels and is carried as other bytes.
-    QJsonObject object = LayoutToJson(block);
+    QJsonObject object = layoutToJson(block);
     QCOMPARE(object.take(QStringLiteral("otherBytes")).toArray().size(), 1);
     QCOMPARE(QJsonDocument(object).toJson(QJsonDocument::Compact), expected);
 }
@@ -271,7 +271,7 @@ void TestLayoutJson::shortForms_data()
 
     LayoutBlock two;
     two.setCount(2);
-    StoreLayoutName(two, QString());
+    storeLayoutName(two, QString());
     for (int i = 0; i < 2; ++i) {
         WindowRecordView r = two.record(i);
         r.setZOrder(uint8_t(i));
@@ -310,7 +310,7 @@ void TestLayoutJson::shortForms_data()
     cropped.record(0).entry(Axis::W).setCropPixels(1280);
     cropped.record(0).entry(Axis::H).setCropMode(1);
     cropped.record(0).entry(Axis::H).setCropPercent(100.0f);
-    StoreLayoutName(cropped, QStringLiteral("大厅"));
+    storeLayoutName(cropped, QStringLiteral("大厅"));
     QTest::newRow("crops, codes and a name")
         << QByteArray(R"({"name":"大厅","windows":[{"corner":3,"aspect":1,"z":9,"cropType":2,)"
                       R"("x":{"value":0,"crop":"10.5%"},"y":"12.5%","w":{"value":"25%","crop":1280},)"
@@ -322,7 +322,7 @@ void TestLayoutJson::shortForms()
 {
     QFETCH(QByteArray, json);
     QFETCH(LayoutBlock, expected);
-    const LayoutJsonResult r = LayoutFromJson(json);
+    const LayoutJsonResult r = layoutFromJson(json);
     QVERIFY2(r.ok(), qPrintable(r.error->message()));
     QCOMPARE(bytesOf(r.block), bytesOf(expected));
 }
@@ -461,7 +461,7 @@ void TestLayoutJson::refusals()
 {
     QFETCH(QByteArray, json);
     QFETCH(QString, message);
-    const LayoutJsonResult r = LayoutFromJson(json);
+    const LayoutJsonResult r = layoutFromJson(json);
     QVERIFY(!r.ok());
     QVERIFY2(r.error->message().startsWith(message), qPrintable(r.error->message()));
     QCOMPARE(bytesOf(r.block), bytesOf(LayoutBlock()));

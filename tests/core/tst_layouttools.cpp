@@ -167,13 +167,13 @@ void TestLayoutTools::splitKeepsAttributesOrderAndName()
     placeWindow(b.record(0), {0, 0, 640, 360}, TL, false, false, 4);
     placeWindow(b.record(1), {640, 0, 1920, 720}, corner, relativeX, relativeY, 7);
     placeWindow(b.record(2), {0, 720, 1920, 1080}, TL, true, true, 2);
-    StoreLayoutName(b, QStringLiteral("演播室甲"));
+    storeLayoutName(b, QStringLiteral("演播室甲"));
     const LayoutBlock before = b;
 
     const std::vector<int32_t> added = splitWindow(b, 1, {3, 2, 8});
     QCOMPARE(added, (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
     QCOMPARE(b.count(), 8);
-    QCOMPARE(ReadLayoutName(b), QStringLiteral("演播室甲"));
+    QCOMPARE(readLayoutName(b), QStringLiteral("演播室甲"));
     QCOMPARE(bytesOf(b).mid(kLayoutHeaderSize, kWindowRecordSize),
              bytesOf(before).mid(kLayoutHeaderSize, kWindowRecordSize));
     // The window after the split one moved up by five, whole except for the name bytes that stay behind.
@@ -435,7 +435,7 @@ void TestLayoutTools::insertAtPoint()
         QVERIFY(b.record(1).entry(a).isRelative());
     if (point == QPoint(960, 540)) {
         LayoutBlock plain = layoutOf({{0, 0, 100, 100}});
-        AddWindow(plain);
+        addWindow(plain);
         QCOMPARE(bytesOf(b), bytesOf(plain));
     }
 }

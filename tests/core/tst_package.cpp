@@ -101,7 +101,7 @@ void TestPackage::packageBytes()
 
     const LayoutBlock block = blockWithCount(count);
     const QString path = m_dir.filePath(QStringLiteral("p%1.img").arg(QString::fromLatin1(QTest::currentDataTag())));
-    const PackageWriteResult r = WriteUpgradePackage(path, project, DevicePathForSlot(slot), block);
+    const PackageWriteResult r = WriteUpgradePackage(path, project, devicePathForSlot(slot), block);
     QVERIFY(r.ok());
     const QByteArray file = readAll(path);
 
@@ -120,7 +120,7 @@ void TestPackage::packageBytes()
     QCOMPARE(digest.size(), 16);
     QCOMPARE(file.right(16), digest);
     QCOMPARE(r.digest, digest);
-    QCOMPARE(BuildUpgradePackage(project, devicePath, block)->bytes(), file);
+    QCOMPARE(buildUpgradePackage(project, devicePath, block)->bytes(), file);
 }
 
 void TestPackage::sameInputSameFile()
@@ -128,8 +128,8 @@ void TestPackage::sameInputSameFile()
     const LayoutBlock block = blockWithCount(5);
     const QString a = m_dir.filePath(QStringLiteral("a.img"));
     const QString b = m_dir.filePath(QStringLiteral("b.img"));
-    QVERIFY(WriteUpgradePackage(a, QStringLiteral("4321"), DevicePathForSlot(2), block).ok());
-    QVERIFY(WriteUpgradePackage(b, QStringLiteral("4321"), DevicePathForSlot(2), block).ok());
+    QVERIFY(WriteUpgradePackage(a, QStringLiteral("4321"), devicePathForSlot(2), block).ok());
+    QVERIFY(WriteUpgradePackage(b, QStringLiteral("4321"), devicePathForSlot(2), block).ok());
     QCOMPARE(readAll(a), readAll(b));
 }
 
@@ -137,13 +137,13 @@ void TestPackage::successMessageCarriesDigest()
 {
     const QString path = m_dir.filePath(QStringLiteral("msg.img"));
     const PackageWriteResult r =
-        WriteUpgradePackage(path, QStringLiteral("9999"), DevicePathForSlot(0), blockWithCount(3));
+        WriteUpgradePackage(path, QStringLiteral("9999"), devicePathForSlot(0), blockWithCount(3));
     QVERIFY(r.ok());
     const QString hex = QString::fromLatin1(md5sumOf(readAll(path).chopped(16)).toHex());
     QCOMPARE(hex.size(), 32);
-    QCOMPARE(PackageWriteMessage(r), QStringLiteral("发布升级包文件成功！MD5校验码：") + hex);
-    QCOMPARE(PackageWriteTitle(r), QStringLiteral("提示"));
-    QCOMPARE(DigestHex(QByteArray::fromHex("00ff0aA0")), QStringLiteral("00ff0aa0"));
+    QCOMPARE(packageWriteMessage(r), QStringLiteral("发布升级包文件成功！MD5校验码：") + hex);
+    QCOMPARE(packageWriteTitle(r), QStringLiteral("提示"));
+    QCOMPARE(digestHex(QByteArray::fromHex("00ff0aA0")), QStringLiteral("00ff0aa0"));
 }
 
 void TestPackage::refusedInputWritesNothing_data()
@@ -152,7 +152,7 @@ void TestPackage::refusedInputWritesNothing_data()
     QTest::addColumn<QString>("devicePath");
     QTest::addColumn<int>("error");
     QTest::addColumn<QString>("message");
-    const QString good = DevicePathForSlot(0);
+    const QString good = devicePathForSlot(0);
     const int illegal = int(PackageWriteError::IllegalProjectNumber);
     QTest::newRow("all zero") << QStringLiteral("0000") << good << illegal << QStringLiteral("非法的项目号！");
     QTest::newRow("letters") << QStringLiteral("12ab") << good << illegal << QStringLiteral("非法的项目号！");
@@ -172,8 +172,8 @@ void TestPackage::refusedInputWritesNothing()
     const QString path = dir.filePath(QStringLiteral("x.img"));
     const PackageWriteResult r = WriteUpgradePackage(path, project, devicePath, blockWithCount(1));
     QCOMPARE(int(r.error), error);
-    QCOMPARE(PackageWriteMessage(r), message);
-    QCOMPARE(PackageWriteTitle(r), QStringLiteral("错误"));
+    QCOMPARE(packageWriteMessage(r), message);
+    QCOMPARE(packageWriteTitle(r), QStringLiteral("错误"));
     QVERIFY(QDir(dir.path()).isEmpty());
 }
 
@@ -181,7 +181,7 @@ void TestPackage::replacesExistingPackage()
 {
     const QString path = m_dir.filePath(QStringLiteral("replace.img"));
     QVERIFY(writeAll(path, QByteArray(5000, 'x')));
-    QVERIFY(WriteUpgradePackage(path, QStringLiteral("9999"), DevicePathForSlot(0), blockWithCount(2)).ok());
+    QVERIFY(WriteUpgradePackage(path, QStringLiteral("9999"), devicePathForSlot(0), blockWithCount(2)).ok());
     QCOMPARE(readAll(path).size(), 1316);
 }
 
@@ -189,9 +189,9 @@ void TestPackage::openFailure()
 {
     const QString path = m_dir.filePath(QStringLiteral("no-such-folder/x.img"));
     const PackageWriteResult r =
-        WriteUpgradePackage(path, QStringLiteral("9999"), DevicePathForSlot(0), blockWithCount(1));
+        WriteUpgradePackage(path, QStringLiteral("9999"), devicePathForSlot(0), blockWithCount(1));
     QCOMPARE(r.error, PackageWriteError::Open);
-    QCOMPARE(PackageWriteMessage(r), QStringLiteral("打开升级包文件失败！"));
+    QCOMPARE(packageWriteMessage(r), QStringLiteral("打开升级包文件失败！"));
     QVERIFY(!QFile::exists(path));
 }
 
@@ -224,16 +224,16 @@ void TestPackage::writeFailureKeepsOldPackage()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("old.img"));
     const QByteArray old =
-        BuildUpgradePackage(QStringLiteral("1111"), DevicePathForSlot(3), blockWithCount(7))->bytes();
+        buildUpgradePackage(QStringLiteral("1111"), devicePathForSlot(3), blockWithCount(7))->bytes();
     QVERIFY(writeAll(path, old));
 
     PackageWriteResult r;
     {
         FileSizeLimit fsize{rlim_t(limit)};
         QVERIFY(fsize.ok());
-        r = WriteUpgradePackage(path, QStringLiteral("9999"), DevicePathForSlot(0), blockWithCount(count));
+        r = WriteUpgradePackage(path, QStringLiteral("9999"), devicePathForSlot(0), blockWithCount(count));
     }
-    QCOMPARE(PackageWriteMessage(r), message);
+    QCOMPARE(packageWriteMessage(r), message);
     QVERIFY(!r.io.detail.isEmpty());
     QCOMPARE(readAll(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.img")});
@@ -261,11 +261,11 @@ void TestPackage::readBack()
     QFETCH(int, slot);
     QFETCH(int, fault);
     const LayoutBlock block = blockWithCount(count);
-    const UpgradePackage package = *BuildUpgradePackage(QStringLiteral("0042"), DevicePathForSlot(slot), block);
-    const PackageContents c = ReadUpgradePackage(package.bytes());
+    const UpgradePackage package = *buildUpgradePackage(QStringLiteral("0042"), devicePathForSlot(slot), block);
+    const PackageContents c = readUpgradePackage(package.bytes());
     QCOMPARE(int(c.fault), fault);
     QCOMPARE(c.projectCode, QByteArray("0042"));
-    QCOMPARE(c.devicePath, DevicePathForSlot(slot));
+    QCOMPARE(c.devicePath, devicePathForSlot(slot));
     QCOMPARE(c.slot, slot);
     const int length = layoutImageLength(count);
     QCOMPARE(c.layoutLength, uint32_t(length));
@@ -279,9 +279,9 @@ void TestPackage::readFaults_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("fault");
     const QByteArray good =
-        BuildUpgradePackage(QStringLiteral("9999"), DevicePathForSlot(1), blockWithCount(4))->bytes();
+        buildUpgradePackage(QStringLiteral("9999"), devicePathForSlot(1), blockWithCount(4))->bytes();
     const QByteArray large =
-        BuildUpgradePackage(QStringLiteral("9999"), DevicePathForSlot(0), blockWithCount(30))->bytes();
+        buildUpgradePackage(QStringLiteral("9999"), devicePathForSlot(0), blockWithCount(30))->bytes();
     auto patched = [](QByteArray b, int at, const QByteArray& with) { return b.replace(at, with.size(), with); };
 
     QTest::newRow("empty") << QByteArray() << int(PackageFault::Length);
@@ -306,7 +306,7 @@ void TestPackage::readFaults()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, fault);
-    QCOMPARE(int(ReadUpgradePackage(bytes).fault), fault);
+    QCOMPARE(int(readUpgradePackage(bytes).fault), fault);
 }
 
 void TestPackage::packagePath_data()
@@ -331,13 +331,13 @@ void TestPackage::packagePath()
 {
     QFETCH(QString, document);
     QFETCH(QString, package);
-    QCOMPARE(PackagePathBesideDocument(document), package);
+    QCOMPARE(packagePathBesideDocument(document), package);
 }
 
 void TestPackage::defaultName()
 {
-    QCOMPARE(DefaultPackageFileName(QDate(2018, 6, 30)), QStringLiteral("split_upgrade_2018-06-30.img"));
-    QCOMPARE(DefaultPackageFileName(QDate(2025, 12, 1)), QStringLiteral("split_upgrade_2025-12-01.img"));
+    QCOMPARE(defaultPackageFileName(QDate(2018, 6, 30)), QStringLiteral("split_upgrade_2018-06-30.img"));
+    QCOMPARE(defaultPackageFileName(QDate(2025, 12, 1)), QStringLiteral("split_upgrade_2025-12-01.img"));
 }
 
 QTEST_GUILESS_MAIN(TestPackage)

@@ -9,7 +9,7 @@ using namespace tessera;
 
 namespace {
 
-WindowRecord Record(uint8_t aspect, uint8_t cropType = 0)
+WindowRecord record(uint8_t aspect, uint8_t cropType = 0)
 {
     WindowRecord r;
     r.view().setAspectMode(aspect);
@@ -24,7 +24,7 @@ bool Near(const QRectF& a, const QRectF& b)
         close(a.height(), b.height());
 }
 
-QString Text(const QRectF& r)
+QString text(const QRectF& r)
 {
     return QStringLiteral("(%1, %2) %3 x %4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height());
 }
@@ -60,11 +60,11 @@ private Q_SLOTS:
         QFETCH(int, mode);
         QFETCH(double, aspect);
         QFETCH(QRectF, target);
-        const WindowRecord r = Record(uint8_t(mode));
+        const WindowRecord r = record(uint8_t(mode));
         const PicturePlacement p = PicturePlacement::place(QRectF(100, 50, 1600, 900), aspect, r.view());
         QVERIFY(!p.empty);
         QCOMPARE(p.source, QRectF(0, 0, 1, 1));
-        QVERIFY2(Near(p.target, target), qPrintable(Text(p.target) + QStringLiteral(" != ") + Text(target)));
+        QVERIFY2(Near(p.target, target), qPrintable(text(p.target) + QStringLiteral(" != ") + text(target)));
     }
 
     void distortedView_data()
@@ -86,27 +86,27 @@ private Q_SLOTS:
         QFETCH(int, mode);
         QFETCH(double, aspect);
         QFETCH(QRectF, target);
-        const WindowRecord r = Record(uint8_t(mode));
+        const WindowRecord r = record(uint8_t(mode));
         const double pixelAspect = (1600.0 / 1920.0) / (1200.0 / 1080.0);
         const PicturePlacement p = PicturePlacement::place(QRectF(0, 0, 1600, 1200), aspect, r.view(), pixelAspect);
         QVERIFY(!p.empty);
-        QVERIFY2(Near(p.target, target), qPrintable(Text(p.target) + QStringLiteral(" != ") + Text(target)));
+        QVERIFY2(Near(p.target, target), qPrintable(text(p.target) + QStringLiteral(" != ") + text(target)));
     }
 
     void crops()
     {
         // Edge crop: 10 % off the left (relative), 192 px (10 %) off the right, nothing top and bottom: the part
         // shown is 80 % wide, so a 16:9 picture becomes 16 * 0.8 : 9 and, kept whole, leaves bars left and right.
-        WindowRecord edge = Record(1, 1);
+        WindowRecord edge = record(1, 1);
         edge.view().entry(Axis::X).setCropMode(1);
         edge.view().entry(Axis::X).setCropPercent(10.0f);
         edge.view().entry(Axis::W).setCropPixels(192);
         PicturePlacement p = PicturePlacement::place(QRectF(0, 0, 1600, 900), 16.0 / 9.0, edge.view());
         QVERIFY(Near(p.source, QRectF(0.1, 0, 0.8, 1)));
-        QVERIFY2(Near(p.target, QRectF(160, 0, 1280, 900)), qPrintable(Text(p.target)));
+        QVERIFY2(Near(p.target, QRectF(160, 0, 1280, 900)), qPrintable(text(p.target)));
 
         // Region crop of the middle quarter, stretched: the region fills the window.
-        WindowRecord region = Record(0, 2);
+        WindowRecord region = record(0, 2);
         for (Axis a : {Axis::X, Axis::Y, Axis::W, Axis::H})
             region.view().entry(a).setCropMode(1);
         region.view().entry(Axis::X).setCropPercent(25.0f);
@@ -118,7 +118,7 @@ private Q_SLOTS:
         QVERIFY(Near(p.target, QRectF(0, 0, 1600, 900)));
 
         // Offsets that leave nothing: only black.
-        WindowRecord nothing = Record(1, 1);
+        WindowRecord nothing = record(1, 1);
         nothing.view().entry(Axis::X).setCropMode(1);
         nothing.view().entry(Axis::X).setCropPercent(60.0f);
         nothing.view().entry(Axis::W).setCropMode(1);

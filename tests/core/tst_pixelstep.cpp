@@ -12,7 +12,7 @@ using namespace tessera::test;
 namespace {
 
 // A window drawn at (480, 270, 1440, 810) on the device screen from `corner`, all entries in one mode.
-LayoutBlock Centred(uint8_t corner, bool relative)
+LayoutBlock centred(uint8_t corner, bool relative)
 {
     LayoutBlock b;
     b.setCount(1);
@@ -78,10 +78,10 @@ private Q_SLOTS:
         QFETCH(PixelRect, rect);
         QFETCH(int, axis);
         QFETCH(double, value);
-        LayoutBlock b = Centred(uint8_t(corner), relative);
+        LayoutBlock b = centred(uint8_t(corner), relative);
         const LayoutBlock before = b;
         const std::vector<int32_t> sel{0};
-        QVERIFY(ApplyPixelStep(b, sel, ArrowKey(key), resize));
+        QVERIFY(applyPixelStep(b, sel, ArrowKey(key), resize));
         QCOMPARE(RecordToRect(kDeviceScreen, b.record(0)), rect);
         for (Axis a : {Axis::X, Axis::Y, Axis::W, Axis::H}) {
             const auto e = b.record(0).entry(a);
@@ -100,7 +100,7 @@ private Q_SLOTS:
     void absoluteStepKeepsTheUpperHalf()
     {
         // An absolute value owns bytes 8..11 of its entry; what an earlier relative value left above stays.
-        LayoutBlock b = Centred(0, false);
+        LayoutBlock b = centred(0, false);
         b.record(0).entry(Axis::X).setFraction(0.75);
         b.record(0).entry(Axis::X).setPixels(480);
         const auto upper = [&b] {
@@ -109,7 +109,7 @@ private Q_SLOTS:
         };
         const QByteArray kept = upper();
         const std::vector<int32_t> sel{0};
-        QVERIFY(ApplyPixelStep(b, sel, ArrowKey::Right, false));
+        QVERIFY(applyPixelStep(b, sel, ArrowKey::Right, false));
         QCOMPARE(b.record(0).entry(Axis::X).pixels(), 481);
         QCOMPARE(upper(), kept);
     }
@@ -119,13 +119,13 @@ private Q_SLOTS:
         LayoutBlock b = layoutOf({{0, 0, 1, 1}, {10, 10, 110, 60}, {200, 200, 300, 300}});
         const LayoutBlock before = b;
         // Nothing valid selected, and a one-pixel window does not shrink.
-        QVERIFY(!ApplyPixelStep(b, std::vector<int32_t>{}, ArrowKey::Left, false));
-        QVERIFY(!ApplyPixelStep(b, std::vector<int32_t>{3, -1}, ArrowKey::Left, false));
-        QVERIFY(!ApplyPixelStep(b, std::vector<int32_t>{0}, ArrowKey::Left, true));
-        QVERIFY(!ApplyPixelStep(b, std::vector<int32_t>{0}, ArrowKey::Up, true));
+        QVERIFY(!applyPixelStep(b, std::vector<int32_t>{}, ArrowKey::Left, false));
+        QVERIFY(!applyPixelStep(b, std::vector<int32_t>{3, -1}, ArrowKey::Left, false));
+        QVERIFY(!applyPixelStep(b, std::vector<int32_t>{0}, ArrowKey::Left, true));
+        QVERIFY(!applyPixelStep(b, std::vector<int32_t>{0}, ArrowKey::Up, true));
         QVERIFY(b == before);
         // Every selected window steps; the others stay.
-        QVERIFY(ApplyPixelStep(b, std::vector<int32_t>{2, 0}, ArrowKey::Down, false));
+        QVERIFY(applyPixelStep(b, std::vector<int32_t>{2, 0}, ArrowKey::Down, false));
         QCOMPARE(RecordToRect(kDeviceScreen, b.record(0)), (PixelRect{0, 1, 1, 2}));
         QVERIFY(std::ranges::equal(b.record(1).bytes(), before.record(1).bytes()));
         QCOMPARE(RecordToRect(kDeviceScreen, b.record(2)), (PixelRect{200, 201, 300, 301}));

@@ -30,7 +30,7 @@ void TestPresets::everyPresetTilesItsGrid()
     // Every preset has n windows inside the screen that do not overlap, and they are numbered by their top-left
     // cells: row by row, left to right.
     for (int n = 1; n <= kPresetCount; ++n) {
-        const auto windows = PresetWindows(n);
+        const auto windows = presetWindows(n);
         QCOMPARE(int(windows.size()), n);
         for (size_t i = 0; i < windows.size(); ++i) {
             const PresetWindow& w = windows[i];
@@ -50,8 +50,8 @@ void TestPresets::everyPresetTilesItsGrid()
             }
         }
     }
-    QVERIFY(PresetWindows(0).empty());
-    QVERIFY(PresetWindows(37).empty());
+    QVERIFY(presetWindows(0).empty());
+    QVERIFY(presetWindows(37).empty());
 }
 
 void TestPresets::workedWindows_data()
@@ -88,7 +88,7 @@ void TestPresets::workedWindows()
     QFETCH(int, preset);
     QFETCH(int, window);
     QFETCH(PresetWindow, expected);
-    const PresetWindow got = PresetWindows(preset).at(size_t(window - 1));
+    const PresetWindow got = presetWindows(preset).at(size_t(window - 1));
     // Exact: the quotients are the float64 ones, so 1/3 is the double nearest one third.
     QCOMPARE(got.x, expected.x);
     QCOMPARE(got.y, expected.y);
@@ -112,15 +112,15 @@ void TestPresets::newLayoutRecords()
     QFETCH(int, choice);
     QFETCH(bool, fill);
     LayoutBlock b = patternedBlock();
-    QVERIFY(FillNewLayout(b, {QStringLiteral("ab"), choice, fill}));
+    QVERIFY(fillNewLayout(b, {QStringLiteral("ab"), choice, fill}));
     QCOMPARE(b.count(), choice);
     QCOMPARE(b.reservedWord(), 0u);
     const double scale = fill ? 1.0 : 0.5;
-    const auto windows = PresetWindows(choice);
+    const auto windows = presetWindows(choice);
 
     LayoutBlock expected; // all zero, then the name and the written fields
     expected.setCount(choice);
-    StoreLayoutName(expected, QStringLiteral("ab"));
+    storeLayoutName(expected, QStringLiteral("ab"));
     for (int i = 0; i < choice; ++i) {
         WindowRecordView r = expected.record(i);
         r.setZOrder(uint8_t(i));
@@ -148,7 +148,7 @@ void TestPresets::pictureInPictureBytes()
 {
     QFETCH(bool, fill);
     LayoutBlock b = patternedBlock();
-    QVERIFY(FillNewLayout(b, {QString(), kPictureInPictureChoice, fill}));
+    QVERIFY(fillNewLayout(b, {QString(), kPictureInPictureChoice, fill}));
     QByteArray expected = QByteArray::fromHex("0200000000000000");
     // window 1: corner 0, Z 0, crop 0, aspect 6, empty name (one zero byte), relative 0, 0, 1, 1
     expected += QByteArray::fromHex("00000006"
@@ -172,10 +172,10 @@ void TestPresets::firstLayoutKeepsUnwrittenBytes()
 {
     LayoutBlock b = patternedBlock();
     const LayoutBlock before = b;
-    FillFirstLayout(b);
+    fillFirstLayout(b);
     QCOMPARE(b.count(), 1);
     QCOMPARE(b.reservedWord(), before.reservedWord());
-    QCOMPARE(ReadLayoutName(b), ReadLayoutName(before));
+    QCOMPARE(readLayoutName(b), readLayoutName(before));
     QCOMPARE(bytesOf(b).mid(8 + 72), bytesOf(before).mid(8 + 72));
     const ConstWindowRecordView r = b.record(0);
     QCOMPARE(r.corner(), uint8_t(0));
@@ -188,8 +188,8 @@ void TestPresets::refusedChoiceChangesNothing()
 {
     LayoutBlock b = patternedBlock();
     const LayoutBlock before = b;
-    QVERIFY(!FillNewLayout(b, {QString(), 0, true}));
-    QVERIFY(!FillNewLayout(b, {QString(), 38, true}));
+    QVERIFY(!fillNewLayout(b, {QString(), 0, true}));
+    QVERIFY(!fillNewLayout(b, {QString(), 38, true}));
     QVERIFY(b == before);
 }
 

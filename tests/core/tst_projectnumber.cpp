@@ -44,7 +44,7 @@ void TestProjectNumber::acceptance()
 {
     QFETCH(QString, text);
     QFETCH(bool, accepted);
-    QCOMPARE(IsValidProjectNumber(text), accepted);
+    QCOMPARE(isValidProjectNumber(text), accepted);
 }
 
 void TestProjectNumber::fieldText_data()
@@ -63,7 +63,7 @@ void TestProjectNumber::fieldText()
 {
     QFETCH(QString, text);
     QFETCH(bool, allowed);
-    QCOMPARE(IsProjectNumberFieldText(text), allowed);
+    QCOMPARE(isProjectNumberFieldText(text), allowed);
 }
 
 void TestProjectNumber::slots_data()
@@ -88,10 +88,10 @@ void TestProjectNumber::slots()
     QFETCH(int, slot);
     QFETCH(QString, name);
     QFETCH(QString, path);
-    QCOMPARE(SlotName(slot), name);
-    QCOMPARE(DevicePathForSlot(slot), path);
+    QCOMPARE(slotName(slot), name);
+    QCOMPARE(devicePathForSlot(slot), path);
     if (!path.isEmpty())
-        QCOMPARE(SlotOfDevicePath(path), slot);
+        QCOMPARE(slotOfDevicePath(path), slot);
 }
 
 void TestProjectNumber::unknownDevicePaths_data()
@@ -108,7 +108,7 @@ void TestProjectNumber::unknownDevicePaths_data()
 void TestProjectNumber::unknownDevicePaths()
 {
     QFETCH(QString, path);
-    QCOMPARE(SlotOfDevicePath(path), -1);
+    QCOMPARE(slotOfDevicePath(path), -1);
 }
 
 QTEST_APPLESS_MAIN(TestProjectNumber)

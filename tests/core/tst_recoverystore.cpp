@@ -76,7 +76,7 @@ void TestRecoveryStore::liveInstanceCopyIsNotClaimed()
     RecoveryStore running(folder);
     QVERIFY(running.start());
     LayoutBlock block;
-    FillNewLayout(block, {QString(), 4, true});
+    fillNewLayout(block, {QString(), 4, true});
     QVERIFY(running.save(block, {QString(), QDateTime::currentDateTimeUtc(), QStringLiteral("无标题 - Tessera")}).ok());
 
     RecoveryStore second(folder);
@@ -92,8 +92,8 @@ void TestRecoveryStore::crashedCopyIsClaimedOnceNewestFirst()
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("recovery"));
     LayoutBlock older, newer;
-    FillNewLayout(older, {QStringLiteral("older"), 3, true});
-    FillNewLayout(newer, {QStringLiteral("newer"), 17, false});
+    fillNewLayout(older, {QStringLiteral("older"), 3, true});
+    fillNewLayout(newer, {QStringLiteral("newer"), 17, false});
     const QDateTime now = QDateTime::currentDateTimeUtc();
     leaveCrashedCopy(folder, QStringLiteral("crashed-a"), older, {QString(), now.addSecs(-600), QStringLiteral("a")});
     leaveCrashedCopy(folder, QStringLiteral("crashed-b"), newer,
@@ -145,7 +145,7 @@ void TestRecoveryStore::damagedCopyIsSetAside()
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("recovery"));
     LayoutBlock block;
-    FillNewLayout(block, {QString(), 2, true});
+    fillNewLayout(block, {QString(), 2, true});
     leaveCrashedCopy(folder, QStringLiteral("bad"), block,
                      {QString(), QDateTime::currentDateTimeUtc(), QStringLiteral("t")});
     const QDir d(folder);

@@ -43,7 +43,7 @@ LayoutBlock fourRelative()
     LayoutBlock b;
     NewLayoutChoice choice;
     choice.windowChoice = 4;
-    FillNewLayout(b, choice);
+    fillNewLayout(b, choice);
     return b;
 }
 
@@ -215,7 +215,7 @@ private Q_SLOTS:
         }
         const SelectionWrite write = writeField(SelectionForm(b, indices(windows)), field, input);
         QVERIFY(write.refusal);
-        QCOMPARE(RefusalText(*write.refusal), text);
+        QCOMPARE(refusalText(*write.refusal), text);
         QCOMPARE(write.refusedWindow, window);
         QVERIFY(write.records.empty());
     }

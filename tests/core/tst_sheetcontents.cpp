@@ -76,11 +76,11 @@ void TestSheetContents::facts()
     QFETCH(QString, title);
     QFETCH(QStringList, expected);
     LayoutBlock block = oneWindow();
-    StoreLayoutName(block, name);
+    storeLayoutName(block, name);
     SheetFacts facts{fileName, QStringLiteral("2026-03-04"), std::nullopt, {QStringLiteral("a finding")}};
     if (withPackage)
         facts.package = SheetPackage{QStringLiteral("0123456789abcdef0123456789abcdef"), QStringLiteral("0815"), 1};
-    const SheetContents sheet = SheetContents::Build(block, facts);
+    const SheetContents sheet = SheetContents::build(block, facts);
     QCOMPARE(sheet.title, title);
     QCOMPARE(factTexts(sheet), expected);
     QCOMPARE(sheet.findings, QStringList{QStringLiteral("a finding")});
@@ -126,7 +126,7 @@ void TestSheetContents::cellsOfUnlistedCodes()
     r.entry(Axis::W).setCropPercent(3.5f);
     r.entry(Axis::H).setCropPixels(4);
 
-    const SheetContents sheet = SheetContents::Build(block, {});
+    const SheetContents sheet = SheetContents::build(block, {});
     QCOMPARE(sheet.rows.size(), size_t(1));
     const auto& row = sheet.rows[0].cells;
     QCOMPARE((QStringList{row[SheetContents::Corner], row[SheetContents::DeviceX], row[SheetContents::DeviceW],

@@ -105,7 +105,7 @@ private Q_SLOTS:
         QFETCH(PixelRect, proposed);
         QFETCH(PixelRect, snapped);
         QFETCH(int, guides);
-        const SnapResult r = SnapMove(proposed, SnapTargets::collect(kOthers, kCanvas), kCanvas);
+        const SnapResult r = snapMove(proposed, SnapTargets::collect(kOthers, kCanvas), kCanvas);
         QCOMPARE(r.rect, snapped);
         QCOMPARE(int(r.guides.size()), guides);
     }
@@ -113,7 +113,7 @@ private Q_SLOTS:
     void nearerTargetWinsWhateverItsKind()
     {
         // Left edge 6 px from x 300, right edge 2 px from the canvas's 1000 is not reachable; centre 3 px from 400.
-        const SnapResult r = SnapMove(PixelRect{306, 450, 488, 500}, SnapTargets::collect(kOthers, kCanvas), kCanvas);
+        const SnapResult r = snapMove(PixelRect{306, 450, 488, 500}, SnapTargets::collect(kOthers, kCanvas), kCanvas);
         QCOMPARE(r.rect.left, 309); // the centre (397) went to 400, 3 px, nearer than the edge's 6
         QCOMPARE(r.guides, (std::vector<SnapGuide>{{true, 400}}));
     }
@@ -138,7 +138,7 @@ private Q_SLOTS:
         QFETCH(PixelRect, proposed);
         QFETCH(PixelRect, snapped);
         const SnapResult r =
-            SnapResize(proposed, SnapEdgesOfZone(zone), SnapTargets::collect(kOthers, kCanvas), kCanvas);
+            snapResize(proposed, snapEdgesOfZone(zone), SnapTargets::collect(kOthers, kCanvas), kCanvas);
         QCOMPARE(r.rect, snapped);
     }
 

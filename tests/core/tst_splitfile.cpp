@@ -43,7 +43,7 @@ void TestSplitFile::savedSize()
     QFETCH(int, size);
     LayoutBlock b = patternedBlock();
     b.setCount(count);
-    const QByteArray file = SplitFileBytes(b);
+    const QByteArray file = splitFileBytes(b);
     QCOMPARE(file.size(), size);
     QCOMPARE(file, bytesOf(b, size));
 }
@@ -51,8 +51,8 @@ void TestSplitFile::savedSize()
 void TestSplitFile::firstLayoutBytes()
 {
     LayoutBlock b;
-    FillFirstLayout(b);
-    const QByteArray file = SplitFileBytes(b);
+    fillFirstLayout(b);
+    const QByteArray file = splitFileBytes(b);
     QCOMPARE(file.size(), 1160);
     QByteArray expected = QByteArray::fromHex("0100000000000000"
                                               "00000006"
@@ -107,7 +107,7 @@ void TestSplitFile::load()
     QFETCH(int, recordsTaken);
     LayoutBlock block = patternedBlock(7);
     const LayoutBlock before = block;
-    QCOMPARE(int(LoadSplitBytes(file, block)), error);
+    QCOMPARE(int(loadSplitBytes(file, block)), error);
     if (error != int(SplitLoadError::None)) {
         QVERIFY(block == before); // all or nothing
         return;
@@ -122,10 +122,10 @@ void TestSplitFile::roundTripKeepsEveryByte()
     // Reserved words and bytes, the high half of absolute values and records beyond the count all survive.
     LayoutBlock src = patternedBlock(55);
     src.setCount(3);
-    const QByteArray saved = SplitFileBytes(src);
+    const QByteArray saved = splitFileBytes(src);
     LayoutBlock loaded;
-    QCOMPARE(LoadSplitBytes(saved, loaded), SplitLoadError::None);
-    QCOMPARE(SplitFileBytes(loaded), saved);
+    QCOMPARE(loadSplitBytes(saved, loaded), SplitLoadError::None);
+    QCOMPARE(splitFileBytes(loaded), saved);
     QCOMPARE(loaded.reservedWord(), src.reservedWord());
 }
 
@@ -135,21 +135,21 @@ void TestSplitFile::fileRoundTrip()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("hall.split"));
     LayoutBlock b;
-    FillNewLayout(b, {QStringLiteral("大厅"), 17, false});
-    QVERIFY(SaveSplitFile(path, b).ok());
+    fillNewLayout(b, {QStringLiteral("大厅"), 17, false});
+    QVERIFY(saveSplitFile(path, b).ok());
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), bytesOf(b, 2600));
     f.close();
 
     LayoutBlock back;
-    QCOMPARE(LoadSplitFile(path, back), SplitLoadError::None);
+    QCOMPARE(loadSplitFile(path, back), SplitLoadError::None);
     QVERIFY(back == b);
 
     // A target that cannot be written (a folder that does not exist) fails and reports it.
-    const WriteResult failed = SaveSplitFile(dir.filePath(QStringLiteral("missing/x.split")), b);
+    const WriteResult failed = saveSplitFile(dir.filePath(QStringLiteral("missing/x.split")), b);
     QVERIFY(!failed.ok());
-    QCOMPARE(LoadSplitFile(dir.filePath(QStringLiteral("missing.split")), back), SplitLoadError::ReadFailed);
+    QCOMPARE(loadSplitFile(dir.filePath(QStringLiteral("missing.split")), back), SplitLoadError::ReadFailed);
 }
 
 void TestSplitFile::refusedLayoutIsNotSaved_data()
@@ -168,11 +168,11 @@ void TestSplitFile::refusedLayoutIsNotSaved()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("hall.split"));
     LayoutBlock b;
-    FillNewLayout(b, {QString(), 3, true});
-    QVERIFY(SaveSplitFile(path, b).ok());
-    const QByteArray before = SplitFileBytes(b);
+    fillNewLayout(b, {QString(), 3, true});
+    QVERIFY(saveSplitFile(path, b).ok());
+    const QByteArray before = splitFileBytes(b);
     b.setCount(count);
-    QCOMPARE(SaveSplitFile(path, b).kind, IoKind::Refused);
+    QCOMPARE(saveSplitFile(path, b).kind, IoKind::Refused);
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);

@@ -10,7 +10,7 @@ using namespace tessera::test;
 namespace {
 
 // Windows 0..3 overlap in a chain (0 with 1, 1 with 2, 2 with 3); window 4 overlaps nothing. Z orders given.
-LayoutBlock Chain(std::initializer_list<int> z)
+LayoutBlock chain(std::initializer_list<int> z)
 {
     LayoutBlock b = layoutOf(
         {{0, 0, 200, 200}, {150, 0, 350, 200}, {300, 0, 500, 200}, {450, 0, 650, 200}, {1000, 500, 1100, 600}});
@@ -51,26 +51,26 @@ private Q_SLOTS:
         QFETCH(int, op);
         QFETCH(QList<int>, selection);
         QFETCH(QList<int>, order);
-        LayoutBlock b = Chain({0, 10, 20, 30, 40});
+        LayoutBlock b = chain({0, 10, 20, 30, 40});
         const LayoutBlock before = b;
         const std::vector<int32_t> sel(selection.begin(), selection.end());
-        const bool changed = Restack(b, StackOp(op), sel);
+        const bool changed = restack(b, StackOp(op), sel);
         const std::vector<int32_t> want(order.begin(), order.end());
-        QCOMPARE(DrawingOrder(b), want);
-        QCOMPARE(changed, want != DrawingOrder(before));
+        QCOMPARE(drawingOrder(b), want);
+        QCOMPARE(changed, want != drawingOrder(before));
         if (!changed)
             QVERIFY(b == before);
     }
 
     void frontAndBackTouchOnlyTheMovedWindows()
     {
-        LayoutBlock b = Chain({0, 10, 20, 30, 40});
-        QVERIFY(Restack(b, StackOp::BringToFront, std::vector<int32_t>{1}));
+        LayoutBlock b = chain({0, 10, 20, 30, 40});
+        QVERIFY(restack(b, StackOp::BringToFront, std::vector<int32_t>{1}));
         QCOMPARE(b.record(1).zOrder(), uint8_t(41));
         QCOMPARE(b.record(0).zOrder(), uint8_t(0));
         QCOMPARE(b.record(4).zOrder(), uint8_t(40));
-        LayoutBlock c = Chain({5, 10, 20, 30, 40});
-        QVERIFY(Restack(c, StackOp::SendToBack, std::vector<int32_t>{3, 4}));
+        LayoutBlock c = chain({5, 10, 20, 30, 40});
+        QVERIFY(restack(c, StackOp::SendToBack, std::vector<int32_t>{3, 4}));
         QCOMPARE(c.record(3).zOrder(), uint8_t(3));
         QCOMPARE(c.record(4).zOrder(), uint8_t(4));
         QCOMPARE(c.record(0).zOrder(), uint8_t(5));
@@ -79,12 +79,12 @@ private Q_SLOTS:
     void noRoomInTheRangeRenumbers()
     {
         // Equal Z orders draw by index; the top is at 255: bringing window 0 to the front renumbers all.
-        LayoutBlock b = Chain({255, 255, 255, 255, 255});
-        QVERIFY(Restack(b, StackOp::BringToFront, std::vector<int32_t>{0}));
-        QCOMPARE(DrawingOrder(b), (std::vector<int32_t>{1, 2, 3, 4, 0}));
-        LayoutBlock c = Chain({0, 0, 0, 0, 0});
-        QVERIFY(Restack(c, StackOp::SendToBack, std::vector<int32_t>{4}));
-        QCOMPARE(DrawingOrder(c), (std::vector<int32_t>{4, 0, 1, 2, 3}));
+        LayoutBlock b = chain({255, 255, 255, 255, 255});
+        QVERIFY(restack(b, StackOp::BringToFront, std::vector<int32_t>{0}));
+        QCOMPARE(drawingOrder(b), (std::vector<int32_t>{1, 2, 3, 4, 0}));
+        LayoutBlock c = chain({0, 0, 0, 0, 0});
+        QVERIFY(restack(c, StackOp::SendToBack, std::vector<int32_t>{4}));
+        QCOMPARE(drawingOrder(c), (std::vector<int32_t>{4, 0, 1, 2, 3}));
     }
 };
 

@@ -67,7 +67,7 @@ private Q_SLOTS:
         const LayoutBlock before = b;
         const std::vector<int32_t> moved(windows.begin(), windows.end());
         const bool changed = moveInDrawingOrder(b, moved, position);
-        QCOMPARE(DrawingOrder(b), std::vector<int32_t>(order.begin(), order.end()));
+        QCOMPARE(drawingOrder(b), std::vector<int32_t>(order.begin(), order.end()));
         QCOMPARE(zOrders(b), z);
         QCOMPARE(changed, !(b == before));
     }

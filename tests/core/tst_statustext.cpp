@@ -92,20 +92,20 @@ private Q_SLOTS:
         QFETCH(QString, expected);
 
         const LayoutBlock b = blockWith(2, corner, z, Entry{xRelative, x}, kHalf, kHalf, kHalf);
-        QCOMPARE(WindowInfoText(b, 2), expected);
+        QCOMPARE(windowInfoText(b, 2), expected);
     }
 
     void noPrimary()
     {
         const LayoutBlock b = blockWith(0, 0, 0, kHalf, kHalf, kHalf, kHalf);
-        QCOMPARE(WindowInfoText(b, -1), QStringLiteral("选中窗口：无"));
+        QCOMPARE(windowInfoText(b, -1), QStringLiteral("选中窗口：无"));
     }
 
     void selectedWindows()
     {
-        QCOMPARE(SelectedWindowsText({4, 1, 8}), QStringLiteral("选中窗口：窗口2，窗口5，窗口9"));
-        QCOMPARE(SelectedWindowsText({35}), QStringLiteral("选中窗口：窗口36"));
-        QCOMPARE(SelectedWindowsText({}), QStringLiteral("选中窗口：无"));
+        QCOMPARE(selectedWindowsText({4, 1, 8}), QStringLiteral("选中窗口：窗口2，窗口5，窗口9"));
+        QCOMPARE(selectedWindowsText({35}), QStringLiteral("选中窗口：窗口36"));
+        QCOMPARE(selectedWindowsText({}), QStringLiteral("选中窗口：无"));
     }
 };
 

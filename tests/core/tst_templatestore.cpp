@@ -30,9 +30,9 @@ void TestTemplateStore::saveListRenameRemove()
     QVERIFY(store.list().empty()); // the folder does not exist yet
 
     LayoutBlock a;
-    FillNewLayout(a, {QStringLiteral("甲"), 9, true});
+    fillNewLayout(a, {QStringLiteral("甲"), 9, true});
     LayoutBlock b;
-    FillNewLayout(b, {QString(), 20, false});
+    fillNewLayout(b, {QString(), 20, false});
     QVERIFY(store.save(QStringLiteral("zeta"), a).ok());
     QVERIFY(store.save(QStringLiteral("alpha"), b).ok());
     QVERIFY(store.contains(QStringLiteral("zeta")));
@@ -64,7 +64,7 @@ void TestTemplateStore::saveListRenameRemove()
     for (const QString& other : {QStringLiteral("Other.SPLIT"), QStringLiteral("notes.txt")}) {
         QFile f(QDir(store.folder()).filePath(other));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(SplitFileBytes(a));
+        f.write(splitFileBytes(a));
     }
     QCOMPARE(store.list().size(), size_t(1));
 }
@@ -76,8 +76,8 @@ void TestTemplateStore::damagedFilesAreListedNotLoaded_data()
     QTest::addColumn<QString>("problem");
 
     LayoutBlock good;
-    FillNewLayout(good, {QString(), 4, true});
-    const QByteArray image = SplitFileBytes(good);
+    fillNewLayout(good, {QString(), 4, true});
+    const QByteArray image = splitFileBytes(good);
     QTest::newRow("empty") << QByteArray() << int(SplitLoadError::Empty) << QStringLiteral("文件是空的。");
     QTest::newRow("cut in a record") << image.left(100) << int(SplitLoadError::Truncated)
                                      << QStringLiteral("文件在文件头或窗口记录中间结束。");
@@ -141,7 +141,7 @@ void TestTemplateStore::newLayoutDiffersOnlyInTheName()
     LayoutBlock source = patternedBlock();
     source.setCount(30);
     const LayoutBlock made = TemplateStore::newLayoutFrom(source, QStringLiteral("新"));
-    QCOMPARE(ReadLayoutName(made), QStringLiteral("新"));
+    QCOMPARE(readLayoutName(made), QStringLiteral("新"));
     for (int i = 0; i < kLayoutBlockSize; ++i) {
         const int inRecord = (i - kLayoutHeaderSize) % kWindowRecordSize;
         const bool nameByte = i >= kLayoutHeaderSize && inRecord >= 4 && inRecord < 8;

@@ -259,7 +259,7 @@ void TestViewport::rulerStep()
 {
     QFETCH(double, zoom);
     QFETCH(int, step);
-    QCOMPARE(RulerStep(zoom, 50), step);
+    QCOMPARE(tessera::rulerStep(zoom, 50), step);
 }
 
 void TestViewport::typedZoom_data()
@@ -292,7 +292,7 @@ void TestViewport::typedZoom()
 {
     QFETCH(QString, text);
     QFETCH(double, factor);
-    const std::optional<double> parsed = ParseZoomPercent(text);
+    const std::optional<double> parsed = parseZoomPercent(text);
     if (factor == 0) {
         QVERIFY2(!parsed, qPrintable(text));
         return;

@@ -21,7 +21,7 @@ using namespace tessera::test;
 
 namespace {
 
-LayoutBlock Sample()
+LayoutBlock sample()
 {
     LayoutBlock b = layoutOf({{0, 0, 100, 100}, {50, 60, 250, 160}, {300, 300, 400, 500}});
     WindowRecordView r = b.record(1);
@@ -33,12 +33,12 @@ LayoutBlock Sample()
     r.entry(Axis::Y).setFraction(0.125);
     r.entry(Axis::W).setCropMode(1);
     r.entry(Axis::W).setCropPercent(12.5f);
-    StoreLayoutName(b, QStringLiteral("大厅abcdefgh"));
+    storeLayoutName(b, QStringLiteral("大厅abcdefgh"));
     return b;
 }
 
 // The record's bytes with its name bytes (4..7) zeroed.
-WindowRecord WithoutName(ConstWindowRecordView v)
+WindowRecord withoutName(ConstWindowRecordView v)
 {
     WindowRecord r(v);
     for (int k = 0; k < 4; ++k)
@@ -53,8 +53,8 @@ class TestWindowClipboard : public QObject {
 private Q_SLOTS:
     void copiedRecordsComeBackInSelectionOrder()
     {
-        const LayoutBlock b = Sample();
-        const QByteArray json = CopiedWindowsJson(b, std::vector<int32_t>{2, 1, 7});
+        const LayoutBlock b = sample();
+        const QByteArray json = copiedWindowsJson(b, std::vector<int32_t>{2, 1, 7});
         QVERIFY(!json.isEmpty());
         // The text is the layout description the command line prints: two windows, no name.
         const QJsonObject o = QJsonDocument::fromJson(json).object();
@@ -62,17 +62,17 @@ private Q_SLOTS:
         QCOMPARE(o.value(QStringLiteral("name")).toString(), QString());
         QCOMPARE(o.value(QStringLiteral("windows")).toArray().size(), 2);
 
-        const std::vector<WindowRecord> pasted = PastedWindows(json).records;
+        const std::vector<WindowRecord> pasted = pastedWindows(json).records;
         QCOMPARE(pasted.size(), size_t(2));
-        QVERIFY(pasted[0] == WithoutName(b.record(2)));
-        QVERIFY(pasted[1] == WithoutName(b.record(1)));
+        QVERIFY(pasted[0] == withoutName(b.record(2)));
+        QVERIFY(pasted[1] == withoutName(b.record(1)));
     }
 
     void nothingToCopy()
     {
-        const LayoutBlock b = Sample();
-        QVERIFY(CopiedWindowsJson(b, std::vector<int32_t>{}).isEmpty());
-        QVERIFY(CopiedWindowsJson(b, std::vector<int32_t>{3, -1}).isEmpty());
+        const LayoutBlock b = sample();
+        QVERIFY(copiedWindowsJson(b, std::vector<int32_t>{}).isEmpty());
+        QVERIFY(copiedWindowsJson(b, std::vector<int32_t>{3, -1}).isEmpty());
     }
 
     void textsThatAreNoWindows_data()
@@ -89,7 +89,7 @@ private Q_SLOTS:
                                     << QStringLiteral("windows: no window");
         // A printed window whose other bytes claim a count far beyond the one window given: the records past it
         // must never be read.
-        const QByteArray one = CopiedWindowsJson(Sample(), std::vector<int32_t>{0});
+        const QByteArray one = copiedWindowsJson(sample(), std::vector<int32_t>{0});
         for (const char* count : {"ffffff7f", "25000000", "00000000", "02000000"}) {
             QByteArray overlaid = one;
             overlaid.insert(overlaid.lastIndexOf('}'),
@@ -105,20 +105,20 @@ private Q_SLOTS:
         QFETCH(int, kind);
         QFETCH(QString, reason);
         if (kind == int(PasteRefusal::Kind::NotWindows)) {
-            const PastedWindowsResult read = PastedWindows(text);
+            const PastedWindowsResult read = pastedWindows(text);
             QVERIFY(read.records.empty());
             QVERIFY(read.error);
         }
-        LayoutBlock block = Sample();
+        LayoutBlock block = sample();
         const LayoutBlock before = block;
-        const PasteResult pasted = PasteWindows(block, text);
+        const PasteResult pasted = pasteWindows(block, text);
         QVERIFY(pasted.added.empty());
         QVERIFY(pasted.refusal);
         QCOMPARE(int(pasted.refusal->kind), kind);
         QVERIFY2(pasted.refusal->error.message().startsWith(reason), qPrintable(pasted.refusal->error.message()));
         QVERIFY(block == before);
         // The status bar names the reason.
-        QVERIFY(PasteRefusalText(*pasted.refusal).contains(reason));
+        QVERIFY(pasteRefusalText(*pasted.refusal).contains(reason));
     }
 
     void tooManyWindowsSaysTheRealNumbers()
@@ -129,24 +129,24 @@ private Q_SLOTS:
             thirtySix.record(i).entry(Axis::W).setPixels(64 + i);
         std::vector<int32_t> all(36);
         std::iota(all.begin(), all.end(), 0);
-        const QByteArray json = CopiedWindowsJson(thirtySix, all);
+        const QByteArray json = copiedWindowsJson(thirtySix, all);
 
         LayoutBlock four =
             layoutOf({{0, 0, 960, 540}, {960, 0, 1920, 540}, {0, 540, 960, 1080}, {960, 540, 1920, 1080}});
         const LayoutBlock before = four;
-        const PasteResult pasted = PasteWindows(four, json);
+        const PasteResult pasted = pasteWindows(four, json);
         QVERIFY(pasted.added.empty());
         QVERIFY(pasted.refusal);
         QCOMPARE(pasted.refusal->kind, PasteRefusal::Kind::TooMany);
         QCOMPARE(pasted.refusal->layoutWindows, 4);
         QCOMPARE(pasted.refusal->pastedWindows, 36);
-        const QString text = PasteRefusalText(*pasted.refusal);
+        const QString text = pasteRefusalText(*pasted.refusal);
         QVERIFY2(text.contains(u'4') && text.contains(QStringLiteral("36")), qPrintable(text));
         QVERIFY(four == before);
 
         // 32 more fit exactly.
-        const QByteArray json32 = CopiedWindowsJson(thirtySix, std::span<const int32_t>(all).first(32));
-        QCOMPARE(PasteWindows(four, json32).added.size(), size_t(32));
+        const QByteArray json32 = copiedWindowsJson(thirtySix, std::span<const int32_t>(all).first(32));
+        QCOMPARE(pasteWindows(four, json32).added.size(), size_t(32));
         QCOMPARE(four.count(), 36);
     }
 
@@ -154,20 +154,20 @@ private Q_SLOTS:
     // more offset each time, never exactly on a window already there.
     void pastesCascadeAsDuplicates()
     {
-        const LayoutBlock original = Sample();
+        const LayoutBlock original = sample();
         const std::vector<int32_t> copied{1, 0};
-        const QByteArray json = CopiedWindowsJson(original, copied);
+        const QByteArray json = copiedWindowsJson(original, copied);
 
         LayoutBlock pasted = original;
         LayoutBlock duplicated = original;
         for (int round = 1; round <= 3; ++round) {
-            const PasteResult result = PasteWindows(pasted, json);
+            const PasteResult result = pasteWindows(pasted, json);
             QCOMPARE(result.added, (std::vector<int32_t>{3 + 2 * (round - 1), 4 + 2 * (round - 1)}));
             QVERIFY(!result.refusal);
             // The duplicate of the windows the previous round added is the next step of the cascade.
             const std::vector<int32_t> from =
                 round == 1 ? copied : std::vector<int32_t>{1 + 2 * (round - 1), 2 + 2 * (round - 1)};
-            QVERIFY(!DuplicateWindows(duplicated, from).empty());
+            QVERIFY(!duplicateWindows(duplicated, from).empty());
             if (round == 1)
                 QCOMPARE(bytesOf(pasted), bytesOf(duplicated));
             for (int32_t i : result.added)
@@ -180,10 +180,10 @@ private Q_SLOTS:
 
         // Into a layout that does not hold the originals they still move by one offset, as a duplicate.
         LayoutBlock other = layoutOf({{500, 500, 600, 600}});
-        const PasteResult once = PasteWindows(other, json);
+        const PasteResult once = pasteWindows(other, json);
         QCOMPARE(once.added.size(), size_t(2));
-        WindowRecord expected = WithoutName(original.record(1));
-        OffsetWindow(expected.view(), 1);
+        WindowRecord expected = withoutName(original.record(1));
+        offsetWindow(expected.view(), 1);
         QCOMPARE(RecordToRect(kDeviceScreen, other.record(1)), RecordToRect(kDeviceScreen, expected));
     }
 
@@ -191,7 +191,7 @@ private Q_SLOTS:
     {
         // The short forms a person types are windows too.
         const std::vector<WindowRecord> pasted =
-            PastedWindows(R"({"windows": [{"x": 10, "y": "50%", "w": 200, "h": "25%"}]})").records;
+            pastedWindows(R"({"windows": [{"x": 10, "y": "50%", "w": 200, "h": "25%"}]})").records;
         QCOMPARE(pasted.size(), size_t(1));
         QCOMPARE(pasted[0].view().entry(Axis::X).pixels(), 10);
         QCOMPARE(pasted[0].view().entry(Axis::Y).fraction(), 0.5);

@@ -51,13 +51,13 @@ WindowRecord withCrop(WindowRecord rec, CropType type, bool relative, std::array
     return rec;
 }
 
-QString refusalOf(const FormConfirmation& c) { return c.refusal ? RefusalText(*c.refusal) : QString(); }
+QString refusalOf(const FormConfirmation& c) { return c.refusal ? refusalText(*c.refusal) : QString(); }
 
 QStringList questionsOf(const FormConfirmation& c)
 {
     QStringList out;
     for (ScreenQuestion q : c.questions)
-        out.append(QuestionText(q));
+        out.append(questionText(q));
     return out;
 }
 
@@ -364,7 +364,7 @@ private Q_SLOTS:
         WindowForm form(0, original);
         QCOMPARE(form.fields().value[kX], shown);
         QCOMPARE(refusalOf(form.confirm()), QString());
-        QCOMPARE(form.workingCopy().view().entry(Axis::X).fraction(), ReadCDecimal(shown) / 100.0);
+        QCOMPARE(form.workingCopy().view().entry(Axis::X).fraction(), readCDecimal(shown) / 100.0);
         QCOMPARE(SameWindowRecord(form.workingCopy(), original), same);
     }
 

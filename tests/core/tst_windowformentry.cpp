@@ -74,7 +74,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(int, value);
-        QCOMPARE(ReadCInteger(text), value);
+        QCOMPARE(readCInteger(text), value);
     }
 
     void readDecimal_data()
@@ -102,7 +102,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(double, value);
-        QCOMPARE(ReadCDecimal(text), value);
+        QCOMPARE(readCDecimal(text), value);
     }
 
     void typing_data()
@@ -137,7 +137,7 @@ private Q_SLOTS:
         FloatEntryState s = stateOf(before);
         std::optional<FloatEntryEdit> e;
         for (QChar c : typed) {
-            e = FloatEntryType(s, c);
+            e = floatEntryType(s, c);
             if (!e)
                 break;
             s.text = e->text;
@@ -172,7 +172,7 @@ private Q_SLOTS:
         QFETCH(QString, before);
         QFETCH(QString, clip);
         QFETCH(QString, after);
-        QCOMPARE(marked(FloatEntryPaste(stateOf(before), clip)), after);
+        QCOMPARE(marked(floatEntryPaste(stateOf(before), clip)), after);
     }
 };
 

@@ -11,18 +11,18 @@ using namespace tessera::test;
 namespace {
 
 // Windows with distinct rectangles and Z orders, and a name spread over the records' name bytes.
-LayoutBlock Sample(int n)
+LayoutBlock sample(int n)
 {
     LayoutBlock b;
     for (int i = 0; i < n; ++i)
         setAbsolute(b.record(i), PixelRect{10 * i, 20 * i, 10 * i + 100, 20 * i + 100}, uint8_t(3 * i));
     b.setCount(n);
-    StoreLayoutName(b, QStringLiteral("一个相当长的名字abcdefghijkl"));
+    storeLayoutName(b, QStringLiteral("一个相当长的名字abcdefghijkl"));
     return b;
 }
 
 // The bytes of record i except its name bytes.
-QByteArray WindowBytes(const LayoutBlock& b, int i)
+QByteArray windowBytes(const LayoutBlock& b, int i)
 {
     const auto bytes = b.record(i).bytes();
     QByteArray out(reinterpret_cast<const char*>(bytes.data()), 4);
@@ -30,7 +30,7 @@ QByteArray WindowBytes(const LayoutBlock& b, int i)
     return out;
 }
 
-QByteArray NameBytes(const LayoutBlock& b)
+QByteArray nameBytes(const LayoutBlock& b)
 {
     QByteArray out;
     for (int i = 0; i < kMaxWindows; ++i)
@@ -46,9 +46,9 @@ class TestWindowList : public QObject {
 private Q_SLOTS:
     void addAppendsAHalfScreenWindowOnTop()
     {
-        LayoutBlock b = Sample(3);
-        const QByteArray name = NameBytes(b);
-        QCOMPARE(AddWindow(b), std::optional<int32_t>(3));
+        LayoutBlock b = sample(3);
+        const QByteArray name = nameBytes(b);
+        QCOMPARE(addWindow(b), std::optional<int32_t>(3));
         QCOMPARE(b.count(), 4);
         const auto r = b.record(3);
         QCOMPARE(r.corner(), uint8_t(0));
@@ -62,19 +62,19 @@ private Q_SLOTS:
             QCOMPARE(r.entry(a).fraction(), expected[i++]);
             QCOMPARE(r.entry(a).cropPixels(), 0);
         }
-        QCOMPARE(NameBytes(b), name);
-        QCOMPARE(ReadLayoutName(b), QStringLiteral("一个相当长的名字abcdefghijkl"));
+        QCOMPARE(nameBytes(b), name);
+        QCOMPARE(readLayoutName(b), QStringLiteral("一个相当长的名字abcdefghijkl"));
     }
 
     void addRefusedAtTheLimitAndKeepsZWithinRange()
     {
-        LayoutBlock full = Sample(36);
+        LayoutBlock full = sample(36);
         const LayoutBlock before = full;
-        QCOMPARE(AddWindow(full), std::nullopt);
+        QCOMPARE(addWindow(full), std::nullopt);
         QVERIFY(full == before);
-        LayoutBlock high = Sample(2);
+        LayoutBlock high = sample(2);
         high.record(1).setZOrder(255);
-        QCOMPARE(AddWindow(high), std::optional<int32_t>(2));
+        QCOMPARE(addWindow(high), std::optional<int32_t>(2));
         QCOMPARE(high.record(2).zOrder(), uint8_t(255));
     }
 
@@ -93,25 +93,25 @@ private Q_SLOTS:
     {
         QFETCH(QList<int>, selection);
         QFETCH(QList<int>, kept);
-        const LayoutBlock before = Sample(5);
+        const LayoutBlock before = sample(5);
         LayoutBlock b = before;
         const std::vector<int32_t> sel(selection.begin(), selection.end());
-        QVERIFY(DeleteWindows(b, sel));
+        QVERIFY(deleteWindows(b, sel));
         QCOMPARE(b.count(), int(kept.size()));
         for (int i = 0; i < kept.size(); ++i)
-            QCOMPARE(WindowBytes(b, i), WindowBytes(before, kept[i]));
+            QCOMPARE(windowBytes(b, i), windowBytes(before, kept[i]));
         for (int i = int(kept.size()); i < 5; ++i)
-            QCOMPARE(WindowBytes(b, i), QByteArray(kWindowRecordSize - 4, '\0'));
-        QCOMPARE(NameBytes(b), NameBytes(before));
+            QCOMPARE(windowBytes(b, i), QByteArray(kWindowRecordSize - 4, '\0'));
+        QCOMPARE(nameBytes(b), nameBytes(before));
     }
 
     void deleteRefusals()
     {
-        const LayoutBlock before = Sample(3);
+        const LayoutBlock before = sample(3);
         LayoutBlock b = before;
-        QVERIFY(!DeleteWindows(b, std::vector<int32_t>{0, 1, 2})); // no window would be left
-        QVERIFY(!DeleteWindows(b, std::vector<int32_t>{}));
-        QVERIFY(!DeleteWindows(b, std::vector<int32_t>{3, 35, -1})); // no window of the layout
+        QVERIFY(!deleteWindows(b, std::vector<int32_t>{0, 1, 2})); // no window would be left
+        QVERIFY(!deleteWindows(b, std::vector<int32_t>{}));
+        QVERIFY(!deleteWindows(b, std::vector<int32_t>{3, 35, -1})); // no window of the layout
         QVERIFY(b == before);
     }
 
@@ -131,7 +131,7 @@ private Q_SLOTS:
         QFETCH(int, corner);
         QFETCH(int, xSign);
         QFETCH(int, ySign);
-        LayoutBlock b = Sample(2);
+        LayoutBlock b = sample(2);
         b.record(0).setCorner(uint8_t(corner));
         b.record(1).setCorner(uint8_t(corner));
         // Window 1 relative in X and Y.
@@ -140,7 +140,7 @@ private Q_SLOTS:
         b.record(1).entry(Axis::Y).setMode(1);
         b.record(1).entry(Axis::Y).setFraction(0.25);
         const LayoutBlock before = b;
-        const std::vector<int32_t> added = DuplicateWindows(b, std::vector<int32_t>{1, 0});
+        const std::vector<int32_t> added = duplicateWindows(b, std::vector<int32_t>{1, 0});
         QCOMPARE(added, (std::vector<int32_t>{2, 3}));
         QCOMPARE(b.count(), 4);
         // Window 1's copy: fractions moved by 2 % of the screen.
@@ -153,17 +153,17 @@ private Q_SLOTS:
         // On top, in selection order; the originals untouched.
         QCOMPARE(b.record(2).zOrder(), uint8_t(4));
         QCOMPARE(b.record(3).zOrder(), uint8_t(5));
-        QCOMPARE(WindowBytes(b, 0), WindowBytes(before, 0));
-        QCOMPARE(NameBytes(b), NameBytes(before));
+        QCOMPARE(windowBytes(b, 0), windowBytes(before, 0));
+        QCOMPARE(nameBytes(b), nameBytes(before));
     }
 
     void duplicateThatWouldNotFitChangesNothing()
     {
-        LayoutBlock b = Sample(35);
+        LayoutBlock b = sample(35);
         const LayoutBlock before = b;
-        QVERIFY(DuplicateWindows(b, std::vector<int32_t>{0, 1}).empty());
+        QVERIFY(duplicateWindows(b, std::vector<int32_t>{0, 1}).empty());
         QVERIFY(b == before);
-        QCOMPARE(DuplicateWindows(b, std::vector<int32_t>{7}), std::vector<int32_t>{35});
+        QCOMPARE(duplicateWindows(b, std::vector<int32_t>{7}), std::vector<int32_t>{35});
     }
 };
 

@@ -100,7 +100,7 @@ private Q_SLOTS:
     {
         // Window 1 partly off the screen; windows 2 and 3 the same rectangle, 3 drawn over 2.
         const LayoutBlock b = layoutOf({{1800, 0, 2000, 100}, {0, 0, 400, 400}, {0, 0, 400, 400}});
-        const std::vector<Finding> findings = CheckLayout(b);
+        const std::vector<Finding> findings = checkLayout(b);
         const WindowTable table = WindowTable::build(b, findings);
 
         QCOMPARE(table.rows()[0].flagCodes(), QStringLiteral("W101"));
@@ -122,7 +122,7 @@ private Q_SLOTS:
     {
         // Entirely off the screen (E103) and tiny (W105).
         const LayoutBlock b = layoutOf({{0, 0, 1920, 1080}, {3000, 0, 3010, 10}});
-        const WindowTable table = WindowTable::build(b, CheckLayout(b));
+        const WindowTable table = WindowTable::build(b, checkLayout(b));
         QCOMPARE(table.rows()[1].worstSeverity(), std::optional<Severity>(Severity::Error));
         QCOMPARE(table.rows()[0].worstSeverity(), std::nullopt);
     }
@@ -134,7 +134,7 @@ private Q_SLOTS:
         editor.replace(layoutOf({{0, 0, 100, 100}, {50, 0, 150, 100}, {100, 0, 200, 100}}));
         const LayoutBlock before = editor.block();
         QVERIFY(editor.apply(restackEdit({2}, 0)).changed);
-        QCOMPARE(DrawingOrder(editor.block()), (std::vector<int32_t>{2, 0, 1}));
+        QCOMPARE(drawingOrder(editor.block()), (std::vector<int32_t>{2, 0, 1}));
         QVERIFY(!editor.apply(restackEdit({2}, 0)).changed);
         QVERIFY(editor.undo());
         QVERIFY(editor.block() == before);

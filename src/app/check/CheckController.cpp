@@ -25,8 +25,8 @@ CheckController::CheckController(QMainWindow& window, QAction* toggle, CTesseraD
     m_statusNote->hide();
 
     bool shown = false;
-    if (const auto settings = OpenSettings())
-        shown = ReadSetting(*settings, Setting::CheckPanel).toBool();
+    if (const auto settings = openSettings())
+        shown = readSetting(*settings, Setting::CheckPanel).toBool();
     if (shown)
         panel()->show();
     if (m_toggle)
@@ -67,16 +67,16 @@ void CheckController::setPanelShown(bool shown)
 {
     if (shown || m_panel)
         panel()->setVisible(shown);
-    if (const auto settings = OpenSettings())
-        WriteSetting(*settings, Setting::CheckPanel, shown);
+    if (const auto settings = openSettings())
+        writeSetting(*settings, Setting::CheckPanel, shown);
     refresh();
     Q_EMIT panelShownChanged(shown);
 }
 
 void CheckController::refresh()
 {
-    const std::vector<Finding> findings = CheckLayout(m_document.block());
-    const int errors = CountFindings(findings, Severity::Error);
+    const std::vector<Finding> findings = checkLayout(m_document.block());
+    const int errors = countFindings(findings, Severity::Error);
     if (panelShown())
         m_panel->showFindings(findings);
     m_statusNote->setText(tr("布局有 %1 个错误").arg(errors));

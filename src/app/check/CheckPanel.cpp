@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kFindingRole = Qt::UserRole;
 
-QIcon SeverityIcon(Severity severity)
+QIcon severityIcon(Severity severity)
 {
     QStyle* style = QApplication::style();
     switch (severity) {
@@ -54,7 +54,7 @@ void CheckPanel::changeEvent(QEvent* event)
     }
 }
 
-QString CheckPanel::lineText(const Finding& finding) { return FindingLine(finding); }
+QString CheckPanel::lineText(const Finding& finding) { return findingLine(finding); }
 
 void CheckPanel::showFindings(std::vector<Finding> findings)
 {
@@ -67,7 +67,7 @@ void CheckPanel::showFindings(std::vector<Finding> findings)
     }
     for (size_t i = 0; i < m_findings.size(); ++i) {
         const Finding& f = m_findings[i];
-        auto* item = new QListWidgetItem(SeverityIcon(f.severity), lineText(f), m_list);
+        auto* item = new QListWidgetItem(severityIcon(f.severity), lineText(f), m_list);
         item->setData(kFindingRole, qulonglong(i));
         item->setToolTip(lineText(f));
     }

@@ -22,14 +22,14 @@ namespace {
 
 bool readShown(Setting setting)
 {
-    const auto settings = OpenSettings();
-    return settings && ReadSetting(*settings, setting).toBool();
+    const auto settings = openSettings();
+    return settings && readSetting(*settings, setting).toBool();
 }
 
 void writeSetting(Setting setting, const QVariant& value)
 {
-    if (const auto settings = OpenSettings())
-        WriteSetting(*settings, setting, value);
+    if (const auto settings = openSettings())
+        writeSetting(*settings, setting, value);
 }
 
 } // namespace
@@ -105,10 +105,10 @@ void DockController::follow(QDockWidget* dock, QAction* toggle, bool& stored, vo
 
 void DockController::restorePlaces()
 {
-    const auto settings = OpenSettings();
+    const auto settings = openSettings();
     if (!settings)
         return;
-    const QByteArray places = ReadSetting(*settings, Setting::DockPlaces).toByteArray();
+    const QByteArray places = readSetting(*settings, Setting::DockPlaces).toByteArray();
     if (places.isEmpty())
         return;
     // The stored state also holds the visibility of every bar and dock; only the places are wanted from it.

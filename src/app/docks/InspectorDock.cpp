@@ -271,12 +271,12 @@ void InspectorDock::commit(const SelectionWrite& write)
     m_committing = true;
     bool applied = false;
     if (write.refusal) {
-        m_prompts.message(this, QMessageBox::Critical, RefusalCaption(), RefusalText(*write.refusal), QMessageBox::Ok,
+        m_prompts.message(this, QMessageBox::Critical, refusalCaption(), refusalText(*write.refusal), QMessageBox::Ok,
                           QMessageBox::Ok);
     } else {
         bool confirmed = true;
         for (ScreenQuestion question : write.questions) {
-            if (m_prompts.message(this, QMessageBox::Warning, QuestionCaption(), QuestionText(question),
+            if (m_prompts.message(this, QMessageBox::Warning, questionCaption(), questionText(question),
                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes) {
                 confirmed = false;
                 break;

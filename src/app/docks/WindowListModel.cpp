@@ -38,7 +38,7 @@ void WindowListModel::setLayout(const LayoutBlock& block)
 {
     beginResetModel();
     m_block = block;
-    m_table = WindowTable::build(m_block, CheckLayout(m_block));
+    m_table = WindowTable::build(m_block, checkLayout(m_block));
     arrangeRows();
     endResetModel();
 }

@@ -29,7 +29,7 @@ void ArrangeCommands::align(AlignOp op)
             return;
         }
     }
-    m_document.apply(AlignEdit(m_view.editor(), op));
+    m_document.apply(alignEdit(m_view.editor(), op));
 }
 
 void ArrangeCommands::alignCentres(DeviceAlignOp op)
@@ -44,7 +44,7 @@ void ArrangeCommands::equalGaps(DistributeDirection direction)
 
 void ArrangeCommands::distribute(DistributeDirection direction)
 {
-    m_document.apply(DistributeEdit(m_view.editor(), direction));
+    m_document.apply(distributeEdit(m_view.editor(), direction));
 }
 
 } // namespace tessera

@@ -114,7 +114,7 @@ void CTesseraView::syncViewport() const
     // The scroll bars take the bottom and right edges.
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     m_viewport.setWidgetSize(std::max(width() - bar, 1), std::max(height() - bar, 1));
-    m_viewport.setContent(WindowsBounds(editor().drawList()));
+    m_viewport.setContent(windowsBounds(editor().drawList()));
     syncScrollBars();
     if (m_viewport.zoom() != before)
         Q_EMIT const_cast<CTesseraView*>(this)->zoomChanged(m_viewport.zoom());
@@ -361,7 +361,7 @@ void CTesseraView::paintBand(QPainter& painter) const
 
 namespace {
 
-Qt::CursorShape CursorShape(CursorKind kind)
+Qt::CursorShape cursorShape(CursorKind kind)
 {
     switch (kind) {
     case CursorKind::Move: return Qt::SizeAllCursor;
@@ -376,7 +376,7 @@ Qt::CursorShape CursorShape(CursorKind kind)
 
 } // namespace
 
-void CTesseraView::applyCursor() { setCursor(CursorShape(m_drag.cursor())); }
+void CTesseraView::applyCursor() { setCursor(cursorShape(m_drag.cursor())); }
 
 void CTesseraView::finishDrag()
 {
@@ -585,9 +585,9 @@ void CTesseraView::keyPressEvent(QKeyEvent* event)
     // Shift is what the key is doing now, not what the event recorded.
     const bool shift = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
     if (m_deviceView)
-        m_document.apply(KeyStepEdit(editor(), key, shift, viewport().scene()));
+        m_document.apply(keyStepEdit(editor(), key, shift, viewport().scene()));
     else
-        m_document.apply(KeyStepEdit(editor(), key, shift));
+        m_document.apply(keyStepEdit(editor(), key, shift));
 }
 
 void CTesseraView::keyReleaseEvent(QKeyEvent* event)
@@ -603,26 +603,26 @@ void CTesseraView::keyReleaseEvent(QKeyEvent* event)
 
 void CTesseraView::OnDraw(QPainter& painter, const PixelRect& area)
 {
-    CanvasPainter canvas(CanvasPainter::LabelPixelSizeForDpi(logicalDpiY()));
+    CanvasPainter canvas(CanvasPainter::labelPixelSizeForDpi(logicalDpiY()));
     canvas.setPreview(m_preview.get());
     canvas.setHandles(true);
     if (area == canvasArea())
-        canvas.Paint(painter, editor().drawList(), area, &m_document.block());
+        canvas.paint(painter, editor().drawList(), area, &m_document.block());
     else
-        canvas.Paint(painter, m_document.block(), area, m_document.selection(), m_document.primaryWindow());
+        canvas.paint(painter, m_document.block(), area, m_document.selection(), m_document.primaryWindow());
 }
 
 void CTesseraView::paintDeviceView(QPainter& painter)
 {
     syncViewport();
     DeviceViewPainter& device = m_devicePainter;
-    device.setLabelPixelSize(CanvasPainter::LabelPixelSizeForDpi(logicalDpiY()));
+    device.setLabelPixelSize(CanvasPainter::labelPixelSizeForDpi(logicalDpiY()));
     device.setPreview(m_preview.get());
     device.setGrid(m_grid);
     device.setColors(marginColor(), palette().color(QPalette::Base), palette().color(QPalette::Text));
     device.setPointer(m_pointer);
     static const std::vector<SnapGuide> kNoGuides;
-    device.Paint(painter, m_viewport, editor().drawList(), &m_document.block(),
+    device.paint(painter, m_viewport, editor().drawList(), &m_document.block(),
                  m_drag.isButtonDown() ? m_drag.guides() : kNoGuides);
     // The corner between the scroll bars.
     painter.fillRect(QRect(m_viewport.widgetWidth(), m_viewport.widgetHeight(), width(), height()), marginColor());

@@ -18,7 +18,7 @@ constexpr int64_t kDeviceHeight = 1080;
 
 } // namespace
 
-QRect LayoutPrintout::DrawingArea(const QRect& page)
+QRect LayoutPrintout::drawingArea(const QRect& page)
 {
     if (page.isEmpty())
         return page;
@@ -33,43 +33,43 @@ QRect LayoutPrintout::DrawingArea(const QRect& page)
     return area;
 }
 
-int LayoutPrintout::LabelPixelSize(int drawingWidth, const ScreenScale& screen)
+int LayoutPrintout::labelPixelSize(int drawingWidth, const ScreenScale& screen)
 {
     if (screen.canvasWidth <= 0 || screen.labelPixelSize <= 0)
-        return CanvasPainter::LabelPixelSizeForDpi(96) * drawingWidth / int(kDeviceWidth);
+        return CanvasPainter::labelPixelSizeForDpi(96) * drawingWidth / int(kDeviceWidth);
     return std::max(1, int(std::lround(double(screen.labelPixelSize) * drawingWidth / screen.canvasWidth)));
 }
 
-void LayoutPrintout::PaintPage(QPainter& painter, const QRect& page, const LayoutBlock& block,
+void LayoutPrintout::paintPage(QPainter& painter, const QRect& page, const LayoutBlock& block,
                                const std::vector<int32_t>& selection, int32_t primary, const ScreenScale& screen,
                                const PreviewPicture* preview)
 {
-    const QRect area = DrawingArea(page);
+    const QRect area = drawingArea(page);
     if (area.isEmpty())
         return;
-    CanvasPainter canvas(LabelPixelSize(area.width(), screen));
+    CanvasPainter canvas(labelPixelSize(area.width(), screen));
     canvas.setPreview(preview);
     // As on screen, the outlines of windows at the edges end at the drawing's edges.
     painter.save();
     painter.setClipRect(area);
     const PixelRect drawing{area.left(), area.top(), area.right() + 1, area.bottom() + 1};
     if (screen.deviceView)
-        canvas.Paint(painter,
-                     CanvasPainter::ScaledDeviceList(BuildDrawList(block, kDeviceScreen, selection, primary), drawing),
+        canvas.paint(painter,
+                     CanvasPainter::scaledDeviceList(buildDrawList(block, kDeviceScreen, selection, primary), drawing),
                      drawing, &block);
     else
-        canvas.Paint(painter, block, drawing, selection, primary);
+        canvas.paint(painter, block, drawing, selection, primary);
     painter.restore();
 }
 
-bool LayoutPrintout::Print(QPrinter& printer, const LayoutBlock& block, const std::vector<int32_t>& selection,
+bool LayoutPrintout::print(QPrinter& printer, const LayoutBlock& block, const std::vector<int32_t>& selection,
                            int32_t primary, const ScreenScale& screen, const PreviewPicture* preview)
 {
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    PaintPage(painter, QRect(0, 0, page.width(), page.height()), block, selection, primary, screen, preview);
+    paintPage(painter, QRect(0, 0, page.width(), page.height()), block, selection, primary, screen, preview);
     return painter.end();
 }
 

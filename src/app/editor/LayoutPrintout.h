@@ -30,17 +30,17 @@ public:
     };
 
     // The largest area of the device screen's proportions centred in `page`.
-    static QRect DrawingArea(const QRect& page);
+    static QRect drawingArea(const QRect& page);
     // The label size for a drawing `drawingWidth` wide.
-    static int LabelPixelSize(int drawingWidth, const ScreenScale& screen);
+    static int labelPixelSize(int drawingWidth, const ScreenScale& screen);
 
     // Draws the page on `painter`, whose drawable region is `page`; with `preview`, the windows show their test
     // pictures as on screen.
-    static void PaintPage(QPainter& painter, const QRect& page, const LayoutBlock& block,
+    static void paintPage(QPainter& painter, const QRect& page, const LayoutBlock& block,
                           const std::vector<int32_t>& selection, int32_t primary, const ScreenScale& screen,
                           const PreviewPicture* preview = nullptr);
     // Prints one page on `printer`; false when the printer cannot be drawn on.
-    static bool Print(QPrinter& printer, const LayoutBlock& block, const std::vector<int32_t>& selection,
+    static bool print(QPrinter& printer, const LayoutBlock& block, const std::vector<int32_t>& selection,
                       int32_t primary, const ScreenScale& screen, const PreviewPicture* preview = nullptr);
 };
 

@@ -39,7 +39,7 @@ void LayoutToolCommands::OnSaveAsTemplate()
     const WriteResult written = m_templates.save(name, m_document.block());
     if (!written.ok())
         m_prompts.frameworkWarning(m_dialogParent,
-                                   EditorIoMessage(FileAction::SaveLayout, written, m_templates.pathFor(name)));
+                                   editorIoMessage(FileAction::SaveLayout, written, m_templates.pathFor(name)));
 }
 
 void LayoutToolCommands::OnSplitWindow()

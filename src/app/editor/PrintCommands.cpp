@@ -19,14 +19,14 @@ PrintCommands::PrintCommands(const CTesseraDoc& document, const CTesseraView& vi
       m_dialogParent(dialogParent)
 {}
 
-bool PrintCommands::PrintPage(QPrinter& printer) const
+bool PrintCommands::printPage(QPrinter& printer) const
 {
     // In the device view the labels keep their screen size against the device screen as shown.
     const int shownWidth =
         m_view.deviceView() ? m_view.viewport().toWidget(kDeviceScreen).width() : m_view.canvasArea().width();
-    const LayoutPrintout::ScreenScale screen{shownWidth, CanvasPainter::LabelPixelSizeForDpi(m_view.logicalDpiY()),
+    const LayoutPrintout::ScreenScale screen{shownWidth, CanvasPainter::labelPixelSizeForDpi(m_view.logicalDpiY()),
                                              m_view.deviceView()};
-    return LayoutPrintout::Print(printer, m_document.block(), m_document.selection(), m_document.primaryWindow(),
+    return LayoutPrintout::print(printer, m_document.block(), m_document.selection(), m_document.primaryWindow(),
                                  screen, m_view.preview());
 }
 
@@ -37,7 +37,7 @@ void PrintCommands::OnFilePrint()
     dialog.setMinMax(1, 1);
     if (m_prompts.execDialog(dialog) != QDialog::Accepted)
         return;
-    if (!PrintPage(printer))
+    if (!printPage(printer))
         m_prompts.frameworkWarning(m_dialogParent, tr("打印失败。"));
 }
 
@@ -45,7 +45,7 @@ void PrintCommands::OnFilePrintPreview()
 {
     QPrintPreviewDialog dialog(&m_printer(), m_dialogParent);
     dialog.setWindowTitle(tr("打印预览"));
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintPage(*p); });
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { printPage(*p); });
     m_prompts.execDialog(dialog);
 }
 
@@ -57,7 +57,7 @@ bool PrintCommands::OnFilePrintDirect()
         m_prompts.frameworkWarning(m_dialogParent, tr("无法打印：没有安装打印机。"));
         return false;
     }
-    if (PrintPage(printer))
+    if (printPage(printer))
         return true;
     m_prompts.frameworkWarning(m_dialogParent, tr("打印失败。"));
     return false;

@@ -30,7 +30,7 @@ public:
     bool OnFilePrintDirect();
     // Draws one page on the printer, the page's printable region being the area. Returns false when the
     // printer could not be started.
-    bool PrintPage(QPrinter& printer) const;
+    bool printPage(QPrinter& printer) const;
 
 private:
     const CTesseraDoc& m_document;

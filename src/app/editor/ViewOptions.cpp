@@ -21,16 +21,16 @@ ViewOptions::ViewOptions(CTesseraView& view, std::function<QAction*(uint32_t)> a
     : QObject(parent), m_view(view), m_action(std::move(action))
 {
     m_aspect = PreviewPicture::aspectChoices().front();
-    if (const auto settings = OpenSettings()) {
-        MigrateSettings(*settings);
-        m_snapping = ReadSetting(*settings, Setting::Snapping).toBool();
-        m_preview = ReadSetting(*settings, Setting::Preview).toBool();
-        m_deviceView = ReadSetting(*settings, Setting::DeviceView).toBool();
-        const QString aspect = ReadSetting(*settings, Setting::PreviewAspect).toString();
+    if (const auto settings = openSettings()) {
+        migrateSettings(*settings);
+        m_snapping = readSetting(*settings, Setting::Snapping).toBool();
+        m_preview = readSetting(*settings, Setting::Preview).toBool();
+        m_deviceView = readSetting(*settings, Setting::DeviceView).toBool();
+        const QString aspect = readSetting(*settings, Setting::PreviewAspect).toString();
         if (PreviewPicture::aspectOf(aspect))
             m_aspect = aspect;
-        m_grid = ReadSetting(*settings, Setting::Grid).toBool();
-        const int spacing = ReadSetting(*settings, Setting::GridSpacing).toInt();
+        m_grid = readSetting(*settings, Setting::Grid).toBool();
+        const int spacing = readSetting(*settings, Setting::GridSpacing).toInt();
         if (spacing >= 2 && spacing <= 1000)
             m_gridSpacing = spacing;
     }
@@ -157,7 +157,7 @@ void ViewOptions::setGridSpacing(int spacing)
 
 bool ViewOptions::applyZoomText(const QString& text)
 {
-    const std::optional<double> zoom = ParseZoomPercent(text);
+    const std::optional<double> zoom = parseZoomPercent(text);
     if (zoom)
         m_view.setZoom(*zoom);
     // The box shows the zoom in effect: a clamped one, or the old one after text that is no zoom.
@@ -219,8 +219,8 @@ void ViewOptions::setAspect(const QString& choice)
 
 void ViewOptions::store(Setting setting, const QVariant& value)
 {
-    if (const auto settings = OpenSettings())
-        WriteSetting(*settings, setting, value);
+    if (const auto settings = openSettings())
+        writeSetting(*settings, setting, value);
 }
 
 void ViewOptions::applyToView()

@@ -57,7 +57,7 @@ void WindowCommands::OnAddWindow()
     int32_t added = -1;
     Edit edit;
     edit.change = [&added](LayoutBlock& block) {
-        const std::optional<int32_t> index = AddWindow(block);
+        const std::optional<int32_t> index = addWindow(block);
         added = index.value_or(-1);
         return index.has_value();
     };
@@ -70,7 +70,7 @@ void WindowCommands::OnAddWindow()
 
 void WindowCommands::OnAddWindowAt(const QPoint& canvasPoint)
 {
-    const DevicePixel at = AreaToDevice(m_view.canvasArea(), canvasPoint.x(), canvasPoint.y());
+    const DevicePixel at = areaToDevice(m_view.canvasArea(), canvasPoint.x(), canvasPoint.y());
     const int32_t added = m_document.block().count();
     if (!m_document.apply(insertWindowAtEdit(QPoint(at.x, at.y))).changed) {
         m_prompts.notice(m_dialogParent, tooManyWindowsText());
@@ -86,7 +86,7 @@ void WindowCommands::OnDeleteWindows()
     if (selected.empty())
         return;
     Edit edit;
-    edit.change = [&selected](LayoutBlock& block) { return DeleteWindows(block, selected); };
+    edit.change = [&selected](LayoutBlock& block) { return deleteWindows(block, selected); };
     if (!m_document.apply(edit).changed) {
         m_prompts.notice(m_dialogParent, lastWindowText());
         return;
@@ -102,7 +102,7 @@ void WindowCommands::OnDuplicateWindows()
     std::vector<int32_t> copies;
     Edit edit;
     edit.change = [&](LayoutBlock& block) {
-        copies = DuplicateWindows(block, selected);
+        copies = duplicateWindows(block, selected);
         return !copies.empty();
     };
     if (!m_document.apply(edit).changed) {
@@ -121,7 +121,7 @@ void WindowCommands::OnStacking(StackOp op)
     if (selected.empty())
         return;
     Edit edit;
-    edit.change = [&selected, op](LayoutBlock& block) { return Restack(block, op, selected); };
+    edit.change = [&selected, op](LayoutBlock& block) { return restack(block, op, selected); };
     m_document.apply(edit);
 }
 
@@ -135,7 +135,7 @@ void WindowCommands::OnSelectAll()
 
 void WindowCommands::OnCopyWindows()
 {
-    const QByteArray json = CopiedWindowsJson(m_document.block(), m_document.selection());
+    const QByteArray json = copiedWindowsJson(m_document.block(), m_document.selection());
     if (json.isEmpty())
         return;
     auto* data = new QMimeData;
@@ -153,12 +153,12 @@ void WindowCommands::OnPasteWindows()
     PasteResult pasted;
     Edit edit;
     edit.change = [&](LayoutBlock& block) {
-        pasted = PasteWindows(block, json);
+        pasted = pasteWindows(block, json);
         return !pasted.added.empty();
     };
     if (!m_document.apply(edit).changed) {
         if (pasted.refusal)
-            Q_EMIT statusMessage(PasteRefusalText(*pasted.refusal));
+            Q_EMIT statusMessage(pasteRefusalText(*pasted.refusal));
         return;
     }
     select(pasted.added, pasted.added.front());
@@ -168,7 +168,7 @@ void WindowCommands::OnPixelStep(ArrowKey key, bool resize)
 {
     if (m_document.selection().empty())
         return;
-    m_document.apply(PixelStepEdit(m_document.editor(), key, resize));
+    m_document.apply(pixelStepEdit(m_document.editor(), key, resize));
 }
 
 void WindowCommands::OnWindowInfo(int32_t index)
@@ -180,7 +180,7 @@ void WindowCommands::OnWindowInfo(int32_t index)
     if (m_prompts.execDialog(dialog) != QDialog::Accepted)
         return;
     // Only a real change is an edit: the copy read back from rounded texts may differ in the last places.
-    m_document.apply(WindowRecordEdit(index, dialog.workingCopy()));
+    m_document.apply(windowRecordEdit(index, dialog.workingCopy()));
 }
 
 QMenu* WindowCommands::contextMenu(const QPoint& pos)

@@ -103,7 +103,7 @@ CDlgNewSplit::CDlgNewSplit(Mode mode, QWidget* parent) : QDialog(parent), m_mode
     m_windowChoice = 1;
     m_fillScreen = true;
     setFixedSize(size);
-    FitDialogTexts(*this);
+    fitDialogTexts(*this);
 }
 
 void CDlgNewSplit::updateThumbnail()
@@ -122,7 +122,7 @@ void CDlgNewSplit::updateThumbnail()
         choice.windowChoice = m_windowList->currentIndex() + 1;
         choice.fillScreen = m_fillCheck->isChecked();
         // A choice out of range leaves the empty block: the thumbnail shows the background only.
-        FillNewLayout(block, choice);
+        fillNewLayout(block, choice);
         m_ok->setEnabled(true);
         m_fillCheck->setEnabled(true);
         if (m_templateProblem)
@@ -134,7 +134,7 @@ void CDlgNewSplit::updateThumbnail()
     }
     // Drawn at the screen's resolution: a thumbnail drawn at 1 and scaled up is blurred on a scaling screen.
     m_thumbnailImage =
-        CanvasPainter(kThumbnailLabelPixels).RenderImage(block, kThumbnailSize, m_thumbnail->devicePixelRatioF());
+        CanvasPainter(kThumbnailLabelPixels).renderImage(block, kThumbnailSize, m_thumbnail->devicePixelRatioF());
     m_thumbnail->setPixmap(QPixmap::fromImage(m_thumbnailImage));
 }
 

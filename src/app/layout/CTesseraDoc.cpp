@@ -144,7 +144,7 @@ CTesseraDoc::OpenResult CTesseraDoc::open(const QString& path)
 {
     OpenResult result;
     LayoutBlock loaded = block();
-    result.error = LoadSplitFile(path, loaded, &result.io);
+    result.error = loadSplitFile(path, loaded, &result.io);
     if (!result.ok())
         return result;
     setModified(false);
@@ -156,7 +156,7 @@ CTesseraDoc::OpenResult CTesseraDoc::open(const QString& path)
 
 WriteResult CTesseraDoc::save(const QString& path)
 {
-    const WriteResult result = SaveSplitFile(path, block());
+    const WriteResult result = saveSplitFile(path, block());
     if (!result.ok())
         return result;
     const bool hadHistory = m_editor.history().canUndo() || m_editor.history().canRedo();

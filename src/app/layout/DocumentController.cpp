@@ -26,7 +26,7 @@ bool DocumentController::OnNewDocument()
 
     if (m_document.takeFirstLayoutFlag()) {
         LayoutBlock first = m_document.block();
-        FillFirstLayout(first);
+        fillFirstLayout(first);
         m_document.replaceLayout(first, LayoutOrigin::FirstLayout);
         return true;
     }
@@ -49,7 +49,7 @@ bool DocumentController::OnNewDocument()
     choice.windowChoice = dialog.windowChoice();
     choice.fillScreen = dialog.fillScreen();
     LayoutBlock made = m_document.block();
-    if (!FillNewLayout(made, choice))
+    if (!fillNewLayout(made, choice))
         return false;
     m_document.setModified(true);
     m_document.replaceLayout(made, LayoutOrigin::NewLayout);
@@ -62,13 +62,13 @@ DocumentController::OpenResult DocumentController::OnOpenDocument(const QString&
     switch (result.error) {
     case SplitLoadError::None: return OpenResult::Opened;
     case SplitLoadError::ReadFailed:
-        m_prompts.frameworkWarning(m_dialogParent, EditorIoMessage(FileAction::OpenLayout, result.io, path));
+        m_prompts.frameworkWarning(m_dialogParent, editorIoMessage(FileAction::OpenLayout, result.io, path));
         return OpenResult::NotOpened;
     case SplitLoadError::Empty:
     case SplitLoadError::Truncated:
     case SplitLoadError::BadCount: break;
     }
-    m_prompts.frameworkWarning(m_dialogParent, UnexpectedFileFormatText());
+    m_prompts.frameworkWarning(m_dialogParent, unexpectedFileFormatText());
     return OpenResult::BadFormat;
 }
 
@@ -123,7 +123,7 @@ bool DocumentController::OnSaveDocument(const QString& path)
 {
     const WriteResult result = m_document.save(path);
     if (!result.ok()) {
-        m_prompts.frameworkWarning(m_dialogParent, EditorIoMessage(FileAction::SaveLayout, result, path));
+        m_prompts.frameworkWarning(m_dialogParent, editorIoMessage(FileAction::SaveLayout, result, path));
         return false;
     }
     return true;
@@ -132,7 +132,7 @@ bool DocumentController::OnSaveDocument(const QString& path)
 void DocumentController::OnRename()
 {
     CDlgNewSplit dialog(CDlgNewSplit::Mode::Rename, m_dialogParent);
-    dialog.setName(ReadLayoutName(m_document.block()));
+    dialog.setName(readLayoutName(m_document.block()));
     if (m_prompts.execDialog(dialog) != QDialog::Accepted)
         return;
     // A rename is not an edit of the windows: no history step and no repaint.

@@ -65,7 +65,7 @@ CDlgSplitInfo::CDlgSplitInfo(Prompts& prompts, int windowIndex, const WindowReco
         const QFontMetrics metrics = label->fontMetrics();
         label->setText(metrics.horizontalAdvance(edge) > metrics.horizontalAdvance(region) ? edge : region);
     }
-    FitDialogTexts(*this);
+    fitDialogTexts(*this);
     showForm();
     applyCollapse();
 
@@ -319,12 +319,12 @@ void CDlgSplitInfo::accept()
     readControls();
     const FormConfirmation result = m_form.confirm();
     if (result.refusal) {
-        m_prompts.message(this, QMessageBox::Critical, RefusalCaption(), RefusalText(*result.refusal), QMessageBox::Ok,
+        m_prompts.message(this, QMessageBox::Critical, refusalCaption(), refusalText(*result.refusal), QMessageBox::Ok,
                           QMessageBox::Ok);
         return;
     }
     for (ScreenQuestion question : result.questions) {
-        if (m_prompts.message(this, QMessageBox::Warning, QuestionCaption(), QuestionText(question),
+        if (m_prompts.message(this, QMessageBox::Warning, questionCaption(), questionText(question),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
             return;
     }

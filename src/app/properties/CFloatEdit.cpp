@@ -41,7 +41,7 @@ CFloatEdit::CFloatEdit(QWidget* parent) : QLineEdit(parent)
 
 bool CFloatEdit::typeCharacter(QChar c)
 {
-    const std::optional<FloatEntryEdit> edit = FloatEntryType(stateOf(*this, m_typedLimit), c);
+    const std::optional<FloatEntryEdit> edit = floatEntryType(stateOf(*this, m_typedLimit), c);
     if (!edit)
         return false;
     if (c == u'.') {
@@ -56,7 +56,7 @@ bool CFloatEdit::typeCharacter(QChar c)
 
 bool CFloatEdit::pasteText(const QString& clip)
 {
-    if (!FloatEntryPaste(stateOf(*this, m_typedLimit), clip))
+    if (!floatEntryPaste(stateOf(*this, m_typedLimit), clip))
         return false;
     insert(clip);
     return true;

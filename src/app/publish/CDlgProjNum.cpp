@@ -25,7 +25,7 @@ public:
     using QValidator::QValidator;
     State validate(QString& input, int& /*pos*/) const override
     {
-        return IsProjectNumberFieldText(input) ? Acceptable : Invalid;
+        return isProjectNumberFieldText(input) ? Acceptable : Invalid;
     }
 };
 
@@ -33,7 +33,7 @@ public:
 
 CDlgProjNum::CDlgProjNum(Prompts& prompts, QWidget* parent)
     : QDialog(parent), m_prompts(prompts), m_projectNumber(QString::fromUtf16(kDefaultProjectNumber)),
-      m_devicePath(DevicePathForSlot(0))
+      m_devicePath(devicePathForSlot(0))
 {
     setWindowTitle(tr("升级包信息"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tessera.svg")));
@@ -47,7 +47,7 @@ CDlgProjNum::CDlgProjNum(Prompts& prompts, QWidget* parent)
     m_slotList = new QComboBox(this);
     m_slotList->setGeometry(du.rect(83, 37, 83, 14));
     for (int slot = 0; slot < kSlotCount; ++slot)
-        m_slotList->addItem(SlotName(slot));
+        m_slotList->addItem(slotName(slot));
     m_ok = new QPushButton(tr("确定"), this);
     m_ok->setGeometry(du.rect(80, 63, 50, 14));
     m_ok->setDefault(true);
@@ -82,21 +82,21 @@ CDlgProjNum::CDlgProjNum(Prompts& prompts, QWidget* parent)
     m_slotList->setCurrentIndex(0);
     m_projectEdit->setFocus();
     setFixedSize(du.x(199), du.y(84));
-    FitDialogTexts(*this);
+    fitDialogTexts(*this);
 }
 
 void CDlgProjNum::accept()
 {
     const QString text = m_projectEdit->text();
-    if (!IsValidProjectNumber(text)) {
-        m_prompts.message(this, QMessageBox::Critical, ProjectNumberErrorTitle(), IllegalProjectNumberText(),
+    if (!isValidProjectNumber(text)) {
+        m_prompts.message(this, QMessageBox::Critical, projectNumberErrorTitle(), illegalProjectNumberText(),
                           QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
     m_projectNumber = text;
     const int slot = m_slotList->currentIndex();
     if (slot >= 0)
-        m_devicePath = DevicePathForSlot(slot);
+        m_devicePath = devicePathForSlot(slot);
     QDialog::accept();
 }
 

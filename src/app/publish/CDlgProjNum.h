@@ -12,16 +12,16 @@ class Prompts;
 
 // The package target dialog ("升级包信息"): the project number and the device slot of an upgrade package. Built
 // anew for each publish command, so it always opens with "9999" and "自定义1". Value out: read
-// GetProjectNumber and GetDevicePath after it ended with OK.
+// projectNumber and devicePath after it ended with OK.
 class CDlgProjNum : public QDialog {
     Q_OBJECT
 public:
     explicit CDlgProjNum(Prompts& prompts, QWidget* parent = nullptr);
 
     // Four ASCII digits, not all zero, after OK.
-    QString GetProjectNumber() const { return m_projectNumber; }
+    QString projectNumber() const { return m_projectNumber; }
     // The chosen slot's device path after OK.
-    QString GetDevicePath() const { return m_devicePath; }
+    QString devicePath() const { return m_devicePath; }
 
     // The controls, for tests that fill the real dialog in.
     QLineEdit* projectEdit() const { return m_projectEdit; }

@@ -26,8 +26,8 @@ bool Publisher::askTarget(QString& projectNumber, QString& devicePath)
     CDlgProjNum dialog(m_prompts, m_owner);
     if (m_prompts.execDialog(dialog) != QDialog::Accepted)
         return false;
-    projectNumber = dialog.GetProjectNumber();
-    devicePath = dialog.GetDevicePath();
+    projectNumber = dialog.projectNumber();
+    devicePath = dialog.devicePath();
     return true;
 }
 
@@ -36,11 +36,11 @@ bool Publisher::confirmDespiteErrors(const LayoutBlock& block)
     constexpr int kNamed = 3;
     QStringList named;
     int errors = 0;
-    for (const Finding& finding : CheckLayout(block)) {
+    for (const Finding& finding : checkLayout(block)) {
         if (finding.severity != Severity::Error)
             continue;
         if (++errors <= kNamed)
-            named << FindingLine(finding);
+            named << findingLine(finding);
     }
     if (errors == 0)
         return true;
@@ -67,7 +67,7 @@ void Publisher::OnPublish(const CTesseraDoc& document)
     QString devicePath;
     if (!askTarget(projectNumber, devicePath))
         return;
-    WriteUpgradePackage(PackagePathBesideDocument(documentPath), projectNumber, devicePath, document.block());
+    WriteUpgradePackage(packagePathBesideDocument(documentPath), projectNumber, devicePath, document.block());
 }
 
 void Publisher::OnPublishAs(const CTesseraDoc& document)
@@ -79,7 +79,7 @@ void Publisher::OnPublishAs(const CTesseraDoc& document)
     if (!askTarget(projectNumber, devicePath))
         return;
     const QString path = m_prompts.saveFileNameNoOverwriteQuestion(
-        m_owner, QCoreApplication::translate("Publisher", "另存为"), DefaultPackageFileName(QDate::currentDate()),
+        m_owner, QCoreApplication::translate("Publisher", "另存为"), defaultPackageFileName(QDate::currentDate()),
         packageFilter(), QStringLiteral("img"));
     if (path.isEmpty())
         return;
@@ -91,11 +91,11 @@ void Publisher::WriteUpgradePackage(const QString& path, const QString& projectN
 {
     const PackageWriteResult result = tessera::WriteUpgradePackage(path, projectNumber, devicePath, block);
     if (result.ok()) {
-        m_published = PublishedPackage{block, {DigestHex(result.digest), projectNumber, SlotOfDevicePath(devicePath)}};
+        m_published = PublishedPackage{block, {digestHex(result.digest), projectNumber, slotOfDevicePath(devicePath)}};
         // The path on its own line, so that the package can be found (and copied) from the message.
-        m_prompts.notice(m_owner, PackageWriteMessage(result) + u'\n' + QDir::toNativeSeparators(path));
+        m_prompts.notice(m_owner, packageWriteMessage(result) + u'\n' + QDir::toNativeSeparators(path));
     } else
-        m_prompts.error(m_owner, PackageWriteMessage(result));
+        m_prompts.error(m_owner, packageWriteMessage(result));
 }
 
 } // namespace tessera

@@ -18,24 +18,24 @@ AutosaveController::AutosaveController(Prompts& prompts, QMainWindow* window, CT
     : m_prompts(prompts), m_window(window), m_document(document), m_store(folder), m_intervalSeconds(intervalSeconds)
 {
     m_timer.setTimerType(Qt::VeryCoarseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &AutosaveController::AutosaveNow);
+    connect(&m_timer, &QTimer::timeout, this, &AutosaveController::autosaveNow);
 }
 
 AutosaveController::~AutosaveController() = default;
 
 int AutosaveController::intervalFromSettings(QSettings& settings)
 {
-    const int seconds = ReadSetting(settings, Setting::AutosaveSeconds).toInt();
+    const int seconds = readSetting(settings, Setting::AutosaveSeconds).toInt();
     return seconds >= 0 ? seconds : settingInfo(Setting::AutosaveSeconds).defaultValue.toInt();
 }
 
-QString AutosaveController::DefaultFolder()
+QString AutosaveController::defaultFolder()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
         .filePath(QStringLiteral("recovery"));
 }
 
-bool AutosaveController::Start()
+bool AutosaveController::start()
 {
     if (!m_store.start())
         return false;
@@ -46,7 +46,7 @@ bool AutosaveController::Start()
     return true;
 }
 
-void AutosaveController::AutosaveNow()
+void AutosaveController::autosaveNow()
 {
     if (!m_store.isStarted())
         return;
@@ -77,7 +77,7 @@ void AutosaveController::showStatus(const QString& text)
 
 void AutosaveController::onDocumentClean() { m_store.discard(); }
 
-void AutosaveController::Shutdown()
+void AutosaveController::shutdown()
 {
     m_timer.stop();
     m_store.shutdown();
@@ -133,7 +133,7 @@ bool AutosaveController::restore(const RecoveryCopy& copy)
     m_document.setModified(true);
     m_document.replaceLayout(copy.block, LayoutOrigin::Recovered);
     // Our own copy first, then the crashed one goes: a second crash now still leaves the layout behind.
-    AutosaveNow();
+    autosaveNow();
     m_store.release(copy.id);
     return true;
 }

@@ -33,22 +33,22 @@ public:
     // the default.
     static int intervalFromSettings(QSettings& settings);
     // Where the copies live: the per-user application data folder.
-    static QString DefaultFolder();
+    static QString defaultFolder();
 
     // Takes this instance's lock and starts the timer (unless the interval is 0). False when the folder cannot
     // be used; the editor then runs without autosave.
-    bool Start();
+    bool start();
     // Asks about each copy a crashed instance left, newest first, until one is restored. Damaged copies are
     // reported and set aside; copies that cannot be claimed because the folder cannot be written are reported
     // and left for a later start.
     void offerRecovery();
     // One timer tick: writes the copy when the document is modified. The first failure after a success (or
     // after start) is said once in the status bar.
-    void AutosaveNow();
+    void autosaveNow();
     // The document became clean: its copy is no longer needed.
     void onDocumentClean();
     // Clean exit.
-    void Shutdown();
+    void shutdown();
 
     QTimer& timer() { return m_timer; }
     RecoveryStore& store() { return m_store; }

@@ -31,7 +31,7 @@ constexpr int kWrittenMessageMilliseconds = 15000;
 
 SheetExporter::SheetExporter(Prompts& prompts, QWidget* owner) : m_prompts(prompts), m_owner(owner) {}
 
-QString SheetExporter::ProposedPath(const QString& documentPath, QDate today)
+QString SheetExporter::proposedPath(const QString& documentPath, QDate today)
 {
     if (documentPath.isEmpty())
         return QStringLiteral("split_sheet_%1.pdf").arg(today.toString(Qt::ISODate));
@@ -49,10 +49,10 @@ void SheetExporter::OnExportSheet(const CTesseraDoc& document, const std::option
     const QDate today = QDate::currentDate();
     const QString path =
         m_prompts.saveFileName(m_owner, QCoreApplication::translate("SheetExporter", kDialogTitle),
-                               ProposedPath(document.pathName(), today), sheetFilter(), QStringLiteral("pdf"));
+                               proposedPath(document.pathName(), today), sheetFilter(), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
-    const std::optional<SheetFormat> format = SheetFormatForPath(path);
+    const std::optional<SheetFormat> format = sheetFormatForPath(path);
     if (!format) {
         m_prompts.error(m_owner, QCoreApplication::translate("SheetExporter", kUnsupportedFormat));
         return;
@@ -64,15 +64,15 @@ void SheetExporter::OnExportSheet(const CTesseraDoc& document, const std::option
     // A package published from another state of the layout does not describe this one.
     if (published && published->block == document.block())
         facts.package = published->package;
-    facts.findings = FindingLines(CheckLayout(document.block()));
+    facts.findings = findingLines(checkLayout(document.block()));
 
     const std::optional<QByteArray> bytes =
-        SheetRenderer(document.block(), SheetContents::Build(document.block(), facts)).render(*format);
+        SheetRenderer(document.block(), SheetContents::build(document.block(), facts)).render(*format);
     if (!bytes) {
         m_prompts.error(m_owner, QCoreApplication::translate("SheetExporter", kDrawFailed));
         return;
     }
-    if (!WriteFileAtomically(path, *bytes).ok()) {
+    if (!writeFileAtomically(path, *bytes).ok()) {
         m_prompts.error(m_owner, QCoreApplication::translate("SheetExporter", kWriteFailed));
         return;
     }

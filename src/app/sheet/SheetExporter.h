@@ -26,7 +26,7 @@ public:
     void OnExportSheet(const CTesseraDoc& document, const std::optional<PublishedPackage>& published);
 
     // "<file name>_sheet.pdf" beside the document, or "split_sheet_YYYY-MM-DD.pdf" for a layout never saved.
-    static QString ProposedPath(const QString& documentPath, QDate today);
+    static QString proposedPath(const QString& documentPath, QDate today);
     // The save dialog's filter: PDF, SVG, PNG.
     static QString sheetFilter();
 

@@ -52,14 +52,14 @@ void alignEdge(WindowRecordView w, ConstWindowRecordView p, bool sameSide, Axis 
                const PixelRect& canvas, const PixelRect& n, const PixelRect& o)
 {
     if (sameSide)
-        CopyCoordinateValue(w.entry(axis), p.entry(axis), extent);
+        copyCoordinateValue(w.entry(axis), p.entry(axis), extent);
     else
         RectToRecord(w, canvas, n, o);
 }
 
 } // namespace
 
-void CopyCoordinateValue(CoordinateEntryView target, ConstCoordinateEntryView primary, int32_t extent)
+void copyCoordinateValue(CoordinateEntryView target, ConstCoordinateEntryView primary, int32_t extent)
 {
     if (target.isRelative() == primary.isRelative()) {
         if (target.isRelative())
@@ -69,11 +69,11 @@ void CopyCoordinateValue(CoordinateEntryView target, ConstCoordinateEntryView pr
     } else if (target.isRelative()) {
         target.setFraction(double(primary.pixels()) / double(extent));
     } else {
-        target.setPixels(TruncToInt(primary.fraction() * double(extent)));
+        target.setPixels(truncToInt(primary.fraction() * double(extent)));
     }
 }
 
-bool AlignOrMatchSize(LayoutBlock& block, AlignOp op, std::span<const int32_t> selection, int32_t primary,
+bool alignOrMatchSize(LayoutBlock& block, AlignOp op, std::span<const int32_t> selection, int32_t primary,
                       const HitCache& hitCache, const PixelRect& canvas)
 {
     if (primary < 0 || primary >= kMaxWindows)
@@ -111,11 +111,11 @@ bool AlignOrMatchSize(LayoutBlock& block, AlignOp op, std::span<const int32_t> s
         case AlignOp::Bottom:
             alignEdge(w, p, cornerAtBottom(w.corner()) && cornerAtBottom(p.corner()), Axis::Y, ch, canvas, n, o);
             break;
-        case AlignOp::SameWidth: CopyCoordinateValue(w.entry(Axis::W), p.entry(Axis::W), cw); break;
-        case AlignOp::SameHeight: CopyCoordinateValue(w.entry(Axis::H), p.entry(Axis::H), ch); break;
+        case AlignOp::SameWidth: copyCoordinateValue(w.entry(Axis::W), p.entry(Axis::W), cw); break;
+        case AlignOp::SameHeight: copyCoordinateValue(w.entry(Axis::H), p.entry(Axis::H), ch); break;
         case AlignOp::SameSize:
-            CopyCoordinateValue(w.entry(Axis::W), p.entry(Axis::W), cw);
-            CopyCoordinateValue(w.entry(Axis::H), p.entry(Axis::H), ch);
+            copyCoordinateValue(w.entry(Axis::W), p.entry(Axis::W), cw);
+            copyCoordinateValue(w.entry(Axis::H), p.entry(Axis::H), ch);
             break;
         }
     }

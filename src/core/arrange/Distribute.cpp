@@ -22,7 +22,7 @@ void setRelative(CoordinateEntryView e, double fraction)
 
 } // namespace
 
-bool Distribute(LayoutBlock& block, std::span<const int32_t> selection, DistributeDirection direction)
+bool distribute(LayoutBlock& block, std::span<const int32_t> selection, DistributeDirection direction)
 {
     std::vector<int32_t> sorted;
     sorted.reserve(selection.size());

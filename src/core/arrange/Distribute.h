@@ -14,6 +14,6 @@ enum class DistributeDirection { Horizontal, Vertical };
 // corner. Writes X and W (or Y and H) as relative fractions and nothing else. Returns whether the layout changed
 // as SameLayout judges it; the values are written either way, so a difference too small for SameLayout stays in
 // the block without being an edit to record. Indices outside 0..35 in `selection` are skipped.
-bool Distribute(LayoutBlock& block, std::span<const int32_t> selection, DistributeDirection direction);
+bool distribute(LayoutBlock& block, std::span<const int32_t> selection, DistributeDirection direction);
 
 } // namespace tessera

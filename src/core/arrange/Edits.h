@@ -16,17 +16,17 @@ namespace tessera {
 // the selection and the window rectangles from `editor` when applied, so `editor` must outlive the edit.
 
 // One arrow-key step over the selection; recorded when a window moved or resized.
-Edit KeyStepEdit(const LayoutEditor& editor, ArrowKey key, bool shift);
+Edit keyStepEdit(const LayoutEditor& editor, ArrowKey key, bool shift);
 // The same with the steps limited to `bounds` instead of the editor's canvas.
-Edit KeyStepEdit(const LayoutEditor& editor, ArrowKey key, bool shift, const PixelRect& bounds);
+Edit keyStepEdit(const LayoutEditor& editor, ArrowKey key, bool shift, const PixelRect& bounds);
 // Align or match size against the primary window; recorded when a window moved or resized.
-Edit AlignEdit(const LayoutEditor& editor, AlignOp op);
+Edit alignEdit(const LayoutEditor& editor, AlignOp op);
 // Equal columns or rows for the selection. The fractions are written even when the layout counts as unchanged
 // (SameLayout); only a change is recorded.
-Edit DistributeEdit(const LayoutEditor& editor, DistributeDirection direction);
+Edit distributeEdit(const LayoutEditor& editor, DistributeDirection direction);
 // Window `index` takes `record` whole; recorded only when SameWindowRecord tells them apart, else nothing is
 // written.
-Edit WindowRecordEdit(int32_t index, const WindowRecord& record);
+Edit windowRecordEdit(int32_t index, const WindowRecord& record);
 
 // The layout tools. Each is one history step when it changes the layout; the windows they make or keep are at
 // the indices their functions name (splitWindow, mergeWindows, addWindowAt), for the caller to select.

@@ -30,7 +30,7 @@ std::optional<int32_t> mergeWindows(LayoutBlock& block, std::span<const int32_t>
     LayoutBlock changed = block;
     RectToRecord(changed.record(primary), kDeviceScreen, bounds, primaryRect);
     std::erase(windows, primary);
-    if (!DeleteWindows(changed, windows))
+    if (!deleteWindows(changed, windows))
         return std::nullopt;
     block = changed;
     return primary - int32_t(std::ranges::count_if(windows, [primary](int32_t i) { return i < primary; }));

@@ -11,8 +11,8 @@ namespace {
 
 bool overlaps(const PixelRect& a, const PixelRect& b)
 {
-    const PixelRect n = NormalizedRect(a);
-    const PixelRect m = NormalizedRect(b);
+    const PixelRect n = normalizedRect(a);
+    const PixelRect m = normalizedRect(b);
     return n.left < m.right && m.left < n.right && n.top < m.bottom && m.top < n.bottom;
 }
 
@@ -24,17 +24,17 @@ void writeRanks(LayoutBlock& block, const std::vector<int32_t>& order)
 
 } // namespace
 
-std::vector<int32_t> DrawingOrder(const LayoutBlock& block)
+std::vector<int32_t> drawingOrder(const LayoutBlock& block)
 {
     std::vector<int32_t> order;
-    for (const DrawItem& item : BuildDrawList(block, kDeviceScreen))
+    for (const DrawItem& item : buildDrawList(block, kDeviceScreen))
         order.push_back(item.index);
     return order;
 }
 
-bool Restack(LayoutBlock& block, StackOp op, std::span<const int32_t> selection)
+bool restack(LayoutBlock& block, StackOp op, std::span<const int32_t> selection)
 {
-    const std::vector<int32_t> before = DrawingOrder(block);
+    const std::vector<int32_t> before = drawingOrder(block);
     std::vector<bool> selected(static_cast<size_t>(kMaxWindows), false);
     for (int32_t i : selection) {
         if (std::find(before.begin(), before.end(), i) != before.end())

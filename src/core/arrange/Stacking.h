@@ -19,12 +19,12 @@ enum class StackOp {
 };
 
 // The windows 0 .. count − 1 in drawing order.
-std::vector<int32_t> DrawingOrder(const LayoutBlock& block);
+std::vector<int32_t> drawingOrder(const LayoutBlock& block);
 
 // Returns false, changing nothing, when the drawing order would stay as it is. To front and to back give the
 // moved windows Z orders beyond the others' where the 0..255 range allows and leave every other Z order alone;
 // otherwise, and for the one-step commands, every window gets its position in the new order as its Z order.
 // Overlap is judged on the 1920 × 1080 device screen.
-bool Restack(LayoutBlock& block, StackOp op, std::span<const int32_t> selection);
+bool restack(LayoutBlock& block, StackOp op, std::span<const int32_t> selection);
 
 } // namespace tessera

@@ -9,7 +9,7 @@ namespace tessera {
 
 bool moveInDrawingOrder(LayoutBlock& block, std::span<const int32_t> windows, int position)
 {
-    const std::vector<int32_t> before = DrawingOrder(block);
+    const std::vector<int32_t> before = drawingOrder(block);
     const auto isMoved = [&](int32_t i) { return std::find(windows.begin(), windows.end(), i) != windows.end(); };
     std::vector<int32_t> moved;
     std::vector<int32_t> others;
@@ -19,9 +19,9 @@ bool moveInDrawingOrder(LayoutBlock& block, std::span<const int32_t> windows, in
         return false;
     const int below = std::clamp(position, 0, int(others.size()));
     if (below == int(others.size()))
-        return Restack(block, StackOp::BringToFront, moved);
+        return restack(block, StackOp::BringToFront, moved);
     if (below == 0)
-        return Restack(block, StackOp::SendToBack, moved);
+        return restack(block, StackOp::SendToBack, moved);
 
     std::vector<int32_t> order(others.begin(), others.begin() + below);
     order.insert(order.end(), moved.begin(), moved.end());

@@ -10,7 +10,7 @@
 
 namespace tessera {
 
-QByteArray CopiedWindowsJson(const LayoutBlock& block, std::span<const int32_t> selection)
+QByteArray copiedWindowsJson(const LayoutBlock& block, std::span<const int32_t> selection)
 {
     LayoutBlock copied;
     int32_t n = 0;
@@ -26,13 +26,13 @@ QByteArray CopiedWindowsJson(const LayoutBlock& block, std::span<const int32_t> 
     if (n == 0)
         return {};
     copied.setCount(n);
-    return QJsonDocument(LayoutToJson(copied)).toJson(QJsonDocument::Indented);
+    return QJsonDocument(layoutToJson(copied)).toJson(QJsonDocument::Indented);
 }
 
-PastedWindowsResult PastedWindows(const QByteArray& text)
+PastedWindowsResult pastedWindows(const QByteArray& text)
 {
     PastedWindowsResult pasted;
-    const LayoutJsonResult result = LayoutFromJson(text);
+    const LayoutJsonResult result = layoutFromJson(text);
     if (!result.ok()) {
         pasted.error = result.error;
         return pasted;
@@ -48,7 +48,7 @@ PastedWindowsResult PastedWindows(const QByteArray& text)
     return pasted;
 }
 
-QString PasteRefusalText(const PasteRefusal& refusal)
+QString pasteRefusalText(const PasteRefusal& refusal)
 {
     switch (refusal.kind) {
     case PasteRefusal::Kind::NoText:
@@ -73,7 +73,7 @@ bool landsOnAWindow(const LayoutBlock& block, int32_t count, std::span<const Win
 {
     for (const WindowRecord& r : records) {
         WindowRecord moved = r;
-        OffsetWindow(moved.view(), steps);
+        offsetWindow(moved.view(), steps);
         const PixelRect rect = RecordToRect(kDeviceScreen, moved);
         for (int32_t i = 0; i < count; ++i)
             if (RecordToRect(kDeviceScreen, block.record(i)) == rect)
@@ -84,14 +84,14 @@ bool landsOnAWindow(const LayoutBlock& block, int32_t count, std::span<const Win
 
 } // namespace
 
-PasteResult PasteWindows(LayoutBlock& block, const QByteArray& text)
+PasteResult pasteWindows(LayoutBlock& block, const QByteArray& text)
 {
     PasteResult result;
     if (text.trimmed().isEmpty()) {
         result.refusal = PasteRefusal{};
         return result;
     }
-    PastedWindowsResult pasted = PastedWindows(text);
+    PastedWindowsResult pasted = pastedWindows(text);
     if (pasted.error) {
         result.refusal = PasteRefusal{PasteRefusal::Kind::NotWindows, *pasted.error, 0, 0};
         return result;
@@ -108,8 +108,8 @@ PasteResult PasteWindows(LayoutBlock& block, const QByteArray& text)
     while (steps <= count * n && landsOnAWindow(block, count, pasted.records, steps))
         ++steps;
     for (WindowRecord& r : pasted.records)
-        OffsetWindow(r.view(), steps);
-    result.added = AppendWindows(block, pasted.records);
+        offsetWindow(r.view(), steps);
+    result.added = appendWindows(block, pasted.records);
     if (result.added.empty())
         result.refusal = PasteRefusal{PasteRefusal::Kind::TooMany, {}, count, n};
     return result;

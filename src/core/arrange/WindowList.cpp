@@ -55,7 +55,7 @@ void offsetEntry(CoordinateEntryView e, bool towardsOrigin, double fraction, int
 
 } // namespace
 
-std::vector<int32_t> AppendWindows(LayoutBlock& block, std::span<const WindowRecord> records)
+std::vector<int32_t> appendWindows(LayoutBlock& block, std::span<const WindowRecord> records)
 {
     const int32_t count = windowCount(block);
     if (count < 0 || records.empty() || count + int64_t(records.size()) > kMaxWindows)
@@ -93,7 +93,7 @@ WindowRecord newWindowRecord(double x, double y)
 
 std::optional<int32_t> appendOne(LayoutBlock& block, const WindowRecord& r)
 {
-    const std::vector<int32_t> added = AppendWindows(block, std::span<const WindowRecord>(&r, 1));
+    const std::vector<int32_t> added = appendWindows(block, std::span<const WindowRecord>(&r, 1));
     if (added.empty())
         return std::nullopt;
     return added.front();
@@ -101,7 +101,7 @@ std::optional<int32_t> appendOne(LayoutBlock& block, const WindowRecord& r)
 
 } // namespace
 
-std::optional<int32_t> AddWindow(LayoutBlock& block) { return appendOne(block, newWindowRecord(0.25, 0.25)); }
+std::optional<int32_t> addWindow(LayoutBlock& block) { return appendOne(block, newWindowRecord(0.25, 0.25)); }
 
 std::optional<int32_t> addWindowAt(LayoutBlock& block, QPoint devicePoint)
 {
@@ -138,7 +138,7 @@ std::vector<int32_t> insertWindows(LayoutBlock& block, int32_t at, std::span<con
     return added;
 }
 
-bool DeleteWindows(LayoutBlock& block, std::span<const int32_t> selection)
+bool deleteWindows(LayoutBlock& block, std::span<const int32_t> selection)
 {
     const int32_t count = windowCount(block);
     if (count < 0)
@@ -169,7 +169,7 @@ bool DeleteWindows(LayoutBlock& block, std::span<const int32_t> selection)
     return true;
 }
 
-void OffsetWindow(WindowRecordView record, int steps)
+void offsetWindow(WindowRecordView record, int steps)
 {
     const double fraction = kDuplicateOffset * steps;
     const int32_t dx = int32_t(std::lround(kDuplicateOffset * kDeviceScreen.width())) * steps;
@@ -178,7 +178,7 @@ void OffsetWindow(WindowRecordView record, int steps)
     offsetEntry(record.entry(Axis::Y), measuresFromBottom(record.corner()), fraction, dy);
 }
 
-std::vector<int32_t> DuplicateWindows(LayoutBlock& block, std::span<const int32_t> selection)
+std::vector<int32_t> duplicateWindows(LayoutBlock& block, std::span<const int32_t> selection)
 {
     const int32_t count = windowCount(block);
     if (count < 0)
@@ -188,10 +188,10 @@ std::vector<int32_t> DuplicateWindows(LayoutBlock& block, std::span<const int32_
         if (i < 0 || i >= count)
             continue;
         WindowRecord copy(block.record(i));
-        OffsetWindow(copy.view(), 1);
+        offsetWindow(copy.view(), 1);
         copies.push_back(copy);
     }
-    return AppendWindows(block, copies);
+    return appendWindows(block, copies);
 }
 
 } // namespace tessera

@@ -21,11 +21,11 @@ inline constexpr double kDuplicateOffset = 0.02;
 // A new last window: half the screen's width and height, centred (relative 25 %, 25 %, 50 %, 50 %), top-left
 // corner, aspect "not set", no crop, Z order one above the highest (at most 255). Returns its index, or nothing
 // when the layout already has the most windows (or a count outside 1..35).
-std::optional<int32_t> AddWindow(LayoutBlock& block);
+std::optional<int32_t> addWindow(LayoutBlock& block);
 
 // The same new window with its centre at `devicePoint` on the 1920 × 1080 device screen, moved only as far as it
 // must to lie wholly on the screen. Its position is written as relative fractions that land on the device pixel;
-// at the screen's centre the record is byte for byte AddWindow's.
+// at the screen's centre the record is byte for byte addWindow's.
 std::optional<int32_t> addWindowAt(LayoutBlock& block, QPoint devicePoint);
 
 // Puts `records` in at index `at` (0..count), moving the windows from `at` on up by their number, each keeping
@@ -38,20 +38,20 @@ void putWindow(LayoutBlock& block, int32_t index, const WindowRecord& record);
 // Removes the windows of `selection` (indices outside 0..count − 1 are skipped) and closes the gap: later windows
 // move down and renumber. The freed records at the end are cleared. Returns false, changing nothing, when
 // nothing would be removed or no window would be left.
-bool DeleteWindows(LayoutBlock& block, std::span<const int32_t> selection);
+bool deleteWindows(LayoutBlock& block, std::span<const int32_t> selection);
 
 // Appends a copy of each window of `selection`, in selection order, offset by kDuplicateOffset of the screen
 // to the right and down (relative entries by the fraction, absolute ones by its pixels on the 1920 × 1080
 // device screen, each measured from its own reference corner) and drawn above every other window. Returns the
 // new windows' indices; empty, changing nothing, when they would not fit in the layout.
-std::vector<int32_t> DuplicateWindows(LayoutBlock& block, std::span<const int32_t> selection);
+std::vector<int32_t> duplicateWindows(LayoutBlock& block, std::span<const int32_t> selection);
 
 // Moves a window by `steps` duplicate offsets, right and down, each entry measured from its own reference corner
-// as DuplicateWindows does.
-void OffsetWindow(WindowRecordView record, int steps);
+// as duplicateWindows does.
+void offsetWindow(WindowRecordView record, int steps);
 
 // Appends `records` as new windows drawn above every other window, in order. Empty, changing nothing, when they
 // would not fit.
-std::vector<int32_t> AppendWindows(LayoutBlock& block, std::span<const WindowRecord> records);
+std::vector<int32_t> appendWindows(LayoutBlock& block, std::span<const WindowRecord> records);
 
 } // namespace tessera

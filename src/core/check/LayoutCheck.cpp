@@ -29,7 +29,7 @@ const PixelRect kScreen = kDeviceScreen;
 
 QJsonArray rectJson(const PixelRect& r) { return QJsonArray{r.left, r.top, r.right, r.bottom}; }
 
-QString percentText(double v) { return FormatFixed(v, 2) + u'%'; }
+QString percentText(double v) { return formatFixed(v, 2) + u'%'; }
 
 QString valueText(double v) { return QString::number(v, 'g', 17); }
 
@@ -81,7 +81,7 @@ public:
     std::vector<Finding> run()
     {
         checkLayoutWords();
-        const std::vector<DrawItem> drawList = BuildDrawList(m_block, kScreen);
+        const std::vector<DrawItem> drawList = buildDrawList(m_block, kScreen);
         for (const DrawItem& item : drawList)
             checkWindow(item);
         // Only windows with a real rectangle on the screen take part in the checks between windows.
@@ -108,7 +108,7 @@ public:
 private:
     void add(CheckCode code, QList<int> windows, const QString& text, const QJsonObject& detail)
     {
-        m_findings.push_back({code, SeverityOf(code), std::move(windows), text, detail});
+        m_findings.push_back({code, severityOf(code), std::move(windows), text, detail});
     }
 
     static QString windowName(int number) { return tessera::windowName(number - 1); }
@@ -504,11 +504,11 @@ private:
 
 } // namespace
 
-QString Finding::codeText() const { return CodeText(code); }
+QString Finding::codeText() const { return tessera::codeText(code); }
 
-Severity SeverityOf(CheckCode code) { return Severity(int(code) / 100 - 1); }
+Severity severityOf(CheckCode code) { return Severity(int(code) / 100 - 1); }
 
-QString SeverityName(Severity severity)
+QString severityName(Severity severity)
 {
     switch (severity) {
     case Severity::Error: return QStringLiteral("error");
@@ -518,21 +518,21 @@ QString SeverityName(Severity severity)
     return QString();
 }
 
-QString CodeText(CheckCode code)
+QString codeText(CheckCode code)
 {
     static const char16_t kLetters[] = u"EWN";
-    return QString(QChar(kLetters[int(SeverityOf(code))])) + QString::number(100 + int(code) % 100);
+    return QString(QChar(kLetters[int(severityOf(code))])) + QString::number(100 + int(code) % 100);
 }
 
-int CountFindings(const std::vector<Finding>& findings, Severity severity)
+int countFindings(const std::vector<Finding>& findings, Severity severity)
 {
     return int(std::count_if(findings.begin(), findings.end(),
                              [severity](const Finding& f) { return f.severity == severity; }));
 }
 
-std::vector<Finding> CheckLayout(const LayoutBlock& block) { return Checker(block).run(); }
+std::vector<Finding> checkLayout(const LayoutBlock& block) { return Checker(block).run(); }
 
-QString FindingLine(const Finding& finding)
+QString findingLine(const Finding& finding)
 {
     QStringList windows;
     for (int n : finding.windows)
@@ -542,11 +542,11 @@ QString FindingLine(const Finding& finding)
     return QStringLiteral("%1  %2%3").arg(finding.codeText(), subject, finding.text);
 }
 
-QStringList FindingLines(const std::vector<Finding>& findings)
+QStringList findingLines(const std::vector<Finding>& findings)
 {
     QStringList lines;
     for (const Finding& f : findings)
-        lines << FindingLine(f);
+        lines << findingLine(f);
     return lines;
 }
 

@@ -51,17 +51,17 @@ struct Finding {
 // screen's size, the only resolution the program knows. A pure function of the block: it reads nothing else, so a caller
 // may run it after every edit. Findings come errors first, then warnings, then notes; within a severity by
 // their first window and then by code.
-std::vector<Finding> CheckLayout(const LayoutBlock& block);
+std::vector<Finding> checkLayout(const LayoutBlock& block);
 
-Severity SeverityOf(CheckCode code);
-QString SeverityName(Severity severity); // "error", "warning", "note"
-QString CodeText(CheckCode code);
+Severity severityOf(CheckCode code);
+QString severityName(Severity severity); // "error", "warning", "note"
+QString codeText(CheckCode code);
 
-int CountFindings(const std::vector<Finding>& findings, Severity severity);
+int countFindings(const std::vector<Finding>& findings, Severity severity);
 
 // "E103  窗口3：…": the code, the windows it concerns and the text, as the check panel and the installer sheet
 // list a finding.
-QString FindingLine(const Finding& finding);
-QStringList FindingLines(const std::vector<Finding>& findings);
+QString findingLine(const Finding& finding);
+QStringList findingLines(const std::vector<Finding>& findings);
 
 } // namespace tessera

@@ -9,11 +9,11 @@ namespace tessera {
 
 namespace {
 
-// float32 percentage × 100 in float32 arithmetic, truncated; out of range behaves as TruncToInt.
+// float32 percentage × 100 in float32 arithmetic, truncated; out of range behaves as truncToInt.
 int32_t cropKey(float percent)
 {
     const float scaled = percent * 100.0f;
-    return TruncToInt(double(scaled));
+    return truncToInt(double(scaled));
 }
 
 } // namespace
@@ -31,7 +31,7 @@ bool SameCoordinate(ConstCoordinateEntryView a, ConstCoordinateEntryView b)
         return false;
     }
     if (a.isRelative())
-        return TruncToInt(a.fraction() * 10000.0) == TruncToInt(b.fraction() * 10000.0);
+        return truncToInt(a.fraction() * 10000.0) == truncToInt(b.fraction() * 10000.0);
     return a.pixels() == b.pixels();
 }
 

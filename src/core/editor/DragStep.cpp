@@ -15,7 +15,7 @@ struct Wide {
 
 } // namespace
 
-PixelRect ResizeStep(const PixelRect& r, int zone, int32_t dx, int32_t dy, const PixelRect& canvas)
+PixelRect resizeStep(const PixelRect& r, int zone, int32_t dx, int32_t dy, const PixelRect& canvas)
 {
     Wide w(r);
     const int64_t m = kMinWindowSize;
@@ -86,7 +86,7 @@ PixelRect ResizeStep(const PixelRect& r, int zone, int32_t dx, int32_t dy, const
     return w.narrow();
 }
 
-PixelRect MoveStep(const PixelRect& r, int32_t dx, int32_t dy, const PixelRect& canvas)
+PixelRect moveStep(const PixelRect& r, int32_t dx, int32_t dy, const PixelRect& canvas)
 {
     Wide w(r);
     const int64_t width = w.R - w.L;

@@ -15,7 +15,7 @@ bool fromBottom(uint8_t corner) { return measuresFromBottom(corner); }
 
 } // namespace
 
-PixelRect DeviceProportionArea(const PixelRect& client)
+PixelRect deviceProportionArea(const PixelRect& client)
 {
     const int64_t cw = std::max<int64_t>(0, int64_t(client.right) - client.left);
     const int64_t ch = std::max<int64_t>(0, int64_t(client.bottom) - client.top);
@@ -42,23 +42,23 @@ PixelRect RecordToRect(const PixelRect& area, ConstWindowRecordView record)
     const auto w = record.entry(Axis::W);
     const auto h = record.entry(Axis::H);
 
-    const int32_t width = w.isRelative() ? NearestInt(double(aw) * w.fraction()) : w.pixels();
-    const int32_t height = h.isRelative() ? NearestInt(double(ah) * h.fraction()) : h.pixels();
+    const int32_t width = w.isRelative() ? nearestInt(double(aw) * w.fraction()) : w.pixels();
+    const int32_t height = h.isRelative() ? nearestInt(double(ah) * h.fraction()) : h.pixels();
 
     int32_t left;
     if (!fromRight(record.corner()))
-        left = x.isRelative() ? wrapInt32(int64_t(area.left) + NearestInt(double(aw) * x.fraction()))
+        left = x.isRelative() ? wrapInt32(int64_t(area.left) + nearestInt(double(aw) * x.fraction()))
                               : wrapInt32(int64_t(area.left) + x.pixels());
     else
-        left = x.isRelative() ? wrapInt32(int64_t(area.left) + NearestInt((1.0 - x.fraction()) * double(aw)) - width)
+        left = x.isRelative() ? wrapInt32(int64_t(area.left) + nearestInt((1.0 - x.fraction()) * double(aw)) - width)
                               : wrapInt32(int64_t(area.right) - x.pixels() - width);
 
     int32_t top;
     if (!fromBottom(record.corner()))
-        top = y.isRelative() ? wrapInt32(int64_t(area.top) + NearestInt(double(ah) * y.fraction()))
+        top = y.isRelative() ? wrapInt32(int64_t(area.top) + nearestInt(double(ah) * y.fraction()))
                              : wrapInt32(int64_t(area.top) + y.pixels());
     else
-        top = y.isRelative() ? wrapInt32(int64_t(area.top) + NearestInt((1.0 - y.fraction()) * double(ah)) - height)
+        top = y.isRelative() ? wrapInt32(int64_t(area.top) + nearestInt((1.0 - y.fraction()) * double(ah)) - height)
                              : wrapInt32(int64_t(area.bottom) - y.pixels() - height);
 
     return {left, top, wrapInt32(int64_t(left) + width), wrapInt32(int64_t(top) + height)};
@@ -117,7 +117,7 @@ void RectToRecord(WindowRecordView record, const PixelRect& area, const PixelRec
     }
 }
 
-DevicePixel AreaToDevice(const PixelRect& area, int32_t x, int32_t y)
+DevicePixel areaToDevice(const PixelRect& area, int32_t x, int32_t y)
 {
     const int64_t w = int64_t(area.right) - area.left;
     const int64_t h = int64_t(area.bottom) - area.top;

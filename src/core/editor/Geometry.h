@@ -24,7 +24,7 @@ inline constexpr PixelRect kDeviceScreen{0, 0, 1920, 1080};
 // The largest area of the device screen's proportions centred in `client`: one side spans the client, the other
 // is rounded to the nearest pixel (never past the client); an odd pixel of margin goes to the right or bottom.
 // An empty client gives an empty area at its top-left corner.
-PixelRect DeviceProportionArea(const PixelRect& client);
+PixelRect deviceProportionArea(const PixelRect& client);
 
 // Where a window lies as a pixel rectangle inside an area. Integer arithmetic wraps in 32 bits.
 PixelRect RecordToRect(const PixelRect& area, ConstWindowRecordView record);
@@ -42,6 +42,6 @@ struct DevicePixel {
     int32_t y = 0;
     friend bool operator==(const DevicePixel&, const DevicePixel&) = default;
 };
-DevicePixel AreaToDevice(const PixelRect& area, int32_t x, int32_t y);
+DevicePixel areaToDevice(const PixelRect& area, int32_t x, int32_t y);
 
 } // namespace tessera

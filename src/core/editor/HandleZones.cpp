@@ -19,7 +19,7 @@ std::pair<int32_t, int32_t> centredRun(int32_t begin, int32_t end, int32_t depth
 
 } // namespace
 
-std::array<PixelRect, 8> HandleSquares(const std::array<PixelRect, 9>& zones)
+std::array<PixelRect, 8> handleSquares(const std::array<PixelRect, 9>& zones)
 {
     std::array<PixelRect, 8> squares{};
     size_t n = 0;
@@ -34,7 +34,7 @@ std::array<PixelRect, 8> HandleSquares(const std::array<PixelRect, 9>& zones)
     return squares;
 }
 
-ZoneHit ZoneAt(const HitCache& cache, int32_t x, int32_t y)
+ZoneHit zoneAt(const HitCache& cache, int32_t x, int32_t y)
 {
     static constexpr int kOrder[] = {0, 1, 2, 3, 5, 6, 7, 8};
     for (const HitEntry& e : cache.entries())
@@ -44,7 +44,7 @@ ZoneHit ZoneAt(const HitCache& cache, int32_t x, int32_t y)
     return {};
 }
 
-CursorKind CursorForZone(int zone)
+CursorKind cursorForZone(int zone)
 {
     switch (zone) {
     case 0:

@@ -5,7 +5,7 @@
 
 namespace tessera {
 
-std::vector<DrawItem> BuildDrawList(const LayoutBlock& block, const PixelRect& area)
+std::vector<DrawItem> buildDrawList(const LayoutBlock& block, const PixelRect& area)
 {
     std::vector<DrawItem> items;
     const int n = block.windowCount();
@@ -18,10 +18,10 @@ std::vector<DrawItem> BuildDrawList(const LayoutBlock& block, const PixelRect& a
     return items;
 }
 
-std::vector<DrawItem> BuildDrawList(const LayoutBlock& block, const PixelRect& area,
+std::vector<DrawItem> buildDrawList(const LayoutBlock& block, const PixelRect& area,
                                     const std::vector<int32_t>& selection, int32_t primary)
 {
-    std::vector<DrawItem> items = BuildDrawList(block, area);
+    std::vector<DrawItem> items = buildDrawList(block, area);
     for (DrawItem& item : items) {
         if (std::find(selection.begin(), selection.end(), item.index) == selection.end())
             continue;
@@ -30,7 +30,7 @@ std::vector<DrawItem> BuildDrawList(const LayoutBlock& block, const PixelRect& a
     return items;
 }
 
-PixelRect NormalizedRect(const PixelRect& r)
+PixelRect normalizedRect(const PixelRect& r)
 {
     PixelRect n = r;
     if (n.left > n.right)
@@ -40,7 +40,7 @@ PixelRect NormalizedRect(const PixelRect& r)
     return n;
 }
 
-std::array<PixelRect, 9> HandleZoneRects(const PixelRect& r, int32_t depth)
+std::array<PixelRect, 9> handleZoneRects(const PixelRect& r, int32_t depth)
 {
     // Computed in 64 bits and wrapped, so a rectangle near the int32 limits from a damaged file cannot overflow.
     const auto w = wrapInt32;
@@ -62,8 +62,8 @@ void HitCache::RebuildHitCache(const std::vector<DrawItem>& drawList, int32_t zo
     m_entries.clear();
     m_entries.reserve(drawList.size());
     for (auto it = drawList.rbegin(); it != drawList.rend(); ++it) {
-        const PixelRect r = NormalizedRect(it->rect);
-        m_entries.push_back({it->index, r, HandleZoneRects(r, zoneDepth)});
+        const PixelRect r = normalizedRect(it->rect);
+        m_entries.push_back({it->index, r, handleZoneRects(r, zoneDepth)});
     }
 }
 

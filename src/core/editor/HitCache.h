@@ -24,10 +24,10 @@ struct DrawItem {
 
 // The windows of the layout (records 0 .. count − 1, never past record 35) in drawing order: Z order ascending,
 // equal Z orders by index ascending. No marks.
-std::vector<DrawItem> BuildDrawList(const LayoutBlock& block, const PixelRect& area);
+std::vector<DrawItem> buildDrawList(const LayoutBlock& block, const PixelRect& area);
 // The same list with the marks of a selection: `primary` gets the primary mark, the others in `selection` the
 // selected mark.
-std::vector<DrawItem> BuildDrawList(const LayoutBlock& block, const PixelRect& area,
+std::vector<DrawItem> buildDrawList(const LayoutBlock& block, const PixelRect& area,
                                     const std::vector<int32_t>& selection, int32_t primary);
 
 // Handle zones of a window, 6 pixels deep. Zone 4 stands for the interior and has no rectangle.
@@ -36,11 +36,11 @@ inline constexpr int kInterior = 4;
 inline constexpr int kNoZone = -1;
 
 // A rectangle with left <= right and top <= bottom (the values of a pair swapped where needed).
-PixelRect NormalizedRect(const PixelRect& r);
+PixelRect normalizedRect(const PixelRect& r);
 
 // The eight handle zones of a normalised rectangle, `depth` pixels deep, indexed 0..8; [kInterior] is all zero. A
 // zone of a window narrower or lower than two depths can be empty or inverted, and then contains no point.
-std::array<PixelRect, 9> HandleZoneRects(const PixelRect& r, int32_t depth = kHandleDepth);
+std::array<PixelRect, 9> handleZoneRects(const PixelRect& r, int32_t depth = kHandleDepth);
 
 struct HitEntry {
     int32_t index = 0;
@@ -57,7 +57,7 @@ struct HitResult {
 // commands take window rectangles from here, so what the user sees and what the mouse hits are one computation.
 class HitCache {
 public:
-    // Replaces the cache from a list in drawing order (BuildDrawList's order). `zoneDepth` is the handle zones'
+    // Replaces the cache from a list in drawing order (buildDrawList's order). `zoneDepth` is the handle zones'
     // depth in the list's pixels (a zoomed view keeps the zones' size on screen).
     void RebuildHitCache(const std::vector<DrawItem>& drawList, int32_t zoneDepth = kHandleDepth);
 

@@ -4,7 +4,7 @@
 
 namespace tessera {
 
-PixelRect KeyStepRect(const PixelRect& r, ArrowKey key, bool shift, const PixelRect& canvas)
+PixelRect keyStepRect(const PixelRect& r, ArrowKey key, bool shift, const PixelRect& canvas)
 {
     PixelRect n = r;
     const int64_t w = int64_t(r.right) - r.left;
@@ -46,13 +46,13 @@ PixelRect KeyStepRect(const PixelRect& r, ArrowKey key, bool shift, const PixelR
     return n;
 }
 
-bool ApplyKeyStep(LayoutBlock& block, const HitCache& cache, const std::vector<int32_t>& selection, ArrowKey key,
+bool applyKeyStep(LayoutBlock& block, const HitCache& cache, const std::vector<int32_t>& selection, ArrowKey key,
                   bool shift, const PixelRect& canvas)
 {
-    return ApplyKeyStep(block, cache, selection, key, shift, canvas, canvas);
+    return applyKeyStep(block, cache, selection, key, shift, canvas, canvas);
 }
 
-bool ApplyKeyStep(LayoutBlock& block, const HitCache& cache, const std::vector<int32_t>& selection, ArrowKey key,
+bool applyKeyStep(LayoutBlock& block, const HitCache& cache, const std::vector<int32_t>& selection, ArrowKey key,
                   bool shift, const PixelRect& canvas, const PixelRect& bounds)
 {
     bool changed = false;
@@ -61,7 +61,7 @@ bool ApplyKeyStep(LayoutBlock& block, const HitCache& cache, const std::vector<i
         // Only drawn windows (indices below the window count, so inside the block) have an entry.
         if (!entry)
             continue;
-        const PixelRect n = KeyStepRect(entry->rect, key, shift, bounds);
+        const PixelRect n = keyStepRect(entry->rect, key, shift, bounds);
         if (n != entry->rect) {
             RectToRecord(block.record(index), canvas, n, entry->rect);
             changed = true;

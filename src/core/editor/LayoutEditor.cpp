@@ -78,7 +78,7 @@ bool LayoutEditor::redo()
 bool LayoutEditor::renameLayout(const QString& name)
 {
     LayoutBlock renamed = m_block;
-    StoreLayoutName(renamed, name);
+    storeLayoutName(renamed, name);
     if (renamed == m_block)
         return false;
     m_block = renamed;
@@ -130,7 +130,7 @@ void LayoutEditor::refreshGeometry() const
     const bool sameBlock = m_geometryValid && m_geometryRevision == m_revision;
     const bool sameCanvas = m_geometryValid && m_geometryCanvas == m_canvas;
     if (!sameBlock || !sameCanvas) {
-        m_drawList = BuildDrawList(m_block, m_canvas);
+        m_drawList = buildDrawList(m_block, m_canvas);
         m_hitCache.RebuildHitCache(m_drawList);
         m_geometryRevision = m_revision;
         m_geometryCanvas = m_canvas;

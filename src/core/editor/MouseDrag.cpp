@@ -9,7 +9,7 @@ namespace tessera {
 
 bool MouseDrag::hover(const HitCache& cache, int32_t x, int32_t y)
 {
-    const ZoneHit hit = ZoneAt(cache, x, y);
+    const ZoneHit hit = zoneAt(cache, x, y);
     if (hit.isZone()) {
         m_zone = hit.zone;
         m_dragRect = hit.rect;
@@ -69,9 +69,9 @@ bool MouseDrag::step(int32_t x, int32_t y, const PixelRect& canvas, const PixelR
     const auto dy = int32_t(int64_t(y) - m_lastY);
     PixelRect n;
     if (m_resizeHover)
-        n = ResizeStep(m_freeRect, m_zone, dx, dy, bounds);
+        n = resizeStep(m_freeRect, m_zone, dx, dy, bounds);
     else if (m_moving)
-        n = MoveStep(m_freeRect, dx, dy, bounds);
+        n = moveStep(m_freeRect, dx, dy, bounds);
     else
         return false;
     m_freeRect = n;
@@ -85,7 +85,7 @@ bool MouseDrag::step(int32_t x, int32_t y, const PixelRect& canvas, const PixelR
             m_targetsCanvas = canvas;
         }
         SnapResult snapped =
-            m_resizeHover ? SnapResize(n, SnapEdgesOfZone(m_zone), m_targets, canvas) : SnapMove(n, m_targets, canvas);
+            m_resizeHover ? snapResize(n, snapEdgesOfZone(m_zone), m_targets, canvas) : snapMove(n, m_targets, canvas);
         n = snapped.rect;
         m_guides = std::move(snapped.guides);
     }
@@ -95,7 +95,7 @@ bool MouseDrag::step(int32_t x, int32_t y, const PixelRect& canvas, const PixelR
         const PixelRect before = RecordToRect(kDeviceScreen, std::as_const(layout).record(m_target));
         RectToRecord(layout.record(m_target), canvas, n, m_dragRect);
         if (snapping)
-            FitSnapToDevice(layout.record(m_target), n, before, m_resizeHover ? SnapEdgesOfZone(m_zone) : 0,
+            fitSnapToDevice(layout.record(m_target), n, before, m_resizeHover ? snapEdgesOfZone(m_zone) : 0,
                             m_deviceLines);
         m_dragRect = n;
         changed = true;
@@ -138,7 +138,7 @@ std::optional<PixelRect> MouseDrag::band() const
     if (!isBandPress() || !m_bandShown)
         return std::nullopt;
     // The pixels under the press and under the pointer both belong to the band.
-    PixelRect r = NormalizedRect(PixelRect{m_lastX, m_lastY, m_bandX, m_bandY});
+    PixelRect r = normalizedRect(PixelRect{m_lastX, m_lastY, m_bandX, m_bandY});
     r.right = wrapInt32(int64_t(r.right) + 1);
     r.bottom = wrapInt32(int64_t(r.bottom) + 1);
     return r;
@@ -160,10 +160,10 @@ SelectionText MouseDrag::finishBand(const HitCache& cache, Selection& selection)
     finish();
     if (!drawn)
         return SelectionText::Nothing;
-    return selection.marquee(WindowsInside(cache, *drawn), m_bandShift, m_bandCtrl);
+    return selection.marquee(windowsInside(cache, *drawn), m_bandShift, m_bandCtrl);
 }
 
-std::vector<int32_t> WindowsInside(const HitCache& cache, const PixelRect& band)
+std::vector<int32_t> windowsInside(const HitCache& cache, const PixelRect& band)
 {
     std::vector<int32_t> inside;
     for (const HitEntry& e : cache.entries()) {
@@ -178,7 +178,7 @@ std::vector<int32_t> WindowsInside(const HitCache& cache, const PixelRect& band)
 CursorKind MouseDrag::cursor() const
 {
     if (m_resizeHover)
-        return CursorForZone(m_zone);
+        return cursorForZone(m_zone);
     if (m_moving)
         return CursorKind::Move;
     return CursorKind::Arrow;

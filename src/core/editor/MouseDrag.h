@@ -36,10 +36,10 @@ public:
     // repaints. After a press on empty canvas nothing happens and the last pointer position stays at the press.
     //
     // With snapping on, the steps still move an unsnapped rectangle by the pointer's movement, and what is
-    // written is that rectangle snapped (SnapMove, or SnapResize of the zone's edges) to the other windows as
+    // written is that rectangle snapped (snapMove, or snapResize of the zone's edges) to the other windows as
     // they were at the press and to the canvas; where a snapped line lies on a target placed in fractions of the
     // screen, the relative entries are then fitted so that it lies on the target on the device too
-    // (FitSnapToDevice). With snapping off the written rectangle is the unsnapped one.
+    // (fitSnapToDevice). With snapping off the written rectangle is the unsnapped one.
     bool step(int32_t x, int32_t y, const PixelRect& canvas, LayoutBlock& layout)
     {
         return step(x, y, canvas, canvas, layout);
@@ -118,6 +118,6 @@ private:
 };
 
 // The windows whose rectangles lie wholly inside `band` (edges may touch), by index ascending.
-std::vector<int32_t> WindowsInside(const HitCache& cache, const PixelRect& band);
+std::vector<int32_t> windowsInside(const HitCache& cache, const PixelRect& band);
 
 } // namespace tessera

@@ -17,7 +17,7 @@ void stepEntry(CoordinateEntryView entry, int32_t delta, int32_t devicePixels)
 
 } // namespace
 
-bool ApplyPixelStep(LayoutBlock& block, std::span<const int32_t> selection, ArrowKey key, bool resize)
+bool applyPixelStep(LayoutBlock& block, std::span<const int32_t> selection, ArrowKey key, bool resize)
 {
     const bool horizontal = key == ArrowKey::Left || key == ArrowKey::Right;
     const int32_t delta = key == ArrowKey::Right || key == ArrowKey::Down ? 1 : -1;
@@ -42,13 +42,13 @@ bool ApplyPixelStep(LayoutBlock& block, std::span<const int32_t> selection, Arro
     return wrote;
 }
 
-Edit PixelStepEdit(const LayoutEditor& editor, ArrowKey key, bool resize)
+Edit pixelStepEdit(const LayoutEditor& editor, ArrowKey key, bool resize)
 {
     Edit edit;
     edit.rule = EditRule::Written;
     edit.step = true;
     edit.change = [&editor, key, resize](LayoutBlock& block) {
-        return ApplyPixelStep(block, editor.selection(), key, resize);
+        return applyPixelStep(block, editor.selection(), key, resize);
     };
     return edit;
 }

@@ -14,9 +14,9 @@ namespace tessera {
 // counts from the window's reference corner, so it falls for a window measured from the right or bottom); a
 // resize changes only W (Left narrower, Right wider) or H (Up shorter, Down taller), never below one device
 // pixel. Indices outside 0..count − 1 are skipped. Returns true when any record was written.
-bool ApplyPixelStep(LayoutBlock& block, std::span<const int32_t> selection, ArrowKey key, bool resize);
+bool applyPixelStep(LayoutBlock& block, std::span<const int32_t> selection, ArrowKey key, bool resize);
 
-// ApplyPixelStep over the editor's selection as one edit.
-Edit PixelStepEdit(const LayoutEditor& editor, ArrowKey key, bool resize);
+// applyPixelStep over the editor's selection as one edit.
+Edit pixelStepEdit(const LayoutEditor& editor, ArrowKey key, bool resize);
 
 } // namespace tessera

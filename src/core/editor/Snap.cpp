@@ -185,7 +185,7 @@ std::optional<int32_t> DeviceLines::find(bool vertical, int32_t canvasLine) cons
     return it->device;
 }
 
-void FitSnapToDevice(WindowRecordView record, const PixelRect& snapped, const PixelRect& before, unsigned edges,
+void fitSnapToDevice(WindowRecordView record, const PixelRect& snapped, const PixelRect& before, unsigned edges,
                      const DeviceLines& lines)
 {
     const bool move = edges == 0;
@@ -218,7 +218,7 @@ void FitSnapToDevice(WindowRecordView record, const PixelRect& snapped, const Pi
     }
 }
 
-unsigned SnapEdgesOfZone(int zone)
+unsigned snapEdgesOfZone(int zone)
 {
     switch (zone) {
     case 0: return SnapLeft | SnapTop;
@@ -233,7 +233,7 @@ unsigned SnapEdgesOfZone(int zone)
     }
 }
 
-SnapResult SnapMove(const PixelRect& proposed, const SnapTargets& targets, const PixelRect& canvas, int32_t reach)
+SnapResult snapMove(const PixelRect& proposed, const SnapTargets& targets, const PixelRect& canvas, int32_t reach)
 {
     const int64_t L = proposed.left, R = proposed.right, T = proposed.top, B = proposed.bottom;
     // A shift may not carry the window across a canvas edge it did not already cross.
@@ -259,7 +259,7 @@ SnapResult SnapMove(const PixelRect& proposed, const SnapTargets& targets, const
     return out;
 }
 
-SnapResult SnapResize(const PixelRect& proposed, unsigned edges, const SnapTargets& targets, const PixelRect& canvas,
+SnapResult snapResize(const PixelRect& proposed, unsigned edges, const SnapTargets& targets, const PixelRect& canvas,
                       int32_t reach)
 {
     SnapResult out;

@@ -42,13 +42,13 @@ struct SnapResult {
 enum SnapEdge : unsigned { SnapLeft = 1, SnapTop = 2, SnapRight = 4, SnapBottom = 8 };
 
 // The edges a resize in handle zone `zone` (0..8 without 4, as the handle zones are numbered) moves.
-unsigned SnapEdgesOfZone(int zone);
+unsigned snapEdgesOfZone(int zone);
 
 // `proposed` moved as a whole onto the nearest target per axis.
-SnapResult SnapMove(const PixelRect& proposed, const SnapTargets& targets, const PixelRect& canvas,
+SnapResult snapMove(const PixelRect& proposed, const SnapTargets& targets, const PixelRect& canvas,
                     int32_t reach = kSnapReach);
 // The moving `edges` of `proposed` each pulled onto its nearest target; the other edges stay.
-SnapResult SnapResize(const PixelRect& proposed, unsigned edges, const SnapTargets& targets, const PixelRect& canvas,
+SnapResult snapResize(const PixelRect& proposed, unsigned edges, const SnapTargets& targets, const PixelRect& canvas,
                       int32_t reach = kSnapReach);
 
 // Canvas lines are rounded from the device screen, so a line that lies on a target on the canvas may still miss
@@ -78,7 +78,7 @@ struct DeviceLines {
 // before the step, which gives a resize its fixed edge; `edges` the edges a resize moves (0 for a move, whose
 // edges and centre lines all count). Absolute entries and lines of targets placed in pixels keep what the step
 // wrote.
-void FitSnapToDevice(WindowRecordView record, const PixelRect& snapped, const PixelRect& before, unsigned edges,
+void fitSnapToDevice(WindowRecordView record, const PixelRect& snapped, const PixelRect& before, unsigned edges,
                      const DeviceLines& lines);
 
 } // namespace tessera

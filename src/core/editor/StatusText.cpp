@@ -23,18 +23,18 @@ QString cornerText(uint8_t corner)
 QString coordinateText(const QString& label, ConstCoordinateEntryView e)
 {
     if (e.isRelative())
-        return label + FormatFixed(e.fraction() * 100.0, 2) + QCoreApplication::translate("StatusText", "%[相对值]");
+        return label + formatFixed(e.fraction() * 100.0, 2) + QCoreApplication::translate("StatusText", "%[相对值]");
     return label + QString::number(e.pixels()) + QCoreApplication::translate("StatusText", "[绝对值]");
 }
 
 } // namespace
 
-QString NoSelectionText() { return QCoreApplication::translate("StatusText", "选中窗口：无"); }
+QString noSelectionText() { return QCoreApplication::translate("StatusText", "选中窗口：无"); }
 
-QString WindowInfoText(const LayoutBlock& block, int32_t primary)
+QString windowInfoText(const LayoutBlock& block, int32_t primary)
 {
     if (primary < 0 || primary >= kMaxWindows)
-        return NoSelectionText();
+        return noSelectionText();
     const ConstWindowRecordView rec = block.record(primary);
     const QStringList parts{
         lead() + windowName(primary),
@@ -48,12 +48,12 @@ QString WindowInfoText(const LayoutBlock& block, int32_t primary)
     return parts.join(separator());
 }
 
-QString SelectedWindowsText(const std::vector<int32_t>& selection)
+QString selectedWindowsText(const std::vector<int32_t>& selection)
 {
     std::vector<int32_t> sorted = selection;
     std::sort(sorted.begin(), sorted.end());
     if (sorted.empty())
-        return NoSelectionText();
+        return noSelectionText();
     QStringList names;
     for (int32_t i : sorted)
         names << windowName(i);

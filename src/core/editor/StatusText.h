@@ -12,13 +12,13 @@ namespace tessera {
 // The selection texts of the status bar's message pane.
 
 // "选中窗口：无".
-QString NoSelectionText();
+QString noSelectionText();
 
 // "选中窗口：窗口N，Z顺序：…，参考点：…，X坐标：…，Y坐标：…，宽：…，高：…" for the primary window, or
-// NoSelectionText() when primary is −1 (or not a record index).
-QString WindowInfoText(const LayoutBlock& block, int32_t primary);
+// noSelectionText() when primary is −1 (or not a record index).
+QString windowInfoText(const LayoutBlock& block, int32_t primary);
 
 // "选中窗口：" followed by the selected windows' names sorted by index, or by "无".
-QString SelectedWindowsText(const std::vector<int32_t>& selection);
+QString selectedWindowsText(const std::vector<int32_t>& selection);
 
 } // namespace tessera

@@ -193,8 +193,8 @@ QPointF Viewport::toWidget(QPointF device) const
 
 PixelRect Viewport::toWidget(const PixelRect& device) const
 {
-    return {NearestInt(m_originX + device.left * m_zoom), NearestInt(m_originY + device.top * m_zoom),
-            NearestInt(m_originX + device.right * m_zoom), NearestInt(m_originY + device.bottom * m_zoom)};
+    return {nearestInt(m_originX + device.left * m_zoom), nearestInt(m_originY + device.top * m_zoom),
+            nearestInt(m_originX + device.right * m_zoom), nearestInt(m_originY + device.bottom * m_zoom)};
 }
 
 QPointF Viewport::toDevice(QPointF widget) const
@@ -217,7 +217,7 @@ int32_t Viewport::deviceLength(int32_t widgetPixels) const
     return std::max(1, int32_t(std::ceil(widgetPixels / m_zoom - 1e-9)));
 }
 
-int32_t RulerStep(double zoom, int32_t minWidgetSpacing)
+int32_t rulerStep(double zoom, int32_t minWidgetSpacing)
 {
     if (!(zoom > 0))
         return 1000;
@@ -230,12 +230,12 @@ int32_t RulerStep(double zoom, int32_t minWidgetSpacing)
     return 1000000;
 }
 
-PixelRect WindowsBounds(const std::vector<DrawItem>& drawList)
+PixelRect windowsBounds(const std::vector<DrawItem>& drawList)
 {
     PixelRect bounds{};
     bool any = false;
     for (const DrawItem& item : drawList) {
-        const PixelRect r = NormalizedRect(item.rect);
+        const PixelRect r = normalizedRect(item.rect);
         bounds = any ? PixelRect{std::min(bounds.left, r.left), std::min(bounds.top, r.top),
                                  std::max(bounds.right, r.right), std::max(bounds.bottom, r.bottom)}
                      : r;
@@ -244,7 +244,7 @@ PixelRect WindowsBounds(const std::vector<DrawItem>& drawList)
     return bounds;
 }
 
-std::optional<double> ParseZoomPercent(QStringView text)
+std::optional<double> parseZoomPercent(QStringView text)
 {
     text = text.trimmed();
     if (text.endsWith(u'%'))

@@ -99,14 +99,14 @@ private:
 
 // The distance in device pixels between labelled ruler ticks at `zoom`: the smallest of 1, 2, 5, 10, 20, 50, …
 // whose ticks lie at least `minWidgetSpacing` widget pixels apart.
-int32_t RulerStep(double zoom, int32_t minWidgetSpacing);
+int32_t rulerStep(double zoom, int32_t minWidgetSpacing);
 
 // The smallest rectangle holding every window of a draw list (each normalised); an empty one for no windows.
 // What Viewport::setContent takes.
-PixelRect WindowsBounds(const std::vector<DrawItem>& drawList);
+PixelRect windowsBounds(const std::vector<DrawItem>& drawList);
 
 // A zoom typed as a percentage ("150", "150 %", "33.3%", surrounding blanks allowed) as a factor (1.5); nullopt
 // for anything else, zero, negative or not finite. The factor is not clamped: the viewport does that.
-std::optional<double> ParseZoomPercent(QStringView text);
+std::optional<double> parseZoomPercent(QStringView text);
 
 } // namespace tessera

@@ -60,7 +60,7 @@ QString WindowRow::flagLines() const
 WindowTable WindowTable::build(const LayoutBlock& block, const std::vector<Finding>& findings)
 {
     WindowTable table;
-    table.m_drawingOrder = DrawingOrder(block);
+    table.m_drawingOrder = tessera::drawingOrder(block);
     const int n = block.windowCount();
     const QStringList corners = cornerNames();
     const QStringList aspects = aspectModeNames();
@@ -77,7 +77,7 @@ WindowTable WindowTable::build(const LayoutBlock& block, const std::vector<Findi
         row.height = wrappedDifference(row.device.bottom, row.device.top);
         for (Axis a : {Axis::X, Axis::Y, Axis::W, Axis::H}) {
             row.relative[size_t(a)] = r.entry(a).isRelative();
-            row.storedText[size_t(a)] = SheetContents::StoredValueText(r.entry(a));
+            row.storedText[size_t(a)] = SheetContents::storedValueText(r.entry(a));
         }
         row.aspectText = codeOrNumber(aspects, r.aspectMode());
         row.cropTypeText = codeOrNumber(cropTypes, r.cropType());

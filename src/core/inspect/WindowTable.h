@@ -50,7 +50,7 @@ struct WindowRow {
 // The rows of the window list: windows 1 .. count, with the findings of the checks that concern each.
 class WindowTable {
 public:
-    // `findings` are the layout checks' findings for `block` (CheckLayout); those about the layout as a whole
+    // `findings` are the layout checks' findings for `block` (checkLayout); those about the layout as a whole
     // concern no row.
     static WindowTable build(const LayoutBlock& block, const std::vector<Finding>& findings);
 

@@ -5,7 +5,7 @@
 
 namespace tessera {
 
-int FirstUndecodableArgument(int argc, const char* const* argv)
+int firstUndecodableArgument(int argc, const char* const* argv)
 {
     for (int i = 0; i < argc; ++i) {
         const QByteArray bytes(argv[i]);

@@ -19,7 +19,7 @@ IoResult writeFailure(const QSaveFile& file, int error)
 
 } // namespace
 
-WriteResult WriteFileAtomically(const QString& path, const QList<QByteArray>& chunks, int* failedChunk, WriteMode mode)
+WriteResult writeFileAtomically(const QString& path, const QList<QByteArray>& chunks, int* failedChunk, WriteMode mode)
 {
     if (failedChunk)
         *failedChunk = -1;
@@ -58,9 +58,9 @@ WriteResult WriteFileAtomically(const QString& path, const QList<QByteArray>& ch
     return {};
 }
 
-WriteResult WriteFileAtomically(const QString& path, const QByteArray& data, WriteMode mode)
+WriteResult writeFileAtomically(const QString& path, const QByteArray& data, WriteMode mode)
 {
-    return WriteFileAtomically(path, QList<QByteArray>{data}, nullptr, mode);
+    return writeFileAtomically(path, QList<QByteArray>{data}, nullptr, mode);
 }
 
 } // namespace tessera

@@ -20,8 +20,8 @@ enum class WriteMode { Atomic, InPlaceFallback };
 //
 // The chunks are written one after another; where a write of a chunk fails, `failedChunk` (if given) is set to
 // its index, so callers that report each step of a file format separately can tell which step failed.
-WriteResult WriteFileAtomically(const QString& path, const QList<QByteArray>& chunks, int* failedChunk = nullptr,
+WriteResult writeFileAtomically(const QString& path, const QList<QByteArray>& chunks, int* failedChunk = nullptr,
                                 WriteMode mode = WriteMode::Atomic);
-WriteResult WriteFileAtomically(const QString& path, const QByteArray& data, WriteMode mode = WriteMode::Atomic);
+WriteResult writeFileAtomically(const QString& path, const QByteArray& data, WriteMode mode = WriteMode::Atomic);
 
 } // namespace tessera

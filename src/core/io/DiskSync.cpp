@@ -46,7 +46,7 @@ bool withDescriptor(const QString& path, int flags, Step step, QString* error)
 
 } // namespace
 
-bool SyncFilesToDisk(const QStringList& paths, QString* error)
+bool syncFilesToDisk(const QStringList& paths, QString* error)
 {
 #if defined(Q_OS_LINUX)
     // One syncfs per file system: the cost of a flush is the disk's round trip, not the number of files.
@@ -74,7 +74,7 @@ bool SyncFilesToDisk(const QStringList& paths, QString* error)
 #endif
 }
 
-bool SyncFolderToDisk(const QString& folder, QString* error)
+bool syncFolderToDisk(const QString& folder, QString* error)
 {
     return withDescriptor(
         folder, O_RDONLY | O_DIRECTORY, [](int fd) { return ::fsync(fd); }, error);
@@ -82,7 +82,7 @@ bool SyncFolderToDisk(const QString& folder, QString* error)
 
 #else
 
-bool SyncFilesToDisk(const QStringList& paths, QString* error)
+bool syncFilesToDisk(const QStringList& paths, QString* error)
 {
     for (const QString& path : paths) {
         QFile file(path);
@@ -102,7 +102,7 @@ bool SyncFilesToDisk(const QStringList& paths, QString* error)
     return true;
 }
 
-bool SyncFolderToDisk(const QString&, QString*) { return true; }
+bool syncFolderToDisk(const QString&, QString*) { return true; }
 
 #endif
 

@@ -10,10 +10,10 @@ namespace tessera {
 
 // Puts the contents of every file in `paths` on the disk. Where the system can flush a whole file system in one
 // call, files that share one are flushed together by it; otherwise each file is flushed on its own.
-bool SyncFilesToDisk(const QStringList& paths, QString* error = nullptr);
+bool syncFilesToDisk(const QStringList& paths, QString* error = nullptr);
 
 // Puts the entries of `folder` (names given, replaced or removed) on the disk. A no-op where folders cannot be
 // flushed on their own.
-bool SyncFolderToDisk(const QString& folder, QString* error = nullptr);
+bool syncFolderToDisk(const QString& folder, QString* error = nullptr);
 
 } // namespace tessera

@@ -107,7 +107,7 @@ QList<WriteResult> FileBatch::commit()
 
     // Every file's bytes reach the disk before any name changes, so no name ever points at bytes still in memory.
     QString error;
-    if (!SyncFilesToDisk(temporaries, &error)) {
+    if (!syncFilesToDisk(temporaries, &error)) {
         for (qsizetype i = 0; i < staged_.size(); ++i)
             results.append({IoKind::WriteFailed, QFileDevice::WriteError, error});
         discardAll();
@@ -134,7 +134,7 @@ QList<WriteResult> FileBatch::commit()
     // The names given above reach the disk with their folders. A folder that cannot be flushed leaves its files
     // named but not known to be on the disk: they are reported as not written.
     for (const QString& folder : folders) {
-        if (SyncFolderToDisk(folder, &error))
+        if (syncFolderToDisk(folder, &error))
             continue;
         for (qsizetype i = 0; i < results.size(); ++i) {
             if (results[i].ok() && folderOf[i] == folder)

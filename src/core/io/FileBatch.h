@@ -14,7 +14,7 @@ namespace tessera {
 // fails at any step is reported on its own: the others still take their names, and an older file at its path is
 // left as it was. Temporary files of a batch that is not committed are removed.
 //
-// The durability is that of WriteFileAtomically: once commit() reports a file written, its bytes and its name
+// The durability is that of writeFileAtomically: once commit() reports a file written, its bytes and its name
 // are on the disk; before that, a crash leaves the older file or none, never a partial one.
 class FileBatch {
 public:
@@ -23,7 +23,7 @@ public:
     FileBatch& operator=(const FileBatch&) = delete;
     ~FileBatch();
 
-    // Writes `chunks` to a temporary file for `path`; `failedChunk` as in WriteFileAtomically. On success the file
+    // Writes `chunks` to a temporary file for `path`; `failedChunk` as in writeFileAtomically. On success the file
     // is staged and counts in commit()'s results.
     WriteResult stage(const QString& path, const QList<QByteArray>& chunks, int* failedChunk = nullptr);
 

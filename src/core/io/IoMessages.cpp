@@ -33,7 +33,7 @@ const char* generalText(FileAction action)
 
 } // namespace
 
-QString EditorIoMessage(FileAction action, const IoResult& result, const QString& path)
+QString editorIoMessage(FileAction action, const IoResult& result, const QString& path)
 {
     // The editor opens and saves layouts only; any other action reads as the nearer of the two.
     if (action == FileAction::ReadFile)
@@ -47,7 +47,7 @@ QString EditorIoMessage(FileAction action, const IoResult& result, const QString
     return QCoreApplication::translate("IoMessages", generalText(action));
 }
 
-QString IoKindName(IoKind kind)
+QString ioKindName(IoKind kind)
 {
     switch (kind) {
     case IoKind::None: return QStringLiteral("none");
@@ -65,7 +65,7 @@ QString IoKindName(IoKind kind)
     return QStringLiteral("unknown");
 }
 
-QString CliIoMessage(FileAction action, const IoResult& result, const QString& path)
+QString cliIoMessage(FileAction action, const IoResult& result, const QString& path)
 {
     // The command line's own English words, in its catalogue (context "tessera-cli") like its other messages.
     const bool reading = action == FileAction::OpenLayout || action == FileAction::ReadFile;

@@ -13,10 +13,10 @@ enum class FileAction { OpenLayout, SaveLayout, ReadFile, WriteFile };
 // The one table from an I/O result to the program's messages, shared by the editor and the command line.
 
 // The editor's message box text for a failed open or save of `path`.
-QString EditorIoMessage(FileAction action, const IoResult& result, const QString& path);
+QString editorIoMessage(FileAction action, const IoResult& result, const QString& path);
 // A stable name of the kind for machine-readable output ("not-found", "not-regular"); the same in every language.
-QString IoKindName(IoKind kind);
+QString ioKindName(IoKind kind);
 // The command line's error text for `path` (without the program's prefix).
-QString CliIoMessage(FileAction action, const IoResult& result, const QString& path);
+QString cliIoMessage(FileAction action, const IoResult& result, const QString& path);
 
 } // namespace tessera

@@ -14,7 +14,7 @@ int32_t indefinite() { return std::numeric_limits<int32_t>::min(); }
 
 } // namespace
 
-int32_t TruncToInt(double v)
+int32_t truncToInt(double v)
 {
     const double t = std::trunc(v);
     if (!(t >= kInt32Lo && t < kInt32HiExclusive))
@@ -22,7 +22,7 @@ int32_t TruncToInt(double v)
     return int32_t(t);
 }
 
-int32_t NearestInt(double v)
+int32_t nearestInt(double v)
 {
     const double f = std::floor(v + 0.5);
     if (!(f >= kInt32Lo && f < kInt32HiExclusive))

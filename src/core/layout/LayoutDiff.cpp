@@ -59,7 +59,7 @@ QString valueText(ConstCoordinateEntryView e, bool precise)
 {
     if (!e.isRelative())
         return words(QT_TRANSLATE_NOOP("tessera-cli", "absolute %1")).arg(e.pixels());
-    const QString percent = FormatFixed(e.fraction() * 100.0, 2) + u'%';
+    const QString percent = formatFixed(e.fraction() * 100.0, 2) + u'%';
     return precise ? words(QT_TRANSLATE_NOOP("tessera-cli", "relative %1 (%2)"))
                          .arg(QString::number(e.fraction(), 'g', 17), percent)
                    : words(QT_TRANSLATE_NOOP("tessera-cli", "relative %1")).arg(percent);
@@ -101,7 +101,7 @@ QString LayoutComparison::otherBytesText() const
         .arg(ranges.join(QStringLiteral(", ")));
 }
 
-LayoutComparison CompareLayouts(const LayoutBlock& a, const LayoutBlock& b)
+LayoutComparison compareLayouts(const LayoutBlock& a, const LayoutBlock& b)
 {
     LayoutComparison result;
     // `key` names the field for JSON, `field` for a person; the values' JSON forms go with their texts.
@@ -116,8 +116,8 @@ LayoutComparison CompareLayouts(const LayoutBlock& a, const LayoutBlock& b)
     addNumber(QStringLiteral("count"), words(QT_TRANSLATE_NOOP("tessera-cli", "count")), a.count(), b.count());
     addNumber(QStringLiteral("reserved"), words(QT_TRANSLATE_NOOP("tessera-cli", "reserved")), a.reservedWord(),
               b.reservedWord());
-    add(QStringLiteral("name"), words(QT_TRANSLATE_NOOP("tessera-cli", "name")), u'"' + ReadLayoutName(a) + u'"',
-        u'"' + ReadLayoutName(b) + u'"', ReadLayoutName(a), ReadLayoutName(b));
+    add(QStringLiteral("name"), words(QT_TRANSLATE_NOOP("tessera-cli", "name")), u'"' + readLayoutName(a) + u'"',
+        u'"' + readLayoutName(b) + u'"', readLayoutName(a), readLayoutName(b));
 
     const QStringList corners = cornerNames();
     const QStringList aspects = aspectModeNames();
@@ -163,7 +163,7 @@ LayoutComparison CompareLayouts(const LayoutBlock& a, const LayoutBlock& b)
     }
 
     // A byte counts here when it differs and at least one side does not show it through a field.
-    const LayoutBlock da = DescribedLayout(a), db = DescribedLayout(b);
+    const LayoutBlock da = describedLayout(a), db = describedLayout(b);
     for (int i = 0; i < kLayoutBlockSize; ++i) {
         const size_t k = size_t(i);
         if (a.bytes()[k] != b.bytes()[k] && (a.bytes()[k] != da.bytes()[k] || b.bytes()[k] != db.bytes()[k]))

@@ -34,6 +34,6 @@ struct LayoutComparison {
 };
 
 // Compares two layouts field by field; the layouts are the same exactly when their 2600 bytes are.
-LayoutComparison CompareLayouts(const LayoutBlock& a, const LayoutBlock& b);
+LayoutComparison compareLayouts(const LayoutBlock& a, const LayoutBlock& b);
 
 } // namespace tessera

@@ -79,7 +79,7 @@ QJsonObject entryJson(ConstCoordinateEntryView e)
 // Runs of bytes where `block` differs from what its fields describe.
 QJsonArray otherBytesJson(const LayoutBlock& block)
 {
-    const LayoutBlock described = DescribedLayout(block);
+    const LayoutBlock described = describedLayout(block);
     const auto have = block.bytes();
     const auto base = described.bytes();
     QJsonArray runs;
@@ -359,13 +359,13 @@ private:
         }
     }
 
-    // A number, or null with its bits beside it, as LayoutToJson writes a value.
+    // A number, or null with its bits beside it, as layoutToJson writes a value.
     static bool isPrintedNumber(const QJsonObject& e, const QString& key)
     {
         return e.value(key).isDouble() || (e.value(key).isNull() && e.contains(key + QStringLiteral("Bits")));
     }
 
-    // Every key present, as LayoutToJson writes them: entries as objects whose value and crop are numbers.
+    // Every key present, as layoutToJson writes them: entries as objects whose value and crop are numbers.
     static bool isPrintedWindow(const QJsonObject& o)
     {
         for (const char16_t* key : {u"window", u"corner", u"z", u"aspect", u"cropType"})
@@ -424,9 +424,9 @@ private:
         }
         if (stored)
             return;
-        if (const auto refusal = RecordRefusal(r)) {
-            QString at = member(path, QString::fromUtf16(kAxisKeys[int(RefusalAxis(*refusal))]));
-            refuse(isCropRefusal(*refusal) ? member(at, QStringLiteral("crop")) : at, RefusalText(*refusal));
+        if (const auto refusal = recordRefusal(r)) {
+            QString at = member(path, QString::fromUtf16(kAxisKeys[int(refusalAxis(*refusal))]));
+            refuse(isCropRefusal(*refusal) ? member(at, QStringLiteral("crop")) : at, refusalText(*refusal));
         }
     }
 
@@ -497,7 +497,7 @@ private:
         block.clear();
         block.setCount(int32_t(count));
         block.setReservedWord(uint32_t(optionalInteger(root, QString(), u"reserved", 0, 0xffffffffLL, 0)));
-        StoreLayoutName(block, name);
+        storeLayoutName(block, name);
         for (int i = 0; i < n; ++i)
             readWindow(windows[i], i, block.record(i), QStringLiteral("windows[%1]").arg(i));
         const LayoutBlock described = block;
@@ -506,12 +506,12 @@ private:
 
         // The block must say what its fields say: the other bytes fill in only what no field describes, so the
         // count stays the number of windows given and every code, mode, value and crop stays the one written.
-        if (ReadLayoutName(block) != name)
+        if (readLayoutName(block) != name)
             refuse(QStringLiteral("name"),
                    QStringLiteral("the layout's %1 name bytes would read back as \"%2\"")
                        .arg(kMaxNameBytes)
-                       .arg(ReadLayoutName(block)));
-        const LayoutBlock redescribed = DescribedLayout(block);
+                       .arg(readLayoutName(block)));
+        const LayoutBlock redescribed = describedLayout(block);
         const auto have = redescribed.bytes();
         const auto want = described.bytes();
         for (int i = 0; i < kLayoutBlockSize; ++i)
@@ -523,12 +523,12 @@ private:
 
 } // namespace
 
-LayoutBlock DescribedLayout(const LayoutBlock& block)
+LayoutBlock describedLayout(const LayoutBlock& block)
 {
     LayoutBlock d;
     d.setCount(block.count());
     d.setReservedWord(block.reservedWord());
-    StoreLayoutName(d, ReadLayoutName(block));
+    storeLayoutName(d, readLayoutName(block));
     for (int i = 0; i < block.windowCount(); ++i) {
         const ConstWindowRecordView from = block.record(i);
         WindowRecordView to = d.record(i);
@@ -551,7 +551,7 @@ LayoutBlock DescribedLayout(const LayoutBlock& block)
     return d;
 }
 
-QJsonObject LayoutToJson(const LayoutBlock& block)
+QJsonObject layoutToJson(const LayoutBlock& block)
 {
     QJsonArray windows;
     for (int i = 0; i < block.windowCount(); ++i) {
@@ -569,7 +569,7 @@ QJsonObject LayoutToJson(const LayoutBlock& block)
     QJsonObject root;
     root.insert(QStringLiteral("count"), block.count());
     root.insert(QStringLiteral("reserved"), qint64(block.reservedWord()));
-    root.insert(QStringLiteral("name"), ReadLayoutName(block));
+    root.insert(QStringLiteral("name"), readLayoutName(block));
     root.insert(QStringLiteral("windows"), windows);
     const QJsonArray other = otherBytesJson(block);
     if (!other.isEmpty())
@@ -577,9 +577,9 @@ QJsonObject LayoutToJson(const LayoutBlock& block)
     return root;
 }
 
-LayoutJsonResult LayoutFromJson(const QJsonObject& object) { return Reader().run(object); }
+LayoutJsonResult layoutFromJson(const QJsonObject& object) { return Reader().run(object); }
 
-LayoutJsonResult LayoutFromJson(const QByteArray& text)
+LayoutJsonResult layoutFromJson(const QByteArray& text)
 {
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(text, &parseError);
@@ -594,7 +594,7 @@ LayoutJsonResult LayoutFromJson(const QByteArray& text)
         result.error = LayoutJsonError{QStringLiteral("(document)"), QStringLiteral("expected an object")};
         return result;
     }
-    return LayoutFromJson(doc.object());
+    return layoutFromJson(doc.object());
 }
 
 } // namespace tessera

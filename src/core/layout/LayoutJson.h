@@ -24,11 +24,11 @@ namespace tessera {
 // fields do not describe (the tail of an earlier, longer name, the upper half of a value that was relative before
 // it became absolute, a mode byte other than 0 or 1, records beyond the count): they are laid over the described
 // layout, so that printing and reading back gives the same 2600 bytes.
-QJsonObject LayoutToJson(const LayoutBlock& block);
+QJsonObject layoutToJson(const LayoutBlock& block);
 
 // The block that the described fields alone make: count, reserved word, name, and for each window its codes and
-// its four entries (modes as 0 or 1). LayoutFromJson builds exactly this before it lays the other bytes over it.
-LayoutBlock DescribedLayout(const LayoutBlock& block);
+// its four entries (modes as 0 or 1). layoutFromJson builds exactly this before it lays the other bytes over it.
+LayoutBlock describedLayout(const LayoutBlock& block);
 
 // Why a description was refused: where (a JSON path such as "windows[3].w.value", or "(document)" for text that
 // is not JSON at all) and the reason.
@@ -53,11 +53,11 @@ struct LayoutJsonResult {
 // record cannot hold (a percentage beyond a double, a crop beyond a float, a non-zero one that would be stored
 // as 0), bits that disagree with the value beside them, and, in a window with any short form or omitted key, the
 // values the window properties form refuses, with the form's own text. A window written out in full, as
-// LayoutToJson writes it, is taken as a stored one, the way a file is opened: any byte in its codes, and sizes a
+// layoutToJson writes it, is taken as a stored one, the way a file is opened: any byte in its codes, and sizes a
 // drag in the editor may leave narrower than the form lets anyone type; a layout written out in full keeps any
 // name its 144 name bytes hold. Such layouts come back byte for byte. "otherBytes" only fills in what no field
 // describes: a run that would change the count, a code, a mode, a value, a crop or the name is refused.
-LayoutJsonResult LayoutFromJson(const QByteArray& text);
-LayoutJsonResult LayoutFromJson(const QJsonObject& object);
+LayoutJsonResult layoutFromJson(const QByteArray& text);
+LayoutJsonResult layoutFromJson(const QJsonObject& object);
 
 } // namespace tessera

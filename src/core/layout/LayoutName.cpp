@@ -7,7 +7,7 @@
 
 namespace tessera {
 
-void StoreLayoutName(LayoutBlock& block, const QString& name)
+void storeLayoutName(LayoutBlock& block, const QString& name)
 {
     QByteArray encoded = name.toUtf8();
     encoded.append('\0');
@@ -16,7 +16,7 @@ void StoreLayoutName(LayoutBlock& block, const QString& name)
         block.record(k / kNameBytesPerRecord).setNameByte(k % kNameBytesPerRecord, uint8_t(encoded[k]));
 }
 
-QString ReadLayoutName(const LayoutBlock& block)
+QString readLayoutName(const LayoutBlock& block)
 {
     std::array<char, kMaxNameBytes + 1> buffer{};
     for (int k = 0; k < kMaxNameBytes; ++k)

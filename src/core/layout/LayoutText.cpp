@@ -26,7 +26,7 @@ QString entryText(ConstCoordinateEntryView e)
 {
     QString value = e.isRelative()
         ? QCoreApplication::translate("tessera-cli", "relative %1 (%2%)")
-              .arg(QString::number(e.fraction(), 'g', 17), FormatFixed(e.fraction() * 100.0, 2))
+              .arg(QString::number(e.fraction(), 'g', 17), formatFixed(e.fraction() * 100.0, 2))
         : QCoreApplication::translate("tessera-cli", "absolute %1 px").arg(e.pixels());
     QString crop = e.isCropRelative()
         ? QCoreApplication::translate("tessera-cli", "crop relative %1%").arg(double(e.cropPercent()))
@@ -41,7 +41,7 @@ QString layoutInfoText(const LayoutBlock& block)
     QString text;
     text += QCoreApplication::translate("tessera-cli", "count:     %1\n").arg(block.count());
     text += QCoreApplication::translate("tessera-cli", "reserved:  %1\n").arg(block.reservedWord());
-    text += QCoreApplication::translate("tessera-cli", "name:      %1\n").arg(printableText(ReadLayoutName(block)));
+    text += QCoreApplication::translate("tessera-cli", "name:      %1\n").arg(printableText(readLayoutName(block)));
     for (int i = 0; i < block.windowCount(); ++i) {
         const ConstWindowRecordView r = block.record(i);
         text += QCoreApplication::translate("tessera-cli",
@@ -64,7 +64,7 @@ QString layoutInfoText(const LayoutBlock& block)
 QByteArray otherBytesText(const LayoutBlock& block)
 {
     QByteArray text;
-    const QJsonArray runs = LayoutToJson(block).value(QStringLiteral("otherBytes")).toArray();
+    const QJsonArray runs = layoutToJson(block).value(QStringLiteral("otherBytes")).toArray();
     for (const QJsonValue& run : runs)
         text += "other bytes at " + QByteArray::number(run[QStringLiteral("offset")].toInt()) + ": " +
             QByteArray::fromHex(run[QStringLiteral("hex")].toString().toLatin1()).toHex(' ') + '\n';

@@ -89,7 +89,7 @@ void writeWindow(WindowRecordView rec, int z, const PresetWindow& win, double sc
 
 } // namespace
 
-std::vector<PresetWindow> PresetWindows(int n)
+std::vector<PresetWindow> presetWindows(int n)
 {
     if (n < 1 || n > kPresetCount)
         return {};
@@ -121,12 +121,12 @@ std::vector<PresetWindow> PresetWindows(int n)
     return windows;
 }
 
-bool FillNewLayout(LayoutBlock& block, const NewLayoutChoice& choice)
+bool fillNewLayout(LayoutBlock& block, const NewLayoutChoice& choice)
 {
     if (choice.windowChoice < 1 || choice.windowChoice > kPictureInPictureChoice)
         return false;
     block.clear();
-    StoreLayoutName(block, choice.name);
+    storeLayoutName(block, choice.name);
 
     if (choice.windowChoice == kPictureInPictureChoice) {
         block.setCount(2);
@@ -143,7 +143,7 @@ bool FillNewLayout(LayoutBlock& block, const NewLayoutChoice& choice)
         return true;
     }
 
-    const std::vector<PresetWindow> windows = PresetWindows(choice.windowChoice);
+    const std::vector<PresetWindow> windows = presetWindows(choice.windowChoice);
     block.setCount(int32_t(windows.size()));
     const double scale = choice.fillScreen ? 1.0 : 0.5;
     for (size_t i = 0; i < windows.size(); ++i)
@@ -151,10 +151,10 @@ bool FillNewLayout(LayoutBlock& block, const NewLayoutChoice& choice)
     return true;
 }
 
-void FillFirstLayout(LayoutBlock& block)
+void fillFirstLayout(LayoutBlock& block)
 {
     block.setCount(1);
-    writeWindow(block.record(0), 0, PresetWindows(1).front(), 1.0);
+    writeWindow(block.record(0), 0, presetWindows(1).front(), 1.0);
 }
 
 } // namespace tessera

@@ -19,7 +19,7 @@ inline constexpr int kPresetCount = 36;
 inline constexpr int kPictureInPictureChoice = 37;
 
 // The windows of preset n (1..36), numbered by their top-left cells; empty for any other n.
-std::vector<PresetWindow> PresetWindows(int n);
+std::vector<PresetWindow> presetWindows(int n);
 
 // What the new-layout dialog asks for.
 struct NewLayoutChoice {
@@ -30,10 +30,10 @@ struct NewLayoutChoice {
 
 // Makes a new layout from a dialog choice: clears all 2600 bytes, stores the name, sets the count and writes the
 // preset's records (or the picture-in-picture pair). Returns false, changing nothing, for a choice out of range.
-bool FillNewLayout(LayoutBlock& block, const NewLayoutChoice& choice);
+bool fillNewLayout(LayoutBlock& block, const NewLayoutChoice& choice);
 
 // The first layout of a run: one full-screen window written over the block without clearing it first, so every
 // byte it does not write (the name among them) keeps its value.
-void FillFirstLayout(LayoutBlock& block);
+void fillFirstLayout(LayoutBlock& block);
 
 } // namespace tessera

@@ -4,13 +4,13 @@
 
 namespace tessera {
 
-QByteArray SplitFileBytes(const LayoutBlock& block)
+QByteArray splitFileBytes(const LayoutBlock& block)
 {
     const int size = layoutImageLength(block.count());
     return QByteArray(reinterpret_cast<const char*>(block.bytes().data()), size); // NOLINT: byte view
 }
 
-SplitLoadError LoadSplitBytes(const QByteArray& data, LayoutBlock& block)
+SplitLoadError loadSplitBytes(const QByteArray& data, LayoutBlock& block)
 {
     if (data.isEmpty())
         return SplitLoadError::Empty;
@@ -33,7 +33,7 @@ SplitLoadError LoadSplitBytes(const QByteArray& data, LayoutBlock& block)
     return SplitLoadError::None;
 }
 
-SplitLoadError LoadSplitFile(const QString& path, LayoutBlock& block, IoResult* io)
+SplitLoadError loadSplitFile(const QString& path, LayoutBlock& block, IoResult* io)
 {
     // Only the first 2600 bytes can matter; one more tells an over-long file from a cut one.
     QByteArray data;
@@ -42,19 +42,19 @@ SplitLoadError LoadSplitFile(const QString& path, LayoutBlock& block, IoResult* 
         *io = read;
     if (!read.ok())
         return SplitLoadError::ReadFailed;
-    return LoadSplitBytes(data, block);
+    return loadSplitBytes(data, block);
 }
 
-WriteResult SaveSplitFile(const QString& path, const LayoutBlock& block)
+WriteResult saveSplitFile(const QString& path, const LayoutBlock& block)
 {
     // A file this program would refuse to open again is never written: a count outside 1 to 36 (an empty open
     // once left one in memory) saves nothing.
-    const QByteArray bytes = SplitFileBytes(block);
+    const QByteArray bytes = splitFileBytes(block);
     LayoutBlock reopened;
-    if (LoadSplitBytes(bytes, reopened) != SplitLoadError::None)
+    if (loadSplitBytes(bytes, reopened) != SplitLoadError::None)
         return {IoKind::Refused, QFileDevice::NoError,
                 QStringLiteral("the window count %1 is outside 1 to %2").arg(block.count()).arg(kMaxWindows)};
-    return WriteFileAtomically(path, bytes, WriteMode::InPlaceFallback);
+    return writeFileAtomically(path, bytes, WriteMode::InPlaceFallback);
 }
 
 } // namespace tessera

@@ -20,19 +20,19 @@ enum class SplitLoadError {
 };
 
 // The open command's message for a file that is not a layout.
-inline QString UnexpectedFileFormatText() { return QCoreApplication::translate("SplitFile", "意外的文件格式。"); }
+inline QString unexpectedFileFormatText() { return QCoreApplication::translate("SplitFile", "意外的文件格式。"); }
 
 // The bytes a save writes.
-QByteArray SplitFileBytes(const LayoutBlock& block);
+QByteArray splitFileBytes(const LayoutBlock& block);
 
 // Parses a .split image on top of `block`: records the file does not hold keep what `block` has, bytes after
 // record 36 are ignored. All or nothing: `block` is replaced only when the whole file is accepted.
-SplitLoadError LoadSplitBytes(const QByteArray& data, LayoutBlock& block);
+SplitLoadError loadSplitBytes(const QByteArray& data, LayoutBlock& block);
 
 // `io` (if given) receives the file's I/O result; it says why a ReadFailed load failed.
-SplitLoadError LoadSplitFile(const QString& path, LayoutBlock& block, IoResult* io = nullptr);
+SplitLoadError loadSplitFile(const QString& path, LayoutBlock& block, IoResult* io = nullptr);
 // A file the user may write is saved also in a folder that refuses new files (written in place then). A layout
-// LoadSplitBytes would refuse is not written (IoKind::Refused).
-WriteResult SaveSplitFile(const QString& path, const LayoutBlock& block);
+// loadSplitBytes would refuse is not written (IoKind::Refused).
+WriteResult saveSplitFile(const QString& path, const LayoutBlock& block);
 
 } // namespace tessera

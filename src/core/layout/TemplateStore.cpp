@@ -67,7 +67,7 @@ TemplateEntry TemplateStore::read(const QString& path)
         name.chop(kSuffix.size());
     entry.name = name;
     LayoutBlock loaded;
-    entry.error = LoadSplitFile(path, loaded, &entry.io);
+    entry.error = loadSplitFile(path, loaded, &entry.io);
     if (entry.usable())
         entry.block = loaded;
     return entry;
@@ -91,7 +91,7 @@ std::vector<TemplateEntry> TemplateStore::list() const
 WriteResult TemplateStore::save(const QString& name, const LayoutBlock& block) const
 {
     QDir().mkpath(m_folder);
-    return WriteFileAtomically(pathFor(name), SplitFileBytes(block));
+    return writeFileAtomically(pathFor(name), splitFileBytes(block));
 }
 
 QString TemplateStore::rename(const QString& from, const QString& to) const
@@ -140,7 +140,7 @@ LayoutBlock TemplateStore::newLayoutFrom(const LayoutBlock& templateBlock, const
     for (int i = 0; i < kMaxWindows; ++i)
         for (int k = 0; k < kNameBytesPerRecord; ++k)
             block.record(i).setNameByte(k, 0);
-    StoreLayoutName(block, name);
+    storeLayoutName(block, name);
     return block;
 }
 

@@ -34,7 +34,7 @@ CropRefusals cropRefusals(Axis axis)
 
 } // namespace
 
-QString RefusalText(FormRefusal refusal)
+QString refusalText(FormRefusal refusal)
 {
     switch (refusal) {
     case FormRefusal::WidthAbsoluteBelow64:
@@ -68,7 +68,7 @@ QString RefusalText(FormRefusal refusal)
     return {};
 }
 
-Axis RefusalAxis(FormRefusal refusal)
+Axis refusalAxis(FormRefusal refusal)
 {
     switch (refusal) {
     case FormRefusal::WidthAbsoluteBelow64:
@@ -100,7 +100,7 @@ std::optional<FormRefusal> sizeRefusal(Axis axis, ConstCoordinateEntryView entry
     if (axis != Axis::W && axis != Axis::H)
         return std::nullopt;
     const bool relative = entry.isRelative();
-    if (relative ? TruncToInt(entry.fraction() * 100.0) >= kMinRelativeSize : entry.pixels() >= kMinWindowSize)
+    if (relative ? truncToInt(entry.fraction() * 100.0) >= kMinRelativeSize : entry.pixels() >= kMinWindowSize)
         return std::nullopt;
     if (axis == Axis::W)
         return relative ? FormRefusal::WidthRelativeBelow5 : FormRefusal::WidthAbsoluteBelow64;
@@ -112,7 +112,7 @@ std::optional<FormRefusal> cropRefusal(Axis axis, ConstCoordinateEntryView entry
     const CropRefusals refusals = cropRefusals(axis);
     const bool isSize = axis == Axis::W || axis == Axis::H;
     if (entry.isCropRelative()) {
-        const int32_t t = TruncToInt(double(entry.cropPercent()));
+        const int32_t t = truncToInt(double(entry.cropPercent()));
         if (!((edge || !isSize) ? inRange(t, 0, 99) : inRange(t, 1, 100)))
             return edge ? refusals.edge : refusals.region;
     } else if (!edge && refusals.regionAbsolute && entry.cropPixels() < kMinWindowSize) {
@@ -121,7 +121,7 @@ std::optional<FormRefusal> cropRefusal(Axis axis, ConstCoordinateEntryView entry
     return std::nullopt;
 }
 
-std::optional<FormRefusal> RecordRefusal(ConstWindowRecordView record)
+std::optional<FormRefusal> recordRefusal(ConstWindowRecordView record)
 {
     for (Axis a : {Axis::W, Axis::H}) {
         if (const auto refusal = sizeRefusal(a, record.entry(a)))

@@ -13,7 +13,7 @@ namespace tessera {
 // The rules a window record meets before it enters a layout through the properties dialog or a JSON
 // description, and their texts. The texts keep the properties form's translation context: the dialog shows them.
 
-// A refused entry, in the order the form reads its entries. Each is shown with RefusalText and keeps the dialog
+// A refused entry, in the order the form reads its entries. Each is shown with refusalText and keeps the dialog
 // open.
 enum class FormRefusal : uint8_t {
     WidthAbsoluteBelow64,
@@ -32,10 +32,10 @@ enum class FormRefusal : uint8_t {
     RegionCropHeightOutOfRange,
 };
 
-QString RefusalText(FormRefusal refusal);
+QString refusalText(FormRefusal refusal);
 
 // The coordinate entry a refusal is about: W or H for the window size, the crop's own axis otherwise.
-Axis RefusalAxis(FormRefusal refusal);
+Axis refusalAxis(FormRefusal refusal);
 
 // Whether the refusal is about a crop value rather than the window's size.
 bool isCropRefusal(FormRefusal refusal);
@@ -52,7 +52,7 @@ std::optional<FormRefusal> cropRefusal(Axis axis, ConstCoordinateEntryView entry
 // The first value of a finished record that the form refuses on confirmation, in the form's order: width and
 // height, then the four crop entries when the record has a crop. For records that reach the layout without the
 // dialog (a layout described in JSON), so that they meet the same rules and the same texts.
-std::optional<FormRefusal> RecordRefusal(ConstWindowRecordView record);
+std::optional<FormRefusal> recordRefusal(ConstWindowRecordView record);
 
 // The names of the four crop entries (X, Y, W, H) under an edge crop and under a region crop.
 std::array<QString, 4> edgeCropLabels();

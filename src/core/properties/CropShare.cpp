@@ -25,7 +25,7 @@ bool holdsDigit(QStringView text)
 // "25", "12.5", "5.21": at most two decimals, without trailing zeros.
 QString shortPercent(double percent)
 {
-    QString text = FormatFixed(percent, 2);
+    QString text = formatFixed(percent, 2);
     while (text.endsWith(u'0'))
         text.chop(1);
     if (text.endsWith(u'.'))
@@ -43,15 +43,15 @@ QString cropShareReadout(Axis axis, bool relative, QStringView text)
     const double extent = double(horizontal ? kDeviceScreen.width() : kDeviceScreen.height());
     if (relative) {
         // The form stores a crop percentage as a float32.
-        const double percent = ReadCDecimal(text);
+        const double percent = readCDecimal(text);
         if (!(std::fabs(percent) <= double(std::numeric_limits<float>::max())))
             return {};
         const double pixels = double(float(percent)) * extent / 100.0;
         if (!(std::fabs(pixels) < kPixelLimit))
             return {};
-        return QStringLiteral("= %1 px").arg(NearestInt(pixels));
+        return QStringLiteral("= %1 px").arg(nearestInt(pixels));
     }
-    const int32_t pixels = ReadCInteger(text);
+    const int32_t pixels = readCInteger(text);
     if (!(std::fabs(double(pixels)) < kPixelLimit))
         return {};
     return QStringLiteral("= %1 %").arg(shortPercent(double(pixels) * 100.0 / extent));

@@ -69,23 +69,23 @@ std::optional<int32_t> relativePixels(Axis axis, uint8_t corner, double fraction
 }
 
 // As the dialog's OK stores a relative field.
-double fractionOf(QStringView text) { return ReadCDecimal(text) / 100.0; }
+double fractionOf(QStringView text) { return readCDecimal(text) / 100.0; }
 
 } // namespace
 
-std::optional<int32_t> EntryDevicePixels(Axis axis, uint8_t corner, bool relative, QStringView text)
+std::optional<int32_t> entryDevicePixels(Axis axis, uint8_t corner, bool relative, QStringView text)
 {
     if (!holdsNumber(text, relative))
         return std::nullopt;
     if (relative)
         return relativePixels(axis, corner, fractionOf(text));
-    const int32_t pixels = ReadCInteger(text);
+    const int32_t pixels = readCInteger(text);
     if (!(std::fabs(double(pixels)) < kPixelLimit))
         return std::nullopt;
     return pixels;
 }
 
-QString EntryTextForPixels(Axis axis, uint8_t corner, bool relative, int32_t pixels)
+QString entryTextForPixels(Axis axis, uint8_t corner, bool relative, int32_t pixels)
 {
     if (!relative)
         return QString::number(pixels);
@@ -93,32 +93,32 @@ QString EntryTextForPixels(Axis axis, uint8_t corner, bool relative, int32_t pix
     // Fewer decimals first: the nearest text at each precision is the likeliest to land on the same pixel,
     // and two decimals always do (a hundredth of a percent is at most 0.192 device pixels).
     for (int decimals = 0; decimals <= kMaxDecimals; ++decimals) {
-        const QString text = FormatFixed(percent, decimals);
+        const QString text = formatFixed(percent, decimals);
         if (relativePixels(axis, corner, fractionOf(text)) == pixels)
             return text;
     }
-    return FormatFixed(percent, kMaxDecimals);
+    return formatFixed(percent, kMaxDecimals);
 }
 
-std::optional<QString> ConvertEntryText(Axis axis, uint8_t corner, bool toRelative, QStringView text)
+std::optional<QString> convertEntryText(Axis axis, uint8_t corner, bool toRelative, QStringView text)
 {
-    const std::optional<int32_t> pixels = EntryDevicePixels(axis, corner, !toRelative, text);
+    const std::optional<int32_t> pixels = entryDevicePixels(axis, corner, !toRelative, text);
     if (!pixels)
         return std::nullopt;
-    return EntryTextForPixels(axis, corner, toRelative, *pixels);
+    return entryTextForPixels(axis, corner, toRelative, *pixels);
 }
 
-QString EntryReadout(Axis axis, uint8_t corner, bool relative, QStringView text)
+QString entryReadout(Axis axis, uint8_t corner, bool relative, QStringView text)
 {
-    const std::optional<int32_t> pixels = EntryDevicePixels(axis, corner, relative, text);
+    const std::optional<int32_t> pixels = entryDevicePixels(axis, corner, relative, text);
     if (!pixels)
         return {};
     if (relative)
         return QStringLiteral("= %1 px").arg(*pixels);
-    return QStringLiteral("= %1 %").arg(EntryTextForPixels(axis, corner, true, *pixels));
+    return QStringLiteral("= %1 %").arg(entryTextForPixels(axis, corner, true, *pixels));
 }
 
-std::optional<QString> EntryTextForCorner(Axis axis, uint8_t from, uint8_t to, bool relative, QStringView text,
+std::optional<QString> entryTextForCorner(Axis axis, uint8_t from, uint8_t to, bool relative, QStringView text,
                                           bool sizeRelative, QStringView sizeText)
 {
     if (axis != Axis::X && axis != Axis::Y)
@@ -127,8 +127,8 @@ std::optional<QString> EntryTextForCorner(Axis axis, uint8_t from, uint8_t to, b
     if ((horizontal ? measuresFromRight(from) == measuresFromRight(to)
                     : measuresFromBottom(from) == measuresFromBottom(to)))
         return std::nullopt;
-    const std::optional<int32_t> distance = EntryDevicePixels(axis, from, relative, text);
-    const std::optional<int32_t> size = EntryDevicePixels(horizontal ? Axis::W : Axis::H, from, sizeRelative, sizeText);
+    const std::optional<int32_t> distance = entryDevicePixels(axis, from, relative, text);
+    const std::optional<int32_t> size = entryDevicePixels(horizontal ? Axis::W : Axis::H, from, sizeRelative, sizeText);
     if (!distance || !size)
         return std::nullopt;
     // Both are below 2^30 in magnitude, so the far edge's distance is too large for a 32-bit pixel only when the
@@ -136,33 +136,33 @@ std::optional<QString> EntryTextForCorner(Axis axis, uint8_t from, uint8_t to, b
     const int64_t mirrored = int64_t(screenExtent(axis)) - *distance - *size;
     if (!(std::fabs(double(mirrored)) < kPixelLimit))
         return std::nullopt;
-    return EntryTextForPixels(axis, to, relative, int32_t(mirrored));
+    return entryTextForPixels(axis, to, relative, int32_t(mirrored));
 }
 
-std::optional<double> CropShare(Axis axis, bool relative, QStringView text)
+std::optional<double> cropShare(Axis axis, bool relative, QStringView text)
 {
     if (!holdsNumber(text, relative))
         return std::nullopt;
     // As the dialog's OK stores it: a relative crop is a float.
-    const double share = relative ? double(float(ReadCDecimal(text))) : ReadCInteger(text) * 100.0 / screenExtent(axis);
+    const double share = relative ? double(float(readCDecimal(text))) : readCInteger(text) * 100.0 / screenExtent(axis);
     if (!std::isfinite(share))
         return std::nullopt;
     return share;
 }
 
-QString CropReadout(Axis axis, bool relative, QStringView text)
+QString cropReadout(Axis axis, bool relative, QStringView text)
 {
-    const std::optional<double> share = CropShare(axis, relative, text);
+    const std::optional<double> share = cropShare(axis, relative, text);
     if (!share)
         return {};
     if (relative) {
         const double pixels = *share * screenExtent(axis) / 100.0;
         if (!(std::fabs(pixels) < kPixelLimit))
             return {};
-        return QStringLiteral("= %1 px").arg(NearestInt(pixels));
+        return QStringLiteral("= %1 px").arg(nearestInt(pixels));
     }
     // At most two decimals, without trailing zeros.
-    QString number = FormatFixed(*share, kMaxDecimals);
+    QString number = formatFixed(*share, kMaxDecimals);
     while (number.endsWith(u'0'))
         number.chop(1);
     if (number.endsWith(u'.'))

@@ -22,7 +22,7 @@ FloatEntryEdit replaceSelection(const FloatEntryState& s, QStringView insert)
 
 } // namespace
 
-bool IsFloatEntryText(QStringView text)
+bool isFloatEntryText(QStringView text)
 {
     bool seenPoint = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -35,7 +35,7 @@ bool IsFloatEntryText(QStringView text)
     return true;
 }
 
-std::optional<FloatEntryEdit> FloatEntryType(const FloatEntryState& state, QChar c)
+std::optional<FloatEntryEdit> floatEntryType(const FloatEntryState& state, QChar c)
 {
     if (isAsciiDigit(c)) {
         FloatEntryEdit edit = replaceSelection(state, QStringView(&c, 1));
@@ -52,10 +52,10 @@ std::optional<FloatEntryEdit> FloatEntryType(const FloatEntryState& state, QChar
     return std::nullopt;
 }
 
-std::optional<FloatEntryEdit> FloatEntryPaste(const FloatEntryState& state, QStringView clip)
+std::optional<FloatEntryEdit> floatEntryPaste(const FloatEntryState& state, QStringView clip)
 {
     FloatEntryEdit edit = replaceSelection(state, clip);
-    if (edit.text.size() > state.limit || !IsFloatEntryText(edit.text))
+    if (edit.text.size() > state.limit || !isFloatEntryText(edit.text))
         return std::nullopt;
     return edit;
 }

@@ -8,7 +8,7 @@
 namespace tessera {
 
 // What the decimal entry field holds and where its caret and selection are. `limit` is the number of characters
-// that typing may bring the text to; the point appended by FloatEntryType may exceed it.
+// that typing may bring the text to; the point appended by floatEntryType may exceed it.
 struct FloatEntryState {
     QString text;
     int cursor = 0;
@@ -28,13 +28,13 @@ struct FloatEntryEdit {
 // limit. A point is appended at the end of the text, whatever the caret or selection, unless the field is empty
 // or holds a point already; the limit does not apply to it. Every other character is refused. Returns nothing
 // when the character is refused.
-std::optional<FloatEntryEdit> FloatEntryType(const FloatEntryState& state, QChar c);
+std::optional<FloatEntryEdit> floatEntryType(const FloatEntryState& state, QChar c);
 
 // Text from the clipboard replaces the selection (or goes in at the caret). It is taken only if the resulting
 // text is empty or digits with at most one point that does not come first, within the limit.
-std::optional<FloatEntryEdit> FloatEntryPaste(const FloatEntryState& state, QStringView clip);
+std::optional<FloatEntryEdit> floatEntryPaste(const FloatEntryState& state, QStringView clip);
 
 // Digits with at most one point, not beginning with one; the empty text counts as well formed.
-bool IsFloatEntryText(QStringView text);
+bool isFloatEntryText(QStringView text);
 
 } // namespace tessera

@@ -72,7 +72,7 @@ long long decimalMagnitude(const std::string& s)
 
 } // namespace
 
-int32_t ReadCInteger(QStringView text)
+int32_t readCInteger(QStringView text)
 {
     bool negative = false;
     qsizetype i = skipBlanksAndSign(text, negative);
@@ -86,7 +86,7 @@ int32_t ReadCInteger(QStringView text)
     return int32_t(v);
 }
 
-double ReadCDecimal(QStringView text)
+double readCDecimal(QStringView text)
 {
     bool negative = false;
     const qsizetype start = skipBlanksAndSign(text, negative);

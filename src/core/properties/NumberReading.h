@@ -11,11 +11,11 @@ namespace tessera {
 
 // Leading blanks, an optional sign, then decimal digits; reading stops at the first other character
 // ("12.7" reads 12, "" and "abc" read 0). Values beyond the 32-bit range saturate at its limits.
-int32_t ReadCInteger(QStringView text);
+int32_t readCInteger(QStringView text);
 
 // Leading blanks, an optional sign, then a decimal number with an optional point and exponent, or "inf",
 // "infinity" or "nan" in any case ("12.7kg" reads 12.7, "." and "" read 0). Overflow gives an infinity of the
 // number's sign, underflow a zero. Hexadecimal forms are not read (they give 0).
-double ReadCDecimal(QStringView text);
+double readCDecimal(QStringView text);
 
 } // namespace tessera

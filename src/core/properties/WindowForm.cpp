@@ -18,7 +18,7 @@ namespace {
 constexpr std::array<Axis, 4> kAxes{Axis::X, Axis::Y, Axis::W, Axis::H};
 int listIndex(uint8_t code, int itemCount) { return code < itemCount ? int(code) : -1; }
 
-QString percentText(double percent) { return FormatFixed(percent, 2); }
+QString percentText(double percent) { return formatFixed(percent, 2); }
 
 // double to float as the processor converts, without the undefined behaviour of an out-of-range cast.
 float toFloat(double v)
@@ -30,7 +30,7 @@ float toFloat(double v)
 
 } // namespace
 
-QString QuestionText(ScreenQuestion question)
+QString questionText(ScreenQuestion question)
 {
     switch (question) {
     case ScreenQuestion::Left: return QCoreApplication::translate("WindowForm", "左边超过范围，是否继续？");
@@ -134,7 +134,7 @@ void WindowForm::selectMode(Axis axis, int index)
     if (relative == wasRelative)
         return;
     QString& value = m_fields.value[int(axis)];
-    if (const std::optional<QString> converted = ConvertEntryText(axis, corner(), relative, value))
+    if (const std::optional<QString> converted = convertEntryText(axis, corner(), relative, value))
         value = *converted;
 }
 
@@ -147,7 +147,7 @@ void WindowForm::selectCorner(int index)
         const Axis size = a == Axis::X ? Axis::W : Axis::H;
         QString& value = m_fields.value[int(a)];
         if (const std::optional<QString> moved =
-                EntryTextForCorner(a, from, to, modeRelative(a), value, modeRelative(size), m_fields.value[int(size)]))
+                entryTextForCorner(a, from, to, modeRelative(a), value, modeRelative(size), m_fields.value[int(size)]))
             value = *moved;
     }
 }
@@ -156,7 +156,7 @@ QString WindowForm::cropReadout(Axis axis) const
 {
     if (!cropRowsVisible())
         return {};
-    const QString readout = CropReadout(axis, cropModeRelative(axis), m_fields.cropValue[int(axis)]);
+    const QString readout = tessera::cropReadout(axis, cropModeRelative(axis), m_fields.cropValue[int(axis)]);
     if (!cropPastWhole(axis))
         return readout;
     return readout.isEmpty() ? QStringLiteral("!") : readout + QStringLiteral(" !");
@@ -166,7 +166,7 @@ bool WindowForm::cropPastWhole(Axis axis) const
 {
     if (!cropRowsVisible())
         return false;
-    const std::optional<double> share = CropShare(axis, cropModeRelative(axis), m_fields.cropValue[int(axis)]);
+    const std::optional<double> share = cropShare(axis, cropModeRelative(axis), m_fields.cropValue[int(axis)]);
     return share && *share > 100.0;
 }
 
@@ -178,7 +178,7 @@ QString WindowForm::cropPastWholeNote(Axis axis)
 
 QString WindowForm::valueReadout(Axis axis) const
 {
-    return EntryReadout(axis, corner(), modeRelative(axis), m_fields.value[int(axis)]);
+    return entryReadout(axis, corner(), modeRelative(axis), m_fields.value[int(axis)]);
 }
 
 bool WindowForm::valuePercentShown(Axis axis) const { return modeRelative(axis); }
@@ -199,9 +199,9 @@ FormConfirmation WindowForm::confirm()
         if (m_fields.mode[i] >= 0)
             e.setMode(uint8_t(m_fields.mode[i]));
         if (e.isRelative())
-            e.setFraction(ReadCDecimal(m_fields.value[i]) / 100.0);
+            e.setFraction(readCDecimal(m_fields.value[i]) / 100.0);
         else
-            e.setPixels(ReadCInteger(m_fields.value[i]));
+            e.setPixels(readCInteger(m_fields.value[i]));
         if (const auto refusal = sizeRefusal(a, std::as_const(r).entry(a)))
             return {refusal, {}};
     }
@@ -220,9 +220,9 @@ FormConfirmation WindowForm::confirm()
             if (m_fields.cropMode[i] >= 0)
                 e.setCropMode(uint8_t(m_fields.cropMode[i]));
             if (e.isCropRelative())
-                e.setCropPercent(toFloat(ReadCDecimal(m_fields.cropValue[i])));
+                e.setCropPercent(toFloat(readCDecimal(m_fields.cropValue[i])));
             else
-                e.setCropPixels(ReadCInteger(m_fields.cropValue[i]));
+                e.setCropPixels(readCInteger(m_fields.cropValue[i]));
             if (const auto refusal = cropRefusal(a, std::as_const(r).entry(a), edge))
                 return {refusal, {}};
         }

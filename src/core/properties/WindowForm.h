@@ -14,14 +14,14 @@
 
 namespace tessera {
 
-// An edge of the window outside the device screen; asked with QuestionText under QuestionCaption() as a Yes/No
+// An edge of the window outside the device screen; asked with questionText under questionCaption() as a Yes/No
 // question, where No keeps the dialog open.
 enum class ScreenQuestion : uint8_t { Left, Top, Right, Bottom };
 
-inline QString RefusalCaption() { return QCoreApplication::translate("WindowForm", "参数错误"); }
-inline QString QuestionCaption() { return QCoreApplication::translate("WindowForm", "提示"); }
+inline QString refusalCaption() { return QCoreApplication::translate("WindowForm", "参数错误"); }
+inline QString questionCaption() { return QCoreApplication::translate("WindowForm", "提示"); }
 
-QString QuestionText(ScreenQuestion question);
+QString questionText(ScreenQuestion question);
 
 // The contents of the dialog's controls. A list entry is the index of the selected item, −1 for none; the item
 // index is the code it stands for in the record. Arrays are indexed by Axis (X, Y, W, H).
@@ -74,16 +74,16 @@ public:
     void selectMode(Axis axis, int index);
 
     // The reference corner list changed to `index` by the user: X and Y texts whose side of the screen changes
-    // are rewritten (EntryTextForCorner) so that the window keeps its place on the device; a text without a
+    // are rewritten (entryTextForCorner) so that the window keeps its place on the device; a text without a
     // number, or beside a size without one, stays as it is. The corner the texts were written for is the one
     // fields() held before the call.
     void selectCorner(int index);
 
     // The device readout beside a window entry's value: its device pixels when the entry is relative, its
-    // percentage when absolute, empty for a field without a number (EntryReadout).
+    // percentage when absolute, empty for a field without a number (entryReadout).
     QString valueReadout(Axis axis) const;
 
-    // The readout beside a crop field (CropReadout), marked with "!" after it when cropPastWhole; empty while the
+    // The readout beside a crop field (cropReadout), marked with "!" after it when cropPastWhole; empty while the
     // crop rows are hidden.
     QString cropReadout(Axis axis) const;
     // Whether a crop field stands for more than the whole width or height of the video, which no crop can cut.

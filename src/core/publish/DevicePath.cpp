@@ -4,14 +4,14 @@
 
 namespace tessera {
 
-QString SlotName(int slot)
+QString slotName(int slot)
 {
     if (slot < 0 || slot >= kSlotCount)
         return {};
     return QCoreApplication::translate("DevicePath", "自定义%1").arg(slot + 1);
 }
 
-QString DevicePathForSlot(int slot)
+QString devicePathForSlot(int slot)
 {
     if (slot < 0 || slot >= kSlotCount)
         return {};
@@ -20,10 +20,10 @@ QString DevicePathForSlot(int slot)
     return QStringLiteral("/app/additional-user-defined%1.split").arg(slot);
 }
 
-int SlotOfDevicePath(const QString& path)
+int slotOfDevicePath(const QString& path)
 {
     for (int slot = 0; slot < kSlotCount; ++slot)
-        if (path == DevicePathForSlot(slot))
+        if (path == devicePathForSlot(slot))
             return slot;
     return -1;
 }

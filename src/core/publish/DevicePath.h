@@ -9,13 +9,13 @@ namespace tessera {
 inline constexpr int kSlotCount = 4;
 
 // "自定义1" .. "自定义4"; empty outside 0..3.
-QString SlotName(int slot);
+QString slotName(int slot);
 
 // Slot 0 is "/app/user-defined.split"; slots 1..3 are "/app/additional-user-defined<slot>.split", so the second
 // slot ("自定义2") is additional-user-defined1. Empty outside 0..3.
-QString DevicePathForSlot(int slot);
+QString devicePathForSlot(int slot);
 
 // The slot whose device path this is exactly, or -1.
-int SlotOfDevicePath(const QString& path);
+int slotOfDevicePath(const QString& path);
 
 } // namespace tessera

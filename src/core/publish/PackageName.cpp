@@ -5,7 +5,7 @@
 
 namespace tessera {
 
-QString PackagePathBesideDocument(const QString& documentPath)
+QString packagePathBesideDocument(const QString& documentPath)
 {
     if (documentPath.isEmpty())
         return {};
@@ -17,7 +17,7 @@ QString PackagePathBesideDocument(const QString& documentPath)
     return QDir(info.path()).filePath(base + QStringLiteral("_upgrade.img"));
 }
 
-QString DefaultPackageFileName(const QDate& date)
+QString defaultPackageFileName(const QDate& date)
 {
     return QStringLiteral("split_upgrade_") + date.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".img");
 }

@@ -10,11 +10,11 @@ bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 } // namespace
 
-bool IsProjectNumberFieldText(const QString& text) { return std::all_of(text.begin(), text.end(), isAsciiDigit); }
+bool isProjectNumberFieldText(const QString& text) { return std::all_of(text.begin(), text.end(), isAsciiDigit); }
 
-bool IsValidProjectNumber(const QString& text)
+bool isValidProjectNumber(const QString& text)
 {
-    if (text.size() != kProjectNumberLength || !IsProjectNumberFieldText(text))
+    if (text.size() != kProjectNumberLength || !isProjectNumberFieldText(text))
         return false;
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c != u'0'; });
 }

@@ -27,10 +27,10 @@ const uint8_t* bytePtr(const QByteArray& a)
 
 } // namespace
 
-std::optional<UpgradePackage> BuildUpgradePackage(const QString& projectNumber, const QString& devicePath,
+std::optional<UpgradePackage> buildUpgradePackage(const QString& projectNumber, const QString& devicePath,
                                                   const LayoutBlock& block)
 {
-    if (!IsValidProjectNumber(projectNumber) || SlotOfDevicePath(devicePath) < 0)
+    if (!isValidProjectNumber(projectNumber) || slotOfDevicePath(devicePath) < 0)
         return std::nullopt;
 
     UpgradePackage package;
@@ -62,9 +62,9 @@ template <typename Write>
 PackageWriteResult writePackage(const QString& projectNumber, const QString& devicePath, const LayoutBlock& block,
                                 Write write)
 {
-    if (!IsValidProjectNumber(projectNumber))
+    if (!isValidProjectNumber(projectNumber))
         return {PackageWriteError::IllegalProjectNumber, {}, {}};
-    const std::optional<UpgradePackage> package = BuildUpgradePackage(projectNumber, devicePath, block);
+    const std::optional<UpgradePackage> package = buildUpgradePackage(projectNumber, devicePath, block);
     if (!package)
         return {PackageWriteError::WriteSplitContent,
                 {},
@@ -94,7 +94,7 @@ PackageWriteResult WriteUpgradePackage(const QString& path, const QString& proje
                                        const LayoutBlock& block)
 {
     return writePackage(projectNumber, devicePath, block, [&](const QList<QByteArray>& chunks, int* failedChunk) {
-        return WriteFileAtomically(path, chunks, failedChunk);
+        return writeFileAtomically(path, chunks, failedChunk);
     });
 }
 
@@ -127,13 +127,13 @@ QList<PackageWriteResult> PackageBatch::commit()
     return results;
 }
 
-QString PackageWriteMessage(const PackageWriteResult& result)
+QString packageWriteMessage(const PackageWriteResult& result)
 {
     switch (result.error) {
     case PackageWriteError::None:
         return QCoreApplication::translate("UpgradePackage", "发布升级包文件成功！MD5校验码：%1")
-            .arg(DigestHex(result.digest));
-    case PackageWriteError::IllegalProjectNumber: return IllegalProjectNumberText();
+            .arg(digestHex(result.digest));
+    case PackageWriteError::IllegalProjectNumber: return illegalProjectNumberText();
     case PackageWriteError::Open: return QCoreApplication::translate("UpgradePackage", "打开升级包文件失败！");
     case PackageWriteError::WriteMagic:
         return QCoreApplication::translate("UpgradePackage", "升级包文件写入MAGIC失败！");
@@ -144,15 +144,15 @@ QString PackageWriteMessage(const PackageWriteResult& result)
     return {};
 }
 
-QString PackageWriteTitle(const PackageWriteResult& result)
+QString packageWriteTitle(const PackageWriteResult& result)
 {
     return result.ok() ? QCoreApplication::translate("UpgradePackage", "提示")
                        : QCoreApplication::translate("UpgradePackage", "错误");
 }
 
-QString DigestHex(const QByteArray& digest) { return QString::fromLatin1(digest.toHex()); }
+QString digestHex(const QByteArray& digest) { return QString::fromLatin1(digest.toHex()); }
 
-PackageContents ReadUpgradePackage(const QByteArray& bytes)
+PackageContents readUpgradePackage(const QByteArray& bytes)
 {
     PackageContents c;
     const qsizetype size = bytes.size();
@@ -175,7 +175,7 @@ PackageContents ReadUpgradePackage(const QByteArray& bytes)
         return c;
     }
     c.devicePath = QString::fromLatin1(field.first(end));
-    c.slot = SlotOfDevicePath(c.devicePath);
+    c.slot = slotOfDevicePath(c.devicePath);
     const bool padded = std::all_of(field.begin() + end, field.end(), [](char b) { return b == '\0'; });
     if (c.slot < 0 || !padded) {
         c.fault = PackageFault::DevicePath;

@@ -40,9 +40,9 @@ struct UpgradePackage {
     QByteArray bytes() const { return projectCode + contentHeader + layoutData + digest; }
 };
 
-// Builds the package, or nothing when the project number is refused by IsValidProjectNumber or the device path
+// Builds the package, or nothing when the project number is refused by isValidProjectNumber or the device path
 // is not one of the four slots' paths.
-std::optional<UpgradePackage> BuildUpgradePackage(const QString& projectNumber, const QString& devicePath,
+std::optional<UpgradePackage> buildUpgradePackage(const QString& projectNumber, const QString& devicePath,
                                                   const LayoutBlock& block);
 
 // The step of writing a package that failed; each has its own message.
@@ -85,12 +85,12 @@ private:
 };
 
 // The text the user is shown for a write's outcome; on success it carries the digest's hexadecimal text.
-QString PackageWriteMessage(const PackageWriteResult& result);
+QString packageWriteMessage(const PackageWriteResult& result);
 // The title of that message box: "提示" on success, "错误" otherwise.
-QString PackageWriteTitle(const PackageWriteResult& result);
+QString packageWriteTitle(const PackageWriteResult& result);
 
 // 32 lowercase hexadecimal digits, two per byte, high half first.
-QString DigestHex(const QByteArray& digest);
+QString digestHex(const QByteArray& digest);
 
 // What a package reader finds wrong first, checked in this order.
 enum class PackageFault {
@@ -117,6 +117,6 @@ struct PackageContents {
 
 // Reads a package back. Fields are filled as far as the reading got before the first fault; a WindowCount
 // fault comes last, with every field filled.
-PackageContents ReadUpgradePackage(const QByteArray& bytes);
+PackageContents readUpgradePackage(const QByteArray& bytes);
 
 } // namespace tessera

@@ -59,11 +59,11 @@ WriteResult RecoveryStore::save(const LayoutBlock& block, const RecoveryInfo& in
     if (!m_ownLock)
         return {IoKind::OpenFailed, QFileDevice::OpenError, QStringLiteral("the recovery folder is not available")};
     const auto bytes = block.bytes();
-    WriteResult r = WriteFileAtomically(pathFor(m_id, kLayout),
+    WriteResult r = writeFileAtomically(pathFor(m_id, kLayout),
                                         QByteArray(reinterpret_cast<const char*>(bytes.data()), kLayoutBlockSize));
     if (!r.ok())
         return r;
-    return WriteFileAtomically(pathFor(m_id, kSidecar), sidecarBytes(info));
+    return writeFileAtomically(pathFor(m_id, kSidecar), sidecarBytes(info));
 }
 
 QByteArray RecoveryStore::sidecarBytes(const RecoveryInfo& info)
@@ -136,7 +136,7 @@ bool RecoveryStore::readCopy(const QString& folder, const QString& id, RecoveryC
     if (bytes.size() != kLayoutBlockSize)
         return false;
     LayoutBlock block;
-    if (LoadSplitBytes(bytes, block) != SplitLoadError::None)
+    if (loadSplitBytes(bytes, block) != SplitLoadError::None)
         return false;
     out.id = id;
     out.info = *info;

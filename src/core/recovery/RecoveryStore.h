@@ -41,7 +41,7 @@ struct OrphanScan {
 //   <id>.layout the whole 2600-byte layout block
 //   <id>.json   the sidecar: original path, time, window title
 // The sidecar is written last, so a copy exists once its sidecar does. Every file goes through
-// WriteFileAtomically: a crash mid-write leaves the previous copy whole. An instance only ever claims another
+// writeFileAtomically: a crash mid-write leaves the previous copy whole. An instance only ever claims another
 // instance's copy while holding that instance's lock, so two instances never restore the same copy.
 class RecoveryStore {
 public:

@@ -17,7 +17,7 @@ QString cropValuesText(ConstWindowRecordView record)
         return QStringLiteral("—");
     QStringList values;
     for (Axis a : {Axis::X, Axis::Y, Axis::W, Axis::H})
-        values << SheetContents::CropValueText(record.entry(a));
+        values << SheetContents::cropValueText(record.entry(a));
     return values.join(u'/');
 }
 
@@ -28,24 +28,24 @@ QString joinLabels(const std::array<QString, 4>& labels)
 
 } // namespace
 
-QString SheetContents::StoredValueText(ConstCoordinateEntryView entry)
+QString SheetContents::storedValueText(ConstCoordinateEntryView entry)
 {
     if (entry.isRelative())
-        return FormatFixed(entry.fraction() * 100.0, 2) + u'%';
+        return formatFixed(entry.fraction() * 100.0, 2) + u'%';
     return QString::number(entry.pixels());
 }
 
-QString SheetContents::CropValueText(ConstCoordinateEntryView entry)
+QString SheetContents::cropValueText(ConstCoordinateEntryView entry)
 {
     if (entry.isCropRelative())
-        return FormatFixed(double(entry.cropPercent()), 2) + u'%';
+        return formatFixed(double(entry.cropPercent()), 2) + u'%';
     return QString::number(entry.cropPixels());
 }
 
-SheetContents SheetContents::Build(const LayoutBlock& block, const SheetFacts& facts)
+SheetContents SheetContents::build(const LayoutBlock& block, const SheetFacts& facts)
 {
     SheetContents sheet;
-    const QString name = ReadLayoutName(block);
+    const QString name = readLayoutName(block);
     sheet.title = name.isEmpty() ? QCoreApplication::translate("SheetContents", "安装说明")
                                  : QCoreApplication::translate("SheetContents", "安装说明：") + name;
 
@@ -62,7 +62,7 @@ SheetContents SheetContents::Build(const LayoutBlock& block, const SheetFacts& f
             {QCoreApplication::translate("SheetContents", "升级包项目号"), facts.package->projectNumber});
         sheet.facts.push_back({QCoreApplication::translate("SheetContents", "对应的分屏"),
                                QCoreApplication::translate("SheetContents", "%1（%2）")
-                                   .arg(SlotName(facts.package->slot), DevicePathForSlot(facts.package->slot))});
+                                   .arg(slotName(facts.package->slot), devicePathForSlot(facts.package->slot))});
         sheet.facts.push_back({QCoreApplication::translate("SheetContents", "升级包MD5"), facts.package->md5Hex});
     }
 
@@ -98,10 +98,10 @@ SheetContents SheetContents::Build(const LayoutBlock& block, const SheetFacts& f
                      QString::number(row.device.top),
                      QString::number(row.device.width()),
                      QString::number(row.device.height()),
-                     StoredValueText(r.entry(Axis::X)),
-                     StoredValueText(r.entry(Axis::Y)),
-                     StoredValueText(r.entry(Axis::W)),
-                     StoredValueText(r.entry(Axis::H)),
+                     storedValueText(r.entry(Axis::X)),
+                     storedValueText(r.entry(Axis::Y)),
+                     storedValueText(r.entry(Axis::W)),
+                     storedValueText(r.entry(Axis::H)),
                      codeName(aspects, r.aspectMode()),
                      codeName(cropTypes, r.cropType()),
                      cropValuesText(r)};

@@ -61,7 +61,7 @@ public:
         PixelRect device; // the rectangle on the device screen
     };
 
-    static SheetContents Build(const LayoutBlock& block, const SheetFacts& facts);
+    static SheetContents build(const LayoutBlock& block, const SheetFacts& facts);
 
     QString title;           // "安装说明" followed by the layout's name, when it has one
     std::vector<Fact> facts; // in the order they are shown
@@ -73,9 +73,9 @@ public:
     QStringList findings;
 
     // A stored position or size: pixels as the integer, a fraction as a percentage with two decimals ("12.50%").
-    static QString StoredValueText(ConstCoordinateEntryView entry);
+    static QString storedValueText(ConstCoordinateEntryView entry);
     // A crop value: pixels as the integer, a percentage with two decimals.
-    static QString CropValueText(ConstCoordinateEntryView entry);
+    static QString cropValueText(ConstCoordinateEntryView entry);
 };
 
 } // namespace tessera

@@ -4,12 +4,12 @@
 
 namespace tessera {
 
-std::optional<SheetFormat> SheetFormatForPath(const QString& path)
+std::optional<SheetFormat> sheetFormatForPath(const QString& path)
 {
-    return SheetFormatFromName(QFileInfo(path).suffix().toLower());
+    return sheetFormatFromName(QFileInfo(path).suffix().toLower());
 }
 
-QString SheetFormatName(SheetFormat format)
+QString sheetFormatName(SheetFormat format)
 {
     switch (format) {
     case SheetFormat::Pdf: return QStringLiteral("pdf");
@@ -19,10 +19,10 @@ QString SheetFormatName(SheetFormat format)
     return {};
 }
 
-std::optional<SheetFormat> SheetFormatFromName(const QString& name)
+std::optional<SheetFormat> sheetFormatFromName(const QString& name)
 {
     for (SheetFormat f : {SheetFormat::Pdf, SheetFormat::Svg, SheetFormat::Png})
-        if (name == SheetFormatName(f))
+        if (name == sheetFormatName(f))
             return f;
     return std::nullopt;
 }

@@ -11,10 +11,10 @@ namespace tessera {
 enum class SheetFormat { Pdf, Svg, Png };
 
 // The format a file name asks for by its extension, in any letter case; nothing for any other extension.
-std::optional<SheetFormat> SheetFormatForPath(const QString& path);
+std::optional<SheetFormat> sheetFormatForPath(const QString& path);
 
 // "pdf", "svg", "png": the format's name on command lines, and its extension.
-QString SheetFormatName(SheetFormat format);
-std::optional<SheetFormat> SheetFormatFromName(const QString& name);
+QString sheetFormatName(SheetFormat format);
+std::optional<SheetFormat> sheetFormatFromName(const QString& name);
 
 } // namespace tessera

@@ -5,7 +5,7 @@
 
 namespace tessera {
 
-QString FormatFixed(double value, int decimals)
+QString formatFixed(double value, int decimals)
 {
     // Room for the largest double written in full (309 digits) with its sign, point and decimals.
     std::array<char, 400> digits{};

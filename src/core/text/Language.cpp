@@ -4,7 +4,7 @@
 
 namespace tessera {
 
-Language LanguageForSetting(const QString& setting, const QStringList& desktopLanguages)
+Language languageForSetting(const QString& setting, const QStringList& desktopLanguages)
 {
     if (setting == u"en")
         return Language::English;
@@ -14,12 +14,12 @@ Language LanguageForSetting(const QString& setting, const QStringList& desktopLa
     return first.startsWith(u"en", Qt::CaseInsensitive) ? Language::English : Language::Chinese;
 }
 
-QString LanguageSettingValue(Language language)
+QString languageSettingValue(Language language)
 {
     return language == Language::English ? QStringLiteral("en") : QStringLiteral("zh_CN");
 }
 
-std::unique_ptr<QTranslator> LoadProgramCatalogue(Language language)
+std::unique_ptr<QTranslator> loadProgramCatalogue(Language language)
 {
     if (language == Language::Chinese)
         return nullptr;

@@ -16,13 +16,13 @@ enum class Language { Chinese, English };
 // The editor's choice from its stored setting: "zh_CN" or "en" choose; anything else (normally empty) follows
 // the desktop, whose first UI language decides: English when it is English, Chinese otherwise (so a C or POSIX
 // locale, which names no language, keeps Chinese).
-Language LanguageForSetting(const QString& setting, const QStringList& desktopLanguages);
+Language languageForSetting(const QString& setting, const QStringList& desktopLanguages);
 
 // The stored setting's value for a language.
-QString LanguageSettingValue(Language language);
+QString languageSettingValue(Language language);
 
 // The catalogue of the program's own texts in `language`, or nullptr for Chinese (the source texts need none).
 // Null too when the built-in catalogue cannot be loaded, which only a broken build causes.
-std::unique_ptr<QTranslator> LoadProgramCatalogue(Language language);
+std::unique_ptr<QTranslator> loadProgramCatalogue(Language language);
 
 } // namespace tessera

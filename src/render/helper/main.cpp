@@ -124,14 +124,14 @@ int drawCanvas(const QStringList& args)
     if (!input)
         return fail(kFailure, QStringLiteral("canvas: cannot read the layout from standard input"));
     LayoutBlock block;
-    if (LoadSplitBytes(*input, block) != SplitLoadError::None)
+    if (loadSplitBytes(*input, block) != SplitLoadError::None)
         return fail(kFailure, QStringLiteral("canvas: the layout on standard input is damaged"));
 
     CanvasPainter painter;
     if (picture)
         painter.setPreview(&*picture);
     const QImage image =
-        parser.isSet(device) ? painter.RenderDeviceImage(block, *canvas) : painter.RenderImage(block, *canvas);
+        parser.isSet(device) ? painter.renderDeviceImage(block, *canvas) : painter.renderImage(block, *canvas);
     if (image.isNull())
         return fail(
             kFailure,
@@ -153,7 +153,7 @@ std::optional<LayoutBlock> readLayout(const QString& drawing)
         return std::nullopt;
     }
     LayoutBlock block;
-    if (LoadSplitBytes(*input, block) != SplitLoadError::None) {
+    if (loadSplitBytes(*input, block) != SplitLoadError::None) {
         fail(kFailure, drawing + QStringLiteral(": the layout on standard input is damaged"));
         return std::nullopt;
     }
@@ -173,7 +173,7 @@ int drawSheet(const QStringList& args)
     parser.addOptions({format, date, file, md5, project, slot, finding});
     if (!parser.parse(args))
         return fail(kUsage, QStringLiteral("sheet: ") + parser.errorText());
-    const std::optional<SheetFormat> sheetFormat = SheetFormatFromName(parser.value(format));
+    const std::optional<SheetFormat> sheetFormat = sheetFormatFromName(parser.value(format));
     if (!sheetFormat || !parser.positionalArguments().isEmpty())
         return fail(kUsage, QStringLiteral("sheet: expected --format pdf, svg or png"));
 
@@ -186,7 +186,7 @@ int drawSheet(const QStringList& args)
         static const QRegularExpression digest(QStringLiteral("^[0-9a-f]{32}$"));
         bool slotOk = false;
         const int slotNumber = parser.value(slot).toInt(&slotOk);
-        if (!digest.match(parser.value(md5)).hasMatch() || !IsValidProjectNumber(parser.value(project)) || !slotOk ||
+        if (!digest.match(parser.value(md5)).hasMatch() || !isValidProjectNumber(parser.value(project)) || !slotOk ||
             slotNumber < 1 || slotNumber > kSlotCount)
             return fail(kUsage,
                         QStringLiteral("sheet: --md5, --project and --slot go together: 32 lowercase "
@@ -198,7 +198,7 @@ int drawSheet(const QStringList& args)
     if (!block)
         return kFailure;
     const std::optional<QByteArray> bytes =
-        SheetRenderer(*block, SheetContents::Build(*block, facts)).render(*sheetFormat);
+        SheetRenderer(*block, SheetContents::build(*block, facts)).render(*sheetFormat);
     if (!bytes)
         return fail(kFailure, QStringLiteral("sheet: the sheet could not be drawn as %1").arg(parser.value(format)));
     if (!writeStandardOutput(*bytes))
@@ -231,7 +231,7 @@ int main(int argc, char** argv)
         if (lang != u"en" && lang != u"zh")
             return fail(kUsage, QStringLiteral("--lang must be en or zh, not '%1'").arg(lang));
         args.remove(0, 2);
-        if (lang == u"en" && (catalogue = LoadProgramCatalogue(Language::English)))
+        if (lang == u"en" && (catalogue = loadProgramCatalogue(Language::English)))
             QCoreApplication::installTranslator(catalogue.get());
     }
     const QString drawing = args.value(0);

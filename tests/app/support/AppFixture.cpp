@@ -51,25 +51,25 @@ struct PrivateHomeSetup {
     }
 };
 
-PrivateHomeSetup& Setup()
+PrivateHomeSetup& setup()
 {
     static PrivateHomeSetup setup;
     return setup;
 }
 
-const bool kSetUpEarly = (Setup(), true);
+const bool kSetUpEarly = (setup(), true);
 
 } // namespace
 
-QString PrivateHome()
+QString privateHome()
 {
     (void)kSetUpEarly;
-    return Setup().home;
+    return setup().home;
 }
 
-void ClearSettings()
+void clearSettings()
 {
-    const auto settings = OpenSettings();
+    const auto settings = openSettings();
     settings->clear();
     settings->sync();
 }
@@ -121,7 +121,7 @@ void AppFixture::trigger(uint32_t id) const
     a->trigger();
 }
 
-void TypeText(QWidget* widget, const QString& text)
+void typeText(QWidget* widget, const QString& text)
 {
     // keyClicks only knows ASCII; send each character as the text of a key press of its own.
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -133,11 +133,11 @@ void TypeText(QWidget* widget, const QString& text)
     }
 }
 
-std::function<int(QDialog&)> FillNewLayout(int windowChoice, bool fillScreen, const QString& name)
+std::function<int(QDialog&)> fillNewLayout(int windowChoice, bool fillScreen, const QString& name)
 {
     return [=](QDialog& d) {
         auto& dlg = dynamic_cast<CDlgNewSplit&>(d);
-        TypeText(dlg.nameEdit(), name);
+        typeText(dlg.nameEdit(), name);
         dlg.windowList()->setCurrentIndex(windowChoice - 1);
         dlg.fillCheck()->setChecked(fillScreen);
         dlg.okButton()->click();
@@ -145,7 +145,7 @@ std::function<int(QDialog&)> FillNewLayout(int windowChoice, bool fillScreen, co
     };
 }
 
-std::function<int(QDialog&)> CancelDialog()
+std::function<int(QDialog&)> cancelDialog()
 {
     return [](QDialog& d) {
         d.reject();
@@ -153,12 +153,12 @@ std::function<int(QDialog&)> CancelDialog()
     };
 }
 
-std::function<int(QDialog&)> FillRename(const QString& name)
+std::function<int(QDialog&)> fillRename(const QString& name)
 {
     return [=](QDialog& d) {
         auto& dlg = dynamic_cast<CDlgNewSplit&>(d);
         dlg.nameEdit()->clear();
-        TypeText(dlg.nameEdit(), name);
+        typeText(dlg.nameEdit(), name);
         dlg.okButton()->click();
         return dlg.result();
     };

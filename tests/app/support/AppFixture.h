@@ -24,9 +24,9 @@ namespace tessera::test {
 
 // The settings store and home of a test process are private: set up before main, so that no QSettings ever
 // sees the user's real configuration.
-QString PrivateHome();
+QString privateHome();
 // Removes the stored recent-file list, so each test starts from an empty one.
-void ClearSettings();
+void clearSettings();
 
 // A started editor with scripted prompts.
 struct AppFixture {
@@ -59,12 +59,12 @@ struct AppFixture {
 };
 
 // A dialog script that fills in the real new-layout dialog and presses OK (or Cancel).
-std::function<int(QDialog&)> FillNewLayout(int windowChoice, bool fillScreen, const QString& name = {});
-std::function<int(QDialog&)> CancelDialog();
+std::function<int(QDialog&)> fillNewLayout(int windowChoice, bool fillScreen, const QString& name = {});
+std::function<int(QDialog&)> cancelDialog();
 // A dialog script that types `name` into the rename dialog's cleared field and presses OK.
-std::function<int(QDialog&)> FillRename(const QString& name);
+std::function<int(QDialog&)> fillRename(const QString& name);
 
 // Types text into a widget as key presses, any characters.
-void TypeText(QWidget* widget, const QString& text);
+void typeText(QWidget* widget, const QString& text);
 
 } // namespace tessera::test

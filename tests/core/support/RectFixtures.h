@@ -50,7 +50,7 @@ inline LayoutBlock layoutOf(std::initializer_list<PixelRect> rects)
 inline HitCache cacheOf(const LayoutBlock& b, const PixelRect& canvas)
 {
     HitCache c;
-    c.RebuildHitCache(BuildDrawList(b, canvas));
+    c.RebuildHitCache(buildDrawList(b, canvas));
     return c;
 }
 
