@@ -27,16 +27,7 @@ using namespace tessera;
 namespace {
 
 using bench::kCanvas;
-
-LayoutBlock layout36()
-{
-    LayoutBlock block;
-    NewLayoutChoice choice;
-    choice.name = QStringLiteral("bench");
-    choice.windowChoice = 36;
-    fillNewLayout(block, choice);
-    return block;
-}
+using bench::layout36;
 
 // The editing model of a 36-window layout on the device screen, a device view of the canvas's size at `zoom`
 // about the screen's centre with the rulers' insets, and the image it paints on.

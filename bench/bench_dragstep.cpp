@@ -42,16 +42,7 @@ using namespace tessera;
 namespace {
 
 using bench::kCanvas;
-
-LayoutBlock layout36()
-{
-    LayoutBlock block;
-    NewLayoutChoice choice;
-    choice.name = QStringLiteral("bench");
-    choice.windowChoice = 36;
-    fillNewLayout(block, choice);
-    return block;
-}
+using bench::layout36;
 
 // A drag of window 15 of a 36-window layout, pressed at its centre: the editing model, the drag and the one
 // step edit a benchmark repeats with the pointer at (x, y0).

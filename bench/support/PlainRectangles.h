@@ -6,6 +6,7 @@
 
 #include "core/editor/Geometry.h"
 #include "core/layout/LayoutBlock.h"
+#include "core/layout/Presets.h"
 #include "render/CanvasPainter.h"
 
 #include <benchmark/benchmark.h>
@@ -21,6 +22,17 @@ namespace tessera::bench {
 
 // The canvas every drawing benchmark draws on: a maximised editor window on a 1920 × 1080 desktop, about.
 inline constexpr PixelRect kCanvas{0, 0, 1460, 800};
+
+// The 36-window preset the drawing and editing benchmarks measure.
+inline LayoutBlock layout36()
+{
+    LayoutBlock block;
+    NewLayoutChoice choice;
+    choice.name = QStringLiteral("bench");
+    choice.windowChoice = 36;
+    fillNewLayout(block, choice);
+    return block;
+}
 
 inline void paintPlainRectangles(benchmark::State& state, const LayoutBlock& block, const PixelRect& canvas)
 {
