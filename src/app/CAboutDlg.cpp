@@ -3,6 +3,7 @@
 #include "app/AppTexts.h"
 #include "app/DialogFit.h"
 #include "app/DialogUnits.h"
+#include "app/ToolbarIcons.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -21,7 +22,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     const QRect iconRect = du.rect(14, 14, 21, 20);
     icon->setGeometry(iconRect);
     const int side = std::min(iconRect.width(), iconRect.height());
-    icon->setPixmap(QIcon(QStringLiteral(":/icons/tessera.svg")).pixmap(side, side));
+    icon->setPixmap(programIcon().pixmap(side, side));
     icon->setObjectName(QStringLiteral("programIcon"));
     icon->setAccessibleName(tr("Tessera 图标"));
 

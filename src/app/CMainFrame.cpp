@@ -54,7 +54,7 @@ CMainFrame::CMainFrame(CTesseraDoc& document, DocumentController& controller, Pr
 {
     setObjectName(QStringLiteral("CMainFrame"));
     setAcceptDrops(true);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tessera.svg")));
+    setWindowIcon(programIcon());
 
     createActions();
     createMenus();

@@ -10,6 +10,7 @@
 #include "app/QtTranslations.h"
 #include "app/Settings.h"
 #include "app/SettingsLocation.h"
+#include "app/ToolbarIcons.h"
 #include "app/editor/PrintCommands.h"
 #include "app/layout/CTesseraDoc.h"
 #include "app/layout/DocumentController.h"
@@ -65,7 +66,7 @@ CTesseraApp::CTesseraApp(Prompts* prompts) : m_prompts(prompts), m_recent(kRecen
     // No application display name: Qt would append it to every window title on X11, and the captions of the
     // dialogs and message boxes are the program's own texts as they stand.
     QGuiApplication::setDesktopFileName(QStringLiteral("tessera"));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tessera.svg")));
+    QGuiApplication::setWindowIcon(programIcon());
 }
 
 CTesseraApp::~CTesseraApp()

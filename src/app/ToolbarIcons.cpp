@@ -1,48 +1,231 @@
 #include "app/ToolbarIcons.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
-#include <QRegularExpression>
+#include <QPixmap>
+#include <QResource>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
 
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace tessera {
 
 namespace {
 
-// Draws an SVG at whatever size and device pixel ratio a button asks for.
-class InkedSvgEngine : public QIconEngine {
-public:
-    explicit InkedSvgEngine(QByteArray svg) : m_svg(std::move(svg)), m_renderer(m_svg) {}
+// The pictures drawn from the icons at build time, ":/icons/px/NAME-WxH.argb" for ":/icons/NAME.svg" (pixels of
+// a premultiplied ARGB image, W * 4 bytes a line): the sizes there are for each name, smallest first.
+const std::map<QString, std::vector<QSize>>& prerenderedSizes()
+{
+    static const std::map<QString, std::vector<QSize>> sizes = [] {
+        std::map<QString, std::vector<QSize>> found;
+        for (const QString& file : QDir(QStringLiteral(":/icons/px")).entryList(QDir::Files, QDir::Name)) {
+            // NAME-WxH.argb
+            const qsizetype dash = file.lastIndexOf(QLatin1Char('-'));
+            const qsizetype x = file.lastIndexOf(QLatin1Char('x'));
+            if (dash < 1 || x < dash || !file.endsWith(QLatin1String(".argb")))
+                continue;
+            bool okWidth = false;
+            bool okHeight = false;
+            const QSize size(file.mid(dash + 1, x - dash - 1).toInt(&okWidth),
+                             file.mid(x + 1, file.size() - 5 - x - 1).toInt(&okHeight));
+            if (okWidth && okHeight && !size.isEmpty())
+                found[file.left(dash)].push_back(size);
+        }
+        for (auto& [name, list] : found)
+            std::sort(list.begin(), list.end(),
+                      [](QSize a, QSize b) { return a.width() * a.height() < b.width() * b.height(); });
+        return found;
+    }();
+    return sizes;
+}
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
+// The whole drawing on transparency, stretched over `size`.
+QImage drawSvg(QSvgRenderer& renderer, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+// An SVG icon that takes the picture drawn at build time where there is one for the size asked, and reads and
+// draws the SVG only for other sizes. Two kinds:
+// - inked: a drawing in black ink alone, drawn in `ink` and stretched over the size asked; disabled, at 0.4
+//   opacity;
+// - coloured: drawn as it is at its own proportions within the size asked; the other modes are the style's
+//   renderings of the normal picture.
+class PrerenderedSvgEngine : public QIconEngine {
+public:
+    PrerenderedSvgEngine(QString svgPath, std::optional<QColor> ink) : m_svgPath(std::move(svgPath)), m_ink(ink)
     {
-        if (mode == QIcon::Disabled)
-            painter->setOpacity(painter->opacity() * 0.4);
-        m_renderer.render(painter, rect);
+        const auto found = prerenderedSizes().find(QFileInfo(m_svgPath).completeBaseName());
+        if (found != prerenderedSizes().end())
+            m_prerendered = found->second;
     }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        if (m_ink)
+            return size;
+        QSize own = ownSize();
+        if (!own.isEmpty())
+            own.scale(size, Qt::KeepAspectRatio);
+        return own;
+    }
+
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        return scaledPixmap(size, mode, state, 1.0);
+        const QSize drawn = actualSize(size, mode, state);
+        if (drawn.isEmpty())
+            return {};
+        const quint64 key = (quint64(drawn.width()) << 32) | (quint64(drawn.height()) << 8) | quint64(mode);
+        if (const auto cached = m_pixmaps.constFind(key); cached != m_pixmaps.constEnd())
+            return *cached;
+        QImage image = picture(drawn);
+        if (image.isNull())
+            return {};
+        QPixmap pm;
+        if (m_ink && mode == QIcon::Disabled) {
+            QImage faded(drawn, QImage::Format_ARGB32_Premultiplied);
+            faded.fill(Qt::transparent);
+            QPainter painter(&faded);
+            painter.setOpacity(0.4);
+            painter.drawImage(0, 0, image);
+            painter.end();
+            pm = QPixmap::fromImage(faded);
+        } else {
+            pm = QPixmap::fromImage(image);
+            if (!m_ink && mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+                QStyleOption option;
+                option.palette = QGuiApplication::palette();
+                const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, pm, &option);
+                if (!generated.isNull())
+                    pm = generated;
+            }
+        }
+        m_pixmaps.insert(key, pm);
+        return pm;
     }
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
-        QPixmap pixmap(size * scale);
-        pixmap.setDevicePixelRatio(scale);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-        return pixmap;
+        if (m_ink) {
+            // Drawn as vectors, at whatever scale the painter has.
+            QSvgRenderer* svg = renderer();
+            if (!svg)
+                return;
+            painter->save();
+            if (mode == QIcon::Disabled)
+                painter->setOpacity(painter->opacity() * 0.4);
+            svg->render(painter, rect);
+            painter->restore();
+            return;
+        }
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
     }
-    QIconEngine* clone() const override { return new InkedSvgEngine(m_svg); }
-    QString key() const override { return QStringLiteral("tessera-inked-svg"); }
+
+    QIconEngine* clone() const override { return new PrerenderedSvgEngine(m_svgPath, m_ink); }
+    QString key() const override { return QStringLiteral("tessera-prerendered-svg"); }
 
 private:
-    QByteArray m_svg;
-    QSvgRenderer m_renderer;
+    // The size the drawing has of its own (coloured drawings keep its proportions).
+    QSize ownSize()
+    {
+        if (!m_prerendered.empty())
+            return m_prerendered.front();
+        QSvgRenderer* svg = renderer();
+        return svg ? svg->defaultSize() : QSize();
+    }
+
+    // The normal picture at `size`, in its ink.
+    QImage picture(QSize size)
+    {
+        QImage image;
+        if (std::find(m_prerendered.begin(), m_prerendered.end(), size) != m_prerendered.end()) {
+            const QString name = QFileInfo(m_svgPath).completeBaseName();
+            const QResource pixels(
+                QStringLiteral(":/icons/px/%1-%2x%3.argb").arg(name).arg(size.width()).arg(size.height()));
+            const qint64 line = qint64(size.width()) * 4;
+            // Used in place: the image is read-only until it is changed, and then a copy.
+            if (pixels.isValid() && pixels.compressionAlgorithm() == QResource::NoCompression &&
+                pixels.size() == line * size.height())
+                image = QImage(pixels.data(), size.width(), size.height(), qsizetype(line),
+                               QImage::Format_ARGB32_Premultiplied);
+            if (!image.isNull() && m_ink && m_ink->rgb() != qRgb(0, 0, 0)) {
+                // The picture is black ink on transparency: the ink's colour over what it covers.
+                QPainter painter(&image);
+                painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+                painter.fillRect(image.rect(), *m_ink);
+            }
+        }
+        if (image.isNull()) {
+            QSvgRenderer* svg = renderer();
+            if (svg)
+                image = drawSvg(*svg, size);
+        }
+        return image;
+    }
+
+    // The drawing, read when first needed: in its ink for inked drawings.
+    QSvgRenderer* renderer()
+    {
+        if (m_renderer)
+            return m_renderer->isValid() ? m_renderer.get() : nullptr;
+        QFile file(m_svgPath);
+        QByteArray svg = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (m_ink) {
+            const QByteArray inkName = m_ink->name(QColor::HexRgb).toLatin1();
+            svg.replace("#000000", inkName);
+            svg.replace("#000", inkName);
+        }
+        m_renderer = std::make_unique<QSvgRenderer>(svg);
+        return m_renderer->isValid() ? m_renderer.get() : nullptr;
+    }
+
+    QString m_svgPath;
+    std::optional<QColor> m_ink;
+    std::vector<QSize> m_prerendered;
+    std::unique_ptr<QSvgRenderer> m_renderer;
+    QHash<quint64, QPixmap> m_pixmaps;
 };
+
+// Whether every colour the drawing names is black (#000 or #000000), and it names one at least.
+bool blackInkOnly(const QByteArray& svg)
+{
+    bool any = false;
+    for (qsizetype at = svg.indexOf('#'); at >= 0; at = svg.indexOf('#', at + 1)) {
+        qsizetype end = at + 1;
+        while (end < svg.size() && end - at <= 7 && std::isxdigit(static_cast<unsigned char>(svg[end])))
+            ++end;
+        const qsizetype digits = end - at - 1;
+        // A colour is 3 to 6 hex digits that end a word.
+        if (digits < 3 || digits > 6)
+            continue;
+        if (end < svg.size() && (std::isalnum(static_cast<unsigned char>(svg[end])) || svg[end] == '_'))
+            continue;
+        any = true;
+        const QByteArray colour = svg.mid(at, end - at);
+        if (colour != "#000" && colour != "#000000")
+            return false;
+    }
+    return any;
+}
 
 } // namespace
 
@@ -51,21 +234,23 @@ QIcon toolbarIcon(const QString& resourcePath, const QColor& ink)
     QFile file(resourcePath);
     if (!file.open(QIODevice::ReadOnly))
         return QIcon(resourcePath);
-    QByteArray svg = file.readAll();
-    // Black ink alone: every colour the drawing names is #000.
-    static const QRegularExpression colour(QStringLiteral("#[0-9a-fA-F]{3,6}\\b"));
-    bool blackOnly = true;
-    bool anyColour = false;
-    for (const QRegularExpressionMatch& m : colour.globalMatch(QString::fromUtf8(svg))) {
-        anyColour = true;
-        blackOnly = blackOnly && (m.captured() == u"#000" || m.captured() == u"#000000");
+    const bool inked = blackInkOnly(file.readAll());
+    return QIcon(new PrerenderedSvgEngine(resourcePath, inked ? std::optional<QColor>(ink) : std::nullopt));
+}
+
+QIcon programIcon()
+{
+    // One icon for every window: the pictures drawn for one are there for the next. It goes with the application
+    // (a pixmap must not outlive it).
+    static QIcon* icon = nullptr;
+    if (!icon) {
+        icon = new QIcon(new PrerenderedSvgEngine(QStringLiteral(":/icons/tessera.svg"), std::nullopt));
+        qAddPostRoutine([] {
+            delete icon;
+            icon = nullptr;
+        });
     }
-    if (!anyColour || !blackOnly)
-        return QIcon(resourcePath);
-    const QByteArray inkName = ink.name(QColor::HexRgb).toLatin1();
-    svg.replace("#000000", inkName);
-    svg.replace("#000", inkName);
-    return QIcon(new InkedSvgEngine(svg));
+    return *icon;
 }
 
 } // namespace tessera

@@ -36,36 +36,24 @@ void writeSetting(Setting setting, const QVariant& value)
 
 DockController::DockController(QMainWindow& window, QAction* listToggle, QAction* inspectorToggle,
                                CTesseraDoc& document, Prompts& prompts, WindowCommands& windows)
-    : QObject(&window), m_window(window), m_listToggle(listToggle), m_inspectorToggle(inspectorToggle)
+    : QObject(&window), m_window(window), m_listToggle(listToggle), m_inspectorToggle(inspectorToggle),
+      m_prompts(prompts), m_windows(windows)
 {
     m_source = new DocumentDockSource(document, this);
-    m_list = new WindowListDock(*m_source, &m_window);
-    m_inspector = new InspectorDock(*m_source, prompts, &m_window);
-    // The list above the inspector, both right of the canvas.
-    m_window.addDockWidget(Qt::RightDockWidgetArea, m_list);
-    m_window.addDockWidget(Qt::RightDockWidgetArea, m_inspector);
-
     m_listStored = readShown(Setting::WindowList);
     m_inspectorStored = readShown(Setting::Inspector);
-    m_list->setVisible(m_listStored);
-    m_inspector->setVisible(m_inspectorStored);
-    if (m_listStored || m_inspectorStored) {
-        m_everShown = true;
-        restorePlaces();
-    }
     if (m_listToggle)
         m_listToggle->setChecked(m_listStored);
     if (m_inspectorToggle)
         m_inspectorToggle->setChecked(m_inspectorStored);
-    m_source->setAwake(m_listStored || m_inspectorStored);
-
-    connect(m_list, &WindowListDock::propertiesRequested, &windows, &WindowCommands::OnWindowInfo);
-    // Closing a dock by its own button is a choice like the command's.
-    connect(m_list, &QDockWidget::visibilityChanged, this,
-            [this] { follow(m_list, m_listToggle, m_listStored, &DockController::windowListShownChanged); });
-    connect(m_inspector, &QDockWidget::visibilityChanged, this, [this] {
-        follow(m_inspector, m_inspectorToggle, m_inspectorStored, &DockController::inspectorShownChanged);
-    });
+    if (m_listStored || m_inspectorStored) {
+        makeDocks();
+        m_list->setVisible(m_listStored);
+        m_inspector->setVisible(m_inspectorStored);
+        m_everShown = true;
+        restorePlaces();
+        m_source->setAwake(true);
+    }
     m_window.installEventFilter(this);
 }
 
@@ -76,14 +64,52 @@ DockController::~DockController()
     delete m_list;
 }
 
+WindowListDock* DockController::windowList()
+{
+    makeDocks();
+    return m_list;
+}
+
+InspectorDock* DockController::inspector()
+{
+    makeDocks();
+    return m_inspector;
+}
+
+void DockController::makeDocks()
+{
+    if (m_list)
+        return;
+    m_list = new WindowListDock(*m_source, &m_window);
+    m_inspector = new InspectorDock(*m_source, m_prompts, &m_window);
+    m_list->hide();
+    m_inspector->hide();
+    // The list above the inspector, both right of the canvas.
+    m_window.addDockWidget(Qt::RightDockWidgetArea, m_list);
+    m_window.addDockWidget(Qt::RightDockWidgetArea, m_inspector);
+    connect(m_list, &WindowListDock::propertiesRequested, &m_windows, &WindowCommands::OnWindowInfo);
+    // Closing a dock by its own button is a choice like the command's.
+    connect(m_list, &QDockWidget::visibilityChanged, this,
+            [this] { follow(m_list, m_listToggle, m_listStored, &DockController::windowListShownChanged); });
+    connect(m_inspector, &QDockWidget::visibilityChanged, this, [this] {
+        follow(m_inspector, m_inspectorToggle, m_inspectorStored, &DockController::inspectorShownChanged);
+    });
+}
+
 void DockController::setWindowListShown(bool shown)
 {
+    if (!shown && !m_list && !m_listStored)
+        return;
+    makeDocks();
     m_list->setVisible(shown);
     follow(m_list, m_listToggle, m_listStored, &DockController::windowListShownChanged);
 }
 
 void DockController::setInspectorShown(bool shown)
 {
+    if (!shown && !m_list && !m_inspectorStored)
+        return;
+    makeDocks();
     m_inspector->setVisible(shown);
     follow(m_inspector, m_inspectorToggle, m_inspectorStored, &DockController::inspectorShownChanged);
 }

@@ -20,7 +20,8 @@ class WindowListDock;
 // Puts the window list and the inspector into the main window, beside the canvas on the right, and keeps them
 // on the document. Each is shown or hidden by its command and remembers the choice in the settings store
 // (hidden at first). Where the docks sit is stored when the window closes after a dock was shown, and put back
-// only when a dock is shown at start: with both hidden the window is laid out as if they did not exist.
+// only when a dock is shown at start: with both hidden the window is laid out as if they did not exist. The docks
+// are made when one is first shown or asked for: most sessions start with both hidden.
 class DockController : public QObject {
     Q_OBJECT
 public:
@@ -29,8 +30,9 @@ public:
                    Prompts& prompts, WindowCommands& windows);
     ~DockController() override;
 
-    WindowListDock* windowList() const { return m_list; }
-    InspectorDock* inspector() const { return m_inspector; }
+    // The docks, made (hidden) if they were not yet.
+    WindowListDock* windowList();
+    InspectorDock* inspector();
     DocumentDockSource& source() const { return *m_source; }
 
     // Show or hide a dock and remember the choice.
@@ -48,6 +50,7 @@ private:
     // Puts the stored places of the window's bars and docks back; the bars and the other docks keep the
     // visibility they were given before.
     void restorePlaces();
+    void makeDocks();
     void savePlaces();
     // After a dock was shown or hidden, by its command or its own close button.
     void follow(QDockWidget* dock, QAction* toggle, bool& stored, void (DockController::*announce)(bool));
@@ -55,6 +58,8 @@ private:
     QMainWindow& m_window;
     QAction* m_listToggle;
     QAction* m_inspectorToggle;
+    Prompts& m_prompts;
+    WindowCommands& m_windows;
     DocumentDockSource* m_source = nullptr;
     WindowListDock* m_list = nullptr;
     InspectorDock* m_inspector = nullptr;

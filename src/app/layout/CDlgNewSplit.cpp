@@ -3,6 +3,7 @@
 #include "app/DialogFit.h"
 #include "app/DialogUnits.h"
 #include "app/Prompts.h"
+#include "app/ToolbarIcons.h"
 #include "app/layout/TemplateNameDialog.h"
 #include "core/layout/LayoutName.h"
 #include "core/layout/Presets.h"
@@ -28,7 +29,7 @@ constexpr int kRenameShrink = 65;
 CDlgNewSplit::CDlgNewSplit(Mode mode, QWidget* parent) : QDialog(parent), m_mode(mode)
 {
     setWindowTitle(tr("新的分屏"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tessera.svg")));
+    setWindowIcon(programIcon());
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     const DialogUnits du(*this);
 

@@ -3,6 +3,7 @@
 #include "app/DialogFit.h"
 #include "app/DialogUnits.h"
 #include "app/Prompts.h"
+#include "app/ToolbarIcons.h"
 #include "app/properties/CFloatEdit.h"
 
 #include <QColor>
@@ -54,7 +55,7 @@ CDlgSplitInfo::CDlgSplitInfo(Prompts& prompts, int windowIndex, const WindowReco
     : QDialog(parent), m_prompts(prompts), m_form(windowIndex, record)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tessera.svg")));
+    setWindowIcon(programIcon());
     setWindowTitle(m_form.title());
     buildControls();
     // The crop rows show the edge or the region labels as the crop type changes: fit the longer of each pair.

@@ -3,6 +3,7 @@
 #include "app/DialogFit.h"
 #include "app/DialogUnits.h"
 #include "app/Prompts.h"
+#include "app/ToolbarIcons.h"
 #include "core/publish/DevicePath.h"
 #include "core/publish/ProjectNumber.h"
 
@@ -36,7 +37,7 @@ CDlgProjNum::CDlgProjNum(Prompts& prompts, QWidget* parent)
       m_devicePath(devicePathForSlot(0))
 {
     setWindowTitle(tr("升级包信息"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tessera.svg")));
+    setWindowIcon(programIcon());
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     const DialogUnits du(*this);
 
