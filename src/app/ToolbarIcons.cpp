@@ -33,7 +33,9 @@ const std::map<QString, std::vector<QSize>>& prerenderedSizes()
     static const std::map<QString, std::vector<QSize>> sizes = [] {
         std::map<QString, std::vector<QSize>> found;
         for (const QString& file : QDir(QStringLiteral(":/icons/px")).entryList(QDir::Files, QDir::Name)) {
-            // NAME-WxH.argb
+            // NAME-WxH.argb; the disabled looks, NAME-WxH-disabled.argb, are asked for by name.
+            if (file.endsWith(QLatin1String("-disabled.argb")))
+                continue;
             const qsizetype dash = file.lastIndexOf(QLatin1Char('-'));
             const qsizetype x = file.lastIndexOf(QLatin1Char('x'));
             if (dash < 1 || x < dash || !file.endsWith(QLatin1String(".argb")))
@@ -53,20 +55,67 @@ const std::map<QString, std::vector<QSize>>& prerenderedSizes()
     return sizes;
 }
 
-// The whole drawing on transparency, stretched over `size`.
-QImage drawSvg(QSvgRenderer& renderer, QSize size)
+// The whole drawing on transparency, stretched over `size`, each shape at `opacity`.
+QImage drawSvg(QSvgRenderer& renderer, QSize size, qreal opacity)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
+    painter.setOpacity(opacity);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return image;
 }
 
+// The colours an SVG names: "#" and 3 to 6 hex digits that end a word, as [start, end) of each.
+std::vector<std::pair<qsizetype, qsizetype>> namedColours(const QByteArray& svg)
+{
+    std::vector<std::pair<qsizetype, qsizetype>> found;
+    for (qsizetype at = svg.indexOf('#'); at >= 0; at = svg.indexOf('#', at + 1)) {
+        qsizetype end = at + 1;
+        while (end < svg.size() && end - at <= 7 && std::isxdigit(static_cast<unsigned char>(svg[end])))
+            ++end;
+        const qsizetype digits = end - at - 1;
+        if (digits < 3 || digits > 6)
+            continue;
+        if (end < svg.size() && (std::isalnum(static_cast<unsigned char>(svg[end])) || svg[end] == '_'))
+            continue;
+        found.emplace_back(at, end);
+    }
+    return found;
+}
+
+bool isBlack(QByteArrayView colour) { return colour == "#000" || colour == "#000000"; }
+
+// Whether every colour the drawing names is black (#000 or #000000), and it names one at least.
+bool blackInkOnly(const QByteArray& svg)
+{
+    const auto colours = namedColours(svg);
+    return !colours.empty() && std::all_of(colours.begin(), colours.end(), [&svg](const auto& c) {
+        return isBlack(QByteArrayView(svg).sliced(c.first, c.second - c.first));
+    });
+}
+
+// The drawing with every black it names in `ink`.
+QByteArray inked(const QByteArray& svg, const QColor& ink)
+{
+    const QByteArray inkName = ink.name(QColor::HexRgb).toLatin1();
+    QByteArray out;
+    qsizetype from = 0;
+    for (const auto& [start, end] : namedColours(svg)) {
+        if (!isBlack(QByteArrayView(svg).sliced(start, end - start)))
+            continue;
+        out += QByteArrayView(svg).sliced(from, start - from);
+        out += inkName;
+        from = end;
+    }
+    out += QByteArrayView(svg).sliced(from);
+    return out;
+}
+
 // An SVG icon that takes the picture drawn at build time where there is one for the size asked, and reads and
 // draws the SVG only for other sizes. Two kinds:
-// - inked: a drawing in black ink alone, drawn in `ink` and stretched over the size asked; disabled, at 0.4
-//   opacity;
+// - inked: a drawing in black ink alone, drawn in `ink` and stretched over the size asked; disabled, each shape
+//   at 0.4 opacity;
 // - coloured: drawn as it is at its own proportions within the size asked; the other modes are the style's
 //   renderings of the normal picture.
 class PrerenderedSvgEngine : public QIconEngine {
@@ -96,27 +145,17 @@ public:
         const quint64 key = (quint64(drawn.width()) << 32) | (quint64(drawn.height()) << 8) | quint64(mode);
         if (const auto cached = m_pixmaps.constFind(key); cached != m_pixmaps.constEnd())
             return *cached;
-        QImage image = picture(drawn);
+        const bool fadedInk = m_ink && mode == QIcon::Disabled;
+        QImage image = picture(drawn, fadedInk);
         if (image.isNull())
             return {};
-        QPixmap pm;
-        if (m_ink && mode == QIcon::Disabled) {
-            QImage faded(drawn, QImage::Format_ARGB32_Premultiplied);
-            faded.fill(Qt::transparent);
-            QPainter painter(&faded);
-            painter.setOpacity(0.4);
-            painter.drawImage(0, 0, image);
-            painter.end();
-            pm = QPixmap::fromImage(faded);
-        } else {
-            pm = QPixmap::fromImage(image);
-            if (!m_ink && mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
-                QStyleOption option;
-                option.palette = QGuiApplication::palette();
-                const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, pm, &option);
-                if (!generated.isNull())
-                    pm = generated;
-            }
+        QPixmap pm = QPixmap::fromImage(image);
+        if (!m_ink && mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, pm, &option);
+            if (!generated.isNull())
+                pm = generated;
         }
         m_pixmaps.insert(key, pm);
         return pm;
@@ -153,14 +192,16 @@ private:
         return svg ? svg->defaultSize() : QSize();
     }
 
-    // The normal picture at `size`, in its ink.
-    QImage picture(QSize size)
+    // The picture at `size` in its ink; `faded`: each shape at 0.4 opacity, the disabled look of an inked drawing.
+    QImage picture(QSize size, bool faded)
     {
         QImage image;
         if (std::find(m_prerendered.begin(), m_prerendered.end(), size) != m_prerendered.end()) {
-            const QString name = QFileInfo(m_svgPath).completeBaseName();
-            const QResource pixels(
-                QStringLiteral(":/icons/px/%1-%2x%3.argb").arg(name).arg(size.width()).arg(size.height()));
+            const QResource pixels(QStringLiteral(":/icons/px/%1-%2x%3%4.argb")
+                                       .arg(QFileInfo(m_svgPath).completeBaseName())
+                                       .arg(size.width())
+                                       .arg(size.height())
+                                       .arg(faded ? QStringLiteral("-disabled") : QString()));
             const qint64 line = qint64(size.width()) * 4;
             // Used in place: the image is read-only until it is changed, and then a copy.
             if (pixels.isValid() && pixels.compressionAlgorithm() == QResource::NoCompression &&
@@ -175,9 +216,8 @@ private:
             }
         }
         if (image.isNull()) {
-            QSvgRenderer* svg = renderer();
-            if (svg)
-                image = drawSvg(*svg, size);
+            if (QSvgRenderer* svg = renderer())
+                image = drawSvg(*svg, size, faded ? 0.4 : 1.0);
         }
         return image;
     }
@@ -189,11 +229,8 @@ private:
             return m_renderer->isValid() ? m_renderer.get() : nullptr;
         QFile file(m_svgPath);
         QByteArray svg = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        if (m_ink) {
-            const QByteArray inkName = m_ink->name(QColor::HexRgb).toLatin1();
-            svg.replace("#000000", inkName);
-            svg.replace("#000", inkName);
-        }
+        if (m_ink)
+            svg = inked(svg, *m_ink);
         m_renderer = std::make_unique<QSvgRenderer>(svg);
         return m_renderer->isValid() ? m_renderer.get() : nullptr;
     }
@@ -204,28 +241,6 @@ private:
     std::unique_ptr<QSvgRenderer> m_renderer;
     QHash<quint64, QPixmap> m_pixmaps;
 };
-
-// Whether every colour the drawing names is black (#000 or #000000), and it names one at least.
-bool blackInkOnly(const QByteArray& svg)
-{
-    bool any = false;
-    for (qsizetype at = svg.indexOf('#'); at >= 0; at = svg.indexOf('#', at + 1)) {
-        qsizetype end = at + 1;
-        while (end < svg.size() && end - at <= 7 && std::isxdigit(static_cast<unsigned char>(svg[end])))
-            ++end;
-        const qsizetype digits = end - at - 1;
-        // A colour is 3 to 6 hex digits that end a word.
-        if (digits < 3 || digits > 6)
-            continue;
-        if (end < svg.size() && (std::isalnum(static_cast<unsigned char>(svg[end])) || svg[end] == '_'))
-            continue;
-        any = true;
-        const QByteArray colour = svg.mid(at, end - at);
-        if (colour != "#000" && colour != "#000000")
-            return false;
-    }
-    return any;
-}
 
 } // namespace
 

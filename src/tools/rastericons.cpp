@@ -1,9 +1,10 @@
 // Draws an SVG icon at given sizes, at build time: the editor then takes ready pixels at start instead of reading
 // and drawing every SVG.
 //
-//   tessera-rastericons ICON.svg OUTDIR WxH [WxH ...]
+//   tessera-rastericons [--disabled] ICON.svg OUTDIR WxH [WxH ...]
 //
-// writes OUTDIR/ICON-WxH.argb for each size: the whole drawing stretched over the picture, on transparency, as
+// writes OUTDIR/ICON-WxH.argb for each size (with --disabled: ICON-WxH-disabled.argb, drawn at 0.4 opacity, the
+// look of a disabled button drawn in one ink): the whole drawing stretched over the picture, on transparency, as
 // QSvgRenderer draws it into a premultiplied ARGB image (the way the editor draws its icons). The file is the
 // image's pixels as they lie in memory, W * 4 bytes a line, no header: the editor uses them in place, so they
 // are for the machine that builds them.
@@ -34,9 +35,12 @@ bool parseSize(const QString& text, QSize& size)
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
+    QStringList args = QCoreApplication::arguments();
+    const bool disabled = args.size() > 1 && args[1] == u"--disabled";
+    if (disabled)
+        args.removeAt(1);
     if (args.size() < 4) {
-        std::fprintf(stderr, "usage: tessera-rastericons ICON.svg OUTDIR WxH [WxH ...]\n");
+        std::fprintf(stderr, "usage: tessera-rastericons [--disabled] ICON.svg OUTDIR WxH [WxH ...]\n");
         return 2;
     }
     QSvgRenderer renderer(args[1]);
@@ -59,9 +63,16 @@ int main(int argc, char** argv)
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
+        // Each shape faded as it is drawn, as a button's disabled look is drawn.
+        if (disabled)
+            painter.setOpacity(0.4);
         renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
         painter.end();
-        QSaveFile file(out.filePath(QStringLiteral("%1-%2x%3.argb").arg(name).arg(size.width()).arg(size.height())));
+        QSaveFile file(out.filePath(QStringLiteral("%1-%2x%3%4.argb")
+                                        .arg(name)
+                                        .arg(size.width())
+                                        .arg(size.height())
+                                        .arg(disabled ? QStringLiteral("-disabled") : QString())));
         bool written = file.open(QIODevice::WriteOnly);
         for (int y = 0; written && y < size.height(); ++y) {
             const qint64 line = qint64(size.width()) * 4;
