@@ -1,5 +1,6 @@
-// The editor's start, measured against a floor taken in the same run: a plain Qt Widgets program (widgets_floor)
-// that shows a main window with a menu bar, a tool bar, a status bar and a central widget. Both are whole
+// The editor's start, measured against floors taken in the same run: a plain Qt Widgets program (widgets_floor)
+// that shows a main window with a menu bar, a tool bar, a status bar and a central widget, and the same program
+// with its texts in the editor's language (widgets_floor_zh), which also finds, loads and draws a Chinese face. Both are whole
 // processes, started with TESSERA_EXIT_AFTER_SHOWN=1: each prints its peak resident memory once its main window
 // is first exposed and drawn, and ends. The time is from the spawn to that line; the memory is the peak the
 // process reports at that moment, and the processor time it has used by then is reported beside them. The
@@ -106,6 +107,7 @@ void startProgram(benchmark::State& state, const char* program)
 }
 
 void BM_WidgetsFloor(benchmark::State& state) { startProgram(state, TESSERA_WIDGETS_FLOOR_PATH); }
+void BM_WidgetsFloorChinese(benchmark::State& state) { startProgram(state, TESSERA_WIDGETS_FLOOR_ZH_PATH); }
 void BM_Editor(benchmark::State& state) { startProgram(state, TESSERA_EDITOR_PATH); }
 
 // One start per repetition; many repetitions give the load many chances to stay out of one. The fastest start
@@ -120,6 +122,7 @@ void eachStartOnce(benchmark::internal::Benchmark* b)
         ->ReportAggregatesOnly(true);
 }
 BENCHMARK(BM_WidgetsFloor)->Apply(eachStartOnce);
+BENCHMARK(BM_WidgetsFloorChinese)->Apply(eachStartOnce);
 BENCHMARK(BM_Editor)->Apply(eachStartOnce);
 
 // The fastest repetition's time as every benchmark here keeps it, and the least peak memory and processor time.
@@ -197,6 +200,13 @@ int main(int argc, char** argv)
     if (floorCpu > 0 && editorCpu > 0)
         std::printf("processor time to the first shown window: %.3f (least repetition; %.0f ms against %.0f ms)\n",
                     editorCpu / floorCpu, editorCpu, floorCpu);
+    const double chineseTime = reporter.fastest("BM_WidgetsFloorChinese");
+    const double chinesePeak = reporter.least(kPeakCounter, "BM_WidgetsFloorChinese");
+    const double chineseCpu = reporter.least(kCpuCounter, "BM_WidgetsFloorChinese");
+    if (chineseTime > 0 && chinesePeak > 0 && chineseCpu > 0 && editorTime > 0 && editorPeak > 0 && editorCpu > 0)
+        std::printf("editor / the floor with Chinese texts: time %.3f, peak memory %.3f, processor time %.3f "
+                    "(%.0f ms)\n",
+                    editorTime / chineseTime, editorPeak / chinesePeak, editorCpu / chineseCpu, chineseCpu);
     benchmark::Shutdown();
     return 0;
 }

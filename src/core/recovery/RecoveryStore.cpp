@@ -15,6 +15,19 @@ namespace tessera {
 
 namespace {
 
+// The files in `folder` whose names end in `suffix`, exactly as the store writes it. Plain text: QDir's wildcard
+// filters compile a regular expression, and this runs at every start.
+QStringList namesEndingIn(const QString& folder, const char* suffix)
+{
+    QStringList names;
+    const QLatin1String tail(suffix);
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        if (name.endsWith(tail))
+            names << name;
+    }
+    return names;
+}
+
 constexpr int kSidecarVersion = 1;
 const char* const kLock = ".lock";
 const char* const kLayout = ".layout";
@@ -117,7 +130,7 @@ void RecoveryStore::shutdown()
 QStringList RecoveryStore::copyIds(const QString& folder)
 {
     QStringList ids;
-    for (const QString& name : QDir(folder).entryList({QStringLiteral("*") + QLatin1String(kSidecar)}, QDir::Files))
+    for (const QString& name : namesEndingIn(folder, kSidecar))
         ids << name.chopped(int(qstrlen(kSidecar)));
     return ids;
 }
@@ -160,8 +173,7 @@ void RecoveryStore::setAside(const QString& id)
 OrphanScan RecoveryStore::claimOrphans()
 {
     OrphanScan scan;
-    const QDir dir(m_folder);
-    const QStringList sidecars = dir.entryList({QStringLiteral("*") + QLatin1String(kSidecar)}, QDir::Files);
+    const QStringList sidecars = namesEndingIn(m_folder, kSidecar);
     for (const QString& name : sidecars) {
         const QString id = name.chopped(int(qstrlen(kSidecar)));
         if (id == m_id || m_claimed.count(id))
@@ -185,7 +197,7 @@ OrphanScan RecoveryStore::claimOrphans()
         scan.copies.push_back(std::move(copy));
     }
     // Locks of instances that ended without leaving a copy (a crash with nothing unsaved) are cleared away.
-    for (const QString& name : dir.entryList({QStringLiteral("*") + QLatin1String(kLock)}, QDir::Files)) {
+    for (const QString& name : namesEndingIn(m_folder, kLock)) {
         const QString id = name.chopped(int(qstrlen(kLock)));
         if (id == m_id || m_claimed.count(id) || QFile::exists(pathFor(id, kSidecar)))
             continue;
