@@ -81,6 +81,9 @@ private Q_SLOTS:
         {
             AppFixture f;
             QVERIFY(f.started);
+            // Neither dock is made before it is first shown or asked for: most starts show neither.
+            QVERIFY(f.frame().findChildren<WindowListDock*>().isEmpty());
+            QVERIFY(f.frame().findChildren<InspectorDock*>().isEmpty());
             DockController* docks = f.frame().docks();
             QVERIFY(docks->windowList()->isHidden());
             QVERIFY(docks->inspector()->isHidden());
