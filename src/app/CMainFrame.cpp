@@ -81,9 +81,10 @@ CMainFrame::CMainFrame(CTesseraDoc& document, DocumentController& controller, Pr
     m_checks = new CheckController(*this, action(ID_VIEW_CHECK_PANEL), m_document, *m_windowCommands);
     m_docks = new DockController(*this, action(ID_VIEW_WINDOW_LIST), action(ID_VIEW_INSPECTOR), m_document, m_prompts,
                                  *m_windowCommands);
+    // The zoom box goes last in the status bar, when the device view first needs it.
     m_viewOptions = new ViewOptions(
-        *m_view, [this](uint32_t id) { return action(id); }, this);
-    statusBar()->addPermanentWidget(m_viewOptions->zoomBox());
+        *m_view, [this](uint32_t id) { return action(id); }, this,
+        [this](QComboBox* box) { statusBar()->addPermanentWidget(box); });
 
     // The arrangement commands start disabled, entered in this order; undo and redo have no entry yet.
     for (uint32_t id : kArrangeCommands)

@@ -17,8 +17,10 @@
 
 namespace tessera {
 
-ViewOptions::ViewOptions(CTesseraView& view, std::function<QAction*(uint32_t)> action, QWidget* parent)
-    : QObject(parent), m_view(view), m_action(std::move(action))
+ViewOptions::ViewOptions(CTesseraView& view, std::function<QAction*(uint32_t)> action, QWidget* parent,
+                         std::function<void(QComboBox*)> placeZoomBox)
+    : QObject(parent), m_view(view), m_action(std::move(action)), m_parent(parent),
+      m_placeZoomBox(std::move(placeZoomBox))
 {
     m_aspect = PreviewPicture::aspectChoices().front();
     if (const auto settings = openSettings()) {
@@ -74,21 +76,6 @@ ViewOptions::ViewOptions(CTesseraView& view, std::function<QAction*(uint32_t)> a
         applyToView();
     });
 
-    m_zoomBox = new QComboBox(parent);
-    m_zoomBox->setObjectName(QStringLiteral("zoomBox"));
-    m_zoomBox->setEditable(true);
-    m_zoomBox->setInsertPolicy(QComboBox::NoInsert);
-    for (double step : Viewport::zoomSteps())
-        m_zoomBox->addItem(QStringLiteral("%1 %").arg(step * 100, 0, 'f', step * 100 == std::round(step * 100) ? 0 : 1),
-                           step);
-    connect(m_zoomBox, &QComboBox::activated, this, [this](int index) {
-        m_view.setZoom(m_zoomBox->itemData(index).toDouble());
-        m_view.setFocus();
-    });
-    connect(m_zoomBox->lineEdit(), &QLineEdit::returnPressed, this, [this] {
-        if (applyZoomText(m_zoomBox->currentText()))
-            m_view.setFocus();
-    });
     connect(&m_view, &CTesseraView::zoomChanged, this, &ViewOptions::showZoom);
 
     retranslate();
@@ -165,8 +152,38 @@ bool ViewOptions::applyZoomText(const QString& text)
     return zoom.has_value();
 }
 
+QComboBox* ViewOptions::zoomBox()
+{
+    if (m_zoomBox)
+        return m_zoomBox;
+    m_zoomBox = new QComboBox(m_parent);
+    m_zoomBox->hide();
+    m_zoomBox->setObjectName(QStringLiteral("zoomBox"));
+    m_zoomBox->setEditable(true);
+    m_zoomBox->setInsertPolicy(QComboBox::NoInsert);
+    for (double step : Viewport::zoomSteps())
+        m_zoomBox->addItem(QStringLiteral("%1 %").arg(step * 100, 0, 'f', step * 100 == std::round(step * 100) ? 0 : 1),
+                           step);
+    connect(m_zoomBox, &QComboBox::activated, this, [this](int index) {
+        m_view.setZoom(m_zoomBox->itemData(index).toDouble());
+        m_view.setFocus();
+    });
+    connect(m_zoomBox->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        if (applyZoomText(m_zoomBox->currentText()))
+            m_view.setFocus();
+    });
+    m_zoomBox->setToolTip(tr("设备视图的缩放比例"));
+    showZoom(m_view.viewport().zoom());
+    if (m_placeZoomBox)
+        m_placeZoomBox(m_zoomBox);
+    m_zoomBox->setVisible(m_deviceView);
+    return m_zoomBox;
+}
+
 void ViewOptions::showZoom(double zoom)
 {
+    if (!m_zoomBox)
+        return;
     m_zoomBox->setEditText(
         QStringLiteral("%1 %").arg(zoom * 100, 0, 'f', zoom * 100 == std::round(zoom * 100) ? 0 : 1));
 }
@@ -180,7 +197,8 @@ void ViewOptions::retranslate()
     for (QAction* a : m_gridGroup->actions())
         a->setStatusTip(tr("网格线之间的设备像素数"));
     m_gridOther->setText(tr("其他…"));
-    m_zoomBox->setToolTip(tr("设备视图的缩放比例"));
+    if (m_zoomBox)
+        m_zoomBox->setToolTip(tr("设备视图的缩放比例"));
 }
 
 void ViewOptions::setSnapping(bool on)
@@ -247,7 +265,10 @@ void ViewOptions::applyToView()
         a->setChecked(mine);
     }
     m_gridOther->setChecked(!listed);
-    m_zoomBox->setVisible(m_deviceView);
+    if (m_deviceView)
+        zoomBox();
+    if (m_zoomBox)
+        m_zoomBox->setVisible(m_deviceView);
     m_view.setGrid(m_grid ? m_gridSpacing : 0);
     m_view.setSnapping(m_snapping);
     m_view.setPreview(m_preview ? PreviewPicture::aspectOf(m_aspect) : std::nullopt);

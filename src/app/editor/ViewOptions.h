@@ -28,8 +28,10 @@ class ViewOptions : public QObject {
     Q_OBJECT
 public:
     // `action` gives the command actions of the options (the aspect submenu goes after the preview item's, in
-    // the menu that holds it); `parent` owns the options and the submenu.
-    ViewOptions(CTesseraView& view, std::function<QAction*(uint32_t)> action, QWidget* parent);
+    // the menu that holds it); `parent` owns the options and the submenu. `placeZoomBox` puts the zoom box where
+    // it shows (the frame's status bar) when it is made: when the device view is first on, or it is asked for.
+    ViewOptions(CTesseraView& view, std::function<QAction*(uint32_t)> action, QWidget* parent,
+                std::function<void(QComboBox*)> placeZoomBox = {});
 
     bool snapping() const { return m_snapping; }
     bool preview() const { return m_preview; }
@@ -40,8 +42,9 @@ public:
     bool grid() const { return m_grid; }
     int gridSpacing() const { return m_gridSpacing; }
     QMenu* gridMenu() const { return m_gridMenu; }
-    // The device view's zoom in percent, typeable; shown only while the device view is on. The frame places it.
-    QComboBox* zoomBox() const { return m_zoomBox; }
+    // The device view's zoom in percent, typeable; shown only while the device view is on. Made, and placed, if
+    // it was not yet.
+    QComboBox* zoomBox();
     // The spacings the grid submenu offers, in device pixels.
     static const std::vector<int>& gridSpacings();
 
@@ -74,6 +77,8 @@ private:
 
     CTesseraView& m_view;
     std::function<QAction*(uint32_t)> m_action;
+    QWidget* m_parent;
+    std::function<void(QComboBox*)> m_placeZoomBox;
     QMenu* m_aspectMenu = nullptr;
     QActionGroup* m_aspectGroup = nullptr;
     bool m_snapping = false;
