@@ -8,8 +8,50 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace tessera {
+
+namespace {
+
+// How far past its tick a number's image can reach along the ruler: the gap before it, then the widest number a
+// device position can need (a sign and ten digits), with a digit to spare.
+int labelReach(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    int digit = 0;
+    for (char c = '0'; c <= '9'; ++c)
+        digit = std::max(digit, metrics.horizontalAdvance(QLatin1Char(c)));
+    return 2 + metrics.horizontalAdvance(QLatin1Char('-')) + 11 * digit;
+}
+
+// Moves the pixels of `image` by `shift` (positive: right or down) along x or y; the pixels the move uncovers keep
+// what they had.
+void shiftPixels(QImage& image, int shift, bool alongX)
+{
+    const int distance = std::abs(shift);
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    if (alongX) {
+        const qsizetype pixel = image.depth() / 8;
+        const size_t bytes = size_t(image.width() - distance) * size_t(pixel);
+        for (int y = 0; y < image.height(); ++y) {
+            uchar* row = bits + y * stride;
+            if (shift > 0)
+                std::memmove(row + distance * pixel, row, bytes);
+            else
+                std::memmove(row, row + distance * pixel, bytes);
+        }
+    } else {
+        const size_t bytes = size_t(image.height() - distance) * size_t(stride);
+        if (shift > 0)
+            std::memmove(bits + distance * stride, bits, bytes);
+        else
+            std::memmove(bits, bits + distance * stride, bytes);
+    }
+}
+
+} // namespace
 
 void DeviceViewPainter::paint(QPainter& painter, const Viewport& viewport, const std::vector<DrawItem>& deviceList,
                               const LayoutBlock* block, const std::vector<SnapGuide>& guides) const
@@ -92,11 +134,11 @@ void DeviceViewPainter::paintGrid(QPainter& painter, const Viewport& viewport, c
         return std::max<int64_t>(step, int64_t(std::floor(v / double(step))) * step);
     };
     for (int64_t x = first(from.x()); x < kDeviceScreen.right && double(x) <= to.x(); x += step) {
-        const int wx = int(std::lround(viewport.toWidget(QPointF(double(x), 0)).x()));
+        const int wx = viewport.widgetEdgeX(double(x));
         painter.drawLine(wx, shown.top(), wx, shown.bottom());
     }
     for (int64_t y = first(from.y()); y < kDeviceScreen.bottom && double(y) <= to.y(); y += step) {
-        const int wy = int(std::lround(viewport.toWidget(QPointF(0, double(y))).y()));
+        const int wy = viewport.widgetEdgeY(double(y));
         painter.drawLine(shown.left(), wy, shown.right(), wy);
     }
 }
@@ -108,29 +150,15 @@ void DeviceViewPainter::paintRulers(QPainter& painter, const Viewport& viewport)
     if (width <= 0 || height <= 0)
         return;
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const RulerKey key{viewport.zoom(),      viewport.toWidget(QPointF(0, 0)),
-                       QSize(width, height), m_rulerBack.rgb(),
-                       m_rulerInk.rgb(),     ratio};
-    if (!(key == m_rulerKey) || m_topRuler.isNull()) {
-        if (key.back != m_rulerKey.back || key.ink != m_rulerKey.ink || key.pixelRatio != m_rulerKey.pixelRatio ||
-            m_turnedNumbers.size() > 1000)
-            m_turnedNumbers.clear();
-        const auto strip = [ratio](int w, int h) {
-            QImage image(QSize(w, h) * ratio, QImage::Format_RGB32);
-            image.setDevicePixelRatio(ratio);
-            return image;
-        };
-        m_topRuler = strip(width, kRulerDepth);
-        m_leftRuler = strip(kRulerDepth, height);
-        QPainter top(&m_topRuler);
-        QPainter left(&m_leftRuler);
-        top.setFont(painter.font());
-        left.setFont(painter.font());
-        drawRulers(top, left, viewport);
-        m_rulerKey = key;
-    }
-    painter.drawImage(QPoint(0, 0), m_topRuler);
-    painter.drawImage(QPoint(0, 0), m_leftRuler);
+    const RulerKey top{viewport.zoom(),   viewport.widgetEdgeX(0), width, painter.font(),
+                       m_rulerBack.rgb(), m_rulerInk.rgb(),        ratio};
+    RulerKey left = top;
+    left.origin = viewport.widgetEdgeY(0);
+    left.length = height;
+    updateRuler(Ruler::Top, top, viewport);
+    updateRuler(Ruler::Left, left, viewport);
+    painter.drawImage(QPoint(0, 0), m_topRuler.image);
+    painter.drawImage(QPoint(0, 0), m_leftRuler.image);
     // The pointer's place on both rulers.
     if (QRect(0, 0, width, height).contains(m_pointer)) {
         painter.save();
@@ -142,13 +170,59 @@ void DeviceViewPainter::paintRulers(QPainter& painter, const Viewport& viewport)
     }
 }
 
-const QImage& DeviceViewPainter::turnedNumber(int64_t value, const QFont& font, qreal ratio) const
+void DeviceViewPainter::updateRuler(Ruler which, const RulerKey& key, const Viewport& viewport) const
 {
-    const auto found = m_turnedNumbers.constFind(value);
-    if (found != m_turnedNumbers.constEnd())
+    KeptRuler& kept = which == Ruler::Top ? m_topRuler : m_leftRuler;
+    if (!kept.image.isNull() && kept.key == key)
+        return;
+    if (key.font != kept.key.font || key.back != kept.key.back || key.ink != kept.key.ink ||
+        key.pixelRatio != kept.key.pixelRatio || kept.numbers.size() > 1000)
+        kept.numbers.clear();
+    RulerKey moved = kept.key;
+    moved.origin = key.origin;
+    const int64_t shift = int64_t(key.origin) - kept.key.origin;
+    // At a fractional pixel ratio a widget pixel is no whole number of image pixels: there is nothing to move by.
+    const bool movable = !kept.image.isNull() && moved == key && key.pixelRatio == std::floor(key.pixelRatio) &&
+        std::abs(shift) < key.length;
+    if (movable) {
+        shiftPixels(kept.image, int(shift * int64_t(key.pixelRatio)), which == Ruler::Top);
+    } else {
+        const QSize size = which == Ruler::Top ? QSize(key.length, kRulerDepth) : QSize(kRulerDepth, key.length);
+        kept.image = QImage(size * key.pixelRatio, QImage::Format_RGB32);
+        kept.image.setDevicePixelRatio(key.pixelRatio);
+    }
+    kept.key = key;
+
+    QPainter p(&kept.image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QFont font = key.font;
+    font.setPixelSize(9);
+    p.setFont(font);
+    p.setPen(m_rulerInk);
+    if (!movable) {
+        drawRulerSpan(p, which, viewport, 0, key.length);
+        return;
+    }
+    // Drawn again: the strip the move exposed, the corner square at the ruler's start and the place the move took
+    // the old corner to.
+    const int distance = int(shift);
+    const int corner = std::min(kRulerDepth, key.length);
+    if (distance > 0) {
+        drawRulerSpan(p, which, viewport, 0, std::min(distance + kRulerDepth, key.length));
+    } else if (key.length + distance <= corner) {
+        drawRulerSpan(p, which, viewport, 0, key.length);
+    } else {
+        drawRulerSpan(p, which, viewport, 0, corner);
+        drawRulerSpan(p, which, viewport, key.length + distance, key.length);
+    }
+}
+
+const QImage& DeviceViewPainter::rulerNumber(Ruler which, int64_t value, const QFont& font, qreal ratio) const
+{
+    QHash<int64_t, QImage>& numbers = which == Ruler::Top ? m_topRuler.numbers : m_leftRuler.numbers;
+    const auto found = numbers.constFind(value);
+    if (found != numbers.constEnd())
         return *found;
-    // Drawn flat, then turned a quarter clockwise: it reads downwards, the tops of its digits towards the
-    // ruler's inner edge.
     const QString text = QString::number(value);
     const QFontMetrics metrics(font);
     QImage flat(QSize(metrics.horizontalAdvance(text) + 1, kRulerDepth - 9) * ratio, QImage::Format_RGB32);
@@ -160,54 +234,61 @@ const QImage& DeviceViewPainter::turnedNumber(int64_t value, const QFont& font, 
         p.setPen(m_rulerInk);
         p.drawText(0, 9, text);
     }
+    if (which == Ruler::Top)
+        return *numbers.insert(value, std::move(flat));
+    // Turned a quarter clockwise: it reads downwards, the tops of its digits towards the ruler's inner edge.
     QImage turned = flat.transformed(QTransform().rotate(90));
     turned.setDevicePixelRatio(ratio);
-    return *m_turnedNumbers.insert(value, std::move(turned));
+    return *numbers.insert(value, std::move(turned));
 }
 
-void DeviceViewPainter::drawRulers(QPainter& top, QPainter& left, const Viewport& viewport) const
+void DeviceViewPainter::drawRulerSpan(QPainter& painter, Ruler which, const Viewport& viewport, int from, int to) const
 {
-    const int width = viewport.widgetWidth();
-    const int height = viewport.widgetHeight();
-    for (QPainter* p : {&top, &left}) {
-        p->setRenderHint(QPainter::Antialiasing, false);
-        p->fillRect(QRect(0, 0, width, height), m_rulerBack);
-        QFont font = p->font();
-        font.setPixelSize(9);
-        p->setFont(font);
-        p->setPen(m_rulerInk);
-    }
+    const bool top = which == Ruler::Top;
+    const int length = top ? viewport.widgetWidth() : viewport.widgetHeight();
+    const QRect span = top ? QRect(from, 0, to - from, kRulerDepth) : QRect(0, from, kRulerDepth, to - from);
+    painter.setClipRect(span);
+    painter.fillRect(span, m_rulerBack);
+
     const int32_t step = rulerStep(viewport.zoom(), 50);
     // Minor ticks at a tenth or a fifth of the labelled step where they are far enough apart.
     const int32_t minor = step % 10 == 0 ? step / 10 : step % 5 == 0 ? step / 5 : step;
     const int32_t tick = double(minor) * viewport.zoom() >= 4 ? minor : step;
-
-    const QPointF from = viewport.toDevice(QPointF(kRulerDepth, kRulerDepth));
-    const QPointF to = viewport.toDevice(QPointF(width, height));
-    // The ticks go in one batch per ruler.
+    const auto device = [&viewport, top](int widget) {
+        return top ? viewport.toDevice(QPointF(widget, 0)).x() : viewport.toDevice(QPointF(0, widget)).y();
+    };
+    // A number is drawn after its tick, so the ticks start far enough before the span for every number that
+    // reaches into it; they run a pixel past its end.
+    const double first = device(from - labelReach(painter.font()));
+    const double last = device(to + 1);
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    // The ticks go in one batch.
     std::vector<QLine> ticks;
-    for (int64_t x = int64_t(std::floor(from.x() / tick)) * tick; double(x) <= to.x(); x += tick) {
-        const int wx = int(std::lround(viewport.toWidget(QPointF(double(x), 0)).x()));
-        const bool major = x % step == 0;
-        ticks.emplace_back(wx, major ? 0 : kRulerDepth - 4, wx, kRulerDepth - 1);
-        if (major)
-            top.drawText(wx + 2, 9, QString::number(x));
+    for (int64_t v = int64_t(std::floor(first / tick)) * tick; double(v) <= last; v += tick) {
+        const bool major = v % step == 0;
+        const int inner = kRulerDepth - 1;
+        const int outer = major ? 0 : kRulerDepth - 4;
+        if (top) {
+            const int x = viewport.widgetEdgeX(double(v));
+            ticks.emplace_back(x, outer, x, inner);
+            if (major)
+                painter.drawImage(QPoint(x + 2, 0), rulerNumber(which, v, painter.font(), ratio));
+        } else {
+            const int y = viewport.widgetEdgeY(double(v));
+            ticks.emplace_back(outer, y, inner, y);
+            if (major)
+                painter.drawImage(QPoint(0, y + 2), rulerNumber(which, v, painter.font(), ratio));
+        }
     }
-    top.drawLines(ticks.data(), int(ticks.size()));
-    ticks.clear();
-    for (int64_t y = int64_t(std::floor(from.y() / tick)) * tick; double(y) <= to.y(); y += tick) {
-        const int wy = int(std::lround(viewport.toWidget(QPointF(0, double(y))).y()));
-        const bool major = y % step == 0;
-        ticks.emplace_back(major ? 0 : kRulerDepth - 4, wy, kRulerDepth - 1, wy);
-        if (major)
-            left.drawImage(QPoint(0, wy + 2), turnedNumber(y, left.font(), left.device()->devicePixelRatioF()));
-    }
-    left.drawLines(ticks.data(), int(ticks.size()));
-    // The corner where they meet, and their inner edges.
-    for (QPainter* p : {&top, &left}) {
-        p->fillRect(QRect(0, 0, kRulerDepth, kRulerDepth), m_rulerBack);
-        p->drawLine(0, kRulerDepth - 1, width, kRulerDepth - 1);
-        p->drawLine(kRulerDepth - 1, 0, kRulerDepth - 1, height);
+    painter.drawLines(ticks.data(), int(ticks.size()));
+    // The corner where the rulers meet, the ruler's inner edge and the corner's edge across it.
+    painter.fillRect(QRect(0, 0, kRulerDepth, kRulerDepth), m_rulerBack);
+    if (top) {
+        painter.drawLine(0, kRulerDepth - 1, length, kRulerDepth - 1);
+        painter.drawLine(kRulerDepth - 1, 0, kRulerDepth - 1, kRulerDepth);
+    } else {
+        painter.drawLine(kRulerDepth - 1, 0, kRulerDepth - 1, length);
+        painter.drawLine(0, kRulerDepth - 1, kRulerDepth, kRulerDepth - 1);
     }
 }
 

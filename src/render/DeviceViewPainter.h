@@ -7,6 +7,7 @@
 #include "core/layout/LayoutBlock.h"
 
 #include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QImage>
 #include <QPoint>
@@ -26,7 +27,8 @@ class PreviewPicture;
 // it, the room around it (dimmed and hatched: the device does not show it) with the screen's edge as a line, an
 // optional grid under the windows, the snap guides of a drag and rulers in device pixels along the top and left
 // edges. Labels, pens and handles keep their size on screen; a label goes to the middle of the part of its window
-// that the widget shows. Kept from one paint to the next, it draws the rulers again only when they change.
+// that the widget shows. Kept from one paint to the next, it draws the rulers again only when they change, and on
+// a pan only the strip the pan uncovers.
 class DeviceViewPainter {
 public:
     // The rulers' depth along the top and left edges, in widget pixels.
@@ -56,11 +58,40 @@ public:
                const LayoutBlock* block, const std::vector<SnapGuide>& guides = {}) const;
 
 private:
+    // The two rulers: along the top edge (it measures x) and down the left one (y).
+    enum class Ruler { Top, Left };
+    // What a ruler's image was drawn for. It depends on nothing across the ruler: a horizontal pan leaves the left
+    // ruler as it is, a vertical one the top ruler.
+    struct RulerKey {
+        double zoom = 0;
+        int32_t origin = 0; // the widget position of device 0 along the ruler, in whole pixels
+        int32_t length = 0; // the widget's width (top) or height (left)
+        QFont font;         // the widget's: the ruler's own is made from it
+        QRgb back = 0;
+        QRgb ink = 0;
+        qreal pixelRatio = 0;
+        bool operator==(const RulerKey&) const = default;
+    };
+    struct KeptRuler {
+        RulerKey key;
+        QImage image;
+        // The ruler's numbers as images, for its key's font, colours and pixel ratio: laying out text is slow, and
+        // the same numbers come back as the view pans.
+        QHash<int64_t, QImage> numbers;
+    };
+
     void paintGrid(QPainter& painter, const Viewport& viewport, const QRect& screen) const;
     void paintRulers(QPainter& painter, const Viewport& viewport) const;
-    // The rulers' ticks and numbers, drawn into `top` and `left` (the strips along those edges).
-    void drawRulers(QPainter& top, QPainter& left, const Viewport& viewport) const;
-    const QImage& turnedNumber(int64_t value, const QFont& font, qreal ratio) const;
+    // Brings the kept image of `which` up to `key`: as it is when nothing changed; moved along the ruler with
+    // only the strips the move disturbed drawn again when only the origin changed, by whole image pixels and by
+    // less than the ruler's length; otherwise drawn afresh.
+    void updateRuler(Ruler which, const RulerKey& key, const Viewport& viewport) const;
+    // Draws the part [from, to) along the ruler (widget pixels) and nothing else. What it draws at a place
+    // depends only on the place's device position, except for the fixed corner at the ruler's start: a moved
+    // image with its exposed strip and the corner drawn again is the image drawn afresh, pixel for pixel.
+    void drawRulerSpan(QPainter& painter, Ruler which, const Viewport& viewport, int from, int to) const;
+    // `value` on the ruler's background, flat for the top ruler and turned to run down the left one.
+    const QImage& rulerNumber(Ruler which, int64_t value, const QFont& font, qreal ratio) const;
 
     int m_labelPixelSize;
     const PreviewPicture* m_preview = nullptr;
@@ -69,23 +100,9 @@ private:
     QColor m_rulerBack{Qt::white};
     QColor m_rulerInk{Qt::black};
     QPoint m_pointer{-1, -1};
-    // The rulers change only with the zoom, the pan, the size and the colours: kept between paints, with what
-    // they were drawn for.
-    struct RulerKey {
-        double zoom = 0;
-        QPointF origin;
-        QSize size;
-        QRgb back = 0;
-        QRgb ink = 0;
-        qreal pixelRatio = 0;
-        bool operator==(const RulerKey&) const = default;
-    };
-    mutable RulerKey m_rulerKey;
-    mutable QImage m_topRuler;
-    mutable QImage m_leftRuler;
-    // The left ruler's numbers, turned to run down it: turned text is slow to draw, the same numbers come back as
-    // the view pans. Cleared with a new look of the rulers.
-    mutable QHash<int64_t, QImage> m_turnedNumbers;
+    // Kept between paints: the rulers change only with the zoom, the pan, the size and the colours.
+    mutable KeptRuler m_topRuler;
+    mutable KeptRuler m_leftRuler;
 };
 
 } // namespace tessera

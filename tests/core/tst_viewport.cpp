@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <vector>
 
 using namespace tessera;
 
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void zoomKeepsThePointUnderTheAnchor();
     void zoomStepsRunFromEighthToEightfold();
     void panAndScrollStayInTheScene();
+    void panMovesEveryEdgeByThePan_data();
+    void panMovesEveryEdgeByThePan();
     void theMarginShowsWindowsOffTheScreen();
     void sceneGrowsToTakeInFarWindows();
     void fittedViewFollowsTheWidgetSize();
@@ -193,6 +196,49 @@ void TestViewport::panAndScrollStayInTheScene()
     QCOMPARE(v.scrollRangeX(), 0);
     v.pan(100, 0);
     QCOMPARE(v.scrollX(), 0);
+}
+
+void TestViewport::panMovesEveryEdgeByThePan_data()
+{
+    QTest::addColumn<double>("zoom");
+
+    QTest::newRow("12.5 %") << 0.125;
+    QTest::newRow("33 % step") << 1.0 / 3;
+    QTest::newRow("66 % step") << 2.0 / 3;
+    QTest::newRow("typed 33.3 %") << 0.333;
+    QTest::newRow("typed 762.9 %") << 7.629;
+}
+
+// The picture slides by whole pixels: every edge moves by exactly the pan, so no window changes its size on the
+// way and a picture kept from before the pan, moved by it, matches one drawn afresh.
+void TestViewport::panMovesEveryEdgeByThePan()
+{
+    QFETCH(double, zoom);
+    Viewport v = viewportOf(1000, 600);
+    v.setContent(PixelRect{-20000, -20000, 20000, 20000}); // room to pan without meeting the scene's ends
+    v.setZoom(zoom, QPointF(500, 300));
+    for (const QPoint pan : {QPoint(1, -1), QPoint(-37, 5), QPoint(250, -3), QPoint(-999, 77)}) {
+        const QPointF originBefore = v.toWidget(QPointF(0, 0));
+        std::vector<PixelRect> before;
+        for (int32_t d = -20000; d < 20000; ++d)
+            before.push_back(v.toWidget(PixelRect{d, d, d + 1, d + 1}));
+        v.pan(pan.x(), pan.y());
+        const QPointF moved = v.toWidget(QPointF(0, 0)) - originBefore;
+        QCOMPARE(moved, QPointF(pan)); // well inside the scene: the whole pan is taken
+        for (int32_t d = -20000; d < 20000; ++d) {
+            const PixelRect& b = before[size_t(d + 20000)];
+            const PixelRect expected{b.left + pan.x(), b.top + pan.y(), b.right + pan.x(), b.bottom + pan.y()};
+            const PixelRect after = v.toWidget(PixelRect{d, d, d + 1, d + 1});
+            if (!(after == expected))
+                QFAIL(qPrintable(QStringLiteral("the edges at device %1 and %2 went from %3, %4 to %5, %6")
+                                     .arg(d)
+                                     .arg(d + 1)
+                                     .arg(b.left)
+                                     .arg(b.right)
+                                     .arg(after.left)
+                                     .arg(after.right)));
+        }
+    }
 }
 
 void TestViewport::theMarginShowsWindowsOffTheScreen()

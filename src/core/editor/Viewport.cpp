@@ -193,8 +193,18 @@ QPointF Viewport::toWidget(QPointF device) const
 
 PixelRect Viewport::toWidget(const PixelRect& device) const
 {
-    return {nearestInt(m_originX + device.left * m_zoom), nearestInt(m_originY + device.top * m_zoom),
-            nearestInt(m_originX + device.right * m_zoom), nearestInt(m_originY + device.bottom * m_zoom)};
+    return {widgetEdgeX(device.left), widgetEdgeY(device.top), widgetEdgeX(device.right), widgetEdgeY(device.bottom)};
+}
+
+// Both terms are whole numbers far below 2^53: their sum is exact.
+int32_t Viewport::widgetEdgeX(double deviceX) const
+{
+    return nearestInt(m_originX + std::floor(deviceX * m_zoom + 0.5));
+}
+
+int32_t Viewport::widgetEdgeY(double deviceY) const
+{
+    return nearestInt(m_originY + std::floor(deviceY * m_zoom + 0.5));
 }
 
 QPointF Viewport::toDevice(QPointF widget) const

@@ -70,8 +70,14 @@ public:
 
     // Device → widget.
     QPointF toWidget(QPointF device) const;
-    // Edges are rounded one by one, so adjacent device rectangles stay adjacent in the widget.
+    // Edges are rounded one by one (widgetEdgeX/Y), so adjacent device rectangles stay adjacent in the widget.
     PixelRect toWidget(const PixelRect& device) const;
+    // The widget column (row) where the edge at device x (y) lies; rectangle edges, ruler ticks and grid lines
+    // all go there. The scaled position is rounded half up, then the whole-pixel origin added, so that a pan moves
+    // every edge by exactly the pan. (Rounding half away from zero would not, at negative halves; nor would
+    // rounding the sum, which far from the origin loses the scaled position's last bits.)
+    int32_t widgetEdgeX(double deviceX) const;
+    int32_t widgetEdgeY(double deviceY) const;
     // Widget → device, as exact values.
     QPointF toDevice(QPointF widget) const;
     // The device pixel under a widget pixel's centre.

@@ -1,0 +1,132 @@
+// The device view's painter keeps its rulers between paints and, on a pan, moves them and draws again only what
+// the pan disturbed: whatever it kept, it paints what a painter meeting the view for the first time paints.
+#include "core/editor/Geometry.h"
+#include "core/editor/HitCache.h"
+#include "core/editor/Viewport.h"
+#include "core/layout/LayoutBlock.h"
+#include "render/DeviceViewPainter.h"
+
+#include <QImage>
+#include <QList>
+#include <QPainter>
+#include <QPoint>
+#include <QTest>
+
+using namespace tessera;
+
+namespace {
+
+void setAbsolute(WindowRecordView r, int x, int y, int w, int h)
+{
+    r.setAspectMode(6);
+    const int v[] = {x, y, w, h};
+    for (int a = 0; a < 4; ++a) {
+        r.entry(Axis(a)).setMode(0);
+        r.entry(Axis(a)).setPixels(v[a]);
+    }
+}
+
+// Windows on the screen and two far off it, which make the scene large enough to pan even at 12.5 %.
+LayoutBlock spreadLayout()
+{
+    LayoutBlock b;
+    b.setCount(4);
+    setAbsolute(b.record(0), 100, 80, 640, 360);
+    setAbsolute(b.record(1), 900, 500, 700, 400);
+    setAbsolute(b.record(2), -6000, -4000, 300, 200);
+    setAbsolute(b.record(3), 8000, 5000, 300, 200);
+    return b;
+}
+
+constexpr int kWidth = 480;
+constexpr int kHeight = 320;
+
+QImage paintView(const DeviceViewPainter& painter, const Viewport& viewport, const LayoutBlock& block, qreal ratio)
+{
+    QImage image(QSize(kWidth, kHeight) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    QPainter p(&image);
+    painter.paint(p, viewport, buildDrawList(block, kDeviceScreen), &block);
+    return image;
+}
+
+DeviceViewPainter makePainter()
+{
+    DeviceViewPainter painter(12);
+    painter.setGrid(50);
+    return painter;
+}
+
+} // namespace
+
+class TestDeviceViewPainter : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void keptPainterPaintsWhatAFreshOneDoes_data();
+    void keptPainterPaintsWhatAFreshOneDoes();
+};
+
+void TestDeviceViewPainter::keptPainterPaintsWhatAFreshOneDoes_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QList<QPoint>>("pans"); // positive: the picture moves right or down
+
+    const QList<std::pair<const char*, QList<QPoint>>> sequences{
+        {"right", {{40, 0}, {40, 0}, {40, 0}}},
+        {"left", {{-40, 0}, {-40, 0}, {-40, 0}}},
+        {"down", {{0, 40}, {0, 40}, {0, 40}}},
+        {"up", {{0, -40}, {0, -40}, {0, -40}}},
+        {"diagonal", {{23, -17}, {-9, 31}, {-40, -40}}},
+        // About the corner's size, where the moved corner and the exposed strip meet or overlap.
+        {"steps about the corner's size", {{1, 0}, {-1, 1}, {17, -17}, {-18, 18}, {19, 0}, {0, -19}}},
+        // A pixel short of the whole ruler, the whole ruler, and past it.
+        {"as far as the widget and beyond",
+         {{kWidth - 1, 0}, {-kWidth, 0}, {0, kHeight - 1}, {0, -kHeight}, {700, -500}}},
+        // The viewport holds the picture at the scene's ends: the steps are cut short or come to nothing.
+        {"into the scene's ends", {{100000, 100000}, {-7, -5}, {30, 20}, {-100000, -100000}, {3, 2}}},
+    };
+    const QList<std::pair<const char*, double>> zooms{
+        {"12.5 %", 0.125}, {"33 %", 1.0 / 3}, {"100 %", 1.0}, {"typed 762.9 %", 7.629}, {"800 %", 8.0}};
+    for (const auto& [zoomName, zoom] : zooms)
+        for (const auto& [panName, pans] : sequences)
+            QTest::addRow("%s, %s", zoomName, panName) << zoom << qreal(1) << pans;
+    // On a high-density screen the rulers' images have two pixels to the widget pixel; at a fractional ratio a
+    // widget pixel is no whole number of image pixels.
+    for (const auto& [zoomName, zoom] : {zooms[0], zooms[1], zooms[4]}) {
+        QTest::addRow("%s, ratio 2, diagonal", zoomName) << zoom << qreal(2) << sequences[4].second;
+        QTest::addRow("%s, ratio 2, steps about the corner's size", zoomName)
+            << zoom << qreal(2) << sequences[5].second;
+        QTest::addRow("%s, ratio 1.5, diagonal", zoomName) << zoom << qreal(1.5) << sequences[4].second;
+    }
+}
+
+void TestDeviceViewPainter::keptPainterPaintsWhatAFreshOneDoes()
+{
+    QFETCH(double, zoom);
+    QFETCH(qreal, ratio);
+    QFETCH(QList<QPoint>, pans);
+    const LayoutBlock block = spreadLayout();
+    Viewport viewport;
+    viewport.setInsets(DeviceViewPainter::kRulerDepth, DeviceViewPainter::kRulerDepth);
+    viewport.setWidgetSize(kWidth, kHeight);
+    viewport.setContent(windowsBounds(buildDrawList(block, kDeviceScreen)));
+    viewport.setZoom(zoom, viewport.toWidget(QPointF(960, 540)));
+
+    const DeviceViewPainter kept = makePainter();
+    paintView(kept, viewport, block, ratio);
+    const QPointF start = viewport.toWidget(QPointF(0, 0));
+    for (qsizetype i = 0; i < pans.size(); ++i) {
+        viewport.pan(pans[i].x(), pans[i].y());
+        const QImage moved = paintView(kept, viewport, block, ratio);
+        const QImage fresh = paintView(makePainter(), viewport, block, ratio);
+        QVERIFY2(moved == fresh, qPrintable(QStringLiteral("after pan %1 of %2").arg(i + 1).arg(pans.size())));
+    }
+    // Else the row would compare two first paints.
+    QVERIFY(viewport.toWidget(QPointF(0, 0)) != start);
+}
+
+QTEST_MAIN(TestDeviceViewPainter)
+#include "tst_deviceviewpainter.moc"
