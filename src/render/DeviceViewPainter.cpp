@@ -102,12 +102,13 @@ void DeviceViewPainter::paint(QPainter& painter, const Viewport& viewport, const
     if (!guides.empty()) {
         painter.setPen(QPen(kSnapGuideColor, 1));
         for (const SnapGuide& g : guides) {
-            // A right or bottom edge lies just past the window's last pixel: draw on that last pixel.
+            // A right or bottom edge lies just past the window's last pixel: draw on that last pixel, rounded as
+            // the windows' edges are.
             if (g.vertical) {
-                const int x = std::max(int(std::floor(viewport.toWidget(QPointF(g.position, 0)).x())) - 1, 0);
+                const int x = std::max(viewport.widgetEdgeX(g.position) - 1, 0);
                 painter.drawLine(x, 0, x, widget.height());
             } else {
-                const int y = std::max(int(std::floor(viewport.toWidget(QPointF(0, g.position)).y())) - 1, 0);
+                const int y = std::max(viewport.widgetEdgeY(g.position) - 1, 0);
                 painter.drawLine(0, y, widget.width(), y);
             }
         }

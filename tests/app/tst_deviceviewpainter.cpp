@@ -66,6 +66,8 @@ class TestDeviceViewPainter : public QObject {
 private Q_SLOTS:
     void keptPainterPaintsWhatAFreshOneDoes_data();
     void keptPainterPaintsWhatAFreshOneDoes();
+    void guideOnTheWindowsLastPixel_data();
+    void guideOnTheWindowsLastPixel();
 };
 
 void TestDeviceViewPainter::keptPainterPaintsWhatAFreshOneDoes_data()
@@ -126,6 +128,50 @@ void TestDeviceViewPainter::keptPainterPaintsWhatAFreshOneDoes()
     }
     // Else the row would compare two first paints.
     QVERIFY(viewport.toWidget(QPointF(0, 0)) != start);
+}
+
+void TestDeviceViewPainter::guideOnTheWindowsLastPixel_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("2/3") << 2.0 / 3.0;
+    QTest::newRow("12.5 %") << 0.125;
+    QTest::newRow("33.3 %") << 1.0 / 3.0;
+    QTest::newRow("150 %") << 1.5;
+    QTest::newRow("762.9 %") << 7.629;
+}
+
+void TestDeviceViewPainter::guideOnTheWindowsLastPixel()
+{
+    // A drag that snaps window 2's right and bottom edges shows guides on the window's last column and row, at
+    // any zoom.
+    QFETCH(double, zoom);
+    const LayoutBlock block = spreadLayout();
+    const std::vector<DrawItem> list = buildDrawList(block, kDeviceScreen);
+    Viewport viewport;
+    viewport.setInsets(DeviceViewPainter::kRulerDepth, DeviceViewPainter::kRulerDepth);
+    viewport.setWidgetSize(kWidth, kHeight);
+    viewport.setContent(windowsBounds(list));
+    const PixelRect window = list[1].rect;
+    viewport.setZoom(zoom, viewport.toWidget(QPointF(window.right, window.bottom)));
+    const PixelRect shown = viewport.toWidget(window);
+    QVERIFY(shown.right > DeviceViewPainter::kRulerDepth && shown.right < kWidth);
+    QVERIFY(shown.bottom > DeviceViewPainter::kRulerDepth && shown.bottom < kHeight);
+
+    const DeviceViewPainter painter = makePainter();
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QPainter p(&image);
+    painter.paint(p, viewport, list, &block, {SnapGuide{true, window.right}, SnapGuide{false, window.bottom}});
+    p.end();
+    const QRgb guide = DeviceViewPainter::kSnapGuideColor.rgb();
+    // Below the top ruler and right of the left one, away from the crossing of the two guides.
+    const int y = (std::max(shown.top, DeviceViewPainter::kRulerDepth) + shown.bottom - 1) / 2;
+    const int x = (std::max(shown.left, DeviceViewPainter::kRulerDepth) + shown.right - 1) / 2;
+    QCOMPARE(image.pixel(shown.right - 1, y), guide);
+    QVERIFY(image.pixel(shown.right - 2, y) != guide);
+    QVERIFY(image.pixel(shown.right, y) != guide);
+    QCOMPARE(image.pixel(x, shown.bottom - 1), guide);
+    QVERIFY(image.pixel(x, shown.bottom - 2) != guide);
+    QVERIFY(image.pixel(x, shown.bottom) != guide);
 }
 
 QTEST_MAIN(TestDeviceViewPainter)
