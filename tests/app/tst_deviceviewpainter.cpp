@@ -4,6 +4,7 @@
 #include "core/editor/HitCache.h"
 #include "core/editor/Viewport.h"
 #include "core/layout/LayoutBlock.h"
+#include "core/support/RectFixtures.h"
 #include "render/DeviceViewPainter.h"
 
 #include <QImage>
@@ -16,26 +17,11 @@ using namespace tessera;
 
 namespace {
 
-void setAbsolute(WindowRecordView r, int x, int y, int w, int h)
-{
-    r.setAspectMode(6);
-    const int v[] = {x, y, w, h};
-    for (int a = 0; a < 4; ++a) {
-        r.entry(Axis(a)).setMode(0);
-        r.entry(Axis(a)).setPixels(v[a]);
-    }
-}
-
 // Windows on the screen and two far off it, which make the scene large enough to pan even at 12.5 %.
 LayoutBlock spreadLayout()
 {
-    LayoutBlock b;
-    b.setCount(4);
-    setAbsolute(b.record(0), 100, 80, 640, 360);
-    setAbsolute(b.record(1), 900, 500, 700, 400);
-    setAbsolute(b.record(2), -6000, -4000, 300, 200);
-    setAbsolute(b.record(3), 8000, 5000, 300, 200);
-    return b;
+    return test::layoutOf({PixelRect{100, 80, 740, 440}, PixelRect{900, 500, 1600, 900},
+                           PixelRect{-6000, -4000, -5700, -3800}, PixelRect{8000, 5000, 8300, 5200}});
 }
 
 constexpr int kWidth = 480;
