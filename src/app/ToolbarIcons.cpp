@@ -1,7 +1,6 @@
 #include "app/ToolbarIcons.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QIconEngine>
@@ -27,25 +26,29 @@ namespace tessera {
 namespace {
 
 // The pictures drawn from the icons at build time, ":/icons/px/NAME-WxH.argb" for ":/icons/NAME.svg" (pixels of
-// a premultiplied ARGB image, W * 4 bytes a line): the sizes there are for each name, smallest first.
+// a premultiplied ARGB image, W * 4 bytes a line; the disabled look of a drawing in one ink is NAME-WxH-disabled.argb):
+// the sizes there are for each name, smallest first. The build lists them in ":/icons/px/index", a line
+// "NAME WxH..." for each name, which is read in place; listing the folder would cost a file information each.
 const std::map<QString, std::vector<QSize>>& prerenderedSizes()
 {
     static const std::map<QString, std::vector<QSize>> sizes = [] {
         std::map<QString, std::vector<QSize>> found;
-        for (const QString& file : QDir(QStringLiteral(":/icons/px")).entryList(QDir::Files, QDir::Name)) {
-            // NAME-WxH.argb; the disabled looks, NAME-WxH-disabled.argb, are asked for by name.
-            if (file.endsWith(QLatin1String("-disabled.argb")))
+        const QResource index(QStringLiteral(":/icons/px/index"));
+        const QByteArray text = index.uncompressedData();
+        for (const QByteArray& line : text.split('\n')) {
+            const qsizetype space = line.indexOf(' ');
+            if (space < 1)
                 continue;
-            const qsizetype dash = file.lastIndexOf(QLatin1Char('-'));
-            const qsizetype x = file.lastIndexOf(QLatin1Char('x'));
-            if (dash < 1 || x < dash || !file.endsWith(QLatin1String(".argb")))
-                continue;
-            bool okWidth = false;
-            bool okHeight = false;
-            const QSize size(file.mid(dash + 1, x - dash - 1).toInt(&okWidth),
-                             file.mid(x + 1, file.size() - 5 - x - 1).toInt(&okHeight));
-            if (okWidth && okHeight && !size.isEmpty())
-                found[file.left(dash)].push_back(size);
+            std::vector<QSize>& list = found[QString::fromUtf8(line.first(space))];
+            for (const QByteArray& word : line.sliced(space + 1).split(' ')) {
+                const qsizetype x = word.indexOf('x');
+                bool okWidth = false;
+                bool okHeight = false;
+                const QSize size(x > 0 ? word.first(x).toInt(&okWidth) : 0,
+                                 x > 0 ? word.sliced(x + 1).toInt(&okHeight) : 0);
+                if (okWidth && okHeight && !size.isEmpty())
+                    list.push_back(size);
+            }
         }
         for (auto& [name, list] : found)
             std::sort(list.begin(), list.end(),
