@@ -207,6 +207,11 @@ int main(int argc, char** argv)
         std::printf("editor / the floor with Chinese texts: time %.3f, peak memory %.3f, processor time %.3f "
                     "(%.0f ms)\n",
                     editorTime / chineseTime, editorPeak / chinesePeak, editorCpu / chineseCpu, chineseCpu);
+    // What the editor's language alone costs over the floor, with no code of the editor's: a share of the goal no
+    // program that shows these texts can win back.
+    if (chineseTime > 0 && chinesePeak > 0 && chineseCpu > 0 && floorTime > 0 && floorPeak > 0 && floorCpu > 0)
+        std::printf("the floor with Chinese texts / the floor: time %.3f, peak memory %.3f, processor time %.3f\n",
+                    chineseTime / floorTime, chinesePeak / floorPeak, chineseCpu / floorCpu);
     benchmark::Shutdown();
     return 0;
 }
