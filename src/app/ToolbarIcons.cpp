@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -206,11 +207,21 @@ private:
                                        .arg(size.height())
                                        .arg(faded ? QStringLiteral("-disabled") : QString()));
             const qint64 line = qint64(size.width()) * 4;
-            // Used in place: the image is read-only until it is changed, and then a copy.
             if (pixels.isValid() && pixels.compressionAlgorithm() == QResource::NoCompression &&
-                pixels.size() == line * size.height())
-                image = QImage(pixels.data(), size.width(), size.height(), qsizetype(line),
-                               QImage::Format_ARGB32_Premultiplied);
+                pixels.size() == line * size.height()) {
+                const uchar* bytes = pixels.data();
+                if (reinterpret_cast<quintptr>(bytes) % alignof(QRgb) == 0) {
+                    // Used in place: the image is read-only until it is changed, and then a copy.
+                    image = QImage(bytes, size.width(), size.height(), qsizetype(line),
+                                   QImage::Format_ARGB32_Premultiplied);
+                } else {
+                    // The resource data packs files end to end; pixels a file of another length left off their
+                    // alignment are copied rather than read as words where they lie.
+                    image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+                    for (int y = 0; y < size.height(); ++y)
+                        std::memcpy(image.scanLine(y), bytes + y * line, size_t(line));
+                }
+            }
             if (!image.isNull() && m_ink && m_ink->rgb() != qRgb(0, 0, 0)) {
                 // The picture is black ink on transparency: the ink's colour over what it covers.
                 QPainter painter(&image);
