@@ -86,10 +86,10 @@ std::optional<Shown> startUntilShown(const char* program)
     int status = 0;
     const bool ended = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     long long peak = 0;
-    long long cpu = 0;
-    if (!complete || !ended || std::sscanf(line.c_str(), "shown peak-rss-kb=%lld cpu-ms=%lld", &peak, &cpu) < 1)
+    double cpu = 0;
+    if (!complete || !ended || std::sscanf(line.c_str(), "shown peak-rss-kb=%lld cpu-ms=%lf", &peak, &cpu) < 1)
         return std::nullopt;
-    return Shown{std::chrono::duration<double>(shown - start).count(), double(peak), double(cpu)};
+    return Shown{std::chrono::duration<double>(shown - start).count(), double(peak), cpu};
 }
 
 void startProgram(benchmark::State& state, const char* program)
@@ -198,14 +198,14 @@ int main(int argc, char** argv)
                     platform.constData(), editorTime / floorTime, editorPeak / floorPeak);
     // Processor time counts only the program's own work, so it shows a change even on a busy machine.
     if (floorCpu > 0 && editorCpu > 0)
-        std::printf("processor time to the first shown window: %.3f (least repetition; %.0f ms against %.0f ms)\n",
+        std::printf("processor time to the first shown window: %.3f (least repetition; %.1f ms against %.1f ms)\n",
                     editorCpu / floorCpu, editorCpu, floorCpu);
     const double chineseTime = reporter.fastest("BM_WidgetsFloorChinese");
     const double chinesePeak = reporter.least(kPeakCounter, "BM_WidgetsFloorChinese");
     const double chineseCpu = reporter.least(kCpuCounter, "BM_WidgetsFloorChinese");
     if (chineseTime > 0 && chinesePeak > 0 && chineseCpu > 0 && editorTime > 0 && editorPeak > 0 && editorCpu > 0)
         std::printf("editor / the floor with Chinese texts: time %.3f, peak memory %.3f, processor time %.3f "
-                    "(%.0f ms)\n",
+                    "(%.1f ms)\n",
                     editorTime / chineseTime, editorPeak / chinesePeak, editorCpu / chineseCpu, chineseCpu);
     // What the editor's language alone costs over the floor, with no code of the editor's: a share of the goal no
     // program that shows these texts can win back.

@@ -46,8 +46,10 @@ bool ExitAfterShown::eventFilter(QObject* watched, QEvent* event)
     static_cast<QObject*>(watched)->event(event);
     if (!static_cast<QWindow*>(watched)->isExposed())
         return true;
-    const long long cpuMs = std::clock() == std::clock_t(-1) ? 0 : std::clock() * 1000LL / CLOCKS_PER_SEC;
-    std::printf("shown peak-rss-kb=%lld cpu-ms=%lld\n", peakResidentKb(), cpuMs);
+    // To the microsecond the clock counts in: whole milliseconds would round a 35 ms start by up to 3 %.
+    const std::clock_t used = std::clock();
+    const double cpuMs = used == std::clock_t(-1) ? 0.0 : double(used) * 1000.0 / CLOCKS_PER_SEC;
+    std::printf("shown peak-rss-kb=%lld cpu-ms=%.3f\n", peakResidentKb(), cpuMs);
     std::fflush(stdout);
     watched->removeEventFilter(this);
     // Queued: the expose may come while the window is shown, before the event loop runs. exit(), not quit(): no
