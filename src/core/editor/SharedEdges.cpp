@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -282,13 +281,11 @@ bool SharedEdgeDrag::step(int32_t x, int32_t y, const PixelRect& bounds, LayoutB
 {
     if (!m_active)
         return false;
-    const int64_t delta = m_line.vertical ? int64_t(x) - m_lastX : int64_t(y) - m_lastY;
+    // As a resize drag takes it: the movement since the previous step, computed wide and wrapped.
+    const int32_t delta = wrapInt32(m_line.vertical ? int64_t(x) - m_lastX : int64_t(y) - m_lastY);
     m_lastX = x;
     m_lastY = y;
-    return moveSharedLine(block, m_line,
-                          int32_t(std::clamp<int64_t>(delta, std::numeric_limits<int32_t>::min(),
-                                                      std::numeric_limits<int32_t>::max())),
-                          bounds) != 0;
+    return moveSharedLine(block, m_line, delta, bounds) != 0;
 }
 
 bool SharedEdgeDrag::finish() { return std::exchange(m_active, false); }
