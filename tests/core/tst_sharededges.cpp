@@ -74,6 +74,11 @@ private Q_SLOTS:
         QTest::newRow("3x3, window 3's left edge") << grid3x3() << 2 << int(EdgeSide::Left) << 1280 << column23;
         QTest::newRow("3x3, window 5's bottom edge")
             << grid3x3() << 4 << int(EdgeSide::Bottom) << 720 << std::vector<int>{B(3), B(4), B(5), T(6), T(7), T(8)};
+        std::vector<int> column34;
+        for (int row = 0; row < 6; ++row)
+            column34.insert(column34.end(), {R(row * 6 + 2), L(row * 6 + 3)});
+        QTest::newRow("6x6, window 15's right edge")
+            << deviceRects(preset(36)) << 14 << int(EdgeSide::Right) << 960 << column34;
         // Edges on the screen's border have no window on the other side.
         QTest::newRow("3x3, window 6's right edge, the screen's")
             << grid3x3() << 5 << int(EdgeSide::Right) << 1920 << std::vector<int>{R(5)};
