@@ -1,12 +1,14 @@
-// One mouse drag step of a full layout, measured against a floor taken in the same run: painting 36 plain
-// framed rectangles with labels. The figure that matters is the ratio printed at the end, not the absolute
-// times, which depend on the machine. With the editor's shell built, the same step also runs through the
+// One mouse drag step of a full layout, and one of a line twelve windows share, measured against a floor taken in
+// the same run: painting 36 plain framed rectangles with labels. The figure that matters is the ratio printed at
+// the end, not the absolute times, which depend on the machine. With the editor's shell built, the same step also runs through the
 // document with the window list and the inspector shown.
 
 #include "core/editor/HitCache.h"
 #include "core/editor/LayoutEditor.h"
 #include "core/editor/MouseDrag.h"
 #include "core/editor/Selection.h"
+#include "core/editor/SharedEdges.h"
+#include "core/editor/Viewport.h"
 #include "core/layout/Presets.h"
 #include "render/CanvasPainter.h"
 #include "render/PreviewPicture.h"
@@ -136,6 +138,41 @@ void BM_DragStepPreview(benchmark::State& state)
     runAlternatingSteps(state, d, painter);
 }
 
+// A drag of the shared line at window 15's right edge: on the 6 × 6 grid the line between columns 3 and 4, which
+// twelve windows share (six right edges, six left edges). Each step moves it one device pixel back or forth, the
+// twelve windows written, then the full repaint as in BM_DragStep.
+void BM_SharedEdgeDragStep(benchmark::State& state)
+{
+    LayoutEditor editor;
+    editor.replace(layout36());
+    editor.setCanvas(kCanvas);
+    SharedEdgeDrag drag;
+    const PixelRect start = RecordToRect(kDeviceScreen, editor.block().record(14));
+    const int32_t y = (start.top + start.bottom) / 2;
+    int32_t x = start.right;
+    if (!drag.press(editor.block(), 14, EdgeSide::Right, x, y) || drag.line().edges.size() != 12) {
+        state.SkipWithError("no line of twelve edges");
+        return;
+    }
+    const PixelRect bounds = Viewport::marginScene();
+    QImage image(kCanvas.width(), kCanvas.height(), QImage::Format_RGB32);
+    const CanvasPainter painter;
+    editor.beginGesture();
+    int direction = 1;
+    for (auto _ : state) {
+        x += direction;
+        direction = -direction;
+        if (!editor.apply(sharedEdgeDragEdit(drag, x, y, bounds)).changed)
+            state.SkipWithError("shared edge step changed nothing");
+        QPainter p(&image);
+        painter.paint(p, editor.drawList(), kCanvas, &editor.block());
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+    editor.endGesture();
+}
+
 #ifdef TESSERA_BENCH_APP
 // The editor's document with both docks shown beside it in a main window, and a drag of window 15 pressed at
 // its centre through the document's gesture.
@@ -220,6 +257,7 @@ BENCHMARK(BM_PlainRectangles)->Apply(bench::tenRepetitions);
 BENCHMARK(BM_DragStep)->Apply(bench::tenRepetitions);
 BENCHMARK(BM_DragStepSnapping)->Apply(bench::tenRepetitions);
 BENCHMARK(BM_DragStepPreview)->Apply(bench::tenRepetitions);
+BENCHMARK(BM_SharedEdgeDragStep)->Apply(bench::tenRepetitions);
 #ifdef TESSERA_BENCH_APP
 BENCHMARK(BM_DragStepWithDocks)->Apply(bench::tenRepetitions);
 BENCHMARK(BM_DragEndWithDocks)->Apply(bench::tenRepetitions);
@@ -248,6 +286,11 @@ int main(int argc, char** argv)
         std::printf("drag step, snapping on / plain rectangles: %.2f\n", snapping / floor);
     if (floor > 0 && preview > 0)
         std::printf("drag step, preview on / plain rectangles: %.2f\n", preview / floor);
+    const double shared = reporter.fastest("BM_SharedEdgeDragStep");
+    if (floor > 0 && shared > 0)
+        std::printf("shared-edge drag step (12 windows) / plain rectangles: %.2f\n", shared / floor);
+    if (step > 0 && shared > 0)
+        std::printf("shared-edge drag step / drag step: %.2f\n", shared / step);
 #ifdef TESSERA_BENCH_APP
     const double docks = reporter.fastest("BM_DragStepWithDocks");
     if (floor > 0 && docks > 0)

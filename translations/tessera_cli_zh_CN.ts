@@ -763,5 +763,49 @@ All rights reserved; the terms of use are in /usr/share/doc/tessera/copyright.
         <source>Draw the layout on a canvas of the image&apos;s size, as the editor does with its device view off: absolute values in image pixels, relative ones as fractions of the image.</source>
         <translation>把布局画在图像大小的画布上，与编辑器关闭设备视图时相同：绝对值按图像像素，相对值按图像的比例。</translation>
     </message>
+    <message>
+        <source>new: --grid must be COLUMNSxROWS with 1 to %1 of each, not &apos;%2&apos;</source>
+        <translation>new: --grid 必须是 列数x行数，各为 1 到 %1，实际为 &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>new: --gap must be a whole number of pixels, not &apos;%1&apos;</source>
+        <translation>new: --gap 必须是整数像素，实际为 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>new: --margin must be a whole number of pixels, not &apos;%1&apos;</source>
+        <translation>new: --margin 必须是整数像素，实际为 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>new: the grid&apos;s windows would be %1 x %2 pixels; each side must be at least %3 (fewer columns or rows, or a smaller gap or margin)</source>
+        <translation>new: 网格的窗口将只有 %1 x %2 像素；每边至少须为 %3（请减少列数或行数，或减小间距或边距）</translation>
+    </message>
+    <message>
+        <source>Make a grid of COLUMNS x ROWS equal windows (1 to %1 of each), as the editor&apos;s split makes it; instead of --windows, --quarter, --from-json and --template.</source>
+        <translation>生成 列数 x 行数 个等大窗口的网格（各为 1 到 %1），与编辑器的拆分相同；代替 --windows、--quarter、--from-json 和 --template。</translation>
+    </message>
+    <message>
+        <source>With --grid: pixels between neighbouring windows (default: 0).</source>
+        <translation>与 --grid 同用：相邻窗口之间的像素（默认 0）。</translation>
+    </message>
+    <message>
+        <source>With --grid: pixels left free along each edge of the screen (default: 0).</source>
+        <translation>与 --grid 同用：屏幕每条边留空的像素（默认 0）。</translation>
+    </message>
+    <message>
+        <source>With --grid: positions and sizes in pixels instead of fractions of the screen.</source>
+        <translation>与 --grid 同用：位置和大小用像素，而不用屏幕的比例。</translation>
+    </message>
+    <message>
+        <source>new: --grid does not go with --windows, --quarter, --from-json or --template</source>
+        <translation>new: --grid 不能与 --windows、--quarter、--from-json 或 --template 同用</translation>
+    </message>
+    <message>
+        <source>new: --gap, --margin and --absolute go only with --grid</source>
+        <translation>new: --gap、--margin 和 --absolute 只能与 --grid 同用</translation>
+    </message>
+    <message>
+        <source>new --grid CxR [--gap PX] [--margin PX] [--absolute] [--name TEXT] -o FILE.split  make a grid</source>
+        <translation>new --grid CxR [--gap PX] [--margin PX] [--absolute] [--name TEXT] -o FILE.split  生成网格布局</translation>
+    </message>
 </context>
 </TS>

@@ -698,6 +698,37 @@
     </message>
 </context>
 <context>
+    <name>EvenOut</name>
+    <message>
+        <source>请至少选中两个窗口。</source>
+        <translation>Select at least two windows.</translation>
+    </message>
+    <message>
+        <source>选中的窗口左右重叠，不成一行。</source>
+        <translation>The selected windows overlap side by side, so they do not form a row.</translation>
+    </message>
+    <message>
+        <source>选中的窗口上下重叠，不成一列。</source>
+        <translation>The selected windows overlap one above the other, so they do not form a column.</translation>
+    </message>
+    <message>
+        <source>选中的窗口上下错开，没有共同的像素行，不成一行。</source>
+        <translation>The selected windows share no pixel row, so they do not form a row.</translation>
+    </message>
+    <message>
+        <source>选中的窗口左右错开，没有共同的像素列，不成一列。</source>
+        <translation>The selected windows share no pixel column, so they do not form a column.</translation>
+    </message>
+    <message>
+        <source>均分后的宽度只有 %1 像素，小于 %2 像素。</source>
+        <translation>Evened out, each window would be only %1 pixels wide, less than %2 pixels.</translation>
+    </message>
+    <message>
+        <source>均分后的高度只有 %1 像素，小于 %2 像素。</source>
+        <translation>Evened out, each window would be only %1 pixels high, less than %2 pixels.</translation>
+    </message>
+</context>
+<context>
     <name>FrameNames</name>
     <message>
         <source>主工具栏</source>

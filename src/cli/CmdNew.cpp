@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 #include "cli/TemplateChoice.h"
 
+#include "core/arrange/Split.h"
 #include "core/io/IoMessages.h"
 #include "core/io/IoResult.h"
 #include "core/layout/LayoutBlock.h"
@@ -13,6 +14,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <optional>
 
 namespace tessera::cli {
 
@@ -35,6 +39,65 @@ int save(const QString& path, const LayoutBlock& block)
     if (!written.ok())
         return fail(kExitFailure, cliIoMessage(FileAction::SaveLayout, written, path));
     return kExitOk;
+}
+
+// A whole number of pixels from 0 for --gap or --margin.
+std::optional<int32_t> pixelsOption(const QString& value)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\d{1,9}$"));
+    if (!digits.match(value).hasMatch())
+        return std::nullopt;
+    return value.toInt();
+}
+
+int saveGrid(const QString& path, const QString& lines, const QString& gap, const QString& margin, bool absolute,
+             const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2})x(\\d{1,2})$"));
+    const QRegularExpressionMatch m = pattern.match(lines);
+    GridLayout layout;
+    layout.grid.columns = m.hasMatch() ? m.captured(1).toInt() : 0;
+    layout.grid.rows = m.hasMatch() ? m.captured(2).toInt() : 0;
+    if (gridLayoutProblem(layout).kind == GridLayoutProblem::Kind::Lines)
+        return fail(kExitUsage,
+                    QCoreApplication::translate("tessera-cli",
+                                                "new: --grid must be COLUMNSxROWS with 1 to %1 of each, not '%2'")
+                        .arg(kMaxSplitLines)
+                        .arg(lines));
+    const std::optional<int32_t> gapPixels = pixelsOption(gap);
+    if (!gapPixels)
+        return fail(kExitUsage,
+                    QCoreApplication::translate("tessera-cli", "new: --gap must be a whole number of pixels, not '%1'")
+                        .arg(gap));
+    const std::optional<int32_t> marginPixels = pixelsOption(margin);
+    if (!marginPixels)
+        return fail(
+            kExitUsage,
+            QCoreApplication::translate("tessera-cli", "new: --margin must be a whole number of pixels, not '%1'")
+                .arg(margin));
+    layout.grid.gap = *gapPixels;
+    layout.margin = *marginPixels;
+    layout.absolute = absolute;
+    layout.name = name;
+    // The dialog's name field counts UTF-16 units, so a character outside the basic plane counts twice.
+    if (name.size() > kMaxNameChars)
+        return fail(
+            kExitFailure,
+            QCoreApplication::translate("tessera-cli", "new: the name has %1 characters; at most %2 are allowed")
+                .arg(name.size())
+                .arg(kMaxNameChars));
+    // What is left to refuse is a cell under the minimum.
+    const GridLayoutProblem problem = gridLayoutProblem(layout);
+    LayoutBlock block;
+    if (problem.kind != GridLayoutProblem::Kind::None || !fillGridLayout(block, layout))
+        return fail(kExitFailure,
+                    QCoreApplication::translate("tessera-cli",
+                                                "new: the grid's windows would be %1 x %2 pixels; each side must be "
+                                                "at least %3 (fewer columns or rows, or a smaller gap or margin)")
+                        .arg(problem.width)
+                        .arg(problem.height)
+                        .arg(kMinWindowSize));
+    return save(path, block);
 }
 
 } // namespace
@@ -78,10 +141,39 @@ int runNew(const QStringList& args)
         QStringLiteral("NAME|FILE"));
     const QCommandLineOption force(QStringLiteral("force"),
                                    QCoreApplication::translate("tessera-cli", "Replace an existing file."));
-    parser.addOptions({windows, quarter, name, output, fromJson, fromTemplate, force});
+    const QCommandLineOption grid(
+        QStringLiteral("grid"),
+        QCoreApplication::translate("tessera-cli",
+                                    "Make a grid of COLUMNS x ROWS equal windows (1 to %1 of each), as the editor's "
+                                    "split makes it; instead of --windows, --quarter, --from-json and --template.")
+            .arg(kMaxSplitLines),
+        QStringLiteral("CxR"));
+    const QCommandLineOption gap(
+        QStringLiteral("gap"),
+        QCoreApplication::translate("tessera-cli", "With --grid: pixels between neighbouring windows (default: 0)."),
+        QStringLiteral("PX"));
+    const QCommandLineOption margin(
+        QStringLiteral("margin"),
+        QCoreApplication::translate("tessera-cli",
+                                    "With --grid: pixels left free along each edge of the screen (default: 0)."),
+        QStringLiteral("PX"));
+    const QCommandLineOption absolute(
+        QStringLiteral("absolute"),
+        QCoreApplication::translate("tessera-cli",
+                                    "With --grid: positions and sizes in pixels instead of fractions of the screen."));
+    parser.addOptions({windows, quarter, name, output, fromJson, fromTemplate, force, grid, gap, margin, absolute});
     if (auto done = parseCommandLine(parser, args, 0))
         return *done;
 
+    if (parser.isSet(grid) &&
+        (parser.isSet(windows) || parser.isSet(quarter) || parser.isSet(fromJson) || parser.isSet(fromTemplate)))
+        return fail(kExitUsage,
+                    QCoreApplication::translate(
+                        "tessera-cli", "new: --grid does not go with --windows, --quarter, --from-json or --template"));
+    if (!parser.isSet(grid) && (parser.isSet(gap) || parser.isSet(margin) || parser.isSet(absolute)))
+        return fail(
+            kExitUsage,
+            QCoreApplication::translate("tessera-cli", "new: --gap, --margin and --absolute go only with --grid"));
     if (parser.isSet(fromJson) && (parser.isSet(windows) || parser.isSet(quarter) || parser.isSet(name)))
         return fail(kExitUsage,
                     QCoreApplication::translate("tessera-cli",
@@ -90,7 +182,7 @@ int runNew(const QStringList& args)
         return fail(kExitUsage,
                     QCoreApplication::translate(
                         "tessera-cli", "new: --template does not go with --windows, --quarter or --from-json"));
-    if (!parser.isSet(windows) && !parser.isSet(fromJson) && !parser.isSet(fromTemplate))
+    if (!parser.isSet(windows) && !parser.isSet(fromJson) && !parser.isSet(fromTemplate) && !parser.isSet(grid))
         return fail(kExitUsage,
                     QCoreApplication::translate("tessera-cli", "new: --windows is required (1 to 36, or pip)"));
     if (!parser.isSet(output))
@@ -128,6 +220,11 @@ int runNew(const QStringList& args)
             return *failed;
         return save(path, TemplateStore::newLayoutFrom(source, layoutName));
     }
+
+    if (parser.isSet(grid))
+        return saveGrid(path, parser.value(grid), parser.isSet(gap) ? parser.value(gap) : QStringLiteral("0"),
+                        parser.isSet(margin) ? parser.value(margin) : QStringLiteral("0"), parser.isSet(absolute),
+                        parser.value(name));
 
     NewLayoutChoice choice;
     const QString count = parser.value(windows);

@@ -1,17 +1,22 @@
 #include "core/arrange/DeviceAlign.h"
 #include "core/arrange/Edits.h"
+#include "core/arrange/EvenOut.h"
 #include "core/arrange/Merge.h"
 #include "core/arrange/Split.h"
+#include "core/arrange/Swap.h"
 #include "core/arrange/WindowList.h"
 #include "core/editor/LayoutEditor.h"
 #include "core/layout/LayoutName.h"
+#include "core/layout/Presets.h"
 
 #include "support/BlockFixtures.h"
 #include "support/RectFixtures.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <climits>
+#include <utility>
 #include <vector>
 
 using namespace tessera;
@@ -81,6 +86,15 @@ private Q_SLOTS:
     void centring();
     void insertAtPoint_data();
     void insertAtPoint();
+    void gridLayoutIsTheSplitOfANewLayout_data();
+    void gridLayoutIsTheSplitOfANewLayout();
+    void gridLayoutProblems_data();
+    void gridLayoutProblems();
+    void swapExchangesPlaces_data();
+    void swapExchangesPlaces();
+    void swapRefusals();
+    void evenOut_data();
+    void evenOut();
     void eachToolIsOneUndoStep_data();
     void eachToolIsOneUndoStep();
 };
@@ -449,6 +463,8 @@ void TestLayoutTools::eachToolIsOneUndoStep_data()
     QTest::newRow("centre") << QStringLiteral("centre") << 3;
     QTest::newRow("equal gaps") << QStringLiteral("gaps") << 3;
     QTest::newRow("insert") << QStringLiteral("insert") << 4;
+    QTest::newRow("even out") << QStringLiteral("even out") << 3;
+    QTest::newRow("swap") << QStringLiteral("swap") << 3;
 }
 
 void TestLayoutTools::eachToolIsOneUndoStep()
@@ -458,7 +474,10 @@ void TestLayoutTools::eachToolIsOneUndoStep()
 
     LayoutEditor editor;
     editor.replace(layoutOf({{0, 0, 480, 270}, {500, 0, 600, 270}, {1000, 0, 1920, 270}}));
-    editor.setSelection({0, 1, 2}, 0);
+    if (tool == u"swap")
+        editor.setSelection({2, 0}, 2);
+    else
+        editor.setSelection({0, 1, 2}, 0);
     const LayoutBlock before = editor.block();
     Edit edit;
     if (tool == u"split")
@@ -469,6 +488,10 @@ void TestLayoutTools::eachToolIsOneUndoStep()
         edit = deviceAlignEdit(editor, DeviceAlignOp::VerticalCentres, true);
     else if (tool == u"gaps")
         edit = equalGapsEdit(editor, DistributeDirection::Horizontal);
+    else if (tool == u"even out")
+        edit = evenOutEdit(editor, EvenOutDirection::Widths);
+    else if (tool == u"swap")
+        edit = swapEdit(editor);
     else
         edit = insertWindowAtEdit(QPoint(100, 100));
 
@@ -477,6 +500,244 @@ void TestLayoutTools::eachToolIsOneUndoStep()
     QCOMPARE(editor.history().undoDepth(), size_t(1));
     QVERIFY(editor.undo());
     QVERIFY(editor.block() == before);
+}
+
+void TestLayoutTools::gridLayoutIsTheSplitOfANewLayout_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("gap");
+    QTest::newRow("4 x 3") << 4 << 3 << 0;
+    QTest::newRow("4 x 3, gap 8") << 4 << 3 << 8;
+    QTest::newRow("6 x 6, gap 5") << 6 << 6 << 5;
+    QTest::newRow("1 x 2") << 1 << 2 << 0;
+}
+
+void TestLayoutTools::gridLayoutIsTheSplitOfANewLayout()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(int, gap);
+    const SplitGrid grid{columns, rows, gap};
+    const QString name = QStringLiteral("大厅");
+
+    // Without a margin: byte for byte the editor's split of a new layout's one window.
+    LayoutBlock split;
+    fillNewLayout(split, {name, 1, true});
+    QVERIFY(!splitWindow(split, 0, grid).empty());
+    LayoutBlock made = patternedBlock();
+    QVERIFY(fillGridLayout(made, {grid, 0, false, name}));
+    QVERIFY(made == split);
+
+    // With a margin the cells are those of the screen less the margin; relative or, asked, absolute.
+    const std::vector<PixelRect> cells = splitCells({30, 30, 1890, 1050}, grid);
+    for (bool absolute : {false, true}) {
+        LayoutBlock b;
+        QVERIFY(fillGridLayout(b, {grid, 30, absolute, name}));
+        QCOMPARE(readLayoutName(b), name);
+        QCOMPARE(b.count(), columns * rows);
+        for (int i = 0; i < b.count(); ++i) {
+            QCOMPARE(deviceRect(b, i), cells[size_t(i)]);
+            const ConstWindowRecordView r = b.record(i);
+            QCOMPARE(r.zOrder(), uint8_t(0));
+            QCOMPARE(r.aspectMode(), kAspectNotSet);
+            for (Axis a : {Axis::X, Axis::Y, Axis::W, Axis::H}) {
+                QCOMPARE(r.entry(a).isRelative(), !absolute);
+                if (absolute)
+                    QCOMPARE(le::readI32(r.entry(a).bytes().data() + 12), 0);
+            }
+        }
+        if (!absolute)
+            QCOMPARE(b.record(0).entry(Axis::X).fraction(), 30.0 / 1920.0);
+        else
+            QCOMPARE(b.record(b.count() - 1).entry(Axis::W).pixels(), cells.back().width());
+    }
+}
+
+void TestLayoutTools::gridLayoutProblems_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<int>("margin");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    using Kind = GridLayoutProblem::Kind;
+    QTest::newRow("1 x 1 with a margin") << 1 << 1 << 0 << 10 << int(Kind::None) << 0 << 0;
+    QTest::newRow("7 columns") << 7 << 1 << 0 << 0 << int(Kind::Lines) << 0 << 0;
+    QTest::newRow("0 rows") << 2 << 0 << 0 << 0 << int(Kind::Lines) << 0 << 0;
+    QTest::newRow("negative gap") << 2 << 2 << -1 << 0 << int(Kind::Gap) << 0 << 0;
+    QTest::newRow("negative margin") << 2 << 2 << 0 << -1 << int(Kind::Margin) << 0 << 0;
+    // 1080 − 5 × 150 = 330 in 6 rows: 55.
+    QTest::newRow("gaps leave cells too low") << 6 << 6 << 150 << 0 << int(Kind::TooSmall) << 195 << 55;
+    QTest::newRow("the smallest that fits") << 6 << 6 << 0 << 348 << int(Kind::None) << 0 << 0;
+    QTest::newRow("one pixel more margin") << 6 << 6 << 0 << 349 << int(Kind::TooSmall) << 203 << 63;
+    QTest::newRow("a margin of more than half the screen") << 1 << 1 << 0 << 600 << int(Kind::TooSmall) << 720 << 0;
+    QTest::newRow("the largest margin") << 2 << 2 << 0 << INT_MAX << int(Kind::TooSmall) << 0 << 0;
+}
+
+void TestLayoutTools::gridLayoutProblems()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(int, gap);
+    QFETCH(int, margin);
+    QFETCH(int, kind);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const GridLayout layout{{columns, rows, gap}, margin, false, QString()};
+    const GridLayoutProblem problem = gridLayoutProblem(layout);
+    QCOMPARE(int(problem.kind), kind);
+    if (problem.kind == GridLayoutProblem::Kind::TooSmall) {
+        QCOMPARE(problem.width, width);
+        QCOMPARE(problem.height, height);
+    }
+    LayoutBlock b = patternedBlock();
+    const LayoutBlock before = b;
+    QCOMPARE(fillGridLayout(b, layout), kind == int(GridLayoutProblem::Kind::None));
+    if (kind != int(GridLayoutProblem::Kind::None))
+        QVERIFY(b == before);
+    else
+        QCOMPARE(b.count(), columns * rows);
+}
+
+void TestLayoutTools::swapExchangesPlaces_data()
+{
+    QTest::addColumn<int>("cornerA");
+    QTest::addColumn<bool>("relativeA");
+    QTest::addColumn<int>("cornerB");
+    QTest::addColumn<bool>("relativeB");
+    QTest::newRow("absolute and relative") << int(TL) << false << int(BR) << true;
+    QTest::newRow("both relative, corners apart") << int(TR) << true << int(BL) << true;
+    QTest::newRow("both absolute, one corner") << int(TL) << false << int(TL) << false;
+}
+
+void TestLayoutTools::swapExchangesPlaces()
+{
+    QFETCH(int, cornerA);
+    QFETCH(bool, relativeA);
+    QFETCH(int, cornerB);
+    QFETCH(bool, relativeB);
+    LayoutBlock b = patternedBlock();
+    b.setCount(3);
+    const PixelRect ra{100, 50, 700, 450}, rb{1000, 600, 1900, 1000};
+    placeWindow(b.record(0), ra, uint8_t(cornerA), relativeA, !relativeA, 7);
+    placeWindow(b.record(2), rb, uint8_t(cornerB), relativeB, relativeB, 200);
+    b.record(2).setAspectMode(uint8_t(AspectMode::FillWidth));
+    b.record(2).setCropType(uint8_t(CropType::Region));
+    b.record(2).entry(Axis::W).setCropMode(0);
+    b.record(2).entry(Axis::W).setCropPixels(33);
+    const LayoutBlock before = b;
+
+    QVERIFY(swapWindows(b, 0, 2));
+    QCOMPARE(deviceRect(b, 0), rb);
+    QCOMPARE(deviceRect(b, 2), ra);
+    // On any canvas: the reference corner and the modes went along.
+    const PixelRect canvas{0, 0, 1001, 617};
+    QCOMPARE(RecordToRect(canvas, b.record(0)), RecordToRect(canvas, before.record(2)));
+    QCOMPARE(RecordToRect(canvas, b.record(2)), RecordToRect(canvas, before.record(0)));
+    for (auto [now, other] : {std::pair(0, 2), std::pair(2, 0)}) {
+        const ConstWindowRecordView r = b.record(now);
+        QCOMPARE(r.corner(), before.record(other).corner());
+        for (int k = 1; k < 8; ++k) // Z order, crop type, aspect, name bytes
+            QCOMPARE(r.bytes()[size_t(k)], before.record(now).bytes()[size_t(k)]);
+        for (Axis a : {Axis::X, Axis::Y, Axis::W, Axis::H}) {
+            const auto e = r.entry(a).bytes();
+            const auto kept = before.record(now).entry(a).bytes();
+            const auto taken = before.record(other).entry(a).bytes();
+            QCOMPARE(e[0], taken[0]);
+            QVERIFY(std::equal(e.begin() + 1, e.begin() + 8, kept.begin() + 1)); // crop mode, reserved, crop value
+            QVERIFY(std::equal(e.begin() + 8, e.end(), taken.begin() + 8));
+        }
+    }
+    QVERIFY(WindowRecord(b.record(1)) == WindowRecord(before.record(1)));
+    QVERIFY(swapWindows(b, 2, 0));
+    QVERIFY(b == before);
+}
+
+void TestLayoutTools::swapRefusals()
+{
+    LayoutBlock b = layoutOf({{0, 0, 500, 500}, {0, 0, 500, 500}, {600, 0, 900, 500}});
+    const LayoutBlock before = b;
+    QVERIFY(!swapWindows(b, 1, 1));
+    QVERIFY(!swapWindows(b, 0, 3)); // beyond the count
+    QVERIFY(!swapWindows(b, -1, 0));
+    QVERIFY(!swapWindows(b, 0, 1)); // the same place: nothing to exchange
+    QVERIFY(b == before);
+
+    LayoutEditor editor;
+    editor.replace(b);
+    editor.setSelection({0, 1, 2}, 0);
+    QVERIFY(!editor.apply(swapEdit(editor)).changed);
+    QCOMPARE(editor.history().undoDepth(), size_t(0));
+}
+
+void TestLayoutTools::evenOut_data()
+{
+    QTest::addColumn<RectList>("rects");
+    QTest::addColumn<QList<int>>("selection");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<RectList>("after"); // the device rectangles afterwards; empty: refused, nothing changed
+    QTest::addColumn<QString>("refusal");
+    const int widths = int(EvenOutDirection::Widths), heights = int(EvenOutDirection::Heights);
+    QTest::newRow("flush row") << RectList{{0, 0, 500, 300}, {500, 0, 1300, 300}, {1300, 0, 1920, 300}}
+                               << QList<int>{0, 1, 2} << widths
+                               << RectList{{0, 0, 640, 300}, {640, 0, 1280, 300}, {1280, 0, 1920, 300}} << QString();
+    QTest::newRow("gaps kept, in the order along the row")
+        << RectList{{1000, 0, 1920, 270}, {0, 0, 480, 270}, {500, 0, 600, 270}} << QList<int>{2, 0, 1} << widths
+        << RectList{{1420, 0, 1920, 270}, {0, 0, 500, 270}, {520, 0, 1020, 270}} << QString();
+    // 1001 pixels in 3: 333, 334, 334.
+    QTest::newRow("the odd pixels spread")
+        << RectList{{0, 0, 300, 100}, {300, 0, 700, 100}, {700, 0, 1001, 100}} << QList<int>{0, 1, 2} << widths
+        << RectList{{0, 0, 333, 100}, {333, 0, 667, 100}, {667, 0, 1001, 100}} << QString();
+    QTest::newRow("heights differ, one pixel row in common")
+        << RectList{{0, 0, 100, 101}, {100, 100, 500, 400}} << QList<int>{0, 1} << widths
+        << RectList{{0, 0, 250, 101}, {250, 100, 500, 400}} << QString();
+    QTest::newRow("column") << RectList{{0, 0, 400, 100}, {0, 110, 400, 1080}} << QList<int>{0, 1} << heights
+                            << RectList{{0, 0, 400, 535}, {0, 545, 400, 1080}} << QString();
+    QTest::newRow("already even") << RectList{{0, 0, 100, 100}, {100, 0, 200, 100}} << QList<int>{0, 1} << widths
+                                  << RectList{{0, 0, 100, 100}, {100, 0, 200, 100}} << QString();
+    QTest::newRow("one window") << RectList{{0, 0, 100, 100}, {100, 0, 200, 100}} << QList<int>{1, 1, 5} << widths
+                                << RectList{} << QStringLiteral("请至少选中两个窗口。");
+    QTest::newRow("overlap sideways") << RectList{{0, 0, 600, 100}, {500, 0, 1000, 100}} << QList<int>{0, 1} << widths
+                                      << RectList{} << QStringLiteral("选中的窗口左右重叠，不成一行。");
+    QTest::newRow("overlap in a column") << RectList{{0, 0, 100, 600}, {0, 500, 100, 1000}} << QList<int>{0, 1}
+                                         << heights << RectList{} << QStringLiteral("选中的窗口上下重叠，不成一列。");
+    QTest::newRow("diagonal") << RectList{{0, 0, 640, 360}, {640, 360, 1280, 720}} << QList<int>{0, 1} << widths
+                              << RectList{} << QStringLiteral("选中的窗口上下错开，没有共同的像素行，不成一行。");
+    QTest::newRow("diagonal is no column")
+        << RectList{{0, 0, 640, 360}, {640, 400, 1280, 760}} << QList<int>{0, 1} << heights << RectList{}
+        << QStringLiteral("选中的窗口左右错开，没有共同的像素列，不成一列。");
+    QTest::newRow("too narrow afterwards") << RectList{{0, 0, 64, 100}, {64, 0, 127, 100}} << QList<int>{0, 1} << widths
+                                           << RectList{} << QStringLiteral("均分后的宽度只有 63 像素，小于 64 像素。");
+}
+
+void TestLayoutTools::evenOut()
+{
+    QFETCH(RectList, rects);
+    QFETCH(QList<int>, selection);
+    QFETCH(int, direction);
+    QFETCH(RectList, after);
+    QFETCH(QString, refusal);
+    // Every window in another corner and mode, so each writes back in its own terms.
+    LayoutBlock b;
+    b.setCount(int32_t(rects.size()));
+    for (int i = 0; i < rects.size(); ++i)
+        placeWindow(b.record(i), rects[i], uint8_t(i % 4), i % 2 == 0, i % 2 == 1);
+    const LayoutBlock before = b;
+    const std::vector<int32_t> chosen(selection.begin(), selection.end());
+    QCOMPARE(evenOutRefusal(b, chosen, EvenOutDirection(direction)), refusal);
+    const bool changed = tessera::evenOut(b, chosen, EvenOutDirection(direction));
+    if (after.isEmpty()) {
+        QVERIFY(!changed);
+        QVERIFY(b == before);
+        return;
+    }
+    QCOMPARE(changed, after != rects);
+    QCOMPARE(deviceRects(b), after);
+    for (int i = 0; i < rects.size(); ++i)
+        QCOMPARE(attributesOf(b.record(i)), attributesOf(before.record(i)));
 }
 
 QTEST_GUILESS_MAIN(TestLayoutTools)

@@ -1,6 +1,7 @@
 #include "core/arrange/Edits.h"
 
 #include "core/arrange/Merge.h"
+#include "core/arrange/Swap.h"
 #include "core/arrange/WindowList.h"
 
 #include <algorithm>
@@ -106,6 +107,35 @@ Edit insertWindowAtEdit(QPoint devicePoint)
     Edit edit;
     edit.rule = EditRule::SameLayout;
     edit.change = [devicePoint](LayoutBlock& block) { return addWindowAt(block, devicePoint).has_value(); };
+    return edit;
+}
+
+Edit swapEdit(const LayoutEditor& editor)
+{
+    Edit edit;
+    edit.rule = EditRule::Written;
+    edit.change = [&editor](LayoutBlock& block) {
+        const std::vector<int32_t>& selection = editor.selection();
+        return selection.size() == 2 && swapWindows(block, selection[0], selection[1]);
+    };
+    return edit;
+}
+
+Edit pasteSpecialEdit(const LayoutEditor& editor, const WindowRecord& source, PasteSpecialPart part)
+{
+    Edit edit;
+    edit.rule = EditRule::Written;
+    edit.change = [&editor, source, part](LayoutBlock& block) {
+        return pasteSpecial(block, editor.selection(), source, part);
+    };
+    return edit;
+}
+
+Edit evenOutEdit(const LayoutEditor& editor, EvenOutDirection direction)
+{
+    Edit edit;
+    edit.rule = EditRule::Written;
+    edit.change = [&editor, direction](LayoutBlock& block) { return evenOut(block, editor.selection(), direction); };
     return edit;
 }
 

@@ -3,6 +3,8 @@
 #include "core/arrange/Align.h"
 #include "core/arrange/DeviceAlign.h"
 #include "core/arrange/Distribute.h"
+#include "core/arrange/EvenOut.h"
+#include "core/arrange/PasteSpecial.h"
 #include "core/arrange/Split.h"
 #include "core/editor/KeyStep.h"
 #include "core/editor/LayoutEditor.h"
@@ -41,5 +43,12 @@ Edit deviceAlignEdit(const LayoutEditor& editor, DeviceAlignOp op, bool toScreen
 Edit equalGapsEdit(const LayoutEditor& editor, DistributeDirection direction);
 // A new window centred at a point of the device screen.
 Edit insertWindowAtEdit(QPoint devicePoint);
+
+// The two selected windows exchange places (swapWindows); nothing unless exactly two are selected.
+Edit swapEdit(const LayoutEditor& editor);
+// `part` of `source` onto every selected window (pasteSpecial).
+Edit pasteSpecialEdit(const LayoutEditor& editor, const WindowRecord& source, PasteSpecialPart part);
+// Equal widths or heights for the selected row or column (evenOut); nothing when evenOutRefusal refuses.
+Edit evenOutEdit(const LayoutEditor& editor, EvenOutDirection direction);
 
 } // namespace tessera

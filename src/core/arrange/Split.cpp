@@ -1,6 +1,7 @@
 #include "core/arrange/Split.h"
 
 #include "core/arrange/WindowList.h"
+#include "core/layout/Presets.h"
 #include "core/layout/RecordCodes.h"
 
 #include <QCoreApplication>
@@ -23,13 +24,17 @@ bool gridInRange(const SplitGrid& grid)
 int64_t edge(int64_t start, int64_t length, int lines, int gap, int k)
 {
     const int64_t room = length - int64_t(lines - 1) * gap;
-    // Floor division, so that a side too short for its gaps still gives ordered edges.
-    const int64_t scaled = int64_t(k) * room;
-    const int64_t share = scaled >= 0 ? scaled / lines : -((-scaled + lines - 1) / lines);
-    return start + int64_t(k) * gap + share;
+    return start + int64_t(k) * gap + evenBoundary(room, lines, k);
 }
 
 } // namespace
+
+int64_t evenBoundary(int64_t total, int64_t parts, int64_t k)
+{
+    // Floor division, so that a side too short for its gaps still gives ordered edges.
+    const int64_t scaled = k * total;
+    return scaled >= 0 ? scaled / parts : -((-scaled + parts - 1) / parts);
+}
 
 std::vector<PixelRect> splitCells(const PixelRect& rect, const SplitGrid& grid)
 {
@@ -106,6 +111,63 @@ std::vector<int32_t> splitWindow(LayoutBlock& block, int32_t window, const Split
     std::vector<int32_t> indices{window};
     indices.insert(indices.end(), added.begin(), added.end());
     return indices;
+}
+
+namespace {
+
+PixelRect gridArea(int32_t margin)
+{
+    const int64_t m = margin;
+    return {wrapInt32(kDeviceScreen.left + m), wrapInt32(kDeviceScreen.top + m), wrapInt32(kDeviceScreen.right - m),
+            wrapInt32(kDeviceScreen.bottom - m)};
+}
+
+} // namespace
+
+GridLayoutProblem gridLayoutProblem(const GridLayout& layout)
+{
+    using Kind = GridLayoutProblem::Kind;
+    const SplitGrid& grid = layout.grid;
+    if (grid.columns < 1 || grid.columns > kMaxSplitLines || grid.rows < 1 || grid.rows > kMaxSplitLines)
+        return {Kind::Lines};
+    if (grid.gap < 0)
+        return {Kind::Gap};
+    if (layout.margin < 0)
+        return {Kind::Margin};
+    // A margin of half the screen or more leaves no room: a side of no size or less counts as 0.
+    const PixelRect area = gridArea(layout.margin);
+    int32_t narrowest = 0, lowest = 0;
+    bool first = true;
+    for (const PixelRect& c : splitCells(area, grid)) {
+        narrowest = first ? c.width() : std::min(narrowest, c.width());
+        lowest = first ? c.height() : std::min(lowest, c.height());
+        first = false;
+    }
+    if (narrowest < kMinWindowSize || lowest < kMinWindowSize)
+        return {Kind::TooSmall, std::max(narrowest, 0), std::max(lowest, 0)};
+    return {};
+}
+
+bool fillGridLayout(LayoutBlock& block, const GridLayout& layout)
+{
+    if (gridLayoutProblem(layout).kind != GridLayoutProblem::Kind::None)
+        return false;
+    LayoutBlock made;
+    fillNewLayout(made, {layout.name, 1, true});
+    WindowRecordView window = made.record(0);
+    const PixelRect screen = RecordToRect(kDeviceScreen, window);
+    if (layout.absolute) {
+        for (Axis a : {Axis::X, Axis::Y, Axis::W, Axis::H}) {
+            CoordinateEntryView e = window.entry(a);
+            e.setMode(uint8_t(CoordMode::Absolute));
+            e.setFraction(0.0); // all eight value bytes zero before the pixels go in, as in a cleared block
+        }
+    }
+    RectToRecord(window, kDeviceScreen, gridArea(layout.margin), screen);
+    if (layout.grid.columns * layout.grid.rows > 1 && splitWindow(made, 0, layout.grid).empty())
+        return false;
+    block = made;
+    return true;
 }
 
 } // namespace tessera

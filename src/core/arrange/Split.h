@@ -20,6 +20,11 @@ struct SplitGrid {
 
 inline constexpr int kMaxSplitLines = 6;
 
+// Where boundary k (0..parts) falls when `total` pixels are cut into `parts` pieces as evenly as whole pixels
+// allow: floor(k × total ÷ parts). The pieces differ by one pixel at most, the larger ones spread across the run
+// (10 in 3 gives 3, 3, 4). `parts` must be positive.
+int64_t evenBoundary(int64_t total, int64_t parts, int64_t k);
+
 // The cells of `rect`, row by row, left to right. Together with the gaps they tile `rect` exactly: the pixels
 // that do not divide evenly go one each to cells spread across the row or column, so cell sizes differ by at
 // most one pixel. Empty for a grid outside 1..kMaxSplitLines or a negative gap.
@@ -35,5 +40,34 @@ QString splitRefusal(const LayoutBlock& block, int32_t window, const SplitGrid& 
 // They take the old window's index and the ones after it, so window order and stacking stay as they were. Returns
 // the new windows' indices; empty, changing nothing, when splitRefusal refuses.
 std::vector<int32_t> splitWindow(LayoutBlock& block, int32_t window, const SplitGrid& grid);
+
+// A new layout that is one grid over the screen, as splitting the one window of a new full-screen layout makes it.
+struct GridLayout {
+    SplitGrid grid;
+    int32_t margin = 0;    // device pixels left free along each edge of the screen
+    bool absolute = false; // every position and size in pixels; otherwise in fractions of the screen
+    QString name;
+};
+
+// Why a grid layout cannot be made, for the caller to put in its own words.
+struct GridLayoutProblem {
+    enum class Kind : uint8_t {
+        None,
+        Lines,    // columns or rows outside 1..kMaxSplitLines
+        Gap,      // a negative gap
+        Margin,   // a negative margin
+        TooSmall, // a cell under kMinWindowSize on a side (the smallest cell's size in width and height)
+    };
+    Kind kind = Kind::None;
+    int32_t width = 0;
+    int32_t height = 0;
+};
+GridLayoutProblem gridLayoutProblem(const GridLayout& layout);
+
+// Makes the layout: the new layout of one window (fillNewLayout), its window set to the screen less the margin
+// (with `absolute`, every entry in pixels), then split into the grid as splitWindow splits it: the cells of
+// splitCells, row by row, each a copy of that window in its modes, relative entries as the fraction that lands on
+// the device pixel. Returns false, changing nothing, when gridLayoutProblem finds a problem.
+bool fillGridLayout(LayoutBlock& block, const GridLayout& layout);
 
 } // namespace tessera
