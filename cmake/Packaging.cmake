@@ -25,10 +25,11 @@ endif()
 set(TESSERA_PACKAGE_MAINTAINER "${default_maintainer}" CACHE STRING "Maintainer of the Debian package: Name <address>")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TESSERA_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
-# Libraries come from dpkg-shlibdeps; the Qt platform plugins and the SVG icon engine are loaded at run time,
-# so their packages are named here.
+# Libraries come from dpkg-shlibdeps; the Qt platform plugins are loaded at run time, so their package is named
+# here. The SVG icon engine, also loaded at run time, is in libqt6svg6, which dpkg-shlibdeps names already for
+# the Qt Svg library the programs link (naming it here too would list it twice).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # The canvas labels want a CJK face, and Qt's own dialogs its Chinese catalogue; without them the labels fall
 # back to whatever face the system has and Qt's dialogs stay English.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk, qt6-translations-l10n")
@@ -49,7 +50,8 @@ install(FILES ${package_doc}/copyright ${package_doc}/changelog.gz DESTINATION $
 # gains a section per command from that command's own --help. The programs run by their bare names from a PATH
 # that starts at their folder, so the pages show no build folder. Their standard error is not read into the page:
 # a program that printed anything there would show it on the terminal of the build instead. The drawing helper
-# is a private program under libexec and has no page.
+# is a private program under libexec and has no page. help2man writes its page in the encoding of its
+# --locale, by default C (ASCII), where every byte of a Chinese text would become a "?": the pages are UTF-8.
 if(TARGET tessera)
   find_program(HELP2MAN_PROGRAM help2man REQUIRED)
   set(man_dir ${CMAKE_BINARY_DIR}/man)
@@ -74,8 +76,8 @@ if(TARGET tessera)
     add_custom_command(
       OUTPUT ${page}.gz
       COMMAND ${CMAKE_COMMAND} -E make_directory ${man_dir}
-      COMMAND ${man_env} ${HELP2MAN_PROGRAM} --no-info --section=1 "--name=${summary}" --include=${include}
-              --output=${page} ${program}
+      COMMAND ${man_env} ${HELP2MAN_PROGRAM} --no-info --locale=C.UTF-8 --section=1 "--name=${summary}"
+              --include=${include} --output=${page} ${program}
       COMMAND ${GZIP_PROGRAM} -9 -n -f ${page}
       DEPENDS ${program} ${include} VERBATIM)
     list(APPEND man_pages ${page}.gz)

@@ -1,6 +1,7 @@
 // Package reader fuzz target. Any bytes: the reader names a fault or accepts, and what it accepts is exactly what
-// the writer makes of the values it read back. The input is also taken as a layout block to publish, and that
-// package must read back with the same layout bytes, sound unless its window count is outside 1..36.
+// the writer makes of the values it read back (a project code the writer refuses is a fault). The input is also
+// taken as a layout block to publish, and that package must read back with the same layout bytes, sound unless
+// its window count is outside 1..36.
 #include "core/layout/LayoutBlock.h"
 #include "core/publish/DevicePath.h"
 #include "core/publish/ProjectNumber.h"
@@ -32,13 +33,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         if (int(read.layoutLength) != layoutImageLength(read.block.count()))
             std::abort();
+        // Only a code the writer accepts is accepted back, so every sound package is one the writer makes.
         const QString code = QString::fromLatin1(read.projectCode);
-        if (isValidProjectNumber(code)) {
-            const auto rebuilt = buildUpgradePackage(code, read.devicePath, read.block);
-            if (!rebuilt || rebuilt->bytes() != input)
-                std::abort();
-        }
+        if (!isValidProjectNumber(code))
+            std::abort();
+        const auto rebuilt = buildUpgradePackage(code, read.devicePath, read.block);
+        if (!rebuilt || rebuilt->bytes() != input)
+            std::abort();
     }
+    if (read.fault == PackageFault::ProjectCode && isValidProjectNumber(QString::fromLatin1(read.projectCode)))
+        std::abort();
 
     LayoutBlock block;
     std::memcpy(block.mutableBytes().data(), data, std::min<size_t>(size, kLayoutBlockSize));

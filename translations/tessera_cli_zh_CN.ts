@@ -488,52 +488,12 @@ window %1  corner %2 (%3)  z %4  aspect %5 (%6)  crop type %7 (%8)
         <translation>sheet: --format 只用于 -o -；文件的格式由其扩展名决定</translation>
     </message>
     <message>
-        <source>Reads upgrade packages back and checks each one&apos;s length, content magic, device path, layout length, MD5 and window count. Exit 0 when every package is sound, 1 with the first fault of each faulty package named otherwise; every file is checked.</source>
-        <translation>读回升级包，检查每个升级包的长度、内容标志、设备路径、布局长度、MD5和窗口数。所有升级包都完好时退出状态为0，否则为1并指出每个有问题的升级包的第一个错误；所有文件都会检查。</translation>
-    </message>
-    <message>
         <source>The .img packages to check.</source>
         <translation>要检查的 .img 升级包。</translation>
     </message>
     <message>
         <source>Print JSON instead of text: for one file one object, for several one object per line.</source>
         <translation>输出 JSON 而不是文字：一个文件输出一个对象，多个文件每行一个对象。</translation>
-    </message>
-    <message>
-        <source>new --windows N|pip [--quarter] [--name TEXT] -o FILE.split   make a layout from a preset</source>
-        <translation>new --windows N|pip [--quarter] [--name TEXT] -o FILE.split   按预设生成布局</translation>
-    </message>
-    <message>
-        <source>new --from-json FILE.json|- -o FILE.split [--force]          make a layout a JSON text describes</source>
-        <translation>new --from-json FILE.json|- -o FILE.split [--force]          按 JSON 描述生成布局</translation>
-    </message>
-    <message>
-        <source>info FILE.split... [--json] [-o OUT|-]                       show layouts&apos; windows</source>
-        <translation>info FILE.split... [--json] [-o OUT|-]                       显示布局的窗口</translation>
-    </message>
-    <message>
-        <source>diff A.split B.split [--json]                                compare two layouts field by field</source>
-        <translation>diff A.split B.split [--json]                                逐项比较两个布局</translation>
-    </message>
-    <message>
-        <source>publish FILE.split -o OUT.img|- [--project NNNN] [--slot 1-4]  write an upgrade package</source>
-        <translation>publish FILE.split -o OUT.img|- [--project NNNN] [--slot 1-4]  写出升级包</translation>
-    </message>
-    <message>
-        <source>publish FILE.split... --out-dir DIR [--project NNNN] [--slot 1-4]  write many packages</source>
-        <translation>publish FILE.split... --out-dir DIR [--project NNNN] [--slot 1-4]  写出多个升级包</translation>
-    </message>
-    <message>
-        <source>verify FILE.img... [--json]                                  check upgrade packages</source>
-        <translation>verify FILE.img... [--json]                                  检查升级包</translation>
-    </message>
-    <message>
-        <source>check FILE.split... [--json] [--strict] [--notes]             find what would go wrong on the wall</source>
-        <translation>check FILE.split... [--json] [--strict] [--notes]             找出在屏幕墙上会出现的问题</translation>
-    </message>
-    <message>
-        <source>sheet FILE.split -o OUT.pdf|.svg|.png|- [--project NNNN] [--slot 1-4]  installer sheet</source>
-        <translation>sheet FILE.split -o OUT.pdf|.svg|.png|- [--project NNNN] [--slot 1-4]  安装说明</translation>
     </message>
     <message>
         <source>Usage: tessera-cli COMMAND [OPTIONS]
@@ -555,14 +515,6 @@ Exit status: 0 success, 1 failure (unreadable or unwritable file, damaged input,
 &apos;tessera-cli help COMMAND&apos; 或 &apos;tessera-cli COMMAND --help&apos; 说明命令的选项。
 退出状态：0 成功，1 失败（文件无法读取或写入、输入损坏、值被拒绝），2 用法错误；diff 与 diff(1) 相同：0 相同，1 不同，2 出错。
 COMMAND 之前的 &apos;--lang en|zh&apos; 选择消息和文字输出的语言；没有它时由 LC_ALL、LC_MESSAGES 或 LANG 决定。
-</translation>
-    </message>
-    <message>
-        <source>Copyright (C) 2026 The Tessera developers.
-All rights reserved; the terms of use are in /usr/share/doc/tessera/copyright.
-</source>
-        <translation>版权所有 (C) 2026 Tessera 开发者。
-保留所有权利；使用条款见 /usr/share/doc/tessera/copyright。
 </translation>
     </message>
     <message>
@@ -736,20 +688,8 @@ All rights reserved; the terms of use are in /usr/share/doc/tessera/copyright.
 </translation>
     </message>
     <message>
-        <source>new --template NAME|FILE [--name TEXT] -o FILE.split [--force]  make a layout from a saved template</source>
-        <translation>new --template NAME|FILE [--name TEXT] -o FILE.split [--force]  由保存的模板生成布局</translation>
-    </message>
-    <message>
-        <source>templates [--json]                                           list the saved layout templates</source>
-        <translation>templates [--json]                                           列出保存的布局模板</translation>
-    </message>
-    <message>
         <source>new: there is no template named &apos;%1&apos; (see &apos;tessera-cli templates&apos;)</source>
         <translation>new：没有名为“%1”的模板（见 &apos;tessera-cli templates&apos;）</translation>
-    </message>
-    <message>
-        <source>render FILE.split -o OUT.png|- [--size WxH] [--canvas]         draw a layout as a PNG image</source>
-        <translation>render FILE.split -o OUT.png|- [--size WxH] [--canvas]         把布局绘制成 PNG 图像</translation>
     </message>
     <message>
         <source>Draws a layout as the device shows it, scaled to the image&apos;s size (no selection), and writes a PNG image.</source>
@@ -804,8 +744,76 @@ All rights reserved; the terms of use are in /usr/share/doc/tessera/copyright.
         <translation>new: --gap、--margin 和 --absolute 只能与 --grid 同用</translation>
     </message>
     <message>
-        <source>new --grid CxR [--gap PX] [--margin PX] [--absolute] [--name TEXT] -o FILE.split  make a grid</source>
-        <translation>new --grid CxR [--gap PX] [--margin PX] [--absolute] [--name TEXT] -o FILE.split  生成网格布局</translation>
+        <source>not a regular file (a folder, a pipe or a device)</source>
+        <translation>不是普通文件（是文件夹、管道或设备）</translation>
+    </message>
+    <message>
+        <source>the project code (bytes 0 to 3) is not a four-digit project number, 0001 to 9999</source>
+        <translation>项目代码（第0到3字节）不是四位数字的项目号（0001到9999）</translation>
+    </message>
+    <message>
+        <source>Reads upgrade packages back and checks each one&apos;s length, content magic, device path, layout length, MD5, project code (four digits, 0001 to 9999) and window count. Exit 0 when every package is sound, 1 with the first fault of each faulty package named otherwise; every file is checked.</source>
+        <translation>读回升级包，检查每个升级包的长度、内容标志、设备路径、布局长度、MD5、项目代码（四位数字，0001到9999）和窗口数。所有升级包都完好时退出状态为0，否则为1并指出每个有问题的升级包的第一个错误；所有文件都会检查。</translation>
+    </message>
+    <message>
+        <source>make a layout from a preset</source>
+        <translation>按预设生成布局</translation>
+    </message>
+    <message>
+        <source>make a layout a JSON text describes</source>
+        <translation>按 JSON 描述生成布局</translation>
+    </message>
+    <message>
+        <source>make a layout from a saved template</source>
+        <translation>由保存的模板生成布局</translation>
+    </message>
+    <message>
+        <source>list the saved layout templates</source>
+        <translation>列出保存的布局模板</translation>
+    </message>
+    <message>
+        <source>show layouts&apos; windows</source>
+        <translation>显示布局的窗口</translation>
+    </message>
+    <message>
+        <source>compare two layouts field by field</source>
+        <translation>逐项比较两个布局</translation>
+    </message>
+    <message>
+        <source>write an upgrade package</source>
+        <translation>写出升级包</translation>
+    </message>
+    <message>
+        <source>write many packages</source>
+        <translation>写出多个升级包</translation>
+    </message>
+    <message>
+        <source>check upgrade packages</source>
+        <translation>检查升级包</translation>
+    </message>
+    <message>
+        <source>draw a layout as a PNG image</source>
+        <translation>把布局绘制成 PNG 图像</translation>
+    </message>
+    <message>
+        <source>find what would go wrong on the wall</source>
+        <translation>找出在屏幕墙上会出现的问题</translation>
+    </message>
+    <message>
+        <source>installer sheet</source>
+        <translation>安装说明</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Tessera developers.
+All rights reserved; the terms of use are in %1.
+</source>
+        <translation>版权所有 (C) 2026 Tessera 开发者。
+保留所有权利；使用条款见 %1。
+</translation>
+    </message>
+    <message>
+        <source>make a grid layout</source>
+        <translation>生成网格布局</translation>
     </message>
 </context>
 </TS>

@@ -1416,6 +1416,10 @@ Publish it anyway?</translation>
         <source>读取错误</source>
         <translation>read error</translation>
     </message>
+    <message>
+        <source>不是普通文件（是文件夹、管道或设备）。</source>
+        <translation>Not a regular file (a folder, a pipe or a device).</translation>
+    </message>
 </context>
 <context>
     <name>UpgradePackage</name>

@@ -15,9 +15,12 @@
 #include "app/layout/CTesseraDoc.h"
 #include "app/layout/DocumentController.h"
 #include "app/recovery/AutosaveController.h"
+#include "core/io/TermsFile.h"
+#include "core/text/HelpText.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -104,13 +107,16 @@ int CTesseraApp::printTextOnly(const QStringList& arguments)
     }
     if (parser.isSet(QStringLiteral("version"))) {
         // As GNU programs give it: the program, its package and version, then the copyright and the terms.
-        std::printf("tessera (%s) %s\n%s", qPrintable(QCoreApplication::applicationName()),
-                    qPrintable(QCoreApplication::applicationVersion()),
+        const QString terms =
+            termsFilePath(QCoreApplication::applicationDirPath(), QStringLiteral(TESSERA_BUILD_TERMS));
+        std::printf("tessera (%s) %s\n"
                     "Copyright (C) 2026 The Tessera developers.\n"
-                    "All rights reserved; the terms of use are in /usr/share/doc/tessera/copyright.\n");
+                    "All rights reserved; the terms of use are in %s.\n",
+                    qPrintable(QCoreApplication::applicationName()), qPrintable(QCoreApplication::applicationVersion()),
+                    QFile::encodeName(terms).constData());
         return 0;
     }
-    std::printf("%s", qPrintable(parser.helpText()));
+    std::printf("%s", qPrintable(layOutHelpText(parser.helpText())));
     return 0;
 }
 
@@ -137,7 +143,7 @@ bool CTesseraApp::InitInstance(const QStringList& arguments)
     const QStringList files = parser.positionalArguments();
     const bool printOnly = parser.isSet(QStringLiteral("print"));
     if (files.size() > 1 || (printOnly && files.isEmpty())) {
-        std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
+        std::fprintf(stderr, "%s", qPrintable(layOutHelpText(parser.helpText())));
         m_exitCode = 2;
         return false;
     }

@@ -8,6 +8,7 @@
 
 #include "core/layout/LayoutBlock.h"
 #include "core/publish/DevicePath.h"
+#include "core/text/HelpText.h"
 #include "core/text/PrintableText.h"
 
 #include <QCoreApplication>
@@ -117,7 +118,7 @@ std::optional<int> parseArguments(QCommandLineParser& parser, const QStringList&
         const QString invoked = usage.arg(QCoreApplication::arguments().value(0));
         if (text.startsWith(invoked))
             text.replace(0, invoked.size(), usage.arg(QStringLiteral("tessera-cli ") + command));
-        printOut(text);
+        printOut(layOutHelpText(text));
         return kExitOk;
     }
     const qsizetype given = parser.positionalArguments().size();

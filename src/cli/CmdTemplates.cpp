@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 
 #include "core/io/IoMessages.h"
+#include "core/io/IoResult.h"
 #include "core/layout/LayoutName.h"
 #include "core/layout/TemplateStore.h"
 
@@ -24,7 +25,10 @@ QString problemOf(const TemplateEntry& entry)
     case SplitLoadError::BadCount:
         return QCoreApplication::translate(
             "tessera-cli", "the window count is outside 1 to 36 or larger than the records the file holds");
-    case SplitLoadError::ReadFailed: return cliIoMessage(FileAction::OpenLayout, entry.io, entry.path);
+    case SplitLoadError::ReadFailed:
+        if (entry.io.kind == IoKind::NotRegular)
+            return QCoreApplication::translate("tessera-cli", "not a regular file (a folder, a pipe or a device)");
+        return cliIoMessage(FileAction::OpenLayout, entry.io, entry.path);
     }
     return {};
 }
@@ -66,14 +70,19 @@ int runTemplates(const QStringList& args)
     }
 
     if (entries.empty()) {
-        printOut(QCoreApplication::translate("tessera-cli", "No templates in %1\n").arg(store.folder()));
+        printOut(QCoreApplication::translate("tessera-cli", "No templates in %1\n").arg(printable(store.folder())));
         return kExitOk;
     }
+    // The name is escaped as 'info' escapes a layout's name: a file name may hold a newline or a terminal's
+    // control sequence, and each entry is one line.
     for (const TemplateEntry& e : entries) {
         if (e.usable())
-            printOut(QCoreApplication::translate("tessera-cli", "%1\twindows: %2\n").arg(e.name).arg(e.block.count()));
+            printOut(QCoreApplication::translate("tessera-cli", "%1\twindows: %2\n")
+                         .arg(printable(e.name))
+                         .arg(e.block.count()));
         else
-            printOut(QCoreApplication::translate("tessera-cli", "%1\tunusable: %2\n").arg(e.name, problemOf(e)));
+            printOut(QCoreApplication::translate("tessera-cli", "%1\tunusable: %2\n")
+                         .arg(printable(e.name), printable(problemOf(e))));
     }
     return kExitOk;
 }

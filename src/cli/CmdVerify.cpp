@@ -41,6 +41,11 @@ FaultText faultText(PackageFault fault)
                                   "the layout length does not match the file's length or the window count it carries")};
     case PackageFault::Digest:
         return {u"md5", QT_TRANSLATE_NOOP("tessera-cli", "the MD5 digest does not match the bytes before it")};
+    case PackageFault::ProjectCode:
+        return {u"project-code",
+                QT_TRANSLATE_NOOP("tessera-cli",
+                                  "the project code (bytes 0 to 3) is not a four-digit project number, "
+                                  "0001 to 9999")};
     case PackageFault::WindowCount:
         return {u"window-count", QT_TRANSLATE_NOOP("tessera-cli", "the layout's window count is outside 1 to 36")};
     }
@@ -123,8 +128,9 @@ int runVerify(const QStringList& args)
     parser.setApplicationDescription(QCoreApplication::translate(
         "tessera-cli",
         "Reads upgrade packages back and checks each one's length, content magic, device path, "
-        "layout length, MD5 and window count. Exit 0 when every package is sound, 1 with the first fault of "
-        "each faulty package named otherwise; every file is checked."));
+        "layout length, MD5, project code (four digits, 0001 to 9999) and window count. Exit 0 when every "
+        "package is sound, 1 with the first fault of each faulty package named otherwise; every file is "
+        "checked."));
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QCoreApplication::translate("tessera-cli", "The .img packages to check."),
                                  QStringLiteral("FILE..."));

@@ -3,6 +3,8 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "core/io/ArgumentBytes.h"
+#include "core/io/TermsFile.h"
+#include "core/text/HelpText.h"
 
 #include <QCoreApplication>
 
@@ -14,82 +16,63 @@ namespace {
 
 struct Command {
     const char16_t* name;
-    const char* synopsis; // a text of the command line's catalogue
+    const char16_t* synopsis; // the command as typed: the same in every language
+    const char* summary;      // a text of the command line's catalogue
     int (*run)(const QStringList&);
 };
 
-// One line per subcommand: the dispatch and the help text both come from here.
+// One entry per form of a subcommand: the dispatch and the help text both come from here.
 const Command kCommands[] = {
-    {u"new",
-     QT_TRANSLATE_NOOP("tessera-cli",
-                       "new --windows N|pip [--quarter] [--name TEXT] -o FILE.split   make a layout from a preset"),
-     runNew},
-    {u"new",
-     QT_TRANSLATE_NOOP(
-         "tessera-cli",
-         "new --from-json FILE.json|- -o FILE.split [--force]          make a layout a JSON text describes"),
-     runNew},
-    {u"new",
-     QT_TRANSLATE_NOOP(
-         "tessera-cli",
-         "new --template NAME|FILE [--name TEXT] -o FILE.split [--force]  make a layout from a saved template"),
-     runNew},
-    {u"new",
-     QT_TRANSLATE_NOOP("tessera-cli",
-                       "new --grid CxR [--gap PX] [--margin PX] [--absolute] [--name TEXT] -o FILE.split  make a grid"),
-     runNew},
-    {u"templates",
-     QT_TRANSLATE_NOOP("tessera-cli",
-                       "templates [--json]                                           list the saved layout templates"),
+    {u"new", u"new --windows N|pip [--quarter] [--name TEXT] -o FILE.split",
+     QT_TRANSLATE_NOOP("tessera-cli", "make a layout from a preset"), runNew},
+    {u"new", u"new --from-json FILE.json|- -o FILE.split [--force]",
+     QT_TRANSLATE_NOOP("tessera-cli", "make a layout a JSON text describes"), runNew},
+    {u"new", u"new --template NAME|FILE [--name TEXT] -o FILE.split [--force]",
+     QT_TRANSLATE_NOOP("tessera-cli", "make a layout from a saved template"), runNew},
+    {u"new", u"new --grid CxR [--gap PX] [--margin PX] [--absolute] [--name TEXT] -o FILE.split",
+     QT_TRANSLATE_NOOP("tessera-cli", "make a grid layout"), runNew},
+    {u"templates", u"templates [--json]", QT_TRANSLATE_NOOP("tessera-cli", "list the saved layout templates"),
      runTemplates},
-    {u"info",
-     QT_TRANSLATE_NOOP("tessera-cli",
-                       "info FILE.split... [--json] [-o OUT|-]                       show layouts' windows"),
+    {u"info", u"info FILE.split... [--json] [-o OUT|-]", QT_TRANSLATE_NOOP("tessera-cli", "show layouts' windows"),
      runInfo},
-    {u"diff",
-     QT_TRANSLATE_NOOP(
-         "tessera-cli",
-         "diff A.split B.split [--json]                                compare two layouts field by field"),
+    {u"diff", u"diff A.split B.split [--json]", QT_TRANSLATE_NOOP("tessera-cli", "compare two layouts field by field"),
      runDiff},
-    {u"publish",
-     QT_TRANSLATE_NOOP("tessera-cli",
-                       "publish FILE.split -o OUT.img|- [--project NNNN] [--slot 1-4]  write an upgrade package"),
-     runPublish},
-    {u"publish",
-     QT_TRANSLATE_NOOP("tessera-cli",
-                       "publish FILE.split... --out-dir DIR [--project NNNN] [--slot 1-4]  write many packages"),
-     runPublish},
-    {u"verify",
-     QT_TRANSLATE_NOOP("tessera-cli",
-                       "verify FILE.img... [--json]                                  check upgrade packages"),
-     runVerify},
-    {u"render",
-     QT_TRANSLATE_NOOP("tessera-cli",
-                       "render FILE.split -o OUT.png|- [--size WxH] [--canvas]         draw a layout as a PNG image"),
-     runRender},
-    {u"check",
-     QT_TRANSLATE_NOOP(
-         "tessera-cli",
-         "check FILE.split... [--json] [--strict] [--notes]             find what would go wrong on the wall"),
-     runCheck},
-    {u"sheet",
-     QT_TRANSLATE_NOOP("tessera-cli",
-                       "sheet FILE.split -o OUT.pdf|.svg|.png|- [--project NNNN] [--slot 1-4]  installer sheet"),
-     runSheet},
+    {u"publish", u"publish FILE.split -o OUT.img|- [--project NNNN] [--slot 1-4]",
+     QT_TRANSLATE_NOOP("tessera-cli", "write an upgrade package"), runPublish},
+    {u"publish", u"publish FILE.split... --out-dir DIR [--project NNNN] [--slot 1-4]",
+     QT_TRANSLATE_NOOP("tessera-cli", "write many packages"), runPublish},
+    {u"verify", u"verify FILE.img... [--json]", QT_TRANSLATE_NOOP("tessera-cli", "check upgrade packages"), runVerify},
+    {u"render", u"render FILE.split -o OUT.png|- [--size WxH] [--canvas]",
+     QT_TRANSLATE_NOOP("tessera-cli", "draw a layout as a PNG image"), runRender},
+    {u"check", u"check FILE.split... [--json] [--strict] [--notes]",
+     QT_TRANSLATE_NOOP("tessera-cli", "find what would go wrong on the wall"), runCheck},
+    {u"sheet", u"sheet FILE.split -o OUT.pdf|.svg|.png|- [--project NNNN] [--slot 1-4]",
+     QT_TRANSLATE_NOOP("tessera-cli", "installer sheet"), runSheet},
 };
 
+// Each form on a line of its own with its summary under it, so that every line fits a terminal of
+// kHelpColumns however long the form or the summary is in either language.
 QString usage()
 {
     QString text = QCoreApplication::translate("tessera-cli", "Usage: tessera-cli COMMAND [OPTIONS]\n\nCommands:\n");
-    for (const Command& c : kCommands)
-        text += QStringLiteral("  ") + QCoreApplication::translate("tessera-cli", c.synopsis) + u'\n';
-    text += QCoreApplication::translate(
+    for (const Command& c : kCommands) {
+        text += QStringLiteral("  ") + QString::fromUtf16(c.synopsis) + u'\n';
+        for (const QString& line :
+             tessera::wrapParagraph(QCoreApplication::translate("tessera-cli", c.summary), tessera::kHelpColumns - 6))
+            text += QStringLiteral("      ") + line + u'\n';
+    }
+    const QString closing = QCoreApplication::translate(
         "tessera-cli",
         "\n'tessera-cli help COMMAND' or 'tessera-cli COMMAND --help' describes a command's options.\n"
         "Exit status: 0 success, 1 failure (unreadable or unwritable file, damaged input, "
         "refused value), 2 usage error; for diff, as for diff(1): 0 same, 1 different, 2 trouble.\n"
         "'--lang en|zh' before COMMAND chooses the language of messages and of the text output; "
         "without it LC_ALL, LC_MESSAGES or LANG does.\n");
+    for (const QString& paragraph : closing.split(u'\n')) {
+        for (const QString& line : tessera::wrapParagraph(paragraph, tessera::kHelpColumns))
+            text += line + u'\n';
+    }
+    text.chop(1); // the closing text's own last newline made one line more
     return text;
 }
 
@@ -99,8 +82,8 @@ QString versionText()
     return QStringLiteral("tessera-cli (Tessera) " TESSERA_VERSION "\n") +
         QCoreApplication::translate("tessera-cli",
                                     "Copyright (C) 2026 The Tessera developers.\n"
-                                    "All rights reserved; the terms of use are in "
-                                    "/usr/share/doc/tessera/copyright.\n");
+                                    "All rights reserved; the terms of use are in %1.\n")
+            .arg(tessera::termsFilePath(QCoreApplication::applicationDirPath(), QStringLiteral(TESSERA_BUILD_TERMS)));
 }
 
 } // namespace

@@ -1,13 +1,16 @@
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
+#include "app/RecentFiles.h"
 #include "app/Settings.h"
 #include "app/check/CheckController.h"
 #include "app/docks/DockController.h"
 #include "app/editor/ViewOptions.h"
 #include "app/support/AppFixture.h"
+#include "support/CliRun.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
@@ -122,6 +125,39 @@ private Q_SLOTS:
         f.frame().viewOptions()->setAspect(choice);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(readSetting(*openSettings(), Setting::PreviewAspect).toString(), choice);
+    }
+
+    // The settings page shows the file as the program writes it: the same section headers, spelled as in the file.
+    void documentedSectionsAreTheFilesSections()
+    {
+        QString fileName;
+        {
+            const auto settings = openSettings();
+            for (const SettingInfo& row : settingsTable())
+                if (row.setting != Setting::RecentFiles)
+                    writeSetting(*settings, row.setting, row.defaultValue);
+            RecentFiles recent(4);
+            recent.add(QStringLiteral("/layouts/hall.split"));
+            recent.save(*settings);
+            settings->sync();
+            fileName = settings->fileName();
+        }
+        const QRegularExpression header(QStringLiteral("^\\[[^\\]]*\\]"), QRegularExpression::MultilineOption);
+        auto headers = [&](const QString& text) {
+            QStringList found;
+            for (auto it = header.globalMatch(text); it.hasNext();)
+                found << it.next().captured();
+            found.sort();
+            return found;
+        };
+        const QString written = QString::fromUtf8(readAll(fileName));
+        const QString page = QString::fromUtf8(
+            readAll(qEnvironmentVariable("TESSERA_TEST_DATA") + QStringLiteral("/../../docs/settings.md")));
+        const qsizetype block = page.indexOf(QStringLiteral("```ini\n"));
+        QVERIFY(block >= 0);
+        const QString shown = page.mid(block, page.indexOf(QStringLiteral("```\n"), block + 7) - block);
+        QCOMPARE(headers(shown), headers(written));
+        QVERIFY(written.contains(QStringLiteral("[Recent%20File%20List]")));
     }
 };
 

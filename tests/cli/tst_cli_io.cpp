@@ -221,7 +221,7 @@ void TestCliIo::textconvShowsTheStartOfALongFile()
 
 void TestCliIo::controlCharactersEscaped()
 {
-    const QString name = QStringLiteral("a\nb\x1b[31m\tc");
+    const QString name = QString::fromUtf16(u"a\nb\x1b[31m\tc\u202ed");
     const QString layout = path(QStringLiteral("controls.split"));
     QVERIFY(writeAll(layout, presetFile(2, name)));
     const QString package = path(QStringLiteral("controls.img"));
@@ -230,10 +230,18 @@ void TestCliIo::controlCharactersEscaped()
          {QStringList{QStringLiteral("info"), layout}, QStringList{QStringLiteral("verify"), package}}) {
         const CliRun run = runCli(args);
         QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.out.contains("a\\nb\\x1b[31m\\tc\n"), run.out.constData());
+        QVERIFY2(run.out.contains("a\\nb\\x1b[31m\\tc\\u202ed\n"), run.out.constData());
         QVERIFY(!run.out.contains('\x1b'));
         QVERIFY(!run.out.contains('\t'));
+        QVERIFY(!run.out.contains("\u202e"));
     }
+    const QString other = path(QStringLiteral("plain.split"));
+    QVERIFY(writeAll(other, presetFile(2, QStringLiteral("plain"))));
+    const CliRun diff = runCli({QStringLiteral("diff"), other, layout});
+    QCOMPARE(diff.exitCode, 1);
+    QVERIFY2(diff.out.contains("a\\nb\\x1b[31m\\tc\\u202ed"), diff.out.constData());
+    QVERIFY(!diff.out.contains('\x1b'));
+    QVERIFY(!diff.out.contains("\u202e"));
     // JSON escapes them itself and keeps the name as it is.
     const CliRun json = runCli({QStringLiteral("info"), QStringLiteral("--json"), layout});
     QCOMPARE(QJsonDocument::fromJson(json.out)[QStringLiteral("name")].toString(), name);

@@ -199,9 +199,11 @@ void TestCliLanguage::helpPages()
     const CliRun overview =
         runCli({QStringLiteral("--lang"), QStringLiteral("zh"), QStringLiteral("--help")}, inLocale({}));
     QVERIFY(overview.outText().startsWith(QStringLiteral("用法：tessera-cli COMMAND [OPTIONS]\n\n命令：\n")));
-    // Every command's line keeps its command and options as they are typed.
+    // Every command's line keeps its command and options as they are typed; its summary under it is Chinese.
+    QVERIFY(overview.outText().contains(QStringLiteral("  new --windows N|pip [--quarter] [--name TEXT] -o FILE.split\n"
+                                                       "      按预设生成布局\n")));
     for (const QString& line : overview.outText().split(u'\n'))
-        if (line.startsWith(QStringLiteral("  ")))
+        if (line.startsWith(QStringLiteral("  ")) && !line.startsWith(QStringLiteral("   ")))
             QVERIFY2(line.mid(2).section(u' ', 0, 0).contains(QRegularExpression(QStringLiteral("^[a-z]+$"))),
                      qPrintable(line));
 }

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace tessera;
 using tessera::test::CliRun;
 using tessera::test::readAll;
@@ -42,6 +44,7 @@ private Q_SLOTS:
     void newFromTemplateIsTheTemplateApartFromTheName();
     void failures_data();
     void failures();
+    void oddEntriesListedOneLineEach();
 
 private:
     CliRun runCli(const QStringList& args) const;
@@ -190,6 +193,42 @@ void TestCliTemplates::failures()
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY2(QString::fromUtf8(r.err).contains(message), r.err.constData());
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("never.split"))));
+}
+
+// Every entry of the folder is one line of the list, whatever its name holds and whatever kind of entry it is.
+void TestCliTemplates::oddEntriesListedOneLineEach()
+{
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("data/Tessera/templates"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString forged = QString::fromUtf16(u"x\x1b[2J\nfake\twindows: 9\u202e");
+    writeAll(folder + u'/' + forged + QStringLiteral(".split"), m_small);
+    QVERIFY(QDir().mkdir(folder + QStringLiteral("/folder.split")));
+    QCOMPARE(::mkfifo(QFile::encodeName(folder + QStringLiteral("/pipe.split")).constData(), 0600), 0);
+
+    const CliRun run = tessera::test::runCli(
+        {QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("templates")},
+        {.environment = {u"HOME="_qs + home.path(), u"XDG_DATA_HOME="_qs + home.filePath(QStringLiteral("data"))},
+         .timeoutMs = 20000});
+    QCOMPARE(run.exitCode, 0);
+    QStringList lines = run.outText().split(u'\n', Qt::SkipEmptyParts);
+    lines.sort();
+    QCOMPARE(lines,
+             (QStringList{QStringLiteral("folder\tunusable: not a regular file (a folder, a pipe or a device)"),
+                          QStringLiteral("pipe\tunusable: not a regular file (a folder, a pipe or a device)"),
+                          QStringLiteral("x\\x1b[2J\\nfake\\twindows: 9\\u202e\twindows: 4")}));
+
+    // JSON carries the name as it is.
+    const CliRun json = tessera::test::runCli(
+        {QStringLiteral("templates"), QStringLiteral("--json")},
+        {.environment = {u"HOME="_qs + home.path(), u"XDG_DATA_HOME="_qs + home.filePath(QStringLiteral("data"))},
+         .timeoutMs = 20000});
+    QCOMPARE(json.exitCode, 0);
+    QStringList names;
+    for (const QJsonValue& v : QJsonDocument::fromJson(json.out)[u"templates"].toArray())
+        names << v[u"name"].toString();
+    names.sort();
+    QCOMPARE(names, (QStringList{QStringLiteral("folder"), QStringLiteral("pipe"), forged}));
 }
 
 QTEST_GUILESS_MAIN(TestCliTemplates)

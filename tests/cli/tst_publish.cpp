@@ -1,5 +1,6 @@
 #include "support/CliRun.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -308,11 +309,14 @@ void TestPublishCli::verifyFaults_data()
     QTest::addColumn<int>("offset");
     QTest::addColumn<QByteArray>("with");
     QTest::addColumn<QString>("fault");
-    QTest::newRow("magic") << 4 << QByteArray("\x02") << QStringLiteral("content-magic");
-    QTest::newRow("device path") << 12 << QByteArray("X") << QStringLiteral("device-path");
-    QTest::newRow("layout length") << 137 << QByteArray("\x0a") << QStringLiteral("layout-length");
-    QTest::newRow("layout byte") << 900 << QByteArray("\x7f") << QStringLiteral("md5");
-    QTest::newRow("cut short") << -1 << QByteArray() << QStringLiteral("length");
+    QTest::addColumn<bool>("redigest"); // the digest made anew over the patched bytes
+    QTest::newRow("magic") << 4 << QByteArray("\x02") << QStringLiteral("content-magic") << false;
+    QTest::newRow("device path") << 12 << QByteArray("X") << QStringLiteral("device-path") << false;
+    QTest::newRow("layout length") << 137 << QByteArray("\x0a") << QStringLiteral("layout-length") << false;
+    QTest::newRow("layout byte") << 900 << QByteArray("\x7f") << QStringLiteral("md5") << false;
+    QTest::newRow("cut short") << -1 << QByteArray() << QStringLiteral("length") << false;
+    QTest::newRow("project code not digits")
+        << 0 << QByteArray("\xff\xfe\x00\x01", 4) << QStringLiteral("project-code") << true;
 }
 
 void TestPublishCli::verifyFaults()
@@ -320,6 +324,7 @@ void TestPublishCli::verifyFaults()
     QFETCH(int, offset);
     QFETCH(QByteArray, with);
     QFETCH(QString, fault);
+    QFETCH(bool, redigest);
     const QString img = m_dir.filePath(QStringLiteral("fault.img"));
     QCOMPARE(runCli({QStringLiteral("publish"), layout(2), QStringLiteral("-o"), img}).exitCode, 0);
     QByteArray bytes = readAll(img);
@@ -327,6 +332,9 @@ void TestPublishCli::verifyFaults()
         bytes.chop(1);
     else
         bytes.replace(offset, with.size(), with);
+    if (redigest)
+        bytes.replace(bytes.size() - 16, 16,
+                      QCryptographicHash::hash(bytes.first(bytes.size() - 16), QCryptographicHash::Md5));
     QVERIFY(writeAll(img, bytes));
 
     const CliRun text = runCli({QStringLiteral("verify"), img});

@@ -352,6 +352,14 @@ void TestLayoutJson::refusals_data()
     QTest::newRow("count disagrees") << QByteArray(R"({"count":2,"windows":[{)" + w + "}]}")
                                      << QStringLiteral("count: 2, but 1 windows are given");
     QTest::newRow("unknown key") << window(R"(,"colour":1)") << QStringLiteral("windows[0].colour: unknown key");
+    // The parsed document keeps the last value only; the text is read for what it held.
+    QTest::newRow("duplicate key in a window")
+        << window(R"(,"x":500)") << QStringLiteral("windows[0].x: the key \"x\" is given more than once");
+    QTest::newRow("duplicate key at the top") << QByteArray(R"({"name":"a","windows":[{)" + w + R"(}],"name":"b"})")
+                                              << QStringLiteral("name: the key \"name\" is given more than once");
+    QTest::newRow("duplicate key in an entry")
+        << windowWith(R"("x":{"mode":"absolute","value":0,"value":9},"y":0,"w":"50%","h":"50%")")
+        << QStringLiteral("windows[0].x.value: the key \"value\" is given more than once");
     QTest::newRow("empty key") << QByteArray(R"({"":[{"x":0,"y":0,"w":"10000000%"}]})")
                                << QStringLiteral("\"\": unknown key");
     QTest::newRow("21-character name")

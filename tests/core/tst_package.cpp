@@ -5,6 +5,7 @@
 #include "support/CliRun.h"
 #include "support/FileSizeLimit.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -300,6 +301,22 @@ void TestPackage::readFaults_data()
                                  << int(PackageFault::Digest);
     // A digest fault is named before an impossible count.
     QTest::newRow("count 99 with a wrong digest") << patched(large, 140, le32(99)) << int(PackageFault::Digest);
+
+    // Sound bytes around a project code that is no four-digit project number; named before an impossible count.
+    auto withCode = [](QByteArray b, const QByteArray& code) {
+        b.replace(0, kProjectCodeSize, code);
+        const qsizetype digestAt = b.size() - kPackageDigestSize;
+        return b.replace(digestAt, kPackageDigestSize,
+                         QCryptographicHash::hash(b.first(digestAt), QCryptographicHash::Md5));
+    };
+    QTest::newRow("code ff fe 00 01") << withCode(good, QByteArray("\xff\xfe\x00\x01", 4))
+                                      << int(PackageFault::ProjectCode);
+    QTest::newRow("code 0000") << withCode(good, "0000") << int(PackageFault::ProjectCode);
+    QTest::newRow("code 12a4") << withCode(good, "12a4") << int(PackageFault::ProjectCode);
+    QTest::newRow("code with a space") << withCode(large, " 123") << int(PackageFault::ProjectCode);
+    QTest::newRow("code 0001") << withCode(good, "0001") << int(PackageFault::None);
+    QTest::newRow("bad code and count 99")
+        << withCode(patched(large, 140, le32(99)), "abcd") << int(PackageFault::ProjectCode);
 }
 
 void TestPackage::readFaults()

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace tessera;
 using namespace tessera::test;
 
@@ -18,6 +20,7 @@ private Q_SLOTS:
     void saveListRenameRemove();
     void damagedFilesAreListedNotLoaded_data();
     void damagedFilesAreListedNotLoaded();
+    void entriesThatAreNoFileAreListedNotOpened();
     void names_data();
     void names();
     void newLayoutDiffersOnlyInTheName();
@@ -107,6 +110,31 @@ void TestTemplateStore::damagedFilesAreListedNotLoaded()
     QCOMPARE(int(list[0].error), error);
     QCOMPARE(TemplateStore::problemText(list[0]), problem);
     QVERIFY(list[0].block == LayoutBlock());
+}
+
+void TestTemplateStore::entriesThatAreNoFileAreListedNotOpened()
+{
+    QTemporaryDir dir;
+    const TemplateStore store(dir.path());
+    QVERIFY(QDir().mkdir(store.pathFor(QStringLiteral("folder"))));
+    // Opening a pipe for reading would wait for a writer: listing must not.
+    QCOMPARE(::mkfifo(QFile::encodeName(store.pathFor(QStringLiteral("pipe"))).constData(), 0600), 0);
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone")), store.pathFor(QStringLiteral("dangling"))));
+
+    const std::vector<TemplateEntry> list = store.list();
+    QCOMPARE(list.size(), size_t(3));
+    for (const TemplateEntry& entry : list) {
+        QVERIFY2(!entry.usable(), qPrintable(entry.name));
+        QCOMPARE(entry.error, SplitLoadError::ReadFailed);
+        if (entry.name == u"dangling") {
+            QCOMPARE(entry.io.kind, IoKind::NotFound);
+            QVERIFY(TemplateStore::problemText(entry).startsWith(QStringLiteral("无法读取文件：")));
+        } else {
+            QVERIFY2(entry.name == u"folder" || entry.name == u"pipe", qPrintable(entry.name));
+            QCOMPARE(entry.io.kind, IoKind::NotRegular);
+            QCOMPARE(TemplateStore::problemText(entry), QStringLiteral("不是普通文件（是文件夹、管道或设备）。"));
+        }
+    }
 }
 
 void TestTemplateStore::names_data()

@@ -75,7 +75,45 @@ for command in new templates info diff publish verify render check sheet; do
   grep -q "^\.SS $command\$" <<<"$cli_page" || { echo "tessera-cli.1: no section for $command"; missing=1; }
 done
 grep -q -- '--out\\-dir\|\\-\\-out\\-dir' <<<"$cli_page" || { echo "tessera-cli.1: publish's --out-dir is missing"; missing=1; }
+# The pages keep the Chinese texts of the programs and of the hand-written sections: a page made in a locale
+# that cannot carry them holds a run of "?" for each.
+editor_page=$(zcat "$root/usr/share/man/man1/tessera.1.gz")
+for text in "应用程序向导生成的本地应用程序"; do
+  grep -qF "$text" <<<"$editor_page" || { echo "tessera.1: lacks the text $text"; missing=1; }
+done
+# Compared as roff fills the text: a line break of the source is a space.
+for text in "自定义1" "1920 × 1080"; do
+  tr '\n' ' ' <<<"$cli_page" | grep -qF "$text" || { echo "tessera-cli.1: lacks the text $text"; missing=1; }
+done
+for program in tessera tessera-cli; do
+  if zcat "$root/usr/share/man/man1/$program.1.gz" | grep -n '??' | head -3 | grep .; then
+    echo "$program.1: runs of ? where other text was"; missing=1
+  fi
+done
+# Every man page the package's changelog speaks of is in the package.
+changelog=$(zcat "$root/usr/share/doc/tessera/changelog.gz")
+for page in $(grep -i 'man page' <<<"$changelog" | grep -oE 'tessera(-[a-z]+)?' | sort -u); do
+  [ -e "$root/usr/share/man/man1/$page.1.gz" ] || { echo "the changelog names a page $page(1) the package lacks"; missing=1; }
+done
 echo "man pages: title and NAME lines checked"
+
+# --version names the copyright statement that is there: the installed one for the installed programs, the
+# build's own (the same text) for the programs run from the build folder.
+real_root=$(realpath "$root")
+for program in tessera-cli tessera; do
+  for binary in "$real_root/usr/bin/$program" "$build/src/$program" "$build/src/app/$program"; do
+    [ -x "$binary" ] || continue
+    terms=$(ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 LANG=C.UTF-8 "$binary" --version |
+            sed -n 's/.*the terms of use are in \(.*\)\.$/\1/p')
+    case "$binary" in
+      "$real_root"/*) expected="$real_root/usr/share/doc/tessera/copyright" ;;
+      *) expected=$(realpath "$build/package-doc/copyright") ;;
+    esac
+    [ "$terms" = "$expected" ] || { echo "$binary --version names '$terms', not $expected"; missing=1; }
+    cmp -s "$terms" "$root/usr/share/doc/tessera/copyright" || { echo "$binary --version: '$terms' is not the statement"; missing=1; }
+  done
+done
+echo "--version: names the copyright statement that is there"
 
 if command -v appstreamcli >/dev/null; then
   if appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.tessera.metainfo.xml"; then
@@ -112,6 +150,9 @@ echo "Depends: $depends"
 echo "Recommends: $recommends"
 grep -q 'libqt6widgets6' <<<"$depends" || { echo "Depends lacks the Qt Widgets library"; missing=1; }
 grep -q 'qt6-qpa-plugins' <<<"$depends" || { echo "Depends lacks the Qt platform plugins"; missing=1; }
+grep -q 'libqt6svg6' <<<"$depends" || { echo "Depends lacks the SVG icon engine (libqt6svg6)"; missing=1; }
+twice=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//' | sort | uniq -d)
+[ -z "$twice" ] || { echo "Depends names a package twice: $twice"; missing=1; }
 grep -q 'fonts-' <<<"$recommends" || { echo "Recommends lacks a CJK font"; missing=1; }
 # Lintian's errors and warnings fail the test; its informational notes do not.
 if command -v lintian >/dev/null; then

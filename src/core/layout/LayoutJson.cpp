@@ -2,6 +2,8 @@
 
 #include "core/layout/LayoutName.h"
 #include "core/layout/WindowRules.h"
+#include "core/text/JsonDuplicateKey.h"
+#include "core/text/PrintableText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -592,6 +594,13 @@ LayoutJsonResult layoutFromJson(const QByteArray& text)
     }
     if (!doc.isObject()) {
         result.error = LayoutJsonError{QStringLiteral("(document)"), QStringLiteral("expected an object")};
+        return result;
+    }
+    // The parsed document has kept only the last of a key's values: which one was meant cannot be told.
+    if (const auto duplicate = findDuplicateJsonKey(text)) {
+        result.error = LayoutJsonError{
+            printableText(duplicate->path),
+            QStringLiteral("the key \"%1\" is given more than once in one object").arg(printableText(duplicate->key))};
         return result;
     }
     return layoutFromJson(doc.object());

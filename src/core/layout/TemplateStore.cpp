@@ -78,8 +78,11 @@ std::vector<TemplateEntry> TemplateStore::list() const
     const QDir dir(m_folder);
     std::vector<TemplateEntry> entries;
     // Exactly ".split": a file that pathFor() would not name could be listed but never opened, renamed or removed.
-    const QFileInfoList files =
-        dir.entryInfoList({QStringLiteral("*") + kSuffix}, QDir::Files | QDir::Hidden | QDir::CaseSensitive);
+    // Folders, pipes, devices and dangling links of that name are listed too, as unusable (read() opens none of
+    // them), so that nothing in the folder is silently passed over.
+    const QFileInfoList files = dir.entryInfoList({QStringLiteral("*") + kSuffix},
+                                                  QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden |
+                                                      QDir::NoDotAndDotDot | QDir::CaseSensitive);
     for (const QFileInfo& file : files)
         entries.push_back(read(file.filePath()));
     std::ranges::sort(entries, [](const TemplateEntry& a, const TemplateEntry& b) {
@@ -127,6 +130,8 @@ QString TemplateStore::problemText(const TemplateEntry& entry)
     case SplitLoadError::BadCount:
         return QCoreApplication::translate("TemplateStore", "窗口数量不在 1 到 36 之间，或多于文件中的窗口记录。");
     case SplitLoadError::ReadFailed:
+        if (entry.io.kind == IoKind::NotRegular)
+            return QCoreApplication::translate("TemplateStore", "不是普通文件（是文件夹、管道或设备）。");
         return QCoreApplication::translate("TemplateStore", "无法读取文件：%1")
             .arg(entry.io.detail.isEmpty() ? QCoreApplication::translate("TemplateStore", "读取错误")
                                            : entry.io.detail);

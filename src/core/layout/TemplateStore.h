@@ -41,7 +41,8 @@ public:
     QString pathFor(const QString& name) const;
     bool contains(const QString& name) const;
 
-    // Every *.split file of the folder, by name. An absent folder lists nothing.
+    // Every *.split entry of the folder, by name; a folder, pipe, device or dangling link of that name is an
+    // unusable entry (ReadFailed, its io NotRegular or NotFound), never opened. An absent folder lists nothing.
     std::vector<TemplateEntry> list() const;
     // Reads one template file (a name of the folder or any path) as list() does.
     static TemplateEntry read(const QString& path);

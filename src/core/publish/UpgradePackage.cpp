@@ -195,6 +195,10 @@ PackageContents readUpgradePackage(const QByteArray& bytes)
     c.computedDigest = QCryptographicHash::hash(bytes.first(kPackagePrefixSize + carried), QCryptographicHash::Md5);
     if (c.storedDigest != c.computedDigest)
         c.fault = PackageFault::Digest;
+    // The four bytes are written from a number the package target dialog accepted; anything else (ff fe 00 01)
+    // is no number the device was given.
+    else if (!isValidProjectNumber(QString::fromLatin1(c.projectCode)))
+        c.fault = PackageFault::ProjectCode;
     // A count of 17..36 in a 1160-byte layout is already a length fault; what is left is the range itself.
     else if (count < 1 || count > kMaxWindows)
         c.fault = PackageFault::WindowCount;

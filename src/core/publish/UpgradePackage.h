@@ -100,6 +100,7 @@ enum class PackageFault {
     DevicePath,   // not one of the four slots' paths, zero-terminated and zero-padded
     LayoutLength, // L differs from what the file's length or the carried count call for
     Digest,       // the last 16 bytes are not the MD5 of the rest
+    ProjectCode,  // the bytes are sound, but the project code is no project number (isValidProjectNumber)
     WindowCount,  // the bytes are sound, but the carried count is outside 1..36: no layout the device can show
 };
 
@@ -115,8 +116,8 @@ struct PackageContents {
     bool ok() const { return fault == PackageFault::None; }
 };
 
-// Reads a package back. Fields are filled as far as the reading got before the first fault; a WindowCount
-// fault comes last, with every field filled.
+// Reads a package back. Fields are filled as far as the reading got before the first fault; the ProjectCode and
+// WindowCount faults come last, with every field filled.
 PackageContents readUpgradePackage(const QByteArray& bytes);
 
 } // namespace tessera
