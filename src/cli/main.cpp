@@ -29,7 +29,7 @@ const Command kCommands[] = {
      QT_TRANSLATE_NOOP("tessera-cli", "make a layout a JSON text describes"), runNew},
     {u"new", u"new --template NAME|FILE [--name TEXT] -o FILE.split [--force]",
      QT_TRANSLATE_NOOP("tessera-cli", "make a layout from a saved template"), runNew},
-    {u"new", u"new --grid CxR [--gap PX] [--margin PX] [--absolute] [--name TEXT] -o FILE.split",
+    {u"new", u"new --grid CxR [--gap N] [--margin N] [--absolute] [--name TEXT] -o FILE.split",
      QT_TRANSLATE_NOOP("tessera-cli", "make a grid layout"), runNew},
     {u"templates", u"templates [--json]", QT_TRANSLATE_NOOP("tessera-cli", "list the saved layout templates"),
      runTemplates},
