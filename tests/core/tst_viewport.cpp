@@ -41,6 +41,7 @@ private Q_SLOTS:
     void fittedViewFollowsTheWidgetSize();
     void layoutFitBox_data();
     void layoutFitBox();
+    void layoutFitBoxOfValuesThatAreNoNumbers();
     void fitShowsTheScreenAndTheBox_data();
     void fitShowsTheScreenAndTheBox();
     void handleZonesKeepTheirWidgetSize();
@@ -323,6 +324,18 @@ void TestViewport::layoutFitBox()
     for (const PixelRect& r : windows)
         list.push_back(DrawItem{int32_t(list.size()), 0, r, DrawMark::None});
     QCOMPARE(tessera::layoutFitBox(list), box);
+}
+
+// The same through the layout's own geometry: records whose values are no number or infinite, as a damaged file
+// or a paste can bring them, add nothing to the box.
+void TestViewport::layoutFitBoxOfValuesThatAreNoNumbers()
+{
+    LayoutBlock b = test::layoutOf({{-300, 0, 0, 100}, {0, 0, 100, 100}, {0, 0, 100, 100}});
+    b.record(1).entry(Axis::X).setMode(1);
+    b.record(1).entry(Axis::X).setFraction(std::numeric_limits<double>::quiet_NaN());
+    b.record(2).entry(Axis::W).setMode(1);
+    b.record(2).entry(Axis::W).setFraction(-std::numeric_limits<double>::infinity());
+    QCOMPARE(tessera::layoutFitBox(buildDrawList(b, kDeviceScreen)), (PixelRect{-300, 0, 1920, 1080}));
 }
 
 void TestViewport::fitShowsTheScreenAndTheBox_data()
