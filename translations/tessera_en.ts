@@ -689,6 +689,18 @@
         <source>显示或隐藏选中窗口的属性</source>
         <translation>Show or hide the properties of the selected windows</translation>
     </message>
+    <message>
+        <source>适合布局	Ctrl+9</source>
+        <translation>Fit Layout	Ctrl+9</translation>
+    </message>
+    <message>
+        <source>设备屏幕和所有窗口整个显示在画布中</source>
+        <translation>Show the device screen and every window of the layout in the canvas</translation>
+    </message>
+    <message>
+        <source>适合布局</source>
+        <translation>Fit Layout</translation>
+    </message>
 </context>
 <context>
     <name>DevicePath</name>

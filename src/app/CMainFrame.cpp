@@ -9,7 +9,9 @@
 #include "app/ToolbarIcons.h"
 #include "app/WindowFit.h"
 #include "app/check/CheckController.h"
+#include "app/check/CheckPanel.h"
 #include "app/docks/DockController.h"
+#include "app/docks/WindowListDock.h"
 #include "app/editor/ArrangeCommands.h"
 #include "app/editor/CTesseraView.h"
 #include "app/editor/LayoutToolCommands.h"
@@ -34,6 +36,7 @@
 #include <QDropEvent>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -308,8 +311,14 @@ void CMainFrame::routeCommands()
     DocumentController* controller = &m_controller;
     bindCommand(ID_RENAME, controller, [controller] { controller->OnRename(); });
     bindCommand(ID_VIEW_STATUS_BAR, this, [this](bool checked) { statusBar()->setVisible(checked); });
-    bindCommand(ID_VIEW_CHECK_PANEL, this, [this](bool checked) { m_checks->setPanelShown(checked); });
-    bindCommand(ID_VIEW_WINDOW_LIST, this, [this](bool checked) { m_docks->setWindowListShown(checked); });
+    bindCommand(ID_VIEW_CHECK_PANEL, this, [this](bool checked) {
+        m_checks->setPanelShown(checked);
+        fitDocksLater();
+    });
+    bindCommand(ID_VIEW_WINDOW_LIST, this, [this](bool checked) {
+        m_docks->setWindowListShown(checked);
+        fitDocksLater();
+    });
     bindCommand(ID_VIEW_INSPECTOR, this, [this](bool checked) { m_docks->setInspectorShown(checked); });
 
     // The check mark of the toolbar item follows the main toolbar.
@@ -453,6 +462,33 @@ void CMainFrame::showEvent(QShowEvent* event)
     fitToScreen();
     m_frameChecksLeft = 80; // two seconds
     watchForFrame();
+    fitDocksLater();
+}
+
+void CMainFrame::fitDocksLater()
+{
+    // Once the layout has placed the docks just shown, so that their frames and title bars can be measured.
+    QTimer::singleShot(0, this, [this] { fitDocks(); });
+}
+
+void CMainFrame::fitDocks()
+{
+    if (!isVisible() || m_docks->placesRestored())
+        return;
+    if (!m_listFitted && m_docks->windowListShown()) {
+        m_listFitted = true;
+        WindowListDock* list = m_docks->windowList();
+        if (!list->isFloating())
+            resizeDocks({list}, {list->fittingWidth()}, Qt::Horizontal);
+    }
+    if (!m_panelFitted && m_checks->panelShown()) {
+        m_panelFitted = true;
+        CheckPanel* panel = m_checks->panel();
+        if (!panel->isFloating())
+            resizeDocks({panel}, {panel->fittingHeight()}, Qt::Vertical);
+    }
+    // Laid out now rather than at the next pass of the event loop, so the first picture has the new sizes.
+    layout()->activate();
 }
 
 void CMainFrame::OnPublish()

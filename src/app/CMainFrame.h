@@ -133,6 +133,11 @@ private:
     // Sizes and centres the window for its screen, in outer sizes once the window manager's frame is known.
     void fitToScreen();
     void watchForFrame();
+    // The first time in a run the window list and the check panel are shown in a laid-out window, they get sizes
+    // that fit their contents: the list as wide as its columns up to the window's height, the panel a few lines
+    // high. Not where the stored places were put back: those sizes are the user's.
+    void fitDocks();
+    void fitDocksLater();
     void createActions();
     void createMenus();
     QToolBar* createToolBar(const QString& name, const std::vector<uint32_t>& ids);
@@ -178,6 +183,8 @@ private:
     std::optional<PublishedPackage> m_published;
     bool m_frameApplied = false;
     int m_frameChecksLeft = 0;
+    bool m_listFitted = false;
+    bool m_panelFitted = false;
 };
 
 } // namespace tessera

@@ -82,6 +82,8 @@ std::vector<CommandInfo> CommandTable::build()
         {ID_VIEW_ZOOM_OUT, tr("缩小\tCtrl+-"), tr("设备视图缩小一级"), tr("缩小"), {ctrl(Qt::Key_Minus)}, {}, false},
         {ID_VIEW_ZOOM_FIT, tr("适合窗口\tCtrl+0"), tr("设备屏幕整个显示在画布中"), tr("适合窗口"), {ctrl(Qt::Key_0)}, {},
          false},
+        {ID_VIEW_ZOOM_FIT_LAYOUT, tr("适合布局\tCtrl+9"), tr("设备屏幕和所有窗口整个显示在画布中"), tr("适合布局"),
+         {ctrl(Qt::Key_9)}, {}, false},
         {ID_VIEW_ZOOM_ACTUAL, tr("实际大小\tCtrl+1"), tr("一个设备像素显示为一个屏幕像素"), tr("实际大小"),
          {ctrl(Qt::Key_1)}, {}, false},
         {ID_VIEW_GRID, tr("网格"), tr("在设备视图中显示网格；吸附打开时窗口边也吸附到网格线"), tr("网格"), {}, {}, false,
@@ -197,7 +199,7 @@ std::vector<MenuLayout> CommandTable::menus()
             {tr("视图(&V)"),
              {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_VIEW_CHECK_PANEL, ID_VIEW_WINDOW_LIST, ID_VIEW_INSPECTOR, 0,
               ID_VIEW_SNAP, ID_VIEW_PREVIEW, 0, ID_VIEW_DEVICE_VIEW, ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT,
-              ID_VIEW_ZOOM_FIT, ID_VIEW_ZOOM_ACTUAL, ID_VIEW_GRID, 0, ID_LANGUAGE_MENU}},
+              ID_VIEW_ZOOM_FIT, ID_VIEW_ZOOM_FIT_LAYOUT, ID_VIEW_ZOOM_ACTUAL, ID_VIEW_GRID, 0, ID_LANGUAGE_MENU}},
             {tr("排列(&A)"), arrangeMenu()},
             {tr("帮助(&H)"), {ID_APP_ABOUT}},
         };

@@ -204,18 +204,21 @@ void DeviceViewPainter::updateRuler(Ruler which, const RulerKey& key, const View
         drawRulerSpan(p, which, viewport, 0, key.length);
         return;
     }
-    // Drawn again: the strip the move exposed, the corner square at the ruler's start and the place the move took
-    // the old corner to.
+    // Drawn again: the strip the move exposed, the corner square at the ruler's start, the place the move took
+    // the old corner to, and the ruler's end, where a number moved past the end goes and one moved in from it
+    // comes back.
     const int distance = int(shift);
     const int corner = std::min(kRulerDepth, key.length);
+    const int end = std::max(0, key.length - labelReach(font));
     if (distance > 0) {
         drawRulerSpan(p, which, viewport, 0, std::min(distance + kRulerDepth, key.length));
     } else if (key.length + distance <= corner) {
         drawRulerSpan(p, which, viewport, 0, key.length);
+        return;
     } else {
         drawRulerSpan(p, which, viewport, 0, corner);
-        drawRulerSpan(p, which, viewport, key.length + distance, key.length);
     }
+    drawRulerSpan(p, which, viewport, std::min(end, key.length + std::min(distance, 0)), key.length);
 }
 
 const QImage& DeviceViewPainter::rulerNumber(Ruler which, int64_t value, const QFont& font, qreal ratio) const
@@ -259,7 +262,8 @@ void DeviceViewPainter::drawRulerSpan(QPainter& painter, Ruler which, const View
         return top ? viewport.toDevice(QPointF(widget, 0)).x() : viewport.toDevice(QPointF(0, widget)).y();
     };
     // A number is drawn after its tick, so the ticks start far enough before the span for every number that
-    // reaches into it; they run a pixel past its end.
+    // reaches into it; they run a pixel past its end. A number that would run past the ruler's end is left out
+    // whole, never cut: a cut "1900" reads as "190".
     const double first = device(from - labelReach(painter.font()));
     const double last = device(to + 1);
     const qreal ratio = painter.device()->devicePixelRatioF();
@@ -272,13 +276,19 @@ void DeviceViewPainter::drawRulerSpan(QPainter& painter, Ruler which, const View
         if (top) {
             const int x = viewport.widgetEdgeX(double(v));
             ticks.emplace_back(x, outer, x, inner);
-            if (major)
-                painter.drawImage(QPoint(x + 2, 0), rulerNumber(which, v, painter.font(), ratio));
+            if (major) {
+                const QImage& number = rulerNumber(which, v, painter.font(), ratio);
+                if (x + 2 + number.deviceIndependentSize().width() <= length)
+                    painter.drawImage(QPoint(x + 2, 0), number);
+            }
         } else {
             const int y = viewport.widgetEdgeY(double(v));
             ticks.emplace_back(outer, y, inner, y);
-            if (major)
-                painter.drawImage(QPoint(0, y + 2), rulerNumber(which, v, painter.font(), ratio));
+            if (major) {
+                const QImage& number = rulerNumber(which, v, painter.font(), ratio);
+                if (y + 2 + number.deviceIndependentSize().height() <= length)
+                    painter.drawImage(QPoint(0, y + 2), number);
+            }
         }
     }
     painter.drawLines(ticks.data(), int(ticks.size()));

@@ -87,8 +87,9 @@ private:
     // less than the ruler's length; otherwise drawn afresh.
     void updateRuler(Ruler which, const RulerKey& key, const Viewport& viewport) const;
     // Draws the part [from, to) along the ruler (widget pixels) and nothing else. What it draws at a place
-    // depends only on the place's device position, except for the fixed corner at the ruler's start: a moved
-    // image with its exposed strip and the corner drawn again is the image drawn afresh, pixel for pixel.
+    // depends only on the place's device position, except for the fixed corner at the ruler's start and the
+    // numbers near its end (one that does not fit before the end is left out): a moved image with its exposed
+    // strip, the corner and the end drawn again is the image drawn afresh, pixel for pixel.
     void drawRulerSpan(QPainter& painter, Ruler which, const Viewport& viewport, int from, int to) const;
     // `value` on the ruler's background, flat for the top ruler and turned to run down the left one.
     const QImage& rulerNumber(Ruler which, int64_t value, const QFont& font, qreal ratio) const;

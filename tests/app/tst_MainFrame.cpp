@@ -163,6 +163,7 @@ private Q_SLOTS:
         QTest::newRow("Shift+F6") << QKeySequence(Qt::SHIFT | Qt::Key_F6) << uint(ID_PREV_PANE);
         QTest::newRow("Ctrl+E") << QKeySequence(Qt::CTRL | Qt::Key_E) << uint(ID_RENAME);
         QTest::newRow("Ctrl+Shift+S") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) << uint(ID_VIEW_SNAP);
+        QTest::newRow("Ctrl+9") << QKeySequence(Qt::CTRL | Qt::Key_9) << uint(ID_VIEW_ZOOM_FIT_LAYOUT);
     }
 
     void accelerators()

@@ -1,5 +1,6 @@
 // The device view's painter keeps its rulers between paints and, on a pan, moves them and draws again only what
-// the pan disturbed: whatever it kept, it paints what a painter meeting the view for the first time paints.
+// the pan disturbed: whatever it kept, it paints what a painter meeting the view for the first time paints. A
+// ruler's number is drawn whole or not at all.
 #include "core/editor/Geometry.h"
 #include "core/editor/HitCache.h"
 #include "core/editor/Viewport.h"
@@ -54,6 +55,8 @@ private Q_SLOTS:
     void keptPainterPaintsWhatAFreshOneDoes();
     void guideOnTheWindowsLastPixel_data();
     void guideOnTheWindowsLastPixel();
+    void rulerNumbersWholeOrLeftOut_data();
+    void rulerNumbersWholeOrLeftOut();
 };
 
 void TestDeviceViewPainter::keptPainterPaintsWhatAFreshOneDoes_data()
@@ -158,6 +161,104 @@ void TestDeviceViewPainter::guideOnTheWindowsLastPixel()
     QCOMPARE(image.pixel(x, shown.bottom - 1), guide);
     QVERIFY(image.pixel(x, shown.bottom - 2) != guide);
     QVERIFY(image.pixel(x, shown.bottom) != guide);
+}
+
+void TestDeviceViewPainter::rulerNumbersWholeOrLeftOut_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("panned");
+    QTest::newRow("fitted") << qreal(1) << false;
+    QTest::newRow("fitted, pixel ratio 2") << qreal(2) << false;
+    QTest::newRow("zoomed and panned") << qreal(1) << true;
+}
+
+void TestDeviceViewPainter::rulerNumbersWholeOrLeftOut()
+{
+    // Over a run of widget sizes, every number on both rulers is its whole image or only ruler background: at fit
+    // zoom the number after the screen's last tick used to be cut at the widget's edge ("1900" read "190").
+    QFETCH(qreal, ratio);
+    QFETCH(bool, panned);
+    const LayoutBlock block = spreadLayout();
+    const std::vector<DrawItem> list = buildDrawList(block, kDeviceScreen);
+    const QColor back(250, 250, 240);
+    const QColor ink(20, 20, 60);
+    int atTheEnd = 0; // numbers whose ticks lie too near the end for them
+    int whole = 0;
+    for (int width = 300; width <= 1700; width += 23) {
+        const int height = 200 + width / 2;
+        Viewport viewport;
+        viewport.setInsets(DeviceViewPainter::kRulerDepth, DeviceViewPainter::kRulerDepth);
+        viewport.setWidgetSize(width, height);
+        viewport.setContent(windowsBounds(list));
+        if (panned) {
+            viewport.setZoom(0.7, QPointF(width / 2.0, height / 2.0));
+            viewport.pan(width % 97, -(width % 61));
+        }
+        DeviceViewPainter painter(12);
+        painter.setColors(Qt::darkGray, back, ink);
+        QImage image(QSize(width, height) * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        QFont font;
+        {
+            QPainter p(&image);
+            painter.paint(p, viewport, list, &block);
+            font = p.font();
+        }
+        font.setPixelSize(9);
+        const QFontMetrics metrics(font);
+        const int32_t step = rulerStep(viewport.zoom(), 50);
+        for (const bool top : {true, false}) {
+            const int length = top ? width : height;
+            const QPointF first =
+                viewport.toDevice(QPointF(DeviceViewPainter::kRulerDepth, DeviceViewPainter::kRulerDepth));
+            const QPointF last = viewport.toDevice(QPointF(width, height));
+            const double from = top ? first.x() : first.y();
+            const double to = top ? last.x() : last.y();
+            for (int64_t v = int64_t(std::ceil(from / step)) * step; double(v) < to; v += step) {
+                const QString text = QString::number(v);
+                // The number as the ruler draws it: flat on the top ruler, turned down the left one.
+                QImage number(QSize(metrics.horizontalAdvance(text) + 1, DeviceViewPainter::kRulerDepth - 9) * ratio,
+                              QImage::Format_RGB32);
+                number.setDevicePixelRatio(ratio);
+                number.fill(back);
+                {
+                    QPainter p(&number);
+                    p.setFont(font);
+                    p.setPen(ink);
+                    p.drawText(0, 9, text);
+                }
+                if (!top)
+                    number = number.transformed(QTransform().rotate(90));
+                const int tick = top ? viewport.widgetEdgeX(double(v)) : viewport.widgetEdgeY(double(v));
+                const int along = int(std::lround((top ? number.width() : number.height()) / ratio));
+                if (tick + 2 < DeviceViewPainter::kRulerDepth)
+                    continue; // under the corner
+                const QRect place = top ? QRect(tick + 2, 0, along, number.height() / ratio)
+                                        : QRect(0, tick + 2, number.width() / ratio, along);
+                const QRect shown = place.intersected(QRect(0, 0, width, height));
+                if (shown.isEmpty())
+                    continue; // past the end
+                const QImage drawn = image.copy(QRect(shown.topLeft() * ratio, shown.size() * ratio))
+                                         .convertToFormat(QImage::Format_RGB32);
+                const QString where = QStringLiteral("%1 on the %2 ruler, widget %3 x %4")
+                                          .arg(text, top ? QStringLiteral("top") : QStringLiteral("left"))
+                                          .arg(width)
+                                          .arg(height);
+                if (tick + 2 + along <= length) {
+                    QVERIFY2(drawn == number.convertToFormat(QImage::Format_RGB32), qPrintable(where));
+                    ++whole;
+                    continue;
+                }
+                ++atTheEnd;
+                for (int y = 0; y < drawn.height(); ++y)
+                    for (int x = 0; x < drawn.width(); ++x)
+                        QVERIFY2(drawn.pixel(x, y) == back.rgb(), qPrintable(where + QStringLiteral(" is cut")));
+            }
+        }
+    }
+    // Else the run would not have met the case it is about.
+    QVERIFY(atTheEnd > 10);
+    QVERIFY(whole > 100);
 }
 
 QTEST_MAIN(TestDeviceViewPainter)

@@ -11,6 +11,7 @@
 #include "core/editor/Viewport.h"
 #include "core/support/RectFixtures.h"
 #include "render/CanvasPainter.h"
+#include "render/DeviceViewPainter.h"
 #include "render/PreviewPicture.h"
 
 #include <QAction>
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void deviceViewEditsInDevicePixels();
     void deviceViewRoomAroundTheScreen();
     void deviceViewZoomCommands();
+    void deviceViewOpensOnTheWholeLayout();
     void deviceViewPansWithWheelDragAndScrollBars();
     void deviceViewRelativeWindowsAndGridSnapping();
     void choicesKeptForTheNextStart();
@@ -409,6 +411,44 @@ void TestViewOptions::deviceViewZoomCommands()
     QVERIFY(m_frame->action(ID_VIEW_ZOOM_IN)->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Equal)));
     QVERIFY(m_frame->action(ID_VIEW_ZOOM_FIT)->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_0)));
     QVERIFY(m_frame->action(ID_VIEW_ZOOM_ACTUAL)->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_1)));
+}
+
+// A window off the screen is in view when the device view opens and when a layout opens in it; Fit Layout (Ctrl+9)
+// shows it again after a zoom, where Fit Screen (Ctrl+0) shows the screen alone.
+void TestViewOptions::deviceViewOpensOnTheWholeLayout()
+{
+    const PixelRect offScreen{-400, 100, 240, 460};
+    load(layoutOf({{0, 0, 960, 540}, offScreen}));
+    QVERIFY(!m_frame->action(ID_VIEW_ZOOM_FIT_LAYOUT)->isEnabled());
+    m_fx->trigger(ID_VIEW_DEVICE_VIEW);
+    QVERIFY(m_frame->action(ID_VIEW_ZOOM_FIT_LAYOUT)->isEnabled());
+    const auto inView = [this](const PixelRect& device) {
+        const Viewport& v = m_view->viewport();
+        const PixelRect shown = v.toWidget(device);
+        return shown.left >= DeviceViewPainter::kRulerDepth && shown.top >= DeviceViewPainter::kRulerDepth &&
+            shown.right <= v.widgetWidth() && shown.bottom <= v.widgetHeight();
+    };
+    QCOMPARE(m_view->viewport().fitBox(), (PixelRect{-400, 0, 1920, 1080}));
+    QVERIFY(inView(offScreen));
+    QVERIFY(inView(kDeviceScreen));
+    const double wholeLayout = m_view->viewport().zoom();
+
+    m_fx->trigger(ID_VIEW_ZOOM_FIT);
+    QVERIFY(!inView(offScreen));
+    QVERIFY(inView(kDeviceScreen));
+    QVERIFY(m_view->viewport().zoom() > wholeLayout);
+    m_fx->trigger(ID_VIEW_ZOOM_IN);
+    m_fx->trigger(ID_VIEW_ZOOM_FIT_LAYOUT);
+    QCOMPARE(m_view->viewport().zoom(), wholeLayout);
+    QVERIFY(inView(offScreen));
+    QVERIFY(m_frame->action(ID_VIEW_ZOOM_FIT_LAYOUT)->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_9)));
+
+    // A layout opened in the device view opens on its windows, whatever the zoom was.
+    m_fx->trigger(ID_VIEW_ZOOM_ACTUAL);
+    const PixelRect below{300, 1200, 700, 1500};
+    load(layoutOf({below}));
+    QCOMPARE(m_view->viewport().fitBox(), (PixelRect{0, 0, 1920, 1500}));
+    QVERIFY(inView(below));
 }
 
 // The wheel pans the device view (Shift+wheel sideways), Ctrl+wheel zooms about the pointer, a middle-button drag

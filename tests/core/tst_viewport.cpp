@@ -1,13 +1,15 @@
 #include "core/editor/Viewport.h"
+#include "core/support/RectFixtures.h"
 
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace tessera;
 
-Q_DECLARE_METATYPE(tessera::PixelRect)
+Q_DECLARE_METATYPE(std::vector<tessera::PixelRect>)
 
 namespace {
 
@@ -37,6 +39,11 @@ private Q_SLOTS:
     void theMarginShowsWindowsOffTheScreen();
     void sceneGrowsToTakeInFarWindows();
     void fittedViewFollowsTheWidgetSize();
+    void layoutFitBox_data();
+    void layoutFitBox();
+    void layoutFitBoxOfValuesThatAreNoNumbers();
+    void fitShowsTheScreenAndTheBox_data();
+    void fitShowsTheScreenAndTheBox();
     void handleZonesKeepTheirWidgetSize();
     void rulerStep_data();
     void rulerStep();
@@ -277,6 +284,103 @@ void TestViewport::fittedViewFollowsTheWidgetSize()
     QCOMPARE(v.zoom(), 1.0); // zoomed by hand: the zoom stays, the centre stays
     const QPointF after = v.toDevice(QPointF(900, 500));
     QVERIFY(std::abs(after.x() - centre.x()) <= 1 && std::abs(after.y() - centre.y()) <= 1);
+}
+
+void TestViewport::layoutFitBox_data()
+{
+    QTest::addColumn<std::vector<PixelRect>>("windows");
+    QTest::addColumn<PixelRect>("box");
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kLimit = Viewport::kSceneLimit;
+
+    QTest::newRow("no windows: the screen") << std::vector<PixelRect>{} << kDeviceScreen;
+    QTest::newRow("windows on the screen")
+        << std::vector<PixelRect>{{0, 0, 960, 540}, {960, 540, 1920, 1080}} << kDeviceScreen;
+    QTest::newRow("one at x -400") << std::vector<PixelRect>{{0, 0, 960, 540}, {-400, 100, 240, 460}}
+                                   << PixelRect{-400, 0, 1920, 1080};
+    QTest::newRow("past the right and bottom")
+        << std::vector<PixelRect>{{1800, 1000, 2300, 1400}} << PixelRect{0, 0, 2300, 1400};
+    // Negative sizes: the window spans from its far edge.
+    QTest::newRow("turned inside out") << std::vector<PixelRect>{{500, 100, 200, -300}}
+                                       << PixelRect{0, -300, 1920, 1080};
+    QTest::newRow("out to the limit") << std::vector<PixelRect>{{-kLimit, -kLimit, -kLimit + 10, -kLimit + 10}}
+                                      << PixelRect{-kLimit, -kLimit, 1920, 1080};
+    // Beyond the limit: no number, infinite (both edges at the indefinite integer) and huge values, left out
+    // without hiding the others.
+    QTest::newRow("no number or infinite")
+        << std::vector<PixelRect>{{kMin, kMin, 0, 0}, {kMin, 10, kMin, 20}, {-300, 0, 0, 100}}
+        << PixelRect{-300, 0, 1920, 1080};
+    QTest::newRow("huge") << std::vector<PixelRect>{{kMax - 10, 0, kMax, 100}, {0, 0, 100, kMax}} << kDeviceScreen;
+    QTest::newRow("reaching past the limit")
+        << std::vector<PixelRect>{{kLimit - 100, 0, kLimit + 1, 100}} << kDeviceScreen;
+}
+
+void TestViewport::layoutFitBox()
+{
+    QFETCH(std::vector<PixelRect>, windows);
+    QFETCH(PixelRect, box);
+    std::vector<DrawItem> list;
+    for (const PixelRect& r : windows)
+        list.push_back(DrawItem{int32_t(list.size()), 0, r, DrawMark::None});
+    QCOMPARE(tessera::layoutFitBox(list), box);
+}
+
+// The same through the layout's own geometry: records whose values are no number or infinite, as a damaged file
+// or a paste can bring them, add nothing to the box.
+void TestViewport::layoutFitBoxOfValuesThatAreNoNumbers()
+{
+    LayoutBlock b = test::layoutOf({{-300, 0, 0, 100}, {0, 0, 100, 100}, {0, 0, 100, 100}});
+    b.record(1).entry(Axis::X).setMode(1);
+    b.record(1).entry(Axis::X).setFraction(std::numeric_limits<double>::quiet_NaN());
+    b.record(2).entry(Axis::W).setMode(1);
+    b.record(2).entry(Axis::W).setFraction(-std::numeric_limits<double>::infinity());
+    QCOMPARE(tessera::layoutFitBox(buildDrawList(b, kDeviceScreen)), (PixelRect{-300, 0, 1920, 1080}));
+}
+
+void TestViewport::fitShowsTheScreenAndTheBox_data()
+{
+    QTest::addColumn<PixelRect>("box");
+    QTest::addColumn<PixelRect>("fitted"); // what the view then fits
+    QTest::newRow("a window left of the screen") << PixelRect{-400, 100, 240, 460} << PixelRect{-400, 0, 1920, 1080};
+    QTest::newRow("one far below") << PixelRect{300, 2500, 500, 2700} << PixelRect{0, 0, 1920, 2700};
+    QTest::newRow("inside the screen") << PixelRect{10, 10, 20, 20} << kDeviceScreen;
+    QTest::newRow("beyond the limit") << PixelRect{0, 0, std::numeric_limits<int32_t>::max(), 10} << kDeviceScreen;
+}
+
+// The fitted box lies whole beside the rulers' insets, centred in the rest, and stays fitted as the widget
+// changes; fit() alone goes back to the screen.
+void TestViewport::fitShowsTheScreenAndTheBox()
+{
+    QFETCH(PixelRect, box);
+    QFETCH(PixelRect, fitted);
+    Viewport v = viewportOf(1000, 600);
+    v.setInsets(18, 18);
+    v.setContent(box);
+    v.fit(box);
+    QVERIFY(v.isFitted());
+    QCOMPARE(v.fitBox(), fitted);
+    for (const QSize size : {QSize(1000, 600), QSize(1400, 700), QSize(640, 900)}) {
+        v.setWidgetSize(size.width(), size.height());
+        QCOMPARE(v.fitBox(), fitted);
+        const double zoom =
+            std::min((size.width() - 18.0 - 16) / fitted.width(), (size.height() - 18.0 - 16) / fitted.height());
+        QCOMPARE(v.zoom(), std::max(zoom, Viewport::kMinZoom));
+        const PixelRect shown = v.toWidget(fitted);
+        QVERIFY2(
+            shown.left >= 18 && shown.top >= 18 && shown.right <= size.width() && shown.bottom <= size.height(),
+            qPrintable(
+                QStringLiteral("(%1, %2, %3, %4)").arg(shown.left).arg(shown.top).arg(shown.right).arg(shown.bottom)));
+        // Centred on the axis that decides the zoom (the other may be held by the scene's ends).
+        const bool byWidth = zoom * fitted.height() < size.height() - 18.0 - 16 - 1;
+        if (byWidth)
+            QVERIFY(std::abs((shown.left - 18) - (size.width() - shown.right)) <= 1);
+        else
+            QVERIFY(std::abs((shown.top - 18) - (size.height() - shown.bottom)) <= 1);
+    }
+    v.fit();
+    QCOMPARE(v.fitBox(), kDeviceScreen);
+    QCOMPARE(v.zoom(), std::min((640.0 - 18 - 16) / 1920, (900.0 - 18 - 16) / 1080));
 }
 
 void TestViewport::handleZonesKeepTheirWidgetSize()

@@ -31,6 +31,7 @@ public:
 
     // Shows or hides the panel and remembers the choice.
     void setPanelShown(bool shown);
+    bool panelShown() const;
     // Runs the checks on the layout as it is now.
     void refresh();
 
@@ -39,7 +40,6 @@ Q_SIGNALS:
 
 private:
     void selectWindows(const QList<int>& windows);
-    bool panelShown() const;
 
     QMainWindow& m_window;
     QAction* m_toggle;

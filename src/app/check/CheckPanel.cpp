@@ -26,6 +26,8 @@ QIcon severityIcon(Severity severity)
 CheckPanel::CheckPanel(QWidget* parent) : QDockWidget(tr("检查结果"), parent)
 {
     setObjectName(QStringLiteral("checkPanel"));
+    // On the system palette, not on the frame's canvas colour behind it.
+    setAutoFillBackground(true);
     setAllowedAreas(Qt::AllDockWidgetAreas);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("checkFindings"));
@@ -55,6 +57,15 @@ void CheckPanel::changeEvent(QEvent* event)
 }
 
 QString CheckPanel::lineText(const Finding& finding) { return findingLine(finding); }
+
+int CheckPanel::fittingHeight() const
+{
+    constexpr int kLines = 4;
+    const int line = m_list->count() > 0 ? m_list->sizeHintForRow(0) : m_list->fontMetrics().height();
+    // Above and below the list's viewport: the title bar, the dock's margins and the list's frame.
+    const int outside = height() - m_list->viewport()->height();
+    return kLines * line + outside;
+}
 
 void CheckPanel::showFindings(std::vector<Finding> findings)
 {

@@ -22,6 +22,9 @@ public:
     void showFindings(std::vector<Finding> findings);
     const std::vector<Finding>& findings() const { return m_findings; }
     QListWidget* list() const { return m_list; }
+    // The dock's height that shows a few lines of findings; measured on the dock as it is laid out, so only while
+    // it is shown.
+    int fittingHeight() const;
 
     // "E103  窗口3：…": the code, the windows it concerns, the text.
     static QString lineText(const Finding& finding);

@@ -105,6 +105,8 @@ void DockController::setWindowListShown(bool shown)
     follow(m_list, m_listToggle, m_listStored, &DockController::windowListShownChanged);
 }
 
+bool DockController::windowListShown() const { return m_list && !m_list->isHidden(); }
+
 void DockController::setInspectorShown(bool shown)
 {
     if (!shown && !m_list && !m_inspectorStored)
@@ -145,6 +147,7 @@ void DockController::restorePlaces()
     }
     if (!m_window.restoreState(places))
         return;
+    m_placesRestored = true;
     for (const auto& [w, hidden] : visibility)
         w->setVisible(!hidden);
 }

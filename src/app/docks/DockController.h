@@ -38,6 +38,9 @@ public:
     // Show or hide a dock and remember the choice.
     void setWindowListShown(bool shown);
     void setInspectorShown(bool shown);
+    bool windowListShown() const;
+    // The stored places were put back at start: the sizes in them are the user's.
+    bool placesRestored() const { return m_placesRestored; }
 
 Q_SIGNALS:
     void windowListShownChanged(bool shown);
@@ -66,6 +69,7 @@ private:
     bool m_listStored = false;
     bool m_inspectorStored = false;
     bool m_everShown = false; // a dock was shown in this run: its place is worth keeping
+    bool m_placesRestored = false;
 };
 
 } // namespace tessera

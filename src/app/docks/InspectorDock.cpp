@@ -39,6 +39,8 @@ InspectorDock::InspectorDock(DockDocument& document, Prompts& prompts, QWidget* 
     : QDockWidget(parent), m_document(document), m_prompts(prompts)
 {
     setObjectName(QStringLiteral("Inspector"));
+    // On the system palette, not on the frame's canvas colour behind it: its labels stand on the dock.
+    setAutoFillBackground(true);
     buildControls();
     connect(&m_document, &DockDocument::layoutChanged, this, &InspectorDock::refresh);
     connect(&m_document, &DockDocument::selectionChanged, this, &InspectorDock::refresh);

@@ -7,7 +7,9 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableView>
 
 #include <algorithm>
@@ -17,6 +19,8 @@ namespace tessera {
 WindowListDock::WindowListDock(DockDocument& document, QWidget* parent) : QDockWidget(parent), m_document(document)
 {
     setObjectName(QStringLiteral("WindowList"));
+    // On the system palette, not on the frame's canvas colour behind it.
+    setAutoFillBackground(true);
     m_model = new WindowListModel(this);
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("windowTable"));
@@ -86,8 +90,25 @@ void WindowListDock::refresh()
     showSelection();
 }
 
+int WindowListDock::fittingWidth()
+{
+    // The columns as wide as their contents are now, not at the header's next pass.
+    QHeaderView* header = m_table->horizontalHeader();
+    header->resizeSections(QHeaderView::ResizeToContents);
+    int columns = 0;
+    for (int c = WindowListModel::Window; c <= WindowListModel::H; ++c)
+        columns += header->sectionSize(c);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table);
+    // Beside the table's viewport: the dock's frame and margins, the table's frame and any scroll bar.
+    const int outside = width() - m_table->viewport()->width();
+    return columns + outside + (m_table->verticalScrollBar()->isVisible() ? 0 : bar);
+}
+
 void WindowListDock::showSelection()
 {
+    // The primary window's row is scrolled to up or down; sideways the table stays where the user put it (its
+    // index is in the first column, which scrolling to it would bring back into view).
+    const int across = m_table->horizontalScrollBar()->value();
     m_showing = true;
     QItemSelection rows;
     for (int32_t window : m_document.selection()) {
@@ -102,6 +123,7 @@ void WindowListDock::showSelection()
         const QModelIndex primary = m_model->index(primaryRow, 0);
         selection->setCurrentIndex(primary, QItemSelectionModel::NoUpdate);
         m_table->scrollTo(primary);
+        m_table->horizontalScrollBar()->setValue(across);
     }
     m_showing = false;
 }

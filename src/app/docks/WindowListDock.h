@@ -24,9 +24,13 @@ public:
     QTableView* table() const { return m_table; }
     WindowListModel* model() const { return m_model; }
 
-    // Reads the layout and the selection again (the document announces when).
+    // Reads the layout and the selection again (the document announces when). Neither scrolls the table
+    // sideways: what the user scrolled to stays in view.
     void refresh();
     void showSelection();
+    // The dock's width that shows the columns from the window's name to its height whole, with room for the
+    // vertical scroll bar; measured on the dock as it is laid out, so only while it is shown.
+    int fittingWidth();
 
 Q_SIGNALS:
     void propertiesRequested(int32_t window);

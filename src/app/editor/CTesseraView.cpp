@@ -162,8 +162,9 @@ void CTesseraView::setDeviceView(bool on)
     m_hbar->setVisible(on);
     m_vbar->setVisible(on);
     if (on) {
-        m_viewport.fit();
+        // It opens on the screen and every window, so a window off the screen is in view from the start.
         syncViewport();
+        m_viewport.fit(layoutFitBox(editor().drawList()));
         Q_EMIT zoomChanged(m_viewport.zoom());
     }
     update();
@@ -214,6 +215,16 @@ void CTesseraView::zoomFit()
     syncViewport();
     const double before = m_viewport.zoom();
     m_viewport.fit();
+    zoomed(before);
+}
+
+void CTesseraView::zoomFitLayout()
+{
+    if (!m_deviceView)
+        return;
+    syncViewport();
+    const double before = m_viewport.zoom();
+    m_viewport.fit(layoutFitBox(editor().drawList()));
     zoomed(before);
 }
 
@@ -308,6 +319,11 @@ void CTesseraView::onLayoutReplaced(LayoutOrigin origin, bool hadEditState)
     if (origin != LayoutOrigin::FirstLayout || hadEditState) {
         m_drag.reset();
         applyCursor();
+    }
+    // A new layout opens in the device view as the view itself opens: fitted to the screen and every window.
+    if (m_deviceView) {
+        zoomFitLayout();
+        return;
     }
     update();
 }

@@ -83,6 +83,8 @@ public:
     void zoomIn();
     void zoomOut();
     void zoomFit();
+    // Fits the device screen and every window (Viewport's layoutFitBox), as a new layout and the device view open.
+    void zoomFitLayout();
     void zoomActual();
     // A zoom as a factor (1 = one device pixel per screen pixel), about the widget's centre.
     void setZoom(double zoom);

@@ -114,6 +114,7 @@ ViewOptions::ViewOptions(CTesseraView& view, std::function<QAction*(uint32_t)> a
     command(ID_VIEW_ZOOM_IN, &CTesseraView::zoomIn);
     command(ID_VIEW_ZOOM_OUT, &CTesseraView::zoomOut);
     command(ID_VIEW_ZOOM_FIT, &CTesseraView::zoomFit);
+    command(ID_VIEW_ZOOM_FIT_LAYOUT, &CTesseraView::zoomFitLayout);
     command(ID_VIEW_ZOOM_ACTUAL, &CTesseraView::zoomActual);
     applyToView();
 }
@@ -252,7 +253,8 @@ void ViewOptions::applyToView()
     for (QAction* a : m_aspectGroup->actions())
         a->setChecked(a->data().toString() == m_aspect);
     // The zoom and the grid belong to the device view.
-    for (uint32_t id : {ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_FIT, ID_VIEW_ZOOM_ACTUAL, ID_VIEW_GRID})
+    for (uint32_t id : {ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_FIT, ID_VIEW_ZOOM_FIT_LAYOUT,
+                        ID_VIEW_ZOOM_ACTUAL, ID_VIEW_GRID})
         if (QAction* a = m_action(id))
             a->setEnabled(m_deviceView);
     if (QAction* a = m_action(ID_VIEW_GRID))

@@ -12,14 +12,28 @@ namespace {
 
 constexpr std::array<double, 13> kZoomSteps{0.125, 0.25, 1.0 / 3, 0.5, 2.0 / 3, 0.75, 1.0,
                                             1.5,   2.0,  3.0,     4.0, 6.0,     8.0};
-// A window further out than this is not worth scrolling to (a damaged file can put one at 2^31).
-constexpr int32_t kSceneLimit = 20000;
+// A window further out than the scene's limit is not worth scrolling to (a damaged file can put one at 2^31).
+constexpr int32_t kSceneLimit = Viewport::kSceneLimit;
 // The border fit() leaves round the device screen, in widget pixels.
 constexpr int32_t kFitBorder = 8;
 // Zoom steps compare with some tolerance: 1/3 typed as 33.33 % is the 1/3 step.
 constexpr double kStepTolerance = 1e-3;
 
 int32_t clampLimit(int64_t v) { return int32_t(std::clamp<int64_t>(v, -kSceneLimit, kSceneLimit)); }
+
+// `r` normalised; nullopt when any edge lies beyond the scene's limit.
+std::optional<PixelRect> withinLimit(const PixelRect& r)
+{
+    const PixelRect n = normalizedRect(r);
+    if (n.left < -kSceneLimit || n.right > kSceneLimit || n.top < -kSceneLimit || n.bottom > kSceneLimit)
+        return std::nullopt;
+    return n;
+}
+
+PixelRect united(const PixelRect& a, const PixelRect& b)
+{
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
 
 } // namespace
 
@@ -42,7 +56,7 @@ void Viewport::setWidgetSize(int32_t width, int32_t height)
     m_widgetWidth = width;
     m_widgetHeight = height;
     if (m_fitted) {
-        fit();
+        fit(m_fitBox);
         return;
     }
     place(width / 2.0 - centre.x() * m_zoom, height / 2.0 - centre.y() * m_zoom);
@@ -57,7 +71,7 @@ void Viewport::setInsets(int32_t left, int32_t top)
     m_insetLeft = left;
     m_insetTop = top;
     if (m_fitted)
-        fit();
+        fit(m_fitBox);
 }
 
 void Viewport::setContent(const PixelRect& windowsBounds)
@@ -72,7 +86,10 @@ void Viewport::setContent(const PixelRect& windowsBounds)
     if (scene == m_scene)
         return;
     m_scene = scene;
-    place(m_originX, m_originY);
+    if (m_fitted)
+        fit(m_fitBox);
+    else
+        place(m_originX, m_originY);
 }
 
 void Viewport::setZoom(double zoom, QPointF anchor)
@@ -112,15 +129,24 @@ double Viewport::fitZoom() const
 {
     const double w = std::max(1, m_widgetWidth - m_insetLeft - 2 * kFitBorder);
     const double h = std::max(1, m_widgetHeight - m_insetTop - 2 * kFitBorder);
-    return std::clamp(std::min(w / kDeviceScreen.width(), h / kDeviceScreen.height()), kMinZoom, kMaxZoom);
+    const double boxWidth = double(m_fitBox.right) - m_fitBox.left;
+    const double boxHeight = double(m_fitBox.bottom) - m_fitBox.top;
+    return std::clamp(std::min(w / boxWidth, h / boxHeight), kMinZoom, kMaxZoom);
 }
 
-void Viewport::fit()
+void Viewport::fit(const PixelRect& box)
 {
+    const std::optional<PixelRect> within = withinLimit(box); // `box` may be m_fitBox itself
+    m_fitBox = within ? united(kDeviceScreen, *within) : kDeviceScreen;
     m_zoom = fitZoom();
     m_fitted = true;
-    place(m_insetLeft + (m_widgetWidth - m_insetLeft - kDeviceScreen.width() * m_zoom) / 2,
-          m_insetTop + (m_widgetHeight - m_insetTop - kDeviceScreen.height() * m_zoom) / 2);
+    const double boxWidth = double(m_fitBox.right) - m_fitBox.left;
+    const double boxHeight = double(m_fitBox.bottom) - m_fitBox.top;
+    // Placed as fitted, not pulled to cover the widget with the scene: a window at the scene's end would
+    // otherwise be pushed against the widget's edge, or under the rulers.
+    m_originX =
+        std::round(m_insetLeft + (m_widgetWidth - m_insetLeft - boxWidth * m_zoom) / 2 - m_fitBox.left * m_zoom);
+    m_originY = std::round(m_insetTop + (m_widgetHeight - m_insetTop - boxHeight * m_zoom) / 2 - m_fitBox.top * m_zoom);
 }
 
 void Viewport::pan(int32_t dx, int32_t dy)
@@ -252,6 +278,16 @@ PixelRect windowsBounds(const std::vector<DrawItem>& drawList)
         any = true;
     }
     return bounds;
+}
+
+PixelRect layoutFitBox(const std::vector<DrawItem>& drawList)
+{
+    PixelRect box = kDeviceScreen;
+    for (const DrawItem& item : drawList) {
+        if (const std::optional<PixelRect> within = withinLimit(item.rect))
+            box = united(box, *within);
+    }
+    return box;
 }
 
 std::optional<double> parseZoomPercent(QStringView text)

@@ -24,6 +24,8 @@ class Viewport {
 public:
     static constexpr double kMinZoom = 0.125;
     static constexpr double kMaxZoom = 8.0;
+    // The scene reaches no further than this from the device origin on any side (device pixels).
+    static constexpr int32_t kSceneLimit = 20000;
     // The steps Ctrl+= and Ctrl+- go through, ascending.
     static std::span<const double> zoomSteps();
     // The device screen with the margin on each side.
@@ -51,10 +53,15 @@ public:
     void zoomIn(QPointF anchor);
     void zoomOut(QPointF anchor);
     // The device screen as large as it fits with a small border, centred in the widget beside the insets.
-    // The view stays fitted through later changes of the widget's size until it is zoomed or panned.
-    void fit();
+    // The view stays fitted through later changes of the widget's size and scene until it is zoomed or panned.
+    void fit() { fit(kDeviceScreen); }
+    // The same for the device screen together with `box` (device pixels), as layoutFitBox gives it for a layout;
+    // a box reaching beyond the scene's limit adds nothing.
+    void fit(const PixelRect& box);
     bool isFitted() const { return m_fitted; }
-    // The zoom fit() chooses for the current widget size.
+    // What the last fit showed: the device screen, or the screen with the box it was given.
+    const PixelRect& fitBox() const { return m_fitBox; }
+    // The zoom the last fit chooses for the current widget size.
     double fitZoom() const;
 
     // Moves the picture by whole widget pixels (positive: the picture moves right/down), kept so that the scene
@@ -96,6 +103,7 @@ private:
     int32_t m_insetLeft = 0;
     int32_t m_insetTop = 0;
     PixelRect m_scene = marginScene();
+    PixelRect m_fitBox = kDeviceScreen;
     double m_zoom = 1.0;
     // Widget position of device (0, 0).
     double m_originX = 0;
@@ -110,6 +118,12 @@ int32_t rulerStep(double zoom, int32_t minWidgetSpacing);
 // The smallest rectangle holding every window of a draw list (each normalised); an empty one for no windows.
 // What Viewport::setContent takes.
 PixelRect windowsBounds(const std::vector<DrawItem>& drawList);
+
+// What "fit the layout" shows: the smallest rectangle holding the device screen and every window of a draw list
+// (each normalised) that lies within the scene's limit. A window reaching beyond it is left out: a damaged
+// file's window at x = 2^31, or one with a value that is no number or infinite (such an edge lies at the
+// indefinite integer, -2^31), would otherwise shrink the whole layout to a speck.
+PixelRect layoutFitBox(const std::vector<DrawItem>& drawList);
 
 // A zoom typed as a percentage ("150", "150 %", "33.3%", surrounding blanks allowed) as a factor (1.5); nullopt
 // for anything else, zero, negative or not finite. The factor is not clamped: the viewport does that.
