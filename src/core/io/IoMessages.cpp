@@ -58,11 +58,11 @@ QString editorIoReason(const IoResult& result, const QString& path)
     case IoKind::NotWritable: return QCoreApplication::translate("IoMessages", "文件是只读的。");
     case IoKind::FolderNotWritable: {
         // The folder that refuses: the file's own, or where a folder still to be made would have gone.
-        QDir folder = QFileInfo(path).absoluteDir();
-        while (!folder.exists() && folder.cdUp()) {
-        }
+        QFileInfo folder(QFileInfo(path).absolutePath());
+        while (!folder.exists() && folder.absolutePath() != folder.absoluteFilePath())
+            folder = QFileInfo(folder.absolutePath());
         return QCoreApplication::translate("IoMessages", "文件夹 %1 不允许写入新文件。")
-            .arg(QDir::toNativeSeparators(folder.absolutePath()));
+            .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
     }
     case IoKind::NotRegular: return QCoreApplication::translate("IoMessages", "它不是普通文件。");
     // What was refused is the caller's to say; its detail is for the command line.
