@@ -255,6 +255,11 @@ private Q_SLOTS:
         QCOMPARE(f.prompts.messages.size(), size_t(1));
         QCOMPARE(f.prompts.messages[0].title, QStringLiteral("Tessera"));
         QCOMPARE(f.prompts.messages[0].icon, QMessageBox::Warning);
+        // The framework's words, then the system's reason for the folder that is not there.
+        const QStringList lines = f.prompts.messages[0].text.split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], QStringLiteral("保存文档失败。"));
+        QVERIFY(!lines[1].isEmpty());
         QVERIFY(f.doc().isModified());
         QVERIFY(f.doc().pathName().isEmpty());
     }

@@ -49,7 +49,11 @@ QString editorIoMessage(FileAction action, const IoResult& result, const QString
         if (row.action == action && row.kind == result.kind)
             return QCoreApplication::translate("IoMessages", row.editorText).arg(path);
     }
-    return QCoreApplication::translate("IoMessages", generalText(action));
+    // A save that failed for another reason still says it where the system gave one (a full disk, a folder that
+    // is not there).
+    const QString general = QCoreApplication::translate("IoMessages", generalText(action));
+    const QString reason = action == FileAction::SaveLayout ? editorIoReason(result, path) : QString();
+    return reason.isEmpty() ? general : general + u'\n' + reason;
 }
 
 QString editorIoReason(const IoResult& result, const QString& path)
