@@ -45,6 +45,11 @@ add_custom_command(OUTPUT ${package_doc}/changelog.gz
                    DEPENDS ${package_doc}/changelog VERBATIM)
 add_custom_target(package_doc ALL DEPENDS ${package_doc}/changelog.gz)
 install(FILES ${package_doc}/copyright ${package_doc}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tessera)
+# The user's documentation beside them, laid out as in the source tree so that the README's links and picture
+# work there too; the editor's Help → Documentation opens the README.
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tessera)
+file(GLOB user_docs ${PROJECT_SOURCE_DIR}/docs/*.md ${PROJECT_SOURCE_DIR}/docs/*.png)
+install(FILES ${user_docs} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tessera/docs)
 
 # Man pages, made from the programs' own --help and --version so they cannot drift from them; tessera-cli's page
 # gains a section per command from that command's own --help. The programs run by their bare names from a PATH

@@ -27,6 +27,22 @@
         <source>保存文档失败。</source>
         <translation>保存文档失败。</translation>
     </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>文件是只读的。</source>
+        <translation>文件是只读的。</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不允许写入新文件。</source>
+        <translation>文件夹 %1 不允许写入新文件。</translation>
+    </message>
+    <message>
+        <source>它不是普通文件。</source>
+        <translation>它不是普通文件。</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

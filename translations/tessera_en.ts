@@ -698,6 +698,18 @@
         <translation>Show the device screen and every window of the layout in the canvas</translation>
     </message>
     <message>
+        <source>文档(&amp;D)</source>
+        <translation>&amp;Documentation</translation>
+    </message>
+    <message>
+        <source>打开 Tessera 的使用说明文档</source>
+        <translation>Open the documentation of Tessera</translation>
+    </message>
+    <message>
+        <source>文档</source>
+        <translation>Documentation</translation>
+    </message>
+    <message>
         <source>适合布局</source>
         <translation>Fit Layout</translation>
     </message>
@@ -780,6 +792,22 @@ Check that the path and file name are correct.</translation>
     <message>
         <source>保存文档失败。</source>
         <translation>Failed to save the layout.</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>文件是只读的。</source>
+        <translation>The file is read-only.</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不允许写入新文件。</source>
+        <translation>The folder %1 does not allow new files to be written.</translation>
+    </message>
+    <message>
+        <source>它不是普通文件。</source>
+        <translation>It is not a regular file.</translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1175,10 @@ Publish it anyway?</translation>
         <source>没有主文件夹（未设置 HOME，账户也没有）：本次运行不保存设置，也不自动保存恢复副本</source>
         <translation>no home folder (HOME is not set and the account has none): running without settings and without recovery copies</translation>
     </message>
+    <message>
+        <source>无法保存设置：无法写入 %1。本次运行中更改的设置在退出后不会保留。</source>
+        <translation>Settings cannot be saved: %1 cannot be written. Settings changed in this run will not be kept after exit.</translation>
+    </message>
 </context>
 <context>
     <name>SheetContents</name>
@@ -1254,6 +1286,14 @@ Publish it anyway?</translation>
         <source>裁剪值：%1为%2；%3为%4。</source>
         <translation>Crop values: for %1, %2; for %3, %4.</translation>
     </message>
+    <message>
+        <source>升级包</source>
+        <translation>Upgrade package</translation>
+    </message>
+    <message>
+        <source>未指定：本说明不对应任何升级包</source>
+        <translation>None: this sheet describes no upgrade package</translation>
+    </message>
 </context>
 <context>
     <name>SheetExporter</name>
@@ -1316,12 +1356,20 @@ Publish it anyway?</translation>
         <translation>1 column by 1 row does not split the window; add columns or rows.</translation>
     </message>
     <message>
-        <source>窗口数量已达上限（%1 个），拆分为 %2 个窗口后将有 %3 个。</source>
-        <translation>The number of windows is at its limit (%1); splitting into %2 windows would make %3.</translation>
-    </message>
-    <message>
         <source>拆分后的窗口只有 %1 × %2 像素，小于 %3 像素，请减少列数、行数或间距。</source>
         <translation>The new windows would be only %1 × %2 pixels, smaller than %3 pixels; use fewer columns or rows or a smaller gap.</translation>
+    </message>
+    <message>
+        <source>拆分为 %1 个窗口后布局将有 %2 个窗口，超过上限 %3 个。</source>
+        <translation>Splitting into %1 windows would give the layout %2 windows, more than the limit of %3.</translation>
+    </message>
+    <message>
+        <source>间距过大：各列之间的间距共 %1 像素，窗口只有 %2 像素宽，请减小间距或减少列数。</source>
+        <translation>The gap is too large: the gaps between the columns take %1 pixels, and the window is only %2 pixels wide. Use a smaller gap or fewer columns.</translation>
+    </message>
+    <message>
+        <source>间距过大：各行之间的间距共 %1 像素，窗口只有 %2 像素高，请减小间距或减少行数。</source>
+        <translation>The gap is too large: the gaps between the rows take %1 pixels, and the window is only %2 pixels high. Use a smaller gap or fewer rows.</translation>
     </message>
 </context>
 <context>
@@ -1809,20 +1857,20 @@ Recover it?</translation>
         <translation>About Tessera</translation>
     </message>
     <message>
-        <source>Tessera，1.0 版</source>
-        <translation>Tessera, version 1.0</translation>
-    </message>
-    <message>
-        <source>分屏布局编辑器  版本 %1</source>
-        <translation>Split-screen layout editor  version %1</translation>
-    </message>
-    <message>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
         <source>Tessera 图标</source>
         <translation>Tessera icon</translation>
+    </message>
+    <message>
+        <source>Tessera，%1 版</source>
+        <translation>Tessera, version %1</translation>
+    </message>
+    <message>
+        <source>分屏布局编辑器</source>
+        <translation>Split-screen layout editor</translation>
     </message>
 </context>
 <context>
@@ -1989,6 +2037,14 @@ Recover it?</translation>
         <source>打印设置</source>
         <translation>Print Setup</translation>
     </message>
+    <message>
+        <source>找不到 Tessera 的文档。</source>
+        <translation>The documentation of Tessera cannot be found.</translation>
+    </message>
+    <message>
+        <source>无法打开文档 %1：桌面没有可以打开它的程序。</source>
+        <translation>Cannot open the documentation %1: the desktop has no program to open it.</translation>
+    </message>
 </context>
 <context>
     <name>tessera::CheckController</name>
@@ -2068,6 +2124,14 @@ Recover it?</translation>
     <message>
         <source>已有名为“%1”的模板，要替换吗？</source>
         <translation>A template named “%1” already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>无法保存模板“%1”。</source>
+        <translation>Cannot save the template “%1”.</translation>
+    </message>
+    <message>
+        <source>无法保存模板“%1”：%2</source>
+        <translation>Cannot save the template “%1”: %2</translation>
     </message>
 </context>
 <context>

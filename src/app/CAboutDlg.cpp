@@ -26,10 +26,11 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     icon->setObjectName(QStringLiteral("programIcon"));
     icon->setAccessibleName(tr("Tessera 图标"));
 
-    auto* version = new QLabel(tr("Tessera，1.0 版"), this);
+    // One version, the program's own, in the line that always named it; the line under it says what it is.
+    auto* version = new QLabel(tr("Tessera，%1 版").arg(AppTexts::version()), this);
     version->setObjectName(QStringLiteral("versionLine"));
     version->setGeometry(du.rect(42, 14, 114, 8).adjusted(0, 0, 0, du.y(2)));
-    auto* second = new QLabel(tr("分屏布局编辑器  版本 %1").arg(AppTexts::version()), this);
+    auto* second = new QLabel(tr("分屏布局编辑器"), this);
     second->setObjectName(QStringLiteral("secondLine"));
     second->setGeometry(du.rect(42, 26, 114, 8).adjusted(0, 0, 0, du.y(2)));
 

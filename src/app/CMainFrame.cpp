@@ -5,8 +5,10 @@
 #include "app/CommandTable.h"
 #include "app/QtTranslations.h"
 #include "app/RecentFiles.h"
+#include "app/SettingsLocation.h"
 #include "app/StatusPresenter.h"
 #include "app/ToolbarIcons.h"
+#include "app/TransientStatus.h"
 #include "app/WindowFit.h"
 #include "app/check/CheckController.h"
 #include "app/check/CheckPanel.h"
@@ -34,6 +36,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
@@ -42,6 +45,7 @@
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -126,10 +130,18 @@ CMainFrame::CMainFrame(CTesseraDoc& document, DocumentController& controller, Pr
 
     setMinimumSize(kMinimumSize);
     resize(kInitialSize);
+
+    // Settings that cannot be written are said once, as the autosave's folder is.
+    setSettingsNotKeptReporter([bar = QPointer<QStatusBar>(statusBar())](const QString& storeFile) {
+        TransientStatus::show(bar.data(), "SettingsLocation", settingsNotKeptText(),
+                              {QDir::toNativeSeparators(QFileInfo(storeFile).absolutePath())},
+                              kSettingsNotKeptMilliseconds);
+    });
 }
 
 CMainFrame::~CMainFrame()
 {
+    setSettingsNotKeptReporter({});
     // The check panel listens to the frame's actions and widgets: it goes before they do.
     delete m_checks;
     m_checks = nullptr;
@@ -261,7 +273,7 @@ void CMainFrame::routeCommands()
     bindCommand(ID_PUBLISH, this, [this] { OnPublish(); });
     bindCommand(ID_PUBLISH_AS, this, [this] { OnPublishAs(); });
     bindCommand(ID_EXPORT_SHEET, this,
-                [this] { SheetExporter(m_prompts, this).OnExportSheet(m_document, m_published); });
+                [this] { SheetExporter(m_prompts, this).OnExportSheet(m_document, m_published, m_lastTarget); });
     bindCommand(ID_VIEW_TOOLBAR, this, [this] { OnViewToolbar(); });
 
     // The print commands, the window commands and the arrangement commands have owners of their own.
@@ -491,20 +503,26 @@ void CMainFrame::fitDocks()
     layout()->activate();
 }
 
+void CMainFrame::notePublished(const Publisher& publisher)
+{
+    if (!publisher.published())
+        return;
+    m_published = publisher.published();
+    m_lastTarget = PackageTarget{m_published->package.projectNumber, m_published->package.slot};
+}
+
 void CMainFrame::OnPublish()
 {
     Publisher publisher(m_prompts, this);
     publisher.OnPublish(m_document);
-    if (publisher.published())
-        m_published = publisher.published();
+    notePublished(publisher);
 }
 
 void CMainFrame::OnPublishAs()
 {
     Publisher publisher(m_prompts, this);
     publisher.OnPublishAs(m_document);
-    if (publisher.published())
-        m_published = publisher.published();
+    notePublished(publisher);
 }
 
 void CMainFrame::OnViewToolbar()
@@ -564,8 +582,10 @@ void CMainFrame::retranslate()
     updateLayoutPane();
     m_viewOptions->retranslate();
     m_checks->refresh();
-    // The pane shows what it would show now: the selected windows, or the idle text.
+    // The pane shows what it would show now: the selected windows, or the idle text; a temporary message the
+    // same message in the new language.
     m_status->retranslate();
+    TransientStatus::retranslate(statusBar());
     m_view->update();
 }
 

@@ -35,6 +35,7 @@ class TemplateStore;
 class Prompts;
 class RecentFiles;
 class PrintCommands;
+class Publisher;
 class StatusPresenter;
 class ViewOptions;
 class WindowCommands;
@@ -47,6 +48,8 @@ class CMainFrame : public QMainWindow {
 public:
     static constexpr QSize kInitialSize{1460, 915};
     static constexpr QSize kMinimumSize{980, 645};
+    // How long the status bar says that the settings cannot be kept.
+    static constexpr int kSettingsNotKeptMilliseconds = 30000;
 
     // `recent` is the recent-file list the File menu shows; what the user picks there, drops on the window or
     // chooses as language is announced for the application to do.
@@ -130,6 +133,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Keeps what a publish command wrote for the installer sheet.
+    void notePublished(const Publisher& publisher);
     // Sizes and centres the window for its screen, in outer sizes once the window manager's frame is known.
     void fitToScreen();
     void watchForFrame();
@@ -181,6 +186,9 @@ private:
     bool m_sizedOnce = false;
     // The last package published in this session; the installer sheet carries its facts.
     std::optional<PublishedPackage> m_published;
+    // The project number and slot last given for a package, published or on a sheet: the sheet's target dialog
+    // opens with them (the publish commands' dialog always opens with its defaults).
+    std::optional<PackageTarget> m_lastTarget;
     bool m_frameApplied = false;
     int m_frameChecksLeft = 0;
     bool m_listFitted = false;

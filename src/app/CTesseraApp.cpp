@@ -5,6 +5,7 @@
 #include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
+#include "app/Documentation.h"
 #include "app/ExitAfterShown.h"
 #include "app/Prompts.h"
 #include "app/QtTranslations.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -29,6 +31,7 @@
 #include <QPrinter>
 #include <QSettings>
 #include <QTimer>
+#include <QUrl>
 
 #include <cstdio>
 #include <cstring>
@@ -203,6 +206,7 @@ void CTesseraApp::bindCommands()
     frame.bindCommand(ID_FILE_NEW, this, [this] { OnFileNew(); });
     frame.bindCommand(ID_FILE_OPEN, this, [this] { OnFileOpen(); });
     frame.bindCommand(ID_FILE_PRINT_SETUP, this, [this] { OnFilePrintSetup(); });
+    frame.bindCommand(ID_HELP_DOCUMENTATION, this, [this] { OnHelpDocumentation(); });
     frame.bindCommand(ID_APP_ABOUT, this, [this] { OnAppAbout(); });
     frame.bindCommand(ID_APP_EXIT, this, [this] { OnAppExit(); });
     // The document's commands, bound here where the document and its controller are made: they know no frame.
@@ -329,6 +333,18 @@ void CTesseraApp::OnAppAbout()
 {
     CAboutDlg dialog(m_frame.get());
     m_prompts->execDialog(dialog);
+}
+
+void CTesseraApp::OnHelpDocumentation()
+{
+    const QString path = documentationPath(QCoreApplication::applicationDirPath());
+    if (path.isEmpty()) {
+        m_prompts->error(m_frame.get(), tr("找不到 Tessera 的文档。"));
+        return;
+    }
+    if (!m_prompts->openUrl(QUrl::fromLocalFile(path)))
+        m_prompts->error(m_frame.get(),
+                         tr("无法打开文档 %1：桌面没有可以打开它的程序。").arg(QDir::toNativeSeparators(path)));
 }
 
 void CTesseraApp::OnAppExit() { m_frame->close(); }

@@ -60,6 +60,8 @@ public:
     void OnFileMruFile(int index);
     void OnFilePrintSetup();
     void OnAppAbout();
+    // Opens the user's documentation (documentationPath) with the desktop's viewer.
+    void OnHelpDocumentation();
     void OnAppExit();
     // The common open path of Open, recent files, dropped files and the command line. Returns true when the
     // document holds the file afterwards.

@@ -55,6 +55,7 @@ enum CommandId : uint32_t {
     ID_ALIGN_TO_SCREEN = 32887, // checkable: the align commands align to the device screen
     ID_VIEW_WINDOW_LIST = 32900,
     ID_VIEW_INSPECTOR = 32901,
+    ID_HELP_DOCUMENTATION = 32910,
 
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,

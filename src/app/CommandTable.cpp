@@ -93,6 +93,7 @@ std::vector<CommandInfo> CommandTable::build()
         {ID_LANGUAGE_MENU, u16(u"语言 / Language"), tr("选择界面语言"), u16(u"语言 / Language"), {}, {}},
         {ID_LANGUAGE_CHINESE, u16(u"中文"), tr("使用中文界面"), u16(u"中文"), {}, {}, true, true},
         {ID_LANGUAGE_ENGLISH, u16(u"English"), tr("使用英文界面"), u16(u"English"), {}, {}, true, true},
+        {ID_HELP_DOCUMENTATION, tr("文档(&D)"), tr("打开 Tessera 的使用说明文档"), tr("文档"), {}, {}},
         {ID_APP_ABOUT, tr("关于 Tessera(&A)..."), tr("显示程序信息、版本号和版权信息"), tr("关于"), {},
          u16(u":/icons/about.svg")},
         {ID_ALIGN_LEFT, {}, tr("选中窗口左对齐"), tr("左对齐"), {}, u16(u":/icons/align-left.svg"), false},
@@ -201,7 +202,7 @@ std::vector<MenuLayout> CommandTable::menus()
               ID_VIEW_SNAP, ID_VIEW_PREVIEW, 0, ID_VIEW_DEVICE_VIEW, ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT,
               ID_VIEW_ZOOM_FIT, ID_VIEW_ZOOM_FIT_LAYOUT, ID_VIEW_ZOOM_ACTUAL, ID_VIEW_GRID, 0, ID_LANGUAGE_MENU}},
             {tr("排列(&A)"), arrangeMenu()},
-            {tr("帮助(&H)"), {ID_APP_ABOUT}},
+            {tr("帮助(&H)"), {ID_HELP_DOCUMENTATION, 0, ID_APP_ABOUT}},
         };
     }();
     return layout;

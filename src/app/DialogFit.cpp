@@ -55,16 +55,19 @@ void fitDialogTexts(QDialog& dialog)
         if (!showsText(w))
             continue;
         const int needed = w->sizeHint().width();
-        if (needed > w->width()) {
+        const bool widened = needed > w->width();
+        if (widened) {
             const int oldRight = w->x() + w->width();
             w->resize(needed, w->height());
             shiftColumns(controls, oldRight, needed - (oldRight - w->x()));
         }
+        // A text that outgrew its place keeps the gap from what follows it; one that fits keeps the layout's.
+        const int keep = widened ? gap : 0;
         for (QWidget* next : controls) {
             if (next == w || next->x() <= w->x() || !sharesRow(w, next))
                 continue;
             const int right = w->x() + w->width();
-            if (right > next->x())
+            if (right + keep > next->x())
                 shiftColumns(controls, next->x(), right + gap - next->x());
         }
     }

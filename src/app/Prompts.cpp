@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 
@@ -93,5 +94,7 @@ QString QtPrompts::saveFileNameNoOverwriteQuestion(QWidget* parent, const QStrin
 }
 
 int QtPrompts::execDialog(QDialog& dialog) { return dialog.exec(); }
+
+bool QtPrompts::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 } // namespace tessera

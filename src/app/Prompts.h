@@ -6,6 +6,7 @@
 #include <functional>
 
 class QDialog;
+class QUrl;
 class QWidget;
 
 namespace tessera {
@@ -42,6 +43,9 @@ public:
     // code (QDialog::Accepted or QDialog::Rejected).
     virtual int execDialog(QDialog& dialog) = 0;
 
+    // Hands `url` to the desktop (a browser, a viewer for the file's kind). False when nothing took it.
+    virtual bool openUrl(const QUrl& url) = 0;
+
     // The program's own error ("错误", error icon) and notice ("提示", information icon), with OK.
     void error(QWidget* parent, const QString& text);
     void notice(QWidget* parent, const QString& text);
@@ -66,6 +70,7 @@ public:
     QString saveFileNameNoOverwriteQuestion(QWidget* parent, const QString& title, const QString& proposedPath,
                                             const QString& filter, const QString& defaultSuffix) override;
     int execDialog(QDialog& dialog) override;
+    bool openUrl(const QUrl& url) override;
 
 private:
     QString documentPath() const { return m_documentPath ? m_documentPath() : QString(); }

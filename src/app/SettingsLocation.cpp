@@ -20,6 +20,24 @@ namespace {
 
 bool g_homeKnown = true;
 
+std::function<void(const QString&)> g_notKeptReporter;
+bool g_notKeptReported = false;
+
+// The settings store: its changes go to the disk when it goes out of use, and a store that cannot take them says
+// so (setSettingsNotKeptReporter).
+class KeptSettings final : public QSettings {
+public:
+    using QSettings::QSettings;
+    ~KeptSettings() override
+    {
+        sync();
+        if (status() != QSettings::AccessError || g_notKeptReported || !g_notKeptReporter)
+            return;
+        g_notKeptReported = true;
+        g_notKeptReporter(fileName());
+    }
+};
+
 // The home folder the account database gives the user running the editor, or nothing.
 QString accountHomeFolder()
 {
@@ -87,6 +105,17 @@ bool ensureHomeFolder()
 
 bool homeFolderIsKnown() { return g_homeKnown; }
 
+void setSettingsNotKeptReporter(std::function<void(const QString& storeFile)> reporter)
+{
+    g_notKeptReporter = std::move(reporter);
+    g_notKeptReported = false;
+}
+
+const char* settingsNotKeptText()
+{
+    return QT_TRANSLATE_NOOP("SettingsLocation", "无法保存设置：无法写入 %1。本次运行中更改的设置在退出后不会保留。");
+}
+
 QString noHomeFolderText()
 {
     return QCoreApplication::translate(
@@ -96,13 +125,13 @@ QString noHomeFolderText()
 std::unique_ptr<QSettings> openAppSettings()
 {
 #if defined(Q_OS_WIN)
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, legacySettingsOrganisation(),
-                                       AppTexts::appTitle());
+    return std::make_unique<KeptSettings>(QSettings::NativeFormat, QSettings::UserScope, legacySettingsOrganisation(),
+                                          AppTexts::appTitle());
 #else
     if (!g_homeKnown)
         return nullptr;
-    auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, AppTexts::appTitle(),
-                                                AppTexts::appTitle());
+    auto settings = std::make_unique<KeptSettings>(QSettings::NativeFormat, QSettings::UserScope, AppTexts::appTitle(),
+                                                   AppTexts::appTitle());
     migrateLegacySettings(*settings);
     return settings;
 #endif

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QSettings;
@@ -26,6 +27,13 @@ std::unique_ptr<QSettings> openAppSettings();
 bool ensureHomeFolder();
 bool homeFolderIsKnown();
 QString noHomeFolderText();
+
+// A store that cannot be written (a home folder or ~/.config the user may not write) would lose every change
+// without a word. The stores openAppSettings gives write their changes when they go out of use; the first one
+// that cannot calls `reporter` with the store's file, once until a reporter is set again. None at first.
+void setSettingsNotKeptReporter(std::function<void(const QString& storeFile)> reporter);
+// The message for that: the settings changed in this run will not be kept. %1: the store's folder.
+const char* settingsNotKeptText();
 
 // The organisation name earlier versions stored their settings under on every system.
 QString legacySettingsOrganisation();

@@ -5,10 +5,12 @@
 #include "app/editor/CTesseraView.h"
 #include "app/layout/CDlgNewSplit.h"
 #include "app/layout/CTesseraDoc.h"
+#include "app/layout/TemplateNameDialog.h"
 #include "app/support/AppFixture.h"
 #include "core/layout/LayoutName.h"
 #include "core/layout/Presets.h"
 #include "core/layout/SplitFile.h"
+#include "core/layout/TemplateStore.h"
 #include "render/CanvasPainter.h"
 #include "support/CliRun.h"
 
@@ -17,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -252,6 +255,11 @@ private Q_SLOTS:
         QCOMPARE(f.prompts.messages.size(), size_t(1));
         QCOMPARE(f.prompts.messages[0].title, QStringLiteral("Tessera"));
         QCOMPARE(f.prompts.messages[0].icon, QMessageBox::Warning);
+        // The framework's words, then the system's reason for the folder that is not there.
+        const QStringList lines = f.prompts.messages[0].text.split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], QStringLiteral("保存文档失败。"));
+        QVERIFY(!lines[1].isEmpty());
         QVERIFY(f.doc().isModified());
         QVERIFY(f.doc().pathName().isEmpty());
     }
@@ -682,13 +690,31 @@ private Q_SLOTS:
         QCOMPARE(readAll(file), fileBytes(f.doc().block()));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.split")});
 
-        // A new file there still cannot be made, and says why.
+        // A new file there still cannot be made, and says why: the folder, not the file.
         f.prompts.savePaths.push_back(folder + QStringLiteral("/new.split"));
         f.trigger(ID_FILE_SAVE_AS);
         QCOMPARE(f.prompts.messages.size(), size_t(1));
         QCOMPARE(f.prompts.messages[0].text,
-                 QStringLiteral("无法写入 %1，它是只读文件，或者已有其他用户打开了它。")
-                     .arg(folder + QStringLiteral("/new.split")));
+                 QStringLiteral("无法写入 %1：文件夹 %2 不允许写入新文件。")
+                     .arg(folder + QStringLiteral("/new.split"), folder));
+
+        // A template cannot be saved where the data folder refuses its folder either, and says why.
+        const QString data = QFileInfo(TemplateStore::defaultFolder()).absolutePath();
+        QVERIFY(QDir(data).removeRecursively());
+        QVERIFY(QDir().mkpath(data));
+        QVERIFY(QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const auto restoreData = qScopeGuard([&] {
+            QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        });
+        f.prompts.clearRecords();
+        f.prompts.dialogs.push_back([](QDialog& d) {
+            static_cast<TemplateNameDialog&>(d).setName(QStringLiteral("大厅"));
+            return int(QDialog::Accepted);
+        });
+        f.trigger(ID_FILE_SAVE_AS_TEMPLATE);
+        QCOMPARE(f.prompts.messages.size(), size_t(1));
+        QCOMPARE(f.prompts.messages[0].text,
+                 QStringLiteral("无法保存模板“大厅”：文件夹 %1 不允许写入新文件。").arg(data));
     }
 };
 

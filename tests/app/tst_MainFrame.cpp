@@ -1,6 +1,7 @@
 // The main frame at start-up and its command vocabulary: menus, keys, toolbars, prompts and enable states.
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
+#include "app/Documentation.h"
 #include "app/editor/CTesseraView.h"
 #include "app/layout/CTesseraDoc.h"
 #include "app/support/AppFixture.h"
@@ -8,11 +9,16 @@
 #include "support/CliRun.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -277,17 +283,63 @@ private Q_SLOTS:
     {
         AppFixture f;
         QString version;
+        QStringList versions;
         f.prompts.dialogs.push_back([&](QDialog& d) {
-            for (QObject* o : d.children()) {
-                if (o->objectName() == QStringLiteral("versionLine"))
-                    version = o->property("text").toString();
+            for (const QLabel* label : d.findChildren<QLabel*>()) {
+                if (label->objectName() == QStringLiteral("versionLine"))
+                    version = label->text();
+                const QRegularExpression number(QStringLiteral("\\d+(\\.\\d+)+"));
+                for (auto m = number.globalMatch(label->text()); m.hasNext();)
+                    versions << m.next().captured();
             }
             d.accept();
             return d.result();
         });
         f.trigger(ID_APP_ABOUT);
         QCOMPARE(f.prompts.dialogTitles, QStringList{QStringLiteral("关于 Tessera")});
-        QCOMPARE(version, QStringLiteral("Tessera，1.0 版"));
+        // The program's version, once: no second, shorter one beside it.
+        QCOMPARE(version, QStringLiteral("Tessera，%1 版").arg(QStringLiteral(TESSERA_VERSION)));
+        QCOMPARE(versions, QStringList{QStringLiteral(TESSERA_VERSION)});
+    }
+
+    // Help → Documentation hands the README to the desktop; where the desktop cannot open it, an error says so.
+    void documentationOpensTheReadme()
+    {
+        AppFixture f;
+        QVERIFY(f.started);
+        f.trigger(ID_HELP_DOCUMENTATION);
+        QCOMPARE(f.prompts.openedUrls.size(), 1);
+        const QUrl url = f.prompts.openedUrls[0];
+        QVERIFY(url.isLocalFile());
+        // The test runs from a build folder: the README of the tree it was built from.
+        const QString readme = QDir(QString::fromLocal8Bit(qgetenv("TESSERA_TEST_DATA")))
+                                   .absoluteFilePath(QStringLiteral("../../README.md"));
+        QCOMPARE(url.toLocalFile(), QDir::cleanPath(readme));
+        QVERIFY(f.prompts.messages.empty());
+
+        f.prompts.clearRecords();
+        f.prompts.urlsOpen.push_back(false);
+        f.trigger(ID_HELP_DOCUMENTATION);
+        QCOMPARE(f.prompts.messages.size(), size_t(1));
+        QCOMPARE(f.prompts.messages[0].title, QStringLiteral("错误"));
+        QCOMPARE(f.prompts.messages[0].text,
+                 QStringLiteral("无法打开文档 %1：桌面没有可以打开它的程序。").arg(QDir::cleanPath(readme)));
+    }
+
+    // Installed, the documentation is the package's, found from the program's folder.
+    void documentationOfTheInstalledPackage()
+    {
+        QTemporaryDir prefix;
+        QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+        QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("share/doc/tessera")));
+        const QString installed = prefix.filePath(QStringLiteral("share/doc/tessera/README.md"));
+        QVERIFY(writeAll(installed, "# Tessera\n"));
+        QCOMPARE(documentationPath(prefix.filePath(QStringLiteral("bin"))), installed);
+        // Without it, the source tree's.
+        QVERIFY(QFile::remove(installed));
+        QCOMPARE(QFileInfo(documentationPath(prefix.filePath(QStringLiteral("bin")))).fileName(),
+                 QStringLiteral("README.md"));
+        QVERIFY(documentationPath(prefix.filePath(QStringLiteral("bin"))) != installed);
     }
 };
 

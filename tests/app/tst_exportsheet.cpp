@@ -1,4 +1,4 @@
-// The File menu's installer sheet export, through the scripted save dialog, read back with pdftotext.
+// The File menu's installer sheet export, through the scripted target and save dialogs, read back with pdftotext.
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
 #include "app/layout/CTesseraDoc.h"
@@ -8,6 +8,7 @@
 #include "app/support/AppFixture.h"
 #include "core/editor/Geometry.h"
 #include "core/publish/DevicePath.h"
+#include "core/publish/UpgradePackage.h"
 #include "core/support/FileSizeLimit.h"
 #include "support/CliRun.h"
 
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,10 +65,24 @@ QImage firstPage(const QString& pdf, int dpi)
     return QImage::fromData(r.out, "PNG");
 }
 
-std::function<int(QDialog&)> fillTarget(const QString& number, int slot)
+// What the target dialog opened with: its project number and chosen slot.
+struct TargetShown {
+    QString number;
+    int slot = -1;
+};
+
+// Notes what the target dialog opened with into `shown` (when given), then fills it in and presses OK; with an
+// empty number it presses Cancel instead.
+std::function<int(QDialog&)> fillTarget(const QString& number, int slot, TargetShown* shown = nullptr)
 {
     return [=](QDialog& d) {
         auto& dlg = dynamic_cast<CDlgProjNum&>(d);
+        if (shown)
+            *shown = {dlg.projectEdit()->text(), dlg.slotList()->currentIndex()};
+        if (number.isEmpty()) {
+            dlg.cancelButton()->click();
+            return dlg.result();
+        }
         dlg.projectEdit()->clear();
         QTest::keyClicks(dlg.projectEdit(), number);
         dlg.slotList()->setCurrentIndex(slot);
@@ -104,6 +120,8 @@ private Q_SLOTS:
     void formatFromExtension_data();
     void formatFromExtension();
     void afterPublishCarriesPackage();
+    void cancelledTargetWritesNothing();
+    void writtenMessageFollowsTheLanguage();
     void failedWriteKeepsOldSheet();
 };
 
@@ -112,8 +130,14 @@ void TestExportSheet::besideTheDocument()
     NineWindows w;
     QVERIFY(w.ready());
     const QString proposed = w.dir.filePath(QStringLiteral("大厅_sheet.pdf"));
+    // Never published: the target dialog asks for the package, opening with its defaults.
+    TargetShown shown;
+    w.f.prompts.dialogs.push_back(fillTarget(QStringLiteral("0815"), 1, &shown));
     w.f.prompts.savePaths.push_back(proposed);
     w.f.trigger(ID_EXPORT_SHEET);
+    QCOMPARE(w.f.prompts.dialogTitles, QStringList{QStringLiteral("升级包信息")});
+    QCOMPARE(shown.number, QStringLiteral("9999"));
+    QCOMPARE(shown.slot, 0);
 
     QCOMPARE(w.f.prompts.fileAsks.size(), size_t(1));
     const auto& ask = w.f.prompts.fileAsks[0];
@@ -129,7 +153,15 @@ void TestExportSheet::besideTheDocument()
     QVERIFY(text.contains(QStringLiteral("安装说明：大厅")));
     QVERIFY(text.contains(QStringLiteral("大厅.split")));
     QVERIFY(holdsEveryWindow(text, w.f.doc().block()));
-    QVERIFY(!text.contains(QStringLiteral("升级包MD5")));
+    // The facts of the package Publish writes for that target; none is written.
+    const std::optional<UpgradePackage> package =
+        buildUpgradePackage(QStringLiteral("0815"), devicePathForSlot(1), w.f.doc().block());
+    QVERIFY(package);
+    QVERIFY(text.contains(QStringLiteral("升级包MD5")));
+    QVERIFY(text.contains(digestHex(package->digest)));
+    QVERIFY(text.contains(QStringLiteral("0815")));
+    QVERIFY(text.contains(QStringLiteral("%1（%2）").arg(slotName(1), devicePathForSlot(1))));
+    QCOMPARE(QDir(w.dir.path()).entryList({QStringLiteral("*.img")}, QDir::Files), QStringList());
     QCOMPARE(w.f.prompts.unscripted, 0);
     // Written without a box: the status bar says where.
     QCOMPARE(w.f.frame().statusBar()->currentMessage(), QStringLiteral("安装说明已写入 ") + proposed);
@@ -159,6 +191,7 @@ void TestExportSheet::neverSavedProposesDatedName()
     AppFixture f;
     QVERIFY(f.started);
     const QDate before = QDate::currentDate();
+    f.prompts.dialogs.push_back(fillTarget(QStringLiteral("9999"), 0));
     f.trigger(ID_EXPORT_SHEET); // unscripted save dialog: Cancel
     const QDate after = QDate::currentDate();
     QCOMPARE(f.prompts.fileAsks.size(), size_t(1));
@@ -186,6 +219,7 @@ void TestExportSheet::formatFromExtension()
     NineWindows w;
     QVERIFY(w.ready());
     const QString path = w.dir.filePath(name);
+    w.f.prompts.dialogs.push_back(fillTarget(QStringLiteral("9999"), 0));
     w.f.prompts.savePaths.push_back(path);
     w.f.trigger(ID_EXPORT_SHEET);
     if (magic.isEmpty()) {
@@ -210,25 +244,91 @@ void TestExportSheet::afterPublishCarriesPackage()
     const QString digest = w.f.prompts.messages[0].text.section(u'\n', 0, 0).right(32);
     QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(digest).hasMatch());
 
+    // The layout is the published one: its package's facts, without a question.
     const QString pdf = w.dir.filePath(QStringLiteral("published.pdf"));
+    w.f.prompts.clearRecords();
     w.f.prompts.savePaths.push_back(pdf);
     w.f.trigger(ID_EXPORT_SHEET);
+    QVERIFY(w.f.prompts.dialogTitles.isEmpty());
     QStringList text = pdfWords(pdf);
     QVERIFY(text.contains(digest));
     QVERIFY(text.contains(QStringLiteral("2018")));
     QVERIFY(text.contains(QStringLiteral("%1（%2）").arg(slotName(2), devicePathForSlot(2))));
 
-    // Once the layout has changed since, that package no longer describes it.
+    // Once the layout has changed since, that package no longer describes it: the target dialog asks again,
+    // opening with what was published, and the sheet carries the new layout's package for that target.
     LayoutBlock moved = w.f.doc().block();
     moved.record(0).entry(Axis::X).setMode(0);
     moved.record(0).entry(Axis::X).setPixels(12);
     QVERIFY(w.f.edit(moved));
+    TargetShown shown;
+    w.f.prompts.dialogs.push_back(fillTarget(QStringLiteral("2018"), 2, &shown));
     w.f.prompts.savePaths.push_back(pdf);
     w.f.trigger(ID_EXPORT_SHEET);
+    QCOMPARE(shown.number, QStringLiteral("2018"));
+    QCOMPARE(shown.slot, 2);
     text = pdfWords(pdf);
     QVERIFY(!text.contains(digest));
-    QVERIFY(!text.contains(QStringLiteral("升级包MD5")));
+    const std::optional<UpgradePackage> package =
+        buildUpgradePackage(QStringLiteral("2018"), devicePathForSlot(2), w.f.doc().block());
+    QVERIFY(package);
+    QVERIFY(text.contains(digestHex(package->digest)));
     QVERIFY(holdsEveryWindow(text, w.f.doc().block()));
+
+    // A target given for a sheet is what the next sheet's dialog opens with; Publish still opens with its
+    // defaults.
+    w.f.prompts.dialogs.push_back(fillTarget(QStringLiteral("0042"), 3));
+    w.f.prompts.savePaths.push_back(pdf);
+    w.f.trigger(ID_EXPORT_SHEET);
+    w.f.prompts.dialogs.push_back(fillTarget(QString(), 0, &shown));
+    w.f.trigger(ID_EXPORT_SHEET);
+    QCOMPARE(shown.number, QStringLiteral("0042"));
+    QCOMPARE(shown.slot, 3);
+    w.f.prompts.dialogs.push_back(fillTarget(QString(), 0, &shown));
+    w.f.trigger(ID_PUBLISH);
+    QCOMPARE(shown.number, QStringLiteral("9999"));
+    QCOMPARE(shown.slot, 0);
+}
+
+// The message that says where the sheet went is shown again in the language switched to, not left in the old one.
+void TestExportSheet::writtenMessageFollowsTheLanguage()
+{
+    NineWindows w;
+    QVERIFY(w.ready());
+    const QString pdf = w.dir.filePath(QStringLiteral("hall.pdf"));
+    w.f.prompts.dialogs.push_back(fillTarget(QStringLiteral("9999"), 0));
+    w.f.prompts.savePaths.push_back(pdf);
+    w.f.trigger(ID_EXPORT_SHEET);
+    QCOMPARE(w.f.frame().statusBar()->currentMessage(), QStringLiteral("安装说明已写入 ") + pdf);
+    // The language change reaches the widgets as a posted event.
+    const auto switchTo = [&w](uint32_t language) {
+        w.f.trigger(language);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    };
+    const auto chinese = qScopeGuard([&] { switchTo(ID_LANGUAGE_CHINESE); });
+    switchTo(ID_LANGUAGE_ENGLISH);
+    QCOMPARE(w.f.frame().statusBar()->currentMessage(), QStringLiteral("Installer sheet written to ") + pdf);
+    switchTo(ID_LANGUAGE_CHINESE);
+    QCOMPARE(w.f.frame().statusBar()->currentMessage(), QStringLiteral("安装说明已写入 ") + pdf);
+    // Once it has gone, a switch brings nothing back.
+    w.f.frame().statusBar()->clearMessage();
+    switchTo(ID_LANGUAGE_ENGLISH);
+    QCOMPARE(w.f.frame().statusBar()->currentMessage(), QString());
+}
+
+void TestExportSheet::cancelledTargetWritesNothing()
+{
+    NineWindows w;
+    QVERIFY(w.ready());
+    w.f.prompts.dialogs.push_back(fillTarget(QString(), 0));
+    w.f.prompts.savePaths.push_back(w.dir.filePath(QStringLiteral("none.pdf")));
+    w.f.trigger(ID_EXPORT_SHEET);
+    QCOMPARE(w.f.prompts.dialogTitles, QStringList{QStringLiteral("升级包信息")});
+    // Nothing more is asked or shown, and no sheet is written.
+    QVERIFY(w.f.prompts.fileAsks.empty());
+    QVERIFY(w.f.prompts.messages.empty());
+    QVERIFY(!QFile::exists(w.dir.filePath(QStringLiteral("none.pdf"))));
+    QCOMPARE(w.f.frame().statusBar()->currentMessage(), QString());
 }
 
 void TestExportSheet::failedWriteKeepsOldSheet()
@@ -238,6 +338,7 @@ void TestExportSheet::failedWriteKeepsOldSheet()
     const QString pdf = w.dir.filePath(QStringLiteral("old.pdf"));
     const QByteArray old("an earlier sheet");
     QVERIFY(writeAll(pdf, old));
+    w.f.prompts.dialogs.push_back(fillTarget(QStringLiteral("9999"), 0));
     w.f.prompts.savePaths.push_back(pdf);
     {
         FileSizeLimit limit(1000);

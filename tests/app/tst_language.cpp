@@ -140,6 +140,14 @@ QStringList misfitsIn(QDialog& dialog)
         }
         if (needed > w->width())
             found << QStringLiteral("'%1' (%2 > %3)").arg(text).arg(needed).arg(w->width());
+        // A label runs up to the control after it on its row only with some room between them.
+        if (qobject_cast<QLabel*>(w) && !text.isEmpty())
+            for (QWidget* other : shown)
+                if (other->x() > w->x() && w->y() < other->y() + other->height() && other->y() < w->y() + w->height() &&
+                    other->x() - (w->x() + needed) < DialogUnits(dialog).x(4))
+                    found << QStringLiteral("'%1' touches %2 (%3 pixels apart)")
+                                 .arg(text, QString::fromLatin1(other->metaObject()->className()))
+                                 .arg(other->x() - (w->x() + needed));
         if (!dialog.rect().contains(w->geometry()))
             found << QStringLiteral("'%1' outside the dialog").arg(text.isEmpty() ? w->objectName() : text);
         for (QWidget* other : shown)

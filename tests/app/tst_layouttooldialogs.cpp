@@ -1,4 +1,5 @@
 // The split, template name and new-layout dialogs of the layout tools, driven as the user would.
+#include "app/QtTranslations.h"
 #include "app/editor/SplitWindowDialog.h"
 #include "app/layout/CDlgNewSplit.h"
 #include "app/layout/TemplateNameDialog.h"
@@ -6,14 +7,17 @@
 #include "app/support/ScriptedPrompts.h"
 #include "core/layout/LayoutName.h"
 #include "core/layout/Presets.h"
+#include "core/layout/TemplateStore.h"
 #include "render/CanvasPainter.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,7 +59,7 @@ private Q_SLOTS:
         dlg.columnsBox()->setValue(3);
         dlg.rowsBox()->setValue(3); // 30 − 1 + 9 = 38 windows
         QVERIFY(!dlg.okButton()->isEnabled());
-        QVERIFY(dlg.refusalLabel()->text().startsWith(QStringLiteral("窗口数量已达上限（36 个），")));
+        QCOMPARE(dlg.refusalLabel()->text(), QStringLiteral("拆分为 9 个窗口后布局将有 38 个窗口，超过上限 36 个。"));
 
         dlg.rowsBox()->setValue(2); // 35
         QVERIFY(dlg.okButton()->isEnabled());
@@ -106,6 +110,107 @@ private Q_SLOTS:
         QCOMPARE(withStore.windowList()->count(), 37);
         QCOMPARE(withStore.size(), plain.size());
         QVERIFY(!withStore.renameTemplateButton());
+    }
+
+    // A reason that wraps (the English ones are longer) makes the dialog taller; the fields and the reason keep
+    // the height they need and nothing overlaps.
+    void splitDialogHoldsAWrappedReason()
+    {
+        installLanguage(Language::English);
+        const auto chinese = qScopeGuard([] { installLanguage(Language::Chinese); });
+        LayoutBlock b = preset(9);
+        SplitWindowDialog dlg;
+        dlg.setRefusalCheck([&b](const SplitGrid& g) { return splitRefusal(b, 4, g); });
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        const auto squeezed = [&dlg] {
+            QStringList found;
+            const QList<QWidget*> parts{dlg.columnsBox(), dlg.rowsBox(), dlg.gapBox(), dlg.refusalLabel(),
+                                        dlg.okButton()};
+            for (QWidget* w : parts) {
+                const int needed =
+                    w == dlg.refusalLabel() ? dlg.refusalLabel()->heightForWidth(w->width()) : w->sizeHint().height();
+                if (w->height() < needed)
+                    found << QStringLiteral("%1: %2 < %3")
+                                 .arg(QString::fromLatin1(w->metaObject()->className()))
+                                 .arg(w->height())
+                                 .arg(needed);
+                if (!dlg.rect().contains(QRect(w->mapTo(&dlg, QPoint(0, 0)), w->size())))
+                    found << QStringLiteral("%1 outside").arg(QString::fromLatin1(w->metaObject()->className()));
+            }
+            return found;
+        };
+        QCOMPARE(squeezed(), QStringList());
+        const int before = dlg.height();
+        dlg.rowsBox()->setValue(1);
+        dlg.columnsBox()->setValue(6);
+        dlg.gapBox()->setValue(SplitWindowDialog::kMaxGap);
+        QVERIFY(dlg.refusalLabel()->text().startsWith(QStringLiteral("The gap is too large")));
+        QVERIFY(dlg.refusalLabel()->heightForWidth(dlg.refusalLabel()->width()) >
+                2 * dlg.refusalLabel()->fontMetrics().lineSpacing());
+        QCOMPARE(squeezed(), QStringList());
+        QVERIFY(dlg.height() > before);
+    }
+
+    // The reason an unusable template is refused shows whole under the thumbnail, in English and with a large
+    // desktop font too (the thumbnail keeps its width, so the reason takes more lines).
+    void templateProblemShownWhole()
+    {
+        installLanguage(Language::English);
+        const QFont font = QApplication::font();
+        QFont large = font;
+        large.setPointSizeF(font.pointSizeF() * 1.5);
+        QApplication::setFont(large);
+        const auto restore = qScopeGuard([font] {
+            QApplication::setFont(font);
+            installLanguage(Language::Chinese);
+        });
+        QTemporaryDir dir;
+        const TemplateStore store(dir.path());
+        QVERIFY(store.save(QStringLiteral("good"), preset(4)).ok());
+        LayoutBlock counted = preset(4);
+        counted.setCount(99);
+        QFile bad(store.pathFor(QStringLiteral("bad")));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(QByteArray(reinterpret_cast<const char*>(counted.bytes().data()), 8 + 72 * 16));
+        bad.close();
+        ScriptedPrompts prompts;
+        CDlgNewSplit dlg(CDlgNewSplit::Mode::NewLayout);
+        dlg.setTemplates(&store, &prompts);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        dlg.windowList()->setCurrentIndex(dlg.windowList()->findText(QStringLiteral("Template: bad (unusable)")));
+        QLabel* problem = dlg.templateProblemLabel();
+        QVERIFY(problem->text().startsWith(QStringLiteral("Template unusable: ")));
+        QVERIFY2(problem->height() >= problem->heightForWidth(problem->width()),
+                 qPrintable(
+                     QStringLiteral("%1 < %2").arg(problem->height()).arg(problem->heightForWidth(problem->width()))));
+        QVERIFY(dlg.rect().contains(problem->geometry()));
+        // The buttons above it show their texts whole as well, and overlap nothing.
+        for (QPushButton* b : {dlg.renameTemplateButton(), dlg.deleteTemplateButton()}) {
+            QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
+            QVERIFY(!b->geometry().intersects(problem->geometry()));
+        }
+        QVERIFY(!dlg.renameTemplateButton()->geometry().intersects(dlg.deleteTemplateButton()->geometry()));
+    }
+
+    // The labels of the thumbnail are drawn large enough to be read: the label of a one-window layout stands
+    // at least 10 pixels high.
+    void thumbnailLabelsCanBeRead()
+    {
+        CDlgNewSplit dlg(CDlgNewSplit::Mode::NewLayout);
+        const QImage image = dlg.thumbnail().convertToFormat(QImage::Format_RGB32);
+        int top = image.height();
+        int bottom = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 160 && c.green() < 90 && c.blue() < 90) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        QVERIFY2(bottom - top + 1 >= 10, qPrintable(QString::number(bottom - top + 1)));
     }
 
     void newLayoutFromATemplate()

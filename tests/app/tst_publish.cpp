@@ -7,6 +7,7 @@
 #include "app/publish/CDlgProjNum.h"
 #include "app/publish/Publisher.h"
 #include "app/support/AppFixture.h"
+#include "core/io/IoResult.h"
 #include "core/publish/DevicePath.h"
 #include "core/publish/PackageName.h"
 #include "core/publish/UpgradePackage.h"
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 using namespace tessera;
 using namespace tessera::test;
@@ -346,7 +349,15 @@ void TestPublish::writeFailureKeepsOldPackage()
     QCOMPARE(f.prompts.messages.size(), size_t(1));
     QCOMPARE(f.prompts.messages[0].icon, QMessageBox::Critical);
     QCOMPARE(f.prompts.messages[0].title, QStringLiteral("错误"));
-    QCOMPARE(f.prompts.messages[0].text, message);
+    // The failed step, then why: the system's words for the write that was cut short (as a full disk cuts it),
+    // or for the folder that is not there.
+    const QStringList lines = f.prompts.messages[0].text.split(u'\n');
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], message);
+    if (limit >= 0)
+        QCOMPARE(lines[1], systemErrorText(EFBIG));
+    else
+        QVERIFY(!lines[1].isEmpty());
     if (limit >= 0) {
         QCOMPARE(readAll(target), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("x.img")});

@@ -9,12 +9,19 @@
 #include "support/CliRun.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace tessera;
 using namespace tessera::test;
@@ -158,6 +165,35 @@ private Q_SLOTS:
         const QString shown = page.mid(block, page.indexOf(QStringLiteral("```\n"), block + 7) - block);
         QCOMPARE(headers(shown), headers(written));
         QVERIFY(written.contains(QStringLiteral("[Recent%20File%20List]")));
+    }
+
+    // A store whose folder cannot be made (a home the user may not write) keeps nothing: the status bar says so
+    // once, naming the folder, and the editor goes on.
+    void unwritableStoreSaidOnce()
+    {
+        if (geteuid() == 0)
+            QSKIP("root may write into any folder; the unwritable store is tested as an ordinary user");
+        const QString store = QFileInfo(openSettings()->fileName()).absolutePath();
+        const QString parent = QFileInfo(store).absolutePath();
+        QVERIFY(QDir(store).removeRecursively());
+        QVERIFY(QDir().mkpath(parent));
+        QVERIFY(QFile::setPermissions(parent, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const auto restore = qScopeGuard([&] {
+            QFile::setPermissions(parent, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        });
+
+        AppFixture f;
+        QVERIFY(f.started);
+        QCOMPARE(f.frame().statusBar()->currentMessage(), QString());
+        f.trigger(ID_VIEW_SNAP);
+        QCOMPARE(f.frame().statusBar()->currentMessage(),
+                 QStringLiteral("无法保存设置：无法写入 %1。本次运行中更改的设置在退出后不会保留。").arg(store));
+        // The option itself is on for this run.
+        QVERIFY(f.frame().action(ID_VIEW_SNAP)->isChecked());
+        f.frame().statusBar()->clearMessage();
+        f.trigger(ID_VIEW_PREVIEW);
+        QCOMPARE(f.frame().statusBar()->currentMessage(), QString());
+        QVERIFY(f.prompts.messages.empty());
     }
 };
 

@@ -1,5 +1,7 @@
-// The one file read (regular files only, bounded) and the system's error of a write the disk cut short.
+// The one file read (regular files only, bounded), the system's error of a write the disk cut short, and why a
+// write failed in the editor's words.
 #include "core/io/AtomicFile.h"
+#include "core/io/IoMessages.h"
 #include "core/io/IoResult.h"
 #include "support/FileSizeLimit.h"
 
@@ -10,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tessera;
 using namespace tessera::test;
@@ -22,6 +25,9 @@ private Q_SLOTS:
     void read();
     void cutShortWriteNamesTheSystemError_data();
     void cutShortWriteNamesTheSystemError();
+    void editorReason_data();
+    void editorReason();
+    void openFailureKinds();
 };
 
 void TestFileIo::read_data()
@@ -107,6 +113,58 @@ void TestFileIo::cutShortWriteNamesTheSystemError()
     QCOMPARE(result.kind, IoKind::WriteFailed);
     QCOMPARE(result.detail, QString::fromLocal8Bit(std::strerror(EFBIG)));
     QVERIFY(!QFile::exists(path));
+}
+
+void TestFileIo::editorReason_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QString>("file");   // relative to the test's folder
+    QTest::addColumn<QString>("reason"); // %1: the test's folder
+    QTest::newRow("read-only file") << int(IoKind::NotWritable) << QStringLiteral("Permission denied")
+                                    << QStringLiteral("a.split") << QStringLiteral("文件是只读的。");
+    QTest::newRow("folder that takes no file")
+        << int(IoKind::FolderNotWritable) << QString() << QStringLiteral("a.split")
+        << QStringLiteral("文件夹 %1 不允许写入新文件。");
+    // A folder still to be made is not the one that refuses: the nearest one there is.
+    QTest::newRow("folder still to be made")
+        << int(IoKind::FolderNotWritable) << QString() << QStringLiteral("Tessera/templates/a.split")
+        << QStringLiteral("文件夹 %1 不允许写入新文件。");
+    QTest::newRow("a full disk: the system's words")
+        << int(IoKind::WriteFailed) << QStringLiteral("No space left on device") << QStringLiteral("a.img")
+        << QStringLiteral("No space left on device");
+    QTest::newRow("nothing known") << int(IoKind::OpenFailed) << QString() << QStringLiteral("a.img") << QString();
+    QTest::newRow("a refusal is the caller's to word")
+        << int(IoKind::Refused) << QStringLiteral("unknown device path") << QStringLiteral("a.img") << QString();
+}
+
+void TestFileIo::editorReason()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, detail);
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const IoResult result{IoKind(kind), QFileDevice::WriteError, detail};
+    QCOMPARE(editorIoReason(result, dir.filePath(file)), reason.contains(u'%') ? reason.arg(dir.path()) : reason);
+}
+
+// Why a file to write could not be opened is told from what is there: a missing folder is not a read-only one.
+void TestFileIo::openFailureKinds()
+{
+    QTemporaryDir dir;
+    QCOMPARE(openFailureKind(dir.filePath(QStringLiteral("missing/a.split"))), IoKind::OpenFailed);
+    QCOMPARE(openFailureKind(dir.filePath(QStringLiteral("a.split"))), IoKind::OpenFailed);
+    if (geteuid() == 0)
+        QSKIP("root may write any file and folder; the read-only kinds are seen as an ordinary user");
+    const QString file = dir.filePath(QStringLiteral("kept.split"));
+    QVERIFY(QFile(file).open(QIODevice::WriteOnly));
+    QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner));
+    QCOMPARE(openFailureKind(file), IoKind::NotWritable);
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QCOMPARE(openFailureKind(dir.filePath(QStringLiteral("new.split"))), IoKind::FolderNotWritable);
+    QVERIFY(
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
 }
 
 QTEST_APPLESS_MAIN(TestFileIo)

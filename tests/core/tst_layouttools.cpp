@@ -216,10 +216,14 @@ void TestLayoutTools::splitRefusals_data()
 
     const PixelRect big{0, 0, 960, 540};
     QTest::newRow("fills the layout to 36") << 33 << 0 << big << 2 << 2 << 0 << QString();
-    QTest::newRow("one past 36") << 34 << 0 << big << 2 << 2 << 0 << QStringLiteral("窗口数量已达上限（36 个），");
+    QTest::newRow("one past 36") << 34 << 0 << big << 2 << 2 << 0
+                                 << QStringLiteral("拆分为 4 个窗口后布局将有 37 个窗口，超过上限 36 个。");
     QTest::newRow("6x6 of one window") << 1 << 0 << big << 6 << 6 << 0 << QString();
     QTest::newRow("6x6 of two windows") << 2 << 1 << big << 6 << 6 << 0
-                                        << QStringLiteral("窗口数量已达上限（36 个），");
+                                        << QStringLiteral("拆分为 36 个窗口后布局将有 37 个窗口，超过上限 36 个。");
+    // Far from the limit: the reason is what the split would make, never that the layout is full.
+    QTest::newRow("6x6 of nine windows") << 9 << 4 << big << 6 << 6 << 0
+                                         << QStringLiteral("拆分为 36 个窗口后布局将有 44 个窗口，超过上限 36 个。");
     QTest::newRow("seven columns") << 1 << 0 << big << 7 << 1 << 0 << QStringLiteral("列数和行数须为 1 到 6");
     QTest::newRow("no rows") << 1 << 0 << big << 2 << 0 << 0 << QStringLiteral("列数和行数须为 1 到 6");
     QTest::newRow("negative gap") << 1 << 0 << big << 2 << 2 << -1 << QStringLiteral("列数和行数须为 1 到 6");
@@ -229,7 +233,14 @@ void TestLayoutTools::splitRefusals_data()
     QTest::newRow("cells under 64") << 1 << 0 << PixelRect{0, 0, 137, 64} << 2 << 1 << 10
                                     << QStringLiteral("拆分后的窗口只有 63 × 64 像素");
     QTest::newRow("gaps eat the window") << 1 << 0 << PixelRect{0, 0, 100, 100} << 2 << 1 << 200
-                                         << QStringLiteral("拆分后的窗口只有 -50 × 100 像素");
+                                         << QStringLiteral("间距过大：各列之间的间距共 200 像素，窗口只有 100 像素宽");
+    QTest::newRow("gaps exactly the height")
+        << 1 << 0 << big << 1 << 4 << 180 << QStringLiteral("间距过大：各行之间的间距共 540 像素，窗口只有 540 像素高");
+    QTest::newRow("largest gap on the whole screen")
+        << 1 << 0 << PixelRect{0, 0, 1920, 1080} << 6 << 6 << 1080
+        << QStringLiteral("间距过大：各列之间的间距共 5400 像素，窗口只有 1920 像素宽");
+    QTest::newRow("gaps leave one pixel a cell")
+        << 1 << 0 << PixelRect{0, 0, 101, 100} << 2 << 1 << 99 << QStringLiteral("拆分后的窗口只有 1 × 100 像素");
 }
 
 void TestLayoutTools::splitRefusals()

@@ -56,7 +56,8 @@ void TestSheetContents::facts_data()
                                        << QStringLiteral("安装说明：大厅")
                                        << QStringList{QStringLiteral("布局名称=大厅"),
                                                       QStringLiteral("文件=hall.split"),
-                                                      QStringLiteral("日期=2026-03-04"), QStringLiteral("窗口数=1")};
+                                                      QStringLiteral("日期=2026-03-04"), QStringLiteral("窗口数=1"),
+                                                      QStringLiteral("升级包=未指定：本说明不对应任何升级包")};
     QTest::newRow("never saved, no name, a package")
         << QString() << QString() << true << QStringLiteral("安装说明")
         << QStringList{QStringLiteral("布局名称=（无）"),

@@ -20,6 +20,8 @@ missing=0
 for path in ./usr/bin/tessera ./usr/bin/tessera-cli ./usr/libexec/tessera/tessera-render \
             ./usr/share/man/man1/tessera.1.gz ./usr/share/man/man1/tessera-cli.1.gz \
             ./usr/share/doc/tessera/copyright ./usr/share/doc/tessera/changelog.gz \
+            ./usr/share/doc/tessera/README.md ./usr/share/doc/tessera/docs/editor.md \
+            ./usr/share/doc/tessera/docs/screenshot.png \
             ./usr/share/applications/tessera.desktop \
             ./usr/share/metainfo/org.example.tessera.metainfo.xml \
             ./usr/share/bash-completion/completions/tessera-cli \

@@ -26,6 +26,12 @@ QString LayoutToolCommands::replaceTemplateText(const QString& name)
     return tr("已有名为“%1”的模板，要替换吗？").arg(name);
 }
 
+QString LayoutToolCommands::saveTemplateFailedText(const QString& name, const IoResult& result, const QString& path)
+{
+    const QString reason = editorIoReason(result, path);
+    return reason.isEmpty() ? tr("无法保存模板“%1”。").arg(name) : tr("无法保存模板“%1”：%2").arg(name, reason);
+}
+
 void LayoutToolCommands::OnSaveAsTemplate()
 {
     TemplateNameDialog dialog(TemplateNameDialog::Mode::SaveAs, m_dialogParent);
@@ -38,8 +44,7 @@ void LayoutToolCommands::OnSaveAsTemplate()
         return;
     const WriteResult written = m_templates.save(name, m_document.block());
     if (!written.ok())
-        m_prompts.frameworkWarning(m_dialogParent,
-                                   editorIoMessage(FileAction::SaveLayout, written, m_templates.pathFor(name)));
+        m_prompts.frameworkWarning(m_dialogParent, saveTemplateFailedText(name, written, m_templates.pathFor(name)));
 }
 
 void LayoutToolCommands::OnSplitWindow()

@@ -10,6 +10,7 @@ namespace tessera {
 class CTesseraDoc;
 class Prompts;
 class TemplateStore;
+struct IoResult;
 
 // The layout tools that cut or join windows or keep the layout for later: save as template, split one window into
 // a grid, merge the selection into one window. Each change is one edit through the document and selects the
@@ -22,6 +23,8 @@ public:
 
     // The question before a template of that name is replaced.
     static QString replaceTemplateText(const QString& name);
+    // The message of a template that could not be saved at `path`, with the reason where one is known.
+    static QString saveTemplateFailedText(const QString& name, const IoResult& result, const QString& path);
 
     void OnSaveAsTemplate();
     // The one selected window cut into the grid chosen in the split dialog; the new windows are selected.

@@ -31,6 +31,8 @@ SplitWindowDialog::SplitWindowDialog(QWidget* parent) : QDialog(parent)
     m_refusal->setObjectName(QStringLiteral("splitRefusal"));
     m_refusal->setTextFormat(Qt::PlainText);
     m_refusal->setWordWrap(true);
+    // Room for a reason of two lines from the start, so that the usual ones do not move the buttons.
+    m_refusal->setMinimumHeight(2 * m_refusal->fontMetrics().lineSpacing());
 
     auto* buttons = new QDialogButtonBox(this);
     m_ok = buttons->addButton(tr("确定"), QDialogButtonBox::AcceptRole);
@@ -73,6 +75,20 @@ void SplitWindowDialog::updateRefusal()
     const QString reason = m_check ? m_check(grid()) : QString();
     m_refusal->setText(reason);
     m_ok->setEnabled(reason.isEmpty());
+    fitHeight();
+}
+
+void SplitWindowDialog::fitHeight()
+{
+    // A reason wraps at the dialog's width. The dialog grows to hold it, so that the fields keep their height
+    // (the layout would otherwise take the room from them); before it is shown, showing sizes it so.
+    QLayout* box = layout();
+    if (!box || !isVisible())
+        return;
+    box->activate();
+    const int needed = box->totalHeightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
 }
 
 } // namespace tessera

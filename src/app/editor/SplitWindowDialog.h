@@ -35,6 +35,7 @@ public:
 
 private:
     void updateRefusal();
+    void fitHeight();
 
     std::function<QString(const SplitGrid&)> m_check;
     QSpinBox* m_columns = nullptr;

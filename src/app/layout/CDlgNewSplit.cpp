@@ -66,13 +66,14 @@ CDlgNewSplit::CDlgNewSplit(Mode mode, QWidget* parent) : QDialog(parent), m_mode
     connect(m_ok, &QPushButton::clicked, this, &CDlgNewSplit::accept);
     connect(m_cancel, &QPushButton::clicked, this, &CDlgNewSplit::reject);
 
-    // Labels are taller than 8 units in most CJK fonts; centre them on their row instead of clipping.
+    // Labels are taller than 8 units in most CJK fonts; centre them on their row instead of clipping. A text
+    // wider than its place is left to fitDialogTexts, which moves the controls beside it along and so keeps the
+    // room between them.
     for (QLabel* label : {m_nameLabel, m_countLabel, m_fillLabel}) {
         const int h = label->sizeHint().height();
         QRect g = label->geometry();
         g.setTop(g.center().y() - h / 2);
         g.setHeight(h);
-        g.setWidth(std::max(g.width(), label->sizeHint().width()));
         label->setGeometry(g);
     }
 
@@ -114,8 +115,7 @@ void CDlgNewSplit::updateThumbnail()
         // A damaged template shows the background only, and why it cannot be used.
         if (entry->usable())
             block = entry->block;
-        m_templateProblem->setText(entry->usable() ? QString()
-                                                   : tr("模板不可用：%1").arg(TemplateStore::problemText(*entry)));
+        m_templateProblem->setText(entry->usable() ? QString() : problemText(*entry));
         m_ok->setEnabled(entry->usable());
         m_fillCheck->setEnabled(false);
     } else {
@@ -163,11 +163,19 @@ void CDlgNewSplit::setTemplates(const TemplateStore* store, Prompts* prompts)
     m_deleteTemplate = new QPushButton(tr("删除模板"), this);
     m_deleteTemplate->setGeometry(
         m_renameTemplate->geometry().translated(thumb.width() - m_renameTemplate->width(), 0));
+    // Texts too wide to stand side by side (a longer language, a larger font) go one under the other.
+    if (m_renameTemplate->sizeHint().width() > m_renameTemplate->width() ||
+        m_deleteTemplate->sizeHint().width() > m_deleteTemplate->width()) {
+        const int h = std::max(du.y(14), m_renameTemplate->sizeHint().height());
+        m_renameTemplate->setGeometry(m_renameTemplate->x(), m_renameTemplate->y(), thumb.width(), h);
+        m_deleteTemplate->setGeometry(thumb.left(), m_renameTemplate->geometry().bottom() + 1 + du.y(2), thumb.width(),
+                                      h);
+    }
     m_templateProblem = new QLabel(this);
     m_templateProblem->setObjectName(QStringLiteral("templateProblem"));
     m_templateProblem->setTextFormat(Qt::PlainText);
     m_templateProblem->setWordWrap(true);
-    m_templateProblem->setGeometry(QRect(QPoint(thumb.left(), m_renameTemplate->geometry().bottom() + 1 + du.y(4)),
+    m_templateProblem->setGeometry(QRect(QPoint(thumb.left(), m_deleteTemplate->geometry().bottom() + 1 + du.y(4)),
                                          QSize(thumb.width(), du.y(24))));
     for (QWidget* w : {static_cast<QWidget*>(m_renameTemplate), static_cast<QWidget*>(m_deleteTemplate),
                        static_cast<QWidget*>(m_templateProblem)})
@@ -199,7 +207,32 @@ void CDlgNewSplit::reloadTemplates(const QString& current)
                                              : tr("模板：%1（不可用）").arg(entry.name));
     }
     m_windowList->setCurrentIndex(chosen);
+    fitTemplateProblems();
     updateThumbnail();
+}
+
+void CDlgNewSplit::fitTemplateProblems()
+{
+    // Tall enough for the longest reason of the templates listed, so that none is cut off and the dialog keeps
+    // its size while the list is browsed; it grows for a longer reason, never shrinks.
+    int needed = m_templateProblem->height();
+    const QString shown = m_templateProblem->text();
+    for (const TemplateEntry& entry : m_templates) {
+        if (entry.usable())
+            continue;
+        m_templateProblem->setText(problemText(entry));
+        needed = std::max(needed, m_templateProblem->heightForWidth(m_templateProblem->width()));
+    }
+    m_templateProblem->setText(shown);
+    if (needed == m_templateProblem->height())
+        return;
+    m_templateProblem->resize(m_templateProblem->width(), needed);
+    setFixedSize(width(), std::max(height(), m_templateProblem->geometry().bottom() + 1 + DialogUnits(*this).y(7)));
+}
+
+QString CDlgNewSplit::problemText(const TemplateEntry& entry)
+{
+    return tr("模板不可用：%1").arg(TemplateStore::problemText(entry));
 }
 
 void CDlgNewSplit::renameTemplate()

@@ -50,8 +50,8 @@ public:
     // In new mode a thumbnail beside the controls shows the layout that OK would make from the choice in the
     // list and the fill flag, drawn by the canvas painter; rename mode has none.
     static constexpr QSize kThumbnailSize{256, 144};
-    // The labels in the thumbnail, small enough for 36 windows to keep theirs apart.
-    static constexpr int kThumbnailLabelPixels = 8;
+    // The labels in the thumbnail: the smallest size at which Chinese text is still read without effort.
+    static constexpr int kThumbnailLabelPixels = 12;
     // The thumbnail as shown; a null image in rename mode.
     const QImage& thumbnail() const { return m_thumbnailImage; }
 
@@ -74,6 +74,9 @@ private:
     const TemplateEntry* currentTemplate() const;
     // Lists the store's templates again, keeping the one named `current` chosen if it is still there.
     void reloadTemplates(const QString& current);
+    // Makes the problem text under the thumbnail tall enough for every unusable template's reason.
+    void fitTemplateProblems();
+    static QString problemText(const TemplateEntry& entry);
     void renameTemplate();
     void deleteTemplate();
 

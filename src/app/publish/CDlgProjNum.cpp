@@ -86,6 +86,14 @@ CDlgProjNum::CDlgProjNum(Prompts& prompts, QWidget* parent)
     fitDialogTexts(*this);
 }
 
+void CDlgProjNum::setTarget(const QString& projectNumber, int slot)
+{
+    m_projectEdit->setText(projectNumber);
+    m_slotList->setCurrentIndex(slot >= 0 && slot < kSlotCount ? slot : 0);
+}
+
+int CDlgProjNum::slot() const { return slotOfDevicePath(m_devicePath); }
+
 void CDlgProjNum::accept()
 {
     const QString text = m_projectEdit->text();

@@ -11,17 +11,22 @@ namespace tessera {
 class Prompts;
 
 // The package target dialog ("升级包信息"): the project number and the device slot of an upgrade package. Built
-// anew for each publish command, so it always opens with "9999" and "自定义1". Value out: read
-// projectNumber and devicePath after it ended with OK.
+// anew for each publish command, so it always opens with "9999" and "自定义1" unless setTarget fills it in first.
+// Value out: read projectNumber and devicePath after it ended with OK.
 class CDlgProjNum : public QDialog {
     Q_OBJECT
 public:
     explicit CDlgProjNum(Prompts& prompts, QWidget* parent = nullptr);
 
+    // Fills the field and chooses the slot (0..3) before the dialog is shown; a slot outside 0..3 keeps the first.
+    void setTarget(const QString& projectNumber, int slot);
+
     // Four ASCII digits, not all zero, after OK.
     QString projectNumber() const { return m_projectNumber; }
     // The chosen slot's device path after OK.
     QString devicePath() const { return m_devicePath; }
+    // The chosen slot (0..3) after OK.
+    int slot() const;
 
     // The controls, for tests that fill the real dialog in.
     QLineEdit* projectEdit() const { return m_projectEdit; }

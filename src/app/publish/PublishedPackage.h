@@ -12,4 +12,10 @@ struct PublishedPackage {
     SheetPackage package;
 };
 
+// A project number and slot (0..3) as the package target dialog last gave them in this session.
+struct PackageTarget {
+    QString projectNumber;
+    int slot = 0;
+};
+
 } // namespace tessera

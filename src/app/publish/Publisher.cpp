@@ -4,6 +4,7 @@
 #include "app/layout/CTesseraDoc.h"
 #include "app/publish/CDlgProjNum.h"
 #include "core/check/LayoutCheck.h"
+#include "core/io/IoMessages.h"
 #include "core/publish/DevicePath.h"
 #include "core/publish/PackageName.h"
 #include "core/publish/UpgradePackage.h"
@@ -94,8 +95,13 @@ void Publisher::WriteUpgradePackage(const QString& path, const QString& projectN
         m_published = PublishedPackage{block, {digestHex(result.digest), projectNumber, slotOfDevicePath(devicePath)}};
         // The path on its own line, so that the package can be found (and copied) from the message.
         m_prompts.notice(m_owner, packageWriteMessage(result) + u'\n' + QDir::toNativeSeparators(path));
-    } else
-        m_prompts.error(m_owner, packageWriteMessage(result));
+    } else {
+        // The failed step's message, then why it failed where the file layer knows (a full disk, a folder that
+        // takes no new file).
+        const QString reason = editorIoReason(result.io, path);
+        m_prompts.error(m_owner,
+                        reason.isEmpty() ? packageWriteMessage(result) : packageWriteMessage(result) + u'\n' + reason);
+    }
 }
 
 } // namespace tessera

@@ -3,6 +3,7 @@
 #include "app/AppTexts.h"
 #include "app/Prompts.h"
 #include "app/Settings.h"
+#include "app/TransientStatus.h"
 #include "app/layout/CTesseraDoc.h"
 
 #include <QDir>
@@ -63,16 +64,17 @@ void AutosaveController::autosaveNow()
         m_failureShown = false;
     } else if (!m_failureShown) {
         m_failureShown = true;
-        showStatus(tr("自动保存失败：无法写入 %1。未保存的更改没有恢复副本。").arg(nativeFolder()));
+        showStatus(QT_TR_NOOP("自动保存失败：无法写入 %1。未保存的更改没有恢复副本。"));
     }
 }
 
 QString AutosaveController::nativeFolder() const { return QDir::toNativeSeparators(m_store.folder()); }
 
-void AutosaveController::showStatus(const QString& text)
+void AutosaveController::showStatus(const char* text)
 {
     if (m_window)
-        m_window->statusBar()->showMessage(text, kStatusMessageMilliseconds);
+        TransientStatus::show(m_window->statusBar(), "AutosaveController", text, {nativeFolder()},
+                              kStatusMessageMilliseconds);
 }
 
 void AutosaveController::onDocumentClean() { m_store.discard(); }
@@ -90,7 +92,7 @@ void AutosaveController::offerRecovery()
                                    "腾出空间后重新启动 Tessera 即可恢复。");
     if (!m_store.isStarted()) {
         // Without our own lock nothing can be claimed; copies left behind must at least be mentioned.
-        showStatus(tr("自动保存不可用：无法写入 %1。").arg(nativeFolder()));
+        showStatus(QT_TR_NOOP("自动保存不可用：无法写入 %1。"));
         m_failureShown = true;
         if (!RecoveryStore::copyIds(m_store.folder()).isEmpty())
             m_prompts.error(parent, unreachable.arg(nativeFolder()));

@@ -55,7 +55,8 @@ public:
 
 private:
     bool restore(const RecoveryCopy& copy);
-    void showStatus(const QString& text);
+    // `text` is untranslated, with %1 for the folder.
+    void showStatus(const char* text);
     QString nativeFolder() const;
 
     Prompts& m_prompts;

@@ -1,9 +1,13 @@
 #include "app/sheet/SheetExporter.h"
 
 #include "app/Prompts.h"
+#include "app/TransientStatus.h"
 #include "app/layout/CTesseraDoc.h"
+#include "app/publish/CDlgProjNum.h"
 #include "core/check/LayoutCheck.h"
 #include "core/io/AtomicFile.h"
+#include "core/publish/DevicePath.h"
+#include "core/publish/UpgradePackage.h"
 #include "core/sheet/SheetContents.h"
 #include "core/sheet/SheetFormat.h"
 #include "render/SheetRenderer.h"
@@ -44,8 +48,35 @@ QString SheetExporter::sheetFilter()
     return QCoreApplication::translate("SheetExporter", "PDF 文件 (*.pdf);;SVG 文件 (*.svg);;PNG 图像 (*.png)");
 }
 
-void SheetExporter::OnExportSheet(const CTesseraDoc& document, const std::optional<PublishedPackage>& published)
+std::optional<SheetPackage> SheetExporter::packageFor(const LayoutBlock& block,
+                                                      const std::optional<PublishedPackage>& published,
+                                                      std::optional<PackageTarget>& lastTarget)
 {
+    // A package published from another state of the layout does not describe this one.
+    if (published && published->block == block)
+        return published->package;
+    CDlgProjNum dialog(m_prompts, m_owner);
+    if (lastTarget)
+        dialog.setTarget(lastTarget->projectNumber, lastTarget->slot);
+    if (m_prompts.execDialog(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    lastTarget = PackageTarget{dialog.projectNumber(), dialog.slot()};
+    // The bytes Publish would write for this target, built in memory only.
+    const std::optional<UpgradePackage> package =
+        buildUpgradePackage(dialog.projectNumber(), dialog.devicePath(), block);
+    if (!package)
+        return std::nullopt;
+    return SheetPackage{digestHex(package->digest), dialog.projectNumber(), dialog.slot()};
+}
+
+void SheetExporter::OnExportSheet(const CTesseraDoc& document, const std::optional<PublishedPackage>& published,
+                                  std::optional<PackageTarget>& lastTarget)
+{
+    SheetFacts facts;
+    facts.package = packageFor(document.block(), published, lastTarget);
+    if (!facts.package)
+        return;
+
     const QDate today = QDate::currentDate();
     const QString path =
         m_prompts.saveFileName(m_owner, QCoreApplication::translate("SheetExporter", kDialogTitle),
@@ -58,12 +89,8 @@ void SheetExporter::OnExportSheet(const CTesseraDoc& document, const std::option
         return;
     }
 
-    SheetFacts facts;
     facts.fileName = document.pathName().isEmpty() ? QString() : QFileInfo(document.pathName()).fileName();
     facts.date = today.toString(Qt::ISODate);
-    // A package published from another state of the layout does not describe this one.
-    if (published && published->block == document.block())
-        facts.package = published->package;
     facts.findings = findingLines(checkLayout(document.block()));
 
     const std::optional<QByteArray> bytes =
@@ -78,9 +105,8 @@ void SheetExporter::OnExportSheet(const CTesseraDoc& document, const std::option
     }
     // A success needs no box; the status bar of the owning window says where the sheet went.
     if (auto* window = qobject_cast<QMainWindow*>(m_owner))
-        window->statusBar()->showMessage(
-            QCoreApplication::translate("SheetExporter", kWritten).arg(QDir::toNativeSeparators(path)),
-            kWrittenMessageMilliseconds);
+        TransientStatus::show(window->statusBar(), "SheetExporter", kWritten, {QDir::toNativeSeparators(path)},
+                              kWrittenMessageMilliseconds);
 }
 
 } // namespace tessera

@@ -66,11 +66,26 @@ QString splitRefusal(const LayoutBlock& block, int32_t window, const SplitGrid& 
     if (cells == 1)
         return QCoreApplication::translate("Split", "1 列 1 行不拆分窗口，请增加列数或行数。");
     if (count - 1 + cells > kMaxWindows)
-        return QCoreApplication::translate("Split", "窗口数量已达上限（%1 个），拆分为 %2 个窗口后将有 %3 个。")
-            .arg(kMaxWindows)
+        return QCoreApplication::translate("Split", "拆分为 %1 个窗口后布局将有 %2 个窗口，超过上限 %3 个。")
             .arg(cells)
-            .arg(count - 1 + cells);
+            .arg(count - 1 + cells)
+            .arg(kMaxWindows);
     const PixelRect rect = RecordToRect(kDeviceScreen, block.record(window));
+    // Gaps that take the whole side leave no cell at all: that is the gap's fault, not the cells' size.
+    const int64_t gapsAcross = int64_t(grid.columns - 1) * grid.gap;
+    const int64_t gapsDown = int64_t(grid.rows - 1) * grid.gap;
+    if (gapsAcross > 0 && gapsAcross >= int64_t(rect.right) - rect.left)
+        return QCoreApplication::translate("Split",
+                                           "间距过大：各列之间的间距共 %1 像素，窗口只有 %2 像素宽，"
+                                           "请减小间距或减少列数。")
+            .arg(gapsAcross)
+            .arg(int64_t(rect.right) - rect.left);
+    if (gapsDown > 0 && gapsDown >= int64_t(rect.bottom) - rect.top)
+        return QCoreApplication::translate("Split",
+                                           "间距过大：各行之间的间距共 %1 像素，窗口只有 %2 像素高，"
+                                           "请减小间距或减少行数。")
+            .arg(gapsDown)
+            .arg(int64_t(rect.bottom) - rect.top);
     const std::vector<PixelRect> pieces = splitCells(rect, grid);
     // The cells differ by one pixel at most; the first is among the smallest of its row and column.
     int32_t narrowest = pieces.front().width();

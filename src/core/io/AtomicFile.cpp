@@ -26,9 +26,7 @@ WriteResult writeFileAtomically(const QString& path, const QList<QByteArray>& ch
     QSaveFile file(path);
     file.setDirectWriteFallback(mode == WriteMode::InPlaceFallback);
     if (!file.open(QIODevice::WriteOnly)) {
-        const QFileInfo info(path);
-        const bool readOnly = info.exists() ? !info.isWritable() : !QFileInfo(info.absolutePath()).isWritable();
-        return {readOnly ? IoKind::NotWritable : IoKind::OpenFailed, file.error(), file.errorString()};
+        return {openFailureKind(path), file.error(), file.errorString()};
     }
     for (int i = 0; i < chunks.size(); ++i) {
         const QByteArray& chunk = chunks[i];

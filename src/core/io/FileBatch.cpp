@@ -68,10 +68,7 @@ WriteResult FileBatch::stage(const QString& path, const QList<QByteArray>& chunk
 
     QFile file;
     if (!openTemporary(target, file)) {
-        const QFileInfo targetInfo(target);
-        const bool readOnly =
-            targetInfo.exists() ? !targetInfo.isWritable() : !QFileInfo(targetInfo.absolutePath()).isWritable();
-        return {readOnly ? IoKind::NotWritable : IoKind::OpenFailed, file.error(), file.errorString()};
+        return {openFailureKind(target), file.error(), file.errorString()};
     }
     for (int i = 0; i < chunks.size(); ++i) {
         const QByteArray& chunk = chunks[i];

@@ -1,6 +1,8 @@
 #include "core/io/IoMessages.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <array>
 
@@ -40,11 +42,39 @@ QString editorIoMessage(FileAction action, const IoResult& result, const QString
         action = FileAction::OpenLayout;
     else if (action == FileAction::WriteFile)
         action = FileAction::SaveLayout;
+    // Not the file's fault: its folder takes no new file, whatever the file itself allows.
+    if (action == FileAction::SaveLayout && result.kind == IoKind::FolderNotWritable)
+        return QCoreApplication::translate("IoMessages", "无法写入 %1：%2").arg(path, editorIoReason(result, path));
     for (const IoMessageRow& row : kEditorTexts) {
         if (row.action == action && row.kind == result.kind)
             return QCoreApplication::translate("IoMessages", row.editorText).arg(path);
     }
-    return QCoreApplication::translate("IoMessages", generalText(action));
+    // A save that failed for another reason still says it where the system gave one (a full disk, a folder that
+    // is not there).
+    const QString general = QCoreApplication::translate("IoMessages", generalText(action));
+    const QString reason = action == FileAction::SaveLayout ? editorIoReason(result, path) : QString();
+    return reason.isEmpty() ? general : general + u'\n' + reason;
+}
+
+QString editorIoReason(const IoResult& result, const QString& path)
+{
+    switch (result.kind) {
+    case IoKind::NotWritable: return QCoreApplication::translate("IoMessages", "文件是只读的。");
+    case IoKind::FolderNotWritable: {
+        // The folder that refuses: the file's own, or where a folder still to be made would have gone.
+        QFileInfo folder(QFileInfo(path).absolutePath());
+        while (!folder.exists() && folder.absolutePath() != folder.absoluteFilePath())
+            folder = QFileInfo(folder.absolutePath());
+        return QCoreApplication::translate("IoMessages", "文件夹 %1 不允许写入新文件。")
+            .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+    }
+    case IoKind::NotRegular: return QCoreApplication::translate("IoMessages", "它不是普通文件。");
+    // What was refused is the caller's to say; its detail is for the command line.
+    case IoKind::Refused: return {};
+    default: break;
+    }
+    // The system's own words, as its file layer gives them ("No space left on device").
+    return result.detail;
 }
 
 QString ioKindName(IoKind kind)
@@ -57,6 +87,7 @@ QString ioKindName(IoKind kind)
     case IoKind::TooLarge: return QStringLiteral("too-large");
     case IoKind::ReadFailed: return QStringLiteral("read-failed");
     case IoKind::NotWritable: return QStringLiteral("not-writable");
+    case IoKind::FolderNotWritable: return QStringLiteral("folder-not-writable");
     case IoKind::OpenFailed: return QStringLiteral("open-failed");
     case IoKind::WriteFailed: return QStringLiteral("write-failed");
     case IoKind::CommitFailed: return QStringLiteral("commit-failed");

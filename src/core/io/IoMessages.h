@@ -14,6 +14,10 @@ enum class FileAction { OpenLayout, SaveLayout, ReadFile, WriteFile };
 
 // The editor's message box text for a failed open or save of `path`.
 QString editorIoMessage(FileAction action, const IoResult& result, const QString& path);
+// Why the read or write of `path` failed, in the editor's words: the kind's own sentence where it has one (a
+// read-only file, a folder that takes no new file), else the system's description ("No space left on device");
+// empty when nothing is known.
+QString editorIoReason(const IoResult& result, const QString& path);
 // A stable name of the kind for machine-readable output ("not-found", "not-regular"); the same in every language.
 QString ioKindName(IoKind kind);
 // The command line's error text for `path` (without the program's prefix).

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -10,6 +11,18 @@
 #include <unistd.h>
 
 namespace tessera {
+
+IoKind openFailureKind(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isWritable())
+        return IoKind::NotWritable;
+    // A folder that is missing refuses nothing: the system's error says what is wrong then.
+    const QFileInfo folder(info.absolutePath());
+    if (folder.isDir() && !folder.isWritable())
+        return IoKind::FolderNotWritable;
+    return IoKind::OpenFailed;
+}
 
 QString systemErrorText(int error)
 {

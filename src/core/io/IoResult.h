@@ -9,16 +9,17 @@ namespace tessera {
 // What went wrong with a file, decided where it went wrong (never guessed afterwards by opening the file again).
 enum class IoKind {
     None,
-    NotFound,     // a file to read does not exist
-    NotReadable,  // a file to read exists but the user may not read it
-    NotRegular,   // a file to read is a folder, a pipe, a socket or a device
-    TooLarge,     // a file to read is longer than its reader takes
-    ReadFailed,   // open or read failed for another reason
-    NotWritable,  // the target is a read-only file, or a new file in a folder that refuses it
-    OpenFailed,   // the target could not be opened for writing for another reason
-    WriteFailed,  // writing or flushing the bytes failed (a full disk); nothing was replaced
-    CommitFailed, // the finished file could not be put in place; nothing was replaced
-    Refused       // the bytes are not what such a file may hold (a layout no open would accept); nothing written
+    NotFound,          // a file to read does not exist
+    NotReadable,       // a file to read exists but the user may not read it
+    NotRegular,        // a file to read is a folder, a pipe, a socket or a device
+    TooLarge,          // a file to read is longer than its reader takes
+    ReadFailed,        // open or read failed for another reason
+    NotWritable,       // the target is a read-only file
+    FolderNotWritable, // the target's folder refuses the new file (or the temporary file it is written through)
+    OpenFailed,        // the target could not be opened for writing for another reason
+    WriteFailed,       // writing or flushing the bytes failed (a full disk); nothing was replaced
+    CommitFailed,      // the finished file could not be put in place; nothing was replaced
+    Refused            // the bytes are not what such a file may hold (a layout no open would accept); nothing written
 };
 
 // The result of every read and write of a file: the kind, the system's error as the file layer reports it, and
@@ -43,6 +44,10 @@ enum class ReadBound {
 // files are opened (a pipe or a device among the inputs would block or never end): anything else is NotRegular
 // and nothing of it is read. On failure `data` is empty.
 IoResult readFile(const QString& path, qint64 maxBytes, QByteArray& data, ReadBound bound = ReadBound::Refuse);
+
+// Why a file to write at `path` could not be opened: a read-only file, a folder that refuses new files, or
+// another reason.
+IoKind openFailureKind(const QString& path);
 
 // The system's description of an errno value, in the words (and the catalogue) of Qt's own file layer.
 QString systemErrorText(int error);

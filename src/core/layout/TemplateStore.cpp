@@ -93,7 +93,8 @@ std::vector<TemplateEntry> TemplateStore::list() const
 
 WriteResult TemplateStore::save(const QString& name, const LayoutBlock& block) const
 {
-    QDir().mkpath(m_folder);
+    if (!QDir().mkpath(m_folder))
+        return {IoKind::FolderNotWritable, QFileDevice::OpenError, QStringLiteral("cannot make %1").arg(m_folder)};
     return writeFileAtomically(pathFor(name), splitFileBytes(block));
 }
 

@@ -64,6 +64,10 @@ SheetContents SheetContents::build(const LayoutBlock& block, const SheetFacts& f
                                QCoreApplication::translate("SheetContents", "%1（%2）")
                                    .arg(slotName(facts.package->slot), devicePathForSlot(facts.package->slot))});
         sheet.facts.push_back({QCoreApplication::translate("SheetContents", "升级包MD5"), facts.package->md5Hex});
+    } else {
+        // Said in so many words: a sheet without these facts is not to be taken for one whose facts went missing.
+        sheet.facts.push_back({QCoreApplication::translate("SheetContents", "升级包"),
+                               QCoreApplication::translate("SheetContents", "未指定：本说明不对应任何升级包")});
     }
 
     sheet.headers = {QCoreApplication::translate("SheetContents", "窗口"),

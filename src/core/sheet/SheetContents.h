@@ -23,6 +23,7 @@ struct SheetPackage {
 struct SheetFacts {
     QString fileName; // the document's file name without folders; empty for a layout never saved
     QString date;     // the day the sheet was made, YYYY-MM-DD
+    // The package the sheet goes with; without one the sheet says that it describes no package.
     std::optional<SheetPackage> package;
     // Lines listed under the table, one a line (findings about the layout); nothing is listed when empty.
     QStringList findings;

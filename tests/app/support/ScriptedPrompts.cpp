@@ -65,11 +65,22 @@ int ScriptedPrompts::execDialog(QDialog& dialog)
     return script(dialog);
 }
 
+bool ScriptedPrompts::openUrl(const QUrl& url)
+{
+    openedUrls.append(url);
+    if (urlsOpen.empty())
+        return true;
+    const bool taken = urlsOpen.front();
+    urlsOpen.pop_front();
+    return taken;
+}
+
 void ScriptedPrompts::clearRecords()
 {
     messages.clear();
     fileAsks.clear();
     dialogTitles.clear();
+    openedUrls.clear();
     unscripted = 0;
 }
 

@@ -3,6 +3,7 @@
 #include "app/Prompts.h"
 
 #include <QStringList>
+#include <QUrl>
 
 #include <deque>
 #include <functional>
@@ -40,17 +41,21 @@ public:
     QString saveFileNameNoOverwriteQuestion(QWidget* parent, const QString& title, const QString& proposedPath,
                                             const QString& filter, const QString& defaultSuffix) override;
     int execDialog(QDialog& dialog) override;
+    bool openUrl(const QUrl& url) override;
 
     // Scripts.
     std::deque<QMessageBox::StandardButton> answers;
     std::deque<QString> openPaths;
     std::deque<QString> savePaths;
     std::deque<std::function<int(QDialog&)>> dialogs;
+    // Whether the desktop takes each URL handed to it; true when nothing is scripted.
+    std::deque<bool> urlsOpen;
 
     // What was asked.
     std::vector<Message> messages;
     std::vector<FileAsk> fileAsks;
     QStringList dialogTitles;
+    QList<QUrl> openedUrls;
     int unscripted = 0;
 
     void clearRecords();
