@@ -263,9 +263,14 @@ void TestPublishCli::batchPublishesEachOrReportsIt()
                  0);
         const QByteArray package = readAll(out + u'/' + name + QStringLiteral("_upgrade.img"));
         QCOMPARE(package, readAll(single));
-        expected << md5sumHex(package.chopped(16)) + QStringLiteral("  out/") + name + QStringLiteral("_upgrade.img");
+        expected << md5sumHex(package) + QStringLiteral("  out/") + name + QStringLiteral("_upgrade.img");
     }
     QCOMPARE(r.outText(), expected.join(u'\n') + u'\n');
+    // The lines are md5sum's own: md5sum -c reads them back and finds every package as it was written.
+    const CliRun checked = runCli({QStringLiteral("-c"), QStringLiteral("-")},
+                                  {.input = r.out, .workDir = dir.path(), .program = QStringLiteral("md5sum")});
+    QCOMPARE(checked.exitCode, 0);
+    QCOMPARE(checked.outText(), QStringLiteral("out/a_upgrade.img: OK\nout/b_upgrade.img: OK\n"));
     // The "user" flags describe whoever runs the test, not the file's mode: left out.
     const QFile::Permissions user = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
     QCOMPARE(QFileInfo(out + QStringLiteral("/b_upgrade.img")).permissions() & ~user, kept);
