@@ -65,25 +65,28 @@ bool isNode(NodeKind kind, const QString& path)
     return false;
 }
 
-FifoReader::FifoReader(const QString& path) : m_path(QFile::encodeName(path))
+FifoReader::FifoReader(const QString& path)
+    // Opened at once without waiting for a writer, so the reader is there before the writer comes and stays
+    // with the FIFO it opened even if the path is later replaced by a file.
+    : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK))
 {
     m_thread = std::thread([this] {
-        const int fd = ::open(m_path.constData(), O_RDONLY);
-        if (fd < 0) {
-            m_done = true;
-            return;
-        }
         char buffer[4096];
-        for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        while (m_fd >= 0) {
+            // Looked at before the read: a read begun after the run was over that finds nothing ends the reading.
+            const bool over = m_stop;
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            if (n > 0) {
+                m_bytes.append(buffer, n);
+                continue;
+            }
             if (n < 0 && errno == EINTR)
                 continue;
-            if (n <= 0)
+            // Nothing to read now: no writer yet, a writer between writes, or one that is done.
+            if (over)
                 break;
-            m_bytes.append(buffer, n);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        ::close(fd);
-        m_done = true;
     });
 }
 
@@ -92,15 +95,11 @@ FifoReader::~FifoReader() { finish(); }
 QByteArray FifoReader::finish()
 {
     if (m_thread.joinable()) {
-        // A reader still waiting in open() for a writer that never came gets one that writes nothing (tried until
-        // the thread is done, as it may not have reached its open() yet).
-        while (!m_done) {
-            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0)
-                ::close(fd);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        m_stop = true;
         m_thread.join();
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
     }
     return m_bytes;
 }

@@ -19,7 +19,8 @@ QString makeNode(NodeKind kind, const QString& path);
 // Whether `path` is still a node of `kind` (not replaced by a regular file).
 bool isNode(NodeKind kind, const QString& path);
 
-// Reads a FIFO to its end on a thread of its own, as a reader at the other end of a pipe would.
+// Reads a FIFO on a thread of its own, as a reader at the other end of a pipe would, from the moment it is made
+// (a writer then never waits for it).
 class FifoReader {
 public:
     explicit FifoReader(const QString& path);
@@ -27,13 +28,13 @@ public:
     FifoReader(const FifoReader&) = delete;
     FifoReader& operator=(const FifoReader&) = delete;
 
-    // What was read once the writer closed its end. A reader still waiting for a writer is released with none.
+    // Everything the writers wrote; call once they are done (the reader then stops, whatever happened to the path).
     QByteArray finish();
 
 private:
-    QByteArray m_path;
+    int m_fd = -1;
     QByteArray m_bytes;
-    std::atomic<bool> m_done = false;
+    std::atomic<bool> m_stop = false;
     std::thread m_thread;
 };
 

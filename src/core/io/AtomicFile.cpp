@@ -12,6 +12,9 @@ namespace tessera {
 
 namespace {
 
+// Qt's text, kept out of this program's catalogues (a literal here would be taken into them).
+const char* const kNotWritableText = "Existing file %1 is not writable";
+
 // A write the system cut short (a full disk takes part of a chunk) leaves Qt's file layer without an error of its
 // own ("Unknown error"); the system's error of the call that failed names the cause. `error` is errno read right
 // after that call.
@@ -30,10 +33,11 @@ IoResult outputRule(const QString& path, bool* stream)
     case FileKind::Missing:
     case FileKind::Unknown: return {}; // the writing itself reports what stands in its way
     case FileKind::Regular:
-        // QSaveFile's own check and words, made here so that every writer, batches too, refuses alike.
+        // QSaveFile's own check and words (in Qt's catalogue, not this program's), made here so that every
+        // writer, batches too, refuses alike.
         if (!QFileInfo(path).isWritable())
             return {IoKind::NotWritable, QFileDevice::WriteError,
-                    QCoreApplication::translate("QSaveFile", "Existing file %1 is not writable").arg(path)};
+                    QCoreApplication::translate("QSaveFile", kNotWritableText).arg(path)};
         return {};
     case FileKind::CharacterDevice:
     case FileKind::Fifo: *stream = true; return {};
