@@ -234,6 +234,20 @@ private Q_SLOTS:
         QCOMPARE(readAll(file), fileBytes(g.doc().block()));
     }
 
+    // The editor's open reads a layout file as tessera-cli does: the first 2600 bytes, the rest ignored.
+    void longFileOpensAsItsFirstRecords()
+    {
+        const QString file = path(QStringLiteral("long.split"));
+        const QByteArray layout = fileBytes(Preset(20));
+        QVERIFY(writeAll(file, layout + QByteArray(100000, '\x5a')));
+        AppFixture f;
+        f.prompts.openPaths.push_back(file);
+        f.trigger(ID_FILE_OPEN);
+        QVERIFY(f.prompts.messages.empty());
+        QCOMPARE(fileBytes(f.doc().block()), layout);
+        QCOMPARE(f.doc().pathName(), QFileInfo(file).absoluteFilePath());
+    }
+
     void saveEmptiesHistory()
     {
         AppFixture f;
