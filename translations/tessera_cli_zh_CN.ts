@@ -43,6 +43,28 @@
         <source>它不是普通文件。</source>
         <translation>它不是普通文件。</translation>
     </message>
+    <message>
+        <source>无法写入 %1：它是%2，不是普通文件，不会被替换。</source>
+        <translation>%1
+无法找到此文件。
+请确认提供了正确的路径和文件名。</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>套接字</source>
+        <translation>套接字</translation>
+    </message>
+    <message>
+        <source>块设备（磁盘或分区）</source>
+        <translation>块设备（磁盘或分区）</translation>
+    </message>
+    <message>
+        <source>特殊文件</source>
+        <translation>特殊文件</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -292,12 +314,6 @@ window %1  corner %2 (%3)  z %4  aspect %5 (%6)  crop type %7 (%8)
 </translation>
     </message>
     <message>
-        <source>md5:       %1
-</source>
-        <translation>MD5       %1
-</translation>
-    </message>
-    <message>
         <source>%1: cannot start the drawing helper %2: %3</source>
         <translation>%1: 无法启动绘图程序 %2：%3</translation>
     </message>
@@ -440,10 +456,6 @@ window %1  corner %2 (%3)  z %4  aspect %5 (%6)  crop type %7 (%8)
         <translation>替换已有文件。</translation>
     </message>
     <message>
-        <source>Writes a layout as an upgrade package (.img) for the device, as the editor&apos;s Publish does, and prints the package&apos;s MD5. With --out-dir, publishes each FILE as DIR/&lt;name&gt;_upgrade.img and prints one line &quot;MD5  PACKAGE&quot; per package; a file that fails is reported and the others are still published, the exit status then being 1.</source>
-        <translation>像编辑器的“发布”一样把布局写成设备的升级包（.img），并输出升级包的MD5。使用 --out-dir 时把每个 FILE 发布为 DIR/&lt;name&gt;_upgrade.img，每个升级包输出一行 &quot;MD5  PACKAGE&quot;；失败的文件会被报告，其余文件照常发布，此时退出状态为1。</translation>
-    </message>
-    <message>
         <source>The .split files to publish.</source>
         <translation>要发布的 .split 文件。</translation>
     </message>
@@ -486,10 +498,6 @@ window %1  corner %2 (%3)  z %4  aspect %5 (%6)  crop type %7 (%8)
     <message>
         <source>The sheet to write (.pdf, .svg or .png), or - for standard output; an existing file is replaced.</source>
         <translation>要写入的安装说明（.pdf、.svg 或 .png），- 表示标准输出；已有文件会被替换。</translation>
-    </message>
-    <message>
-        <source>With -o -: the format written (default pdf).</source>
-        <translation>使用 -o - 时：写出的格式（默认 pdf）。</translation>
     </message>
     <message>
         <source>Project number of the package the sheet goes with (default %1 when --slot is given).</source>
@@ -830,6 +838,42 @@ All rights reserved; the terms of use are in %1.
     <message>
         <source>make a grid layout</source>
         <translation>生成网格布局</translation>
+    </message>
+    <message>
+        <source>Writes a layout as an upgrade package (.img) for the device, as the editor&apos;s Publish does, and prints the MD5 digest the package carries (of its bytes before the digest, as the editor&apos;s message shows it). With --out-dir, publishes each FILE as DIR/&lt;name&gt;_upgrade.img and prints one line &quot;MD5  PACKAGE&quot; per package with the MD5 of the whole file, as md5sum prints it, so that &apos;md5sum -c&apos; checks the packages; a file that fails is reported and the others are still published, the exit status then being 1.</source>
+        <translation>%1: %2（参见 &apos;tessera-cli %1 --help&apos;）</translation>
+    </message>
+    <message>
+        <source>With -o - or -o /dev/stdout: the format written (default pdf).</source>
+        <translation>与 -o - 或 -o /dev/stdout 一起使用：写出的格式（默认 pdf）。</translation>
+    </message>
+    <message>
+        <source>No templates: there is no home folder (HOME is not set and the account has none), so no template folder
+</source>
+        <translation>没有模板：没有主文件夹（未设置 HOME，账户也没有），因此没有模板文件夹
+</translation>
+    </message>
+    <message>
+        <source>md5:       %1 (carried in the package, of its bytes before it)
+</source>
+        <translation>MD5       %1（升级包中携带的，校验码之前全部字节的 MD5）
+</translation>
+    </message>
+    <message>
+        <source>it is a folder, which is never replaced; name a file in it, or - for standard output</source>
+        <translation>它是文件夹，不会被替换；请给出其中的文件名，或用 - 表示标准输出</translation>
+    </message>
+    <message>
+        <source>it is a socket, which is not written to; name a file, a pipe or a character device, or - for standard output</source>
+        <translation>它是套接字，不会写入；请给出文件、管道或字符设备，或用 - 表示标准输出</translation>
+    </message>
+    <message>
+        <source>it is a block device (a disk or a partition), which is never written over; name a file, a pipe or a character device, or - for standard output</source>
+        <translation>它是块设备（磁盘或分区），不会被覆盖；请给出文件、管道或字符设备，或用 - 表示标准输出</translation>
+    </message>
+    <message>
+        <source>it is neither a file, a pipe nor a character device, and is not written to; name a file, or - for standard output</source>
+        <translation>它既不是文件、管道，也不是字符设备，不会写入；请给出文件，或用 - 表示标准输出</translation>
     </message>
 </context>
 </TS>

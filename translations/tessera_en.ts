@@ -809,6 +809,28 @@ Check that the path and file name are correct.</translation>
         <source>它不是普通文件。</source>
         <translation>It is not a regular file.</translation>
     </message>
+    <message>
+        <source>无法写入 %1：它是%2，不是普通文件，不会被替换。</source>
+        <translation>%1
+File not found.
+Check that the path and file name are correct.</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>套接字</source>
+        <translation>socket</translation>
+    </message>
+    <message>
+        <source>块设备（磁盘或分区）</source>
+        <translation>block device (a disk or a partition)</translation>
+    </message>
+    <message>
+        <source>特殊文件</source>
+        <translation>special file</translation>
+    </message>
 </context>
 <context>
     <name>LayoutCheck</name>
@@ -1809,6 +1831,22 @@ window %1  corner %2 (%3)  z %4  aspect %5 (%6)  crop type %7 (%8)
         <translation>
 window %1  corner %2 (%3)  z %4  aspect %5 (%6)  crop type %7 (%8)
 </translation>
+    </message>
+    <message>
+        <source>it is a folder, which is never replaced; name a file in it, or - for standard output</source>
+        <translation>read error</translation>
+    </message>
+    <message>
+        <source>it is a socket, which is not written to; name a file, a pipe or a character device, or - for standard output</source>
+        <translation>it is a socket, which is not written to; name a file, a pipe or a character device, or - for standard output</translation>
+    </message>
+    <message>
+        <source>it is a block device (a disk or a partition), which is never written over; name a file, a pipe or a character device, or - for standard output</source>
+        <translation>it is a block device (a disk or a partition), which is never written over; name a file, a pipe or a character device, or - for standard output</translation>
+    </message>
+    <message>
+        <source>it is neither a file, a pipe nor a character device, and is not written to; name a file, or - for standard output</source>
+        <translation>it is neither a file, a pipe nor a character device, and is not written to; name a file, or - for standard output</translation>
     </message>
 </context>
 <context>

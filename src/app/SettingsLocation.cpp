@@ -7,18 +7,9 @@
 #include <QFileInfo>
 #include <QSettings>
 
-#if defined(Q_OS_UNIX)
-#include <pwd.h>
-#include <unistd.h>
-
-#include <vector>
-#endif
-
 namespace tessera {
 
 namespace {
-
-bool g_homeKnown = true;
 
 std::function<void(const QString&)> g_notKeptReporter;
 bool g_notKeptReported = false;
@@ -37,31 +28,6 @@ public:
         g_notKeptReporter(fileName());
     }
 };
-
-// The home folder the account database gives the user running the editor, or nothing.
-QString accountHomeFolder()
-{
-#if defined(Q_OS_UNIX)
-    long bufferSize = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(size_t(bufferSize > 0 ? bufferSize : 16384));
-    passwd entry{};
-    passwd* found = nullptr;
-    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
-        return {};
-    return QFile::decodeName(found->pw_dir);
-#else
-    return {};
-#endif
-}
-
-// A home folder settings may go under: an existing folder other than the root.
-bool usableHome(const QString& path)
-{
-    if (path.isEmpty())
-        return false;
-    const QFileInfo info(path);
-    return info.isDir() && !QDir(info.absoluteFilePath()).isRoot();
-}
 
 #if !defined(Q_OS_WIN)
 void migrateLegacySettings(QSettings& settings)
@@ -82,28 +48,6 @@ void migrateLegacySettings(QSettings& settings)
 } // namespace
 
 QString legacySettingsOrganisation() { return QStringLiteral("应用程序向导生成的本地应用程序"); }
-
-bool ensureHomeFolder()
-{
-#if defined(Q_OS_WIN)
-    g_homeKnown = true;
-#else
-    if (usableHome(qEnvironmentVariable("HOME"))) {
-        g_homeKnown = true;
-        return true;
-    }
-    const QString account = accountHomeFolder();
-    if (usableHome(account)) {
-        qputenv("HOME", QFile::encodeName(account));
-        g_homeKnown = true;
-        return true;
-    }
-    g_homeKnown = false;
-#endif
-    return g_homeKnown;
-}
-
-bool homeFolderIsKnown() { return g_homeKnown; }
 
 void setSettingsNotKeptReporter(std::function<void(const QString& storeFile)> reporter)
 {
@@ -128,7 +72,7 @@ std::unique_ptr<QSettings> openAppSettings()
     return std::make_unique<KeptSettings>(QSettings::NativeFormat, QSettings::UserScope, legacySettingsOrganisation(),
                                           AppTexts::appTitle());
 #else
-    if (!g_homeKnown)
+    if (!homeFolderIsKnown())
         return nullptr;
     auto settings = std::make_unique<KeptSettings>(QSettings::NativeFormat, QSettings::UserScope, AppTexts::appTitle(),
                                                    AppTexts::appTitle());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/io/HomeFolder.h"
+
 #include <QString>
 
 #include <functional>
@@ -20,12 +22,8 @@ namespace tessera {
 // runs without settings.
 std::unique_ptr<QSettings> openAppSettings();
 
-// Makes sure the home folder the settings and the recovery copies go under is a real one. With HOME unset or
-// empty, Qt would take the root folder as home and write there; the user's home from the system's account
-// database is used instead. Returns false when no home folder is known: the editor then keeps no settings and no
-// recovery copies, and says so once (noHomeFolderText()). Call before anything asks Qt for a folder.
-bool ensureHomeFolder();
-bool homeFolderIsKnown();
+// The home folder the settings and the recovery copies go under follows the rule of core/io/HomeFolder.h, which
+// tessera-cli shares. Without one the editor keeps no settings and no recovery copies, and says so once.
 QString noHomeFolderText();
 
 // A store that cannot be written (a home folder or ~/.config the user may not write) would lose every change

@@ -3,10 +3,10 @@
 #include "core/io/AtomicFile.h"
 #include "core/io/IoMessages.h"
 #include "core/io/IoResult.h"
+#include "core/io/PlatformFile.h"
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/SplitFile.h"
 
-#include "core/layout/LayoutBlock.h"
 #include "core/publish/DevicePath.h"
 #include "core/text/HelpText.h"
 #include "core/text/PrintableText.h"
@@ -16,10 +16,7 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <limits>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tessera::cli {
 
@@ -70,17 +67,7 @@ int finishOutput(int status)
     return status == kExitOk ? int(kExitFailure) : status;
 }
 
-void guardStandardStreams()
-{
-    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
-            continue;
-        // open() returns the lowest free descriptor, which is this one.
-        const int taken = ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
-        if (taken >= 0 && taken != fd)
-            ::close(taken);
-    }
-}
+void guardStandardStreams() { guardClosedStandardStreams(); }
 
 QString printable(const QString& text) { return printableText(text); }
 
@@ -168,21 +155,33 @@ std::optional<int> readInput(const QString& path, qint64 maxBytes, QByteArray& d
 
 std::optional<int> refuseOutputOverInput(const QString& output, const QStringList& inputs)
 {
-    if (isStandardStream(output))
+    // Only a file is replaced by a write; a device or a pipe that is also an input (a terminal) loses nothing.
+    if (isStandardStream(output) || fileKind(output) != FileKind::Regular)
         return std::nullopt;
-    struct stat out {};
-    if (::stat(QFile::encodeName(output).constData(), &out) != 0)
-        return std::nullopt; // a file that does not exist yet is none of the inputs
+    const std::optional<FileIdentity> out = fileIdentity(output);
+    if (!out)
+        return std::nullopt;
     for (const QString& input : inputs) {
-        struct stat in {};
-        if (!isStandardStream(input) && ::stat(QFile::encodeName(input).constData(), &in) == 0 &&
-            in.st_dev == out.st_dev && in.st_ino == out.st_ino)
+        // "-" is standard input, which may be the output file redirected (info - -o F < F).
+        const std::optional<FileIdentity> in =
+            isStandardStream(input) ? fileIdentity(StandardStream::Input) : fileIdentity(input);
+        if (in && *in == *out)
             return fail(
                 kExitFailure,
                 QCoreApplication::translate("tessera-cli", "%1: the output is the input %2; give another output file")
-                    .arg(output, input));
+                    .arg(output,
+                         isStandardStream(input) ? QCoreApplication::translate("tessera-cli", "standard input")
+                                                 : input));
     }
     return std::nullopt;
+}
+
+bool namesStandardOutput(const QString& path)
+{
+    if (isStandardStream(path))
+        return true;
+    const std::optional<FileIdentity> out = fileIdentity(StandardStream::Output);
+    return out && fileIdentity(path) == out;
 }
 
 QCommandLineOption outputOption(const QString& description, const QString& valueName)

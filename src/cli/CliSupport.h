@@ -63,8 +63,13 @@ std::optional<int> loadLayout(const QString& path, LayoutBlock& block);
 std::optional<int> readInput(const QString& path, qint64 maxBytes, QByteArray& data);
 
 // Refuses to write `output` over one of `inputs`: the same file (device and inode, so another name or a link
-// counts too) would be replaced before or while it is read. On refusal prints why and returns kExitFailure.
+// counts too) would be replaced before or while it is read. An input "-" is standard input, whatever file it
+// was redirected from. Only an output that is a regular file can be refused: a device or a pipe is written in
+// place and replaces nothing. On refusal prints why and returns kExitFailure.
 std::optional<int> refuseOutputOverInput(const QString& output, const QStringList& inputs);
+
+// Whether `path` is "-" or names the file standard output goes to (/dev/stdout, or the file it is redirected to).
+bool namesStandardOutput(const QString& path);
 
 // The options several commands share, with the same names and value names everywhere.
 QCommandLineOption outputOption(const QString& description, const QString& valueName);

@@ -5,6 +5,7 @@
 #include "core/arrange/Split.h"
 #include "core/io/IoMessages.h"
 #include "core/io/IoResult.h"
+#include "core/io/PlatformFile.h"
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/LayoutJson.h"
 #include "core/layout/LayoutName.h"
@@ -188,7 +189,10 @@ int runNew(const QStringList& args)
     if (!parser.isSet(output))
         return fail(kExitUsage, QCoreApplication::translate("tessera-cli", "new: -o FILE is required"));
     const QString path = parser.value(output);
-    if (!parser.isSet(force) && !isStandardStream(path) && (QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
+    // Only a file is replaced; a device or a pipe is written in place, and anything else the writer refuses.
+    const FileKind existing = isStandardStream(path) ? FileKind::Missing : fileKind(path);
+    if (!parser.isSet(force) &&
+        (existing == FileKind::Regular || (existing == FileKind::Missing && QFileInfo(path).isSymLink())))
         return fail(
             kExitFailure,
             QCoreApplication::translate("tessera-cli", "%1: the file exists already (--force replaces it)").arg(path));
@@ -216,7 +220,7 @@ int runNew(const QStringList& args)
                     .arg(layoutName.size())
                     .arg(kMaxNameChars));
         LayoutBlock source;
-        if (auto failed = loadTemplateChoice(parser.value(fromTemplate), source))
+        if (auto failed = loadTemplateChoice(parser.value(fromTemplate), path, source))
             return *failed;
         return save(path, TemplateStore::newLayoutFrom(source, layoutName));
     }

@@ -55,6 +55,17 @@ std::optional<QString> publishOne(const QString& source, const QString& path, co
     return digestHex(written.digest);
 }
 
+// A line as md5sum prints it: a name holding a backslash or a line break is escaped, and the line then begins
+// with a backslash, so that `md5sum -c` reads the name back.
+QString md5sumLine(const QByteArray& digest, const QString& path)
+{
+    if (!path.contains(u'\\') && !path.contains(u'\n'))
+        return digestHex(digest) + QStringLiteral("  ") + path + u'\n';
+    QString escaped = path;
+    escaped.replace(QStringLiteral("\\"), QStringLiteral("\\\\")).replace(QStringLiteral("\n"), QStringLiteral("\\n"));
+    return QStringLiteral("\\") + digestHex(digest) + QStringLiteral("  ") + escaped + u'\n';
+}
+
 } // namespace
 
 int runPublish(const QStringList& args)
@@ -63,9 +74,11 @@ int runPublish(const QStringList& args)
     parser.setApplicationDescription(QCoreApplication::translate(
         "tessera-cli",
         "Writes a layout as an upgrade package (.img) for the device, as the editor's Publish "
-        "does, and prints the package's MD5. With --out-dir, publishes each FILE as "
-        "DIR/<name>_upgrade.img and prints one line \"MD5  PACKAGE\" per package; a file that "
-        "fails is reported and the others are still published, the exit status then being 1."));
+        "does, and prints the MD5 digest the package carries (of its bytes before the digest, as the "
+        "editor's message shows it). With --out-dir, publishes each FILE as DIR/<name>_upgrade.img and "
+        "prints one line \"MD5  PACKAGE\" per package with the MD5 of the whole file, as md5sum "
+        "prints it, so that 'md5sum -c' checks the packages; a file that fails is reported and the "
+        "others are still published, the exit status then being 1."));
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QCoreApplication::translate("tessera-cli", "The .split files to publish."),
                                  QStringLiteral("FILE..."));
@@ -119,12 +132,14 @@ int runPublish(const QStringList& args)
     if (parser.isSet(output)) {
         if (auto refused = refuseOutputOverInput(parser.value(output), sources))
             return *refused;
+        // A package written to standard output (-o -, -o /dev/stdout) is all that goes there.
+        const bool toStandardOutput = namesStandardOutput(parser.value(output));
         const std::optional<QString> digest =
             publishOne(sources.front(), parser.value(output), projectNumber, devicePath, parser.isSet(force));
         if (!digest)
             return kExitFailure;
         // Only the digest on stdout, so a script can take it as it is: md5=$(tessera-cli publish …).
-        if (parser.value(output) != u"-")
+        if (!toStandardOutput)
             printOut(*digest + u'\n');
         return kExitOk;
     }
@@ -173,7 +188,8 @@ int runPublish(const QStringList& args)
             status = reportWriteFailure(staged[i], results[i]);
             continue;
         }
-        printOut(digestHex(results[i].digest) + QStringLiteral("  ") + staged[i] + u'\n');
+        // md5sum's own line, so `md5sum -c` checks what was written: the digest of the whole file.
+        printOut(md5sumLine(results[i].fileDigest, staged[i]));
     }
     return status;
 }

@@ -35,7 +35,7 @@ int runSheet(const QStringList& args)
                      QStringLiteral("OUT"));
     const QCommandLineOption format(
         QStringLiteral("format"),
-        QCoreApplication::translate("tessera-cli", "With -o -: the format written (default pdf)."),
+        QCoreApplication::translate("tessera-cli", "With -o - or -o /dev/stdout: the format written (default pdf)."),
         QStringLiteral("pdf|svg|png"));
     const QCommandLineOption project =
         projectOption(QCoreApplication::translate("tessera-cli",
@@ -56,7 +56,8 @@ int runSheet(const QStringList& args)
                     QCoreApplication::translate("tessera-cli", "sheet: -o OUT.pdf|OUT.svg|OUT.png is required"));
     const QString path = parser.value(output);
     std::optional<SheetFormat> sheetFormat;
-    if (path == u"-") {
+    // Standard output by another name (/dev/stdout) takes the format as "-" does, unless its name gives one.
+    if (path == u"-" || (!sheetFormatForPath(path) && namesStandardOutput(path))) {
         sheetFormat = parser.isSet(format) ? sheetFormatFromName(parser.value(format)) : SheetFormat::Pdf;
         if (!sheetFormat)
             return fail(kExitUsage,

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonValue>
 
 namespace tessera::cli {
 
@@ -64,11 +65,19 @@ int runTemplates(const QStringList& args)
             }
             list.append(o);
         }
-        const QJsonObject root{{QStringLiteral("folder"), store.folder()}, {QStringLiteral("templates"), list}};
+        const QJsonObject root{
+            {QStringLiteral("folder"), store.folder().isEmpty() ? QJsonValue() : QJsonValue(store.folder())},
+            {QStringLiteral("templates"), list}};
         printOut(QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented)));
         return kExitOk;
     }
 
+    if (store.folder().isEmpty()) {
+        printOut(QCoreApplication::translate("tessera-cli",
+                                             "No templates: there is no home folder (HOME is not set and the "
+                                             "account has none), so no template folder\n"));
+        return kExitOk;
+    }
     if (entries.empty()) {
         printOut(QCoreApplication::translate("tessera-cli", "No templates in %1\n").arg(printable(store.folder())));
         return kExitOk;

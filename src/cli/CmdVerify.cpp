@@ -115,7 +115,10 @@ int verifyOne(const QString& path, bool json, bool many)
     text += QCoreApplication::translate("tessera-cli", "count:     %1\n").arg(c.block.count());
     text += QCoreApplication::translate("tessera-cli", "name:      %1\n").arg(printable(readLayoutName(c.block)));
     text += QCoreApplication::translate("tessera-cli", "length:    %1\n").arg(c.layoutLength);
-    text += QCoreApplication::translate("tessera-cli", "md5:       %1\n").arg(digestHex(c.storedDigest));
+    // The digest the package carries is not the file's md5sum: it says so.
+    text +=
+        QCoreApplication::translate("tessera-cli", "md5:       %1 (carried in the package, of its bytes before it)\n")
+            .arg(digestHex(c.storedDigest));
     printOut(text);
     return kExitOk;
 }

@@ -10,12 +10,15 @@
 
 namespace tessera::cli {
 
-std::optional<int> loadTemplateChoice(const QString& value, LayoutBlock& block)
+std::optional<int> loadTemplateChoice(const QString& value, const QString& output, LayoutBlock& block)
 {
     const bool isFile = value.contains(u'/') || value.contains(QDir::separator()) ||
         value.endsWith(QStringLiteral(".split"), Qt::CaseInsensitive);
-    if (isFile)
+    if (isFile) {
+        if (auto refused = refuseOutputOverInput(output, {value}))
+            return refused;
         return loadLayout(value, block);
+    }
     const TemplateStore store(TemplateStore::defaultFolder());
     if (!store.contains(value))
         return fail(kExitFailure,
@@ -23,6 +26,8 @@ std::optional<int> loadTemplateChoice(const QString& value, LayoutBlock& block)
                                                 "new: there is no template named '%1' "
                                                 "(see 'tessera-cli templates')")
                         .arg(value));
+    if (auto refused = refuseOutputOverInput(output, {store.pathFor(value)}))
+        return refused;
     return loadLayout(store.pathFor(value), block);
 }
 

@@ -25,7 +25,7 @@ bool standardOutputIsTerminal()
 
 std::optional<int> refuseBinaryToTerminal(const QString& command, const QString& path)
 {
-    if (path != u"-" || !standardOutputIsTerminal())
+    if (!standardOutputIsTerminal() || !namesStandardOutput(path))
         return std::nullopt;
     return fail(kExitUsage,
                 QCoreApplication::translate("tessera-cli",

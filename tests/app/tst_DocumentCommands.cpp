@@ -13,6 +13,7 @@
 #include "core/layout/TemplateStore.h"
 #include "render/CanvasPainter.h"
 #include "support/CliRun.h"
+#include "support/SpecialFiles.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -235,6 +237,20 @@ private Q_SLOTS:
         QCOMPARE(readAll(file), fileBytes(g.doc().block()));
     }
 
+    // The editor's open reads a layout file as tessera-cli does: the first 2600 bytes, the rest ignored.
+    void longFileOpensAsItsFirstRecords()
+    {
+        const QString file = path(QStringLiteral("long.split"));
+        const QByteArray layout = fileBytes(Preset(20));
+        QVERIFY(writeAll(file, layout + QByteArray(100000, '\x5a')));
+        AppFixture f;
+        f.prompts.openPaths.push_back(file);
+        f.trigger(ID_FILE_OPEN);
+        QVERIFY(f.prompts.messages.empty());
+        QCOMPARE(fileBytes(f.doc().block()), layout);
+        QCOMPARE(f.doc().pathName(), QFileInfo(file).absoluteFilePath());
+    }
+
     void saveEmptiesHistory()
     {
         AppFixture f;
@@ -262,6 +278,44 @@ private Q_SLOTS:
         QVERIFY(!lines[1].isEmpty());
         QVERIFY(f.doc().isModified());
         QVERIFY(f.doc().pathName().isEmpty());
+    }
+
+    // Save As onto what is not a regular file: a FIFO or a device takes the layout's bytes in place and stays
+    // what it was; a folder is refused with its kind named and left alone.
+    void saveAsOntoANodeKeepsIt_data()
+    {
+        QTest::addColumn<int>("node"); // NodeKind
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("FIFO with a reader") << int(NodeKind::Fifo) << true;
+        QTest::newRow("null device") << int(NodeKind::NullDevice) << true;
+        QTest::newRow("folder") << int(NodeKind::Folder) << false;
+    }
+    void saveAsOntoANodeKeepsIt()
+    {
+        QFETCH(int, node);
+        QFETCH(bool, saved);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("node.split"));
+        if (const QString why = makeNode(NodeKind(node), target); !why.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("cannot make the node: ") + why));
+        std::optional<FifoReader> reader;
+        if (node == int(NodeKind::Fifo))
+            reader.emplace(target);
+        AppFixture f;
+        QVERIFY(f.edit(narrowed(f.doc().block())));
+        f.prompts.savePaths.push_back(target);
+        f.trigger(ID_FILE_SAVE_AS);
+        QVERIFY(isNode(NodeKind(node), target));
+        if (reader)
+            QCOMPARE(reader->finish(), fileBytes(f.doc().block()));
+        QCOMPARE(f.doc().isModified(), !saved);
+        if (saved) {
+            QVERIFY(f.prompts.messages.empty());
+            return;
+        }
+        QCOMPARE(f.prompts.messages.size(), size_t(1));
+        QCOMPARE(f.prompts.messages[0].text,
+                 QStringLiteral("无法写入 %1：它是文件夹，不是普通文件，不会被替换。").arg(target));
     }
 
     void askToSave_data()

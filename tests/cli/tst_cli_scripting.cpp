@@ -219,7 +219,8 @@ void TestCliScripting::manyFilesWithABadOneInTheMiddle()
         const PackageContents p = readUpgradePackage(readAll(packages[i]));
         QVERIFY(p.ok());
         QCOMPARE(p.slot, 1);
-        QCOMPARE(digests[i], digestHex(p.storedDigest).toUtf8() + "  " + packages[i].toUtf8());
+        // md5sum's line: the digest of the whole file, not the one the package carries.
+        QCOMPARE(digests[i], md5sumHex(readAll(packages[i])).toUtf8() + "  " + packages[i].toUtf8());
     }
 
     const QString broken = path(QStringLiteral("broken.img"));

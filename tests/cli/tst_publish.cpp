@@ -28,7 +28,10 @@ private Q_SLOTS:
     void fullDiskKeepsOldPackage_data();
     void fullDiskKeepsOldPackage();
     void readOnlyFolderKeepsOldPackage();
+    void readOnlyPackageKeptByEveryPath_data();
+    void readOnlyPackageKeptByEveryPath();
     void batchPublishesEachOrReportsIt();
+    void outDirLinesCheckWithMd5sum();
     void batchOnAFullDiskKeepsOldPackages();
     void verifyFaults_data();
     void verifyFaults();
@@ -106,7 +109,10 @@ void TestPublishCli::publishAndVerify()
 
     const CliRun verified = runCli({QStringLiteral("verify"), img});
     QCOMPARE(verified.exitCode, 0);
-    QVERIFY2(verified.outText().contains(QStringLiteral("md5:       ") + hex), qPrintable(verified.outText()));
+    // Labelled as the digest the package carries, which the file's own md5sum is not.
+    QVERIFY2(verified.outText().contains(QStringLiteral("md5:       ") + hex +
+                                         QStringLiteral(" (carried in the package, of its bytes before it)\n")),
+             qPrintable(verified.outText()));
     QVERIFY(verified.outText().contains(QStringLiteral("count:     %1\n").arg(windows)));
     QVERIFY(verified.outText().contains(QStringLiteral("name:      展厅\n")));
 
@@ -230,6 +236,42 @@ void TestPublishCli::readOnlyFolderKeepsOldPackage()
     QCOMPARE(readAll(img), before);
 }
 
+void TestPublishCli::readOnlyPackageKeptByEveryPath_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("-o") << QStringList{QStringLiteral("publish"), QStringLiteral("hall.split"), QStringLiteral("-o"),
+                                       QStringLiteral("hall_upgrade.img")};
+    QTest::newRow("--out-dir") << QStringList{QStringLiteral("publish"), QStringLiteral("hall.split"),
+                                              QStringLiteral("--out-dir"), QStringLiteral(".")};
+}
+
+// A package the user may not write is refused and kept by one rule, however the run names it. Permissions do
+// not stop root: the test command runs this once more as an ordinary user.
+void TestPublishCli::readOnlyPackageKeptByEveryPath()
+{
+    QFETCH(QStringList, args);
+    if (geteuid() == 0)
+        QSKIP("permissions do not stop root; tested as an ordinary user (as_ordinary_user.sh)");
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(layout(4), dir.filePath(QStringLiteral("hall.split"))));
+    const QString img = dir.filePath(QStringLiteral("hall_upgrade.img"));
+    const QByteArray before(1316, 'k');
+    QVERIFY(writeAll(img, before));
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    QVERIFY(QFile::setPermissions(img, readOnly));
+    const CliRun r = runCli(args, {.workDir = dir.path()});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.errText().contains(QStringLiteral("hall_upgrade.img is not writable")) &&
+                 r.errText().contains(QStringLiteral("打开升级包文件失败！")),
+             qPrintable(r.errText()));
+    QVERIFY(r.out.isEmpty());
+    QCOMPARE(readAll(img), before);
+    const QFile::Permissions user = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    QCOMPARE(QFileInfo(img).permissions() & ~user, readOnly & ~user);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("hall.split"), QStringLiteral("hall_upgrade.img")}));
+}
+
 // One --out-dir run: a package that cannot take its name and a layout that cannot be read are reported, the
 // others are published as a single publish writes them, an older package is replaced, and no temporary file stays.
 void TestPublishCli::batchPublishesEachOrReportsIt()
@@ -264,9 +306,14 @@ void TestPublishCli::batchPublishesEachOrReportsIt()
                  0);
         const QByteArray package = readAll(out + u'/' + name + QStringLiteral("_upgrade.img"));
         QCOMPARE(package, readAll(single));
-        expected << md5sumHex(package.chopped(16)) + QStringLiteral("  out/") + name + QStringLiteral("_upgrade.img");
+        expected << md5sumHex(package) + QStringLiteral("  out/") + name + QStringLiteral("_upgrade.img");
     }
     QCOMPARE(r.outText(), expected.join(u'\n') + u'\n');
+    // The lines are md5sum's own: md5sum -c reads them back and finds every package as it was written.
+    const CliRun checked = runCli({QStringLiteral("-c"), QStringLiteral("-")},
+                                  {.input = r.out, .workDir = dir.path(), .program = QStringLiteral("md5sum")});
+    QCOMPARE(checked.exitCode, 0);
+    QCOMPARE(checked.outText(), QStringLiteral("out/a_upgrade.img: OK\nout/b_upgrade.img: OK\n"));
     // The "user" flags describe whoever runs the test, not the file's mode: left out.
     const QFile::Permissions user = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
     QCOMPARE(QFileInfo(out + QStringLiteral("/b_upgrade.img")).permissions() & ~user, kept);
@@ -276,6 +323,28 @@ void TestPublishCli::batchPublishesEachOrReportsIt()
     QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              (QStringList{QStringLiteral("a_upgrade.img"), QStringLiteral("b_upgrade.img"),
                           QStringLiteral("c_upgrade.img")}));
+}
+
+// md5sum's format escapes a name holding a backslash or a line break; md5sum -c reads every line back.
+void TestPublishCli::outDirLinesCheckWithMd5sum()
+{
+    QTemporaryDir dir;
+    const QStringList names{QStringLiteral("plain"), QStringLiteral("back\\slash"), QStringLiteral("two\nlines")};
+    QStringList args{QStringLiteral("publish")};
+    for (const QString& name : names) {
+        QVERIFY(QFile::copy(layout(3), dir.filePath(name + QStringLiteral(".split"))));
+        args << name + QStringLiteral(".split");
+    }
+    args << QStringLiteral("--out-dir") << QStringLiteral("out");
+    const CliRun r = runCli(args, {.workDir = dir.path()});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.out.startsWith(md5sumHex(readAll(dir.filePath(QStringLiteral("out/plain_upgrade.img")))).toUtf8() +
+                              "  out/plain_upgrade.img\n"),
+             r.out.constData());
+    const CliRun checked = runCli({QStringLiteral("-c"), QStringLiteral("-")},
+                                  {.input = r.out, .workDir = dir.path(), .program = QStringLiteral("md5sum")});
+    QCOMPARE(checked.exitCode, 0);
+    QCOMPARE(checked.outText().count(QStringLiteral(": OK\n")), 3);
 }
 
 // A file-size limit stands in for a full disk: no package of the run is written, each is reported at the step

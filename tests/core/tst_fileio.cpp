@@ -1,17 +1,26 @@
-// The one file read (regular files only, bounded), the system's error of a write the disk cut short, and why a
-// write failed in the editor's words.
+// The one file read (regular files only, bounded; standard input to its end), the system's error of a write the
+// disk cut short, why a write failed in the editor's words, and what the writers do with a path that names
+// something other than a regular file.
 #include "core/io/AtomicFile.h"
+#include "core/io/FileBatch.h"
 #include "core/io/IoMessages.h"
 #include "core/io/IoResult.h"
+#include "support/CliRun.h"
 #include "support/FileSizeLimit.h"
+#include "support/SpecialFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace tessera;
@@ -28,6 +37,10 @@ private Q_SLOTS:
     void editorReason_data();
     void editorReason();
     void openFailureKinds();
+    void standardInputReadToItsEnd_data();
+    void standardInputReadToItsEnd();
+    void writersKeepWhatThePathNames_data();
+    void writersKeepWhatThePathNames();
 };
 
 void TestFileIo::read_data()
@@ -165,6 +178,142 @@ void TestFileIo::openFailureKinds()
     QCOMPARE(openFailureKind(dir.filePath(QStringLiteral("new.split"))), IoKind::FolderNotWritable);
     QVERIFY(
         QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+}
+
+void TestFileIo::standardInputReadToItsEnd_data()
+{
+    QTest::addColumn<QList<int>>("pieces"); // sizes the producer writes, with a pause before each after the first
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<int>("mode");     // ReadBound
+    QTest::addColumn<int>("expected"); // IoKind
+    QTest::addColumn<int>("read");     // bytes read
+    const int refuse = int(ReadBound::Refuse), keep = int(ReadBound::KeepStart);
+    QTest::newRow("a layout in two pieces") << QList<int>{100, 2500} << 2601 << keep << int(IoKind::None) << 2600;
+    QTest::newRow("many pieces within the bound")
+        << QList<int>{1000, 1000, 1000, 96} << 4096 << refuse << int(IoKind::None) << 3096;
+    QTest::newRow("past the bound in its last piece")
+        << QList<int>{4000, 1000} << 4096 << refuse << int(IoKind::TooLarge) << 0;
+    QTest::newRow("past the bound, start kept") << QList<int>{4000, 1000} << 4096 << keep << int(IoKind::None) << 4096;
+}
+
+// A producer that writes in pieces hands standard input over piece by piece: the reading goes on to the end of
+// the input (or past the bound), not one piece.
+void TestFileIo::standardInputReadToItsEnd()
+{
+    QFETCH(QList<int>, pieces);
+    QFETCH(int, bound);
+    QFETCH(int, mode);
+    QFETCH(int, expected);
+    QFETCH(int, read);
+    int ends[2];
+    QCOMPARE(::pipe(ends), 0);
+    const int saved = ::dup(STDIN_FILENO);
+    QVERIFY(saved >= 0);
+    QCOMPARE(::dup2(ends[0], STDIN_FILENO), STDIN_FILENO);
+    ::close(ends[0]);
+    QByteArray sent;
+    for (const int size : pieces)
+        for (int i = 0; i < size; ++i)
+            sent.append(char('a' + sent.size() % 26));
+    // Everything fits into the pipe's buffer, so the producer never waits on the reader.
+    std::thread producer([&] {
+        qsizetype at = 0;
+        for (qsizetype p = 0; p < pieces.size(); ++p) {
+            if (p > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            if (::write(ends[1], sent.constData() + at, size_t(pieces[p])) != pieces[p])
+                break;
+            at += pieces[p];
+        }
+        ::close(ends[1]);
+    });
+    QByteArray data;
+    const IoResult result = readFile(QStringLiteral("-"), bound, data, ReadBound(mode));
+    producer.join();
+    ::dup2(saved, STDIN_FILENO);
+    ::close(saved);
+    std::clearerr(stdin);
+    QCOMPARE(int(result.kind), expected);
+    QCOMPARE(data.size(), read);
+    QCOMPARE(data, sent.left(read));
+}
+
+void TestFileIo::writersKeepWhatThePathNames_data()
+{
+    QTest::addColumn<int>("node");     // NodeKind, or -1 for a read-only regular file
+    QTest::addColumn<bool>("batch");   // written through a FileBatch instead of writeFileAtomically
+    QTest::addColumn<int>("expected"); // IoKind
+    QTest::addColumn<int>("found");    // FileKind of a refusal
+    const int none = int(IoKind::None), notRegular = int(IoKind::NotRegular);
+    const int unknown = int(FileKind::Unknown);
+    for (const bool batch : {false, true}) {
+        const char* writer = batch ? "batch" : "single";
+        QTest::addRow("%s, FIFO with a reader", writer) << int(NodeKind::Fifo) << batch << none << unknown;
+        QTest::addRow("%s, null device", writer) << int(NodeKind::NullDevice) << batch << none << unknown;
+        QTest::addRow("%s, full device", writer)
+            << int(NodeKind::FullDevice) << batch << int(IoKind::WriteFailed) << unknown;
+        QTest::addRow("%s, folder", writer) << int(NodeKind::Folder) << batch << notRegular << int(FileKind::Directory);
+        QTest::addRow("%s, socket", writer) << int(NodeKind::Socket) << batch << notRegular << int(FileKind::Socket);
+        QTest::addRow("%s, block device", writer)
+            << int(NodeKind::BlockDevice) << batch << notRegular << int(FileKind::BlockDevice);
+        QTest::addRow("%s, read-only file", writer) << -1 << batch << int(IoKind::NotWritable) << unknown;
+    }
+}
+
+// No writer replaces what is not a regular file: a device or a FIFO takes the bytes in place, as a stream (a full
+// device fails at the first chunk, naming the system's error), anything else is refused and left as it is. A file
+// the user may not write is refused alike by both writers, whatever its folder allows.
+void TestFileIo::writersKeepWhatThePathNames()
+{
+    QFETCH(int, node);
+    QFETCH(bool, batch);
+    QFETCH(int, expected);
+    QFETCH(int, found);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.img"));
+    const QByteArray before("kept as it was");
+    if (node < 0) {
+        if (::geteuid() == 0)
+            QSKIP("permissions do not stop root: run as an ordinary user (as_ordinary_user.sh)");
+        QVERIFY(writeAll(path, before));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    } else if (const QString why = makeNode(NodeKind(node), path); !why.isEmpty()) {
+        QSKIP(qPrintable(QStringLiteral("cannot make the node: ") + why));
+    }
+    std::optional<FifoReader> reader;
+    if (node == int(NodeKind::Fifo))
+        reader.emplace(path);
+    // More than a pipe's buffer, so the reader has to take the bytes while they are written.
+    const QList<QByteArray> chunks{QByteArrayLiteral("head"), QByteArray(200 * 1024, 'x'), QByteArrayLiteral("tail")};
+    int failedChunk = -2;
+    WriteResult result;
+    if (batch) {
+        FileBatch files;
+        result = files.stage(path, chunks, &failedChunk);
+        if (result.ok()) {
+            const QList<WriteResult> committed = files.commit();
+            QCOMPARE(committed.size(), 1);
+            result = committed.front();
+        }
+    } else {
+        result = writeFileAtomically(path, chunks, &failedChunk);
+    }
+    QCOMPARE(int(result.kind), expected);
+    if (result.kind == IoKind::NotRegular)
+        QCOMPARE(int(result.found), found);
+    if (result.kind == IoKind::WriteFailed) {
+        QCOMPARE(failedChunk, 0);
+        QCOMPARE(result.detail, systemErrorText(ENOSPC));
+    }
+    if (node < 0)
+        QCOMPARE(readAll(path), before);
+    else
+        QVERIFY2(isNode(NodeKind(node), path), "the node was replaced");
+    if (reader)
+        QCOMPARE(reader->finish(), chunks.join());
+    // Nothing was staged beside it and left behind (devices, FIFOs and sockets are "system" entries to QDir).
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("out.img")});
 }
 
 QTEST_APPLESS_MAIN(TestFileIo)

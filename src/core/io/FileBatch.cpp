@@ -1,6 +1,8 @@
 #include "core/io/FileBatch.h"
 
+#include "core/io/AtomicFile.h"
 #include "core/io/DiskSync.h"
+#include "core/io/PlatformFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,7 +54,8 @@ FileBatch::~FileBatch() { discardAll(); }
 void FileBatch::discardAll()
 {
     for (const Staged& s : staged_)
-        QFile::remove(s.temporary);
+        if (!s.temporary.isEmpty())
+            QFile::remove(s.temporary);
     staged_.clear();
 }
 
@@ -63,8 +66,17 @@ WriteResult FileBatch::stage(const QString& path, const QList<QByteArray>& chunk
     // A link is followed, as QSaveFile does: the file it points at is the one replaced.
     const QFileInfo info(path);
     const QString target = info.isSymLink() ? info.symLinkTarget() : path;
-    if (QFileInfo(target).isDir())
-        return {IoKind::OpenFailed, QFileDevice::OpenError, QStringLiteral("%1 is a folder").arg(target)};
+    // The writers' one rule for what the path names already; a device or a FIFO takes its bytes now, in place.
+    bool stream = false;
+    if (const IoResult refused = outputRule(target, &stream); !refused.ok())
+        return refused;
+    if (stream) {
+        if (const std::optional<IoResult> written = writeToStream(target, chunks, failedChunk)) {
+            if (written->ok())
+                staged_.append({target, QString()});
+            return *written;
+        }
+    }
 
     QFile file;
     if (!openTemporary(target, file)) {
@@ -100,13 +112,15 @@ QList<WriteResult> FileBatch::commit()
     results.reserve(staged_.size());
     QStringList temporaries;
     for (const Staged& s : staged_)
-        temporaries.append(s.temporary);
+        if (!s.temporary.isEmpty())
+            temporaries.append(s.temporary);
 
     // Every file's bytes reach the disk before any name changes, so no name ever points at bytes still in memory.
     QString error;
     if (!syncFilesToDisk(temporaries, &error)) {
-        for (qsizetype i = 0; i < staged_.size(); ++i)
-            results.append({IoKind::WriteFailed, QFileDevice::WriteError, error});
+        for (const Staged& s : staged_)
+            results.append(s.temporary.isEmpty() ? WriteResult{}
+                                                 : WriteResult{IoKind::WriteFailed, QFileDevice::WriteError, error});
         discardAll();
         return results;
     }
@@ -114,6 +128,12 @@ QList<WriteResult> FileBatch::commit()
     QStringList folders;
     QStringList folderOf;
     for (const Staged& s : staged_) {
+        if (s.temporary.isEmpty()) {
+            // Written as a stream when it was staged: nothing to name, no folder to flush.
+            folderOf.append(QString());
+            results.append(WriteResult{});
+            continue;
+        }
         folderOf.append(QFileInfo(s.path).absolutePath());
         std::error_code code;
         std::filesystem::rename(nativePath(s.temporary), nativePath(s.path), code);

@@ -12,7 +12,8 @@ namespace tessera {
 // stage() writes a file's bytes to a temporary file beside it; commit() flushes every staged file to the disk at
 // once, then gives each its name (replacing an older file atomically) and flushes the folders once. A file that
 // fails at any step is reported on its own: the others still take their names, and an older file at its path is
-// left as it was. Temporary files of a batch that is not committed are removed.
+// left as it was. Temporary files of a batch that is not committed are removed. What a path names already is
+// treated by the rule of writeFileAtomically (outputRule): a device or a FIFO is written in place by stage().
 //
 // The durability is that of writeFileAtomically: once commit() reports a file written, its bytes and its name
 // are on the disk; before that, a crash leaves the older file or none, never a partial one.
@@ -35,7 +36,7 @@ public:
 private:
     struct Staged {
         QString path;
-        QString temporary;
+        QString temporary; // empty for a device or a FIFO, written in place when it was staged
     };
     void discardAll();
     QList<Staged> staged_;

@@ -25,7 +25,45 @@ constexpr std::array kEditorTexts{
                  QT_TRANSLATE_NOOP("IoMessages", "无法读取 %1，已有其他用户打开了它。")},
     IoMessageRow{FileAction::SaveLayout, IoKind::NotWritable,
                  QT_TRANSLATE_NOOP("IoMessages", "无法写入 %1，它是只读文件，或者已有其他用户打开了它。")},
+    // %2: what the path names (notRegularNoun).
+    IoMessageRow{FileAction::SaveLayout, IoKind::NotRegular,
+                 QT_TRANSLATE_NOOP("IoMessages", "无法写入 %1：它是%2，不是普通文件，不会被替换。")},
 };
+
+// What a path a writer refuses names, in the editor's words.
+QString notRegularNoun(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Directory: return QCoreApplication::translate("IoMessages", "文件夹");
+    case FileKind::Socket: return QCoreApplication::translate("IoMessages", "套接字");
+    case FileKind::BlockDevice: return QCoreApplication::translate("IoMessages", "块设备（磁盘或分区）");
+    default: return QCoreApplication::translate("IoMessages", "特殊文件");
+    }
+}
+
+// Why the command line does not write to what the path names.
+QString notWrittenReason(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Directory:
+        return QCoreApplication::translate("tessera-cli",
+                                           "it is a folder, which is never replaced; name a file in it, "
+                                           "or - for standard output");
+    case FileKind::Socket:
+        return QCoreApplication::translate("tessera-cli",
+                                           "it is a socket, which is not written to; name a file, a pipe or a "
+                                           "character device, or - for standard output");
+    case FileKind::BlockDevice:
+        return QCoreApplication::translate("tessera-cli",
+                                           "it is a block device (a disk or a partition), which is never written "
+                                           "over; name a file, a pipe or a character device, or - for standard "
+                                           "output");
+    default:
+        return QCoreApplication::translate("tessera-cli",
+                                           "it is neither a file, a pipe nor a character device, and is not "
+                                           "written to; name a file, or - for standard output");
+    }
+}
 
 const char* generalText(FileAction action)
 {
@@ -46,8 +84,10 @@ QString editorIoMessage(FileAction action, const IoResult& result, const QString
     if (action == FileAction::SaveLayout && result.kind == IoKind::FolderNotWritable)
         return QCoreApplication::translate("IoMessages", "无法写入 %1：%2").arg(path, editorIoReason(result, path));
     for (const IoMessageRow& row : kEditorTexts) {
-        if (row.action == action && row.kind == result.kind)
-            return QCoreApplication::translate("IoMessages", row.editorText).arg(path);
+        if (row.action != action || row.kind != result.kind)
+            continue;
+        const QString text = QCoreApplication::translate("IoMessages", row.editorText);
+        return result.kind == IoKind::NotRegular ? text.arg(path, notRegularNoun(result.found)) : text.arg(path);
     }
     // A save that failed for another reason still says it where the system gave one (a full disk, a folder that
     // is not there).
@@ -103,9 +143,10 @@ QString cliIoMessage(FileAction action, const IoResult& result, const QString& p
     QString reason;
     switch (result.kind) {
     case IoKind::NotRegular:
-        reason = QCoreApplication::translate("tessera-cli",
-                                             "not a regular file (a folder, a pipe or a device); "
-                                             "give a file, or - for standard input");
+        reason = reading ? QCoreApplication::translate("tessera-cli",
+                                                       "not a regular file (a folder, a pipe or a device); "
+                                                       "give a file, or - for standard input")
+                         : notWrittenReason(result.found);
         break;
     case IoKind::TooLarge:
         reason = QCoreApplication::translate("tessera-cli", "the file is longer than this command reads");

@@ -1,14 +1,13 @@
 #include "core/io/IoResult.h"
 
+#include "core/io/PlatformFile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tessera {
 
@@ -41,15 +40,20 @@ QString systemErrorText(int error)
 
 namespace {
 
-IoResult systemFailure(IoKind kind, int error) { return {kind, QFileDevice::ReadError, systemErrorText(error)}; }
-
-// Reads one byte more than the bound, so that a longer input is told from one exactly at the bound.
+// Reads one byte more than the bound, so that a longer input is told from one exactly at the bound. A pipe hands
+// over what its producer has written so far, so the reading goes on until the end of the input or past the bound.
 IoResult readBounded(QFile& file, qint64 maxBytes, QByteArray& data, ReadBound bound)
 {
-    data = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        data.clear();
-        return {IoKind::ReadFailed, file.error(), file.errorString()};
+    data.clear();
+    while (data.size() <= maxBytes) {
+        const QByteArray piece = file.read(maxBytes + 1 - data.size());
+        if (file.error() != QFileDevice::NoError) {
+            data.clear();
+            return {IoKind::ReadFailed, file.error(), file.errorString()};
+        }
+        if (piece.isEmpty())
+            break;
+        data += piece;
     }
     if (data.size() > maxBytes) {
         if (bound == ReadBound::KeepStart) {
@@ -67,48 +71,15 @@ IoResult readBounded(QFile& file, qint64 maxBytes, QByteArray& data, ReadBound b
 IoResult readFile(const QString& path, qint64 maxBytes, QByteArray& data, ReadBound bound)
 {
     data.clear();
-    if (isStandardStream(path)) {
-        QFile in;
-        if (!in.open(stdin, QIODevice::ReadOnly))
-            return {IoKind::ReadFailed, in.error(), in.errorString()};
-        return readBounded(in, maxBytes, data, bound);
-    }
-
-    // Opened without blocking and looked at before anything is read: opening a pipe for reading would otherwise
-    // wait for a writer.
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        IoKind kind = IoKind::ReadFailed;
-        if (error == ENOENT || error == ENOTDIR)
-            kind = IoKind::NotFound;
-        else if (error == EACCES || error == EPERM)
-            kind = IoKind::NotReadable;
-        return {kind, kind == IoKind::NotFound ? QFileDevice::OpenError : QFileDevice::PermissionsError,
-                systemErrorText(error)};
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return systemFailure(IoKind::ReadFailed, error);
-    }
-    if (!S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return {IoKind::NotRegular, QFileDevice::OpenError, QString()};
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return systemFailure(IoKind::ReadFailed, error);
-    }
     QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return {IoKind::ReadFailed, file.error(), file.errorString()};
+    if (isStandardStream(path)) {
+        if (!file.open(stdin, QIODevice::ReadOnly))
+            return {IoKind::ReadFailed, file.error(), file.errorString()};
+        return readBounded(file, maxBytes, data, bound);
     }
+    const IoResult opened = openRegularFile(path, file);
+    if (!opened.ok())
+        return opened;
     return readBounded(file, maxBytes, data, bound);
 }
 

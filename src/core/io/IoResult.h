@@ -11,7 +11,8 @@ enum class IoKind {
     None,
     NotFound,          // a file to read does not exist
     NotReadable,       // a file to read exists but the user may not read it
-    NotRegular,        // a file to read is a folder, a pipe, a socket or a device
+    NotRegular,        // a file to read is a folder, a pipe, a socket or a device; an output is a folder, a socket,
+                       // a block device or another kind no writer replaces (`found` says which)
     TooLarge,          // a file to read is longer than its reader takes
     ReadFailed,        // open or read failed for another reason
     NotWritable,       // the target is a read-only file
@@ -22,12 +23,26 @@ enum class IoKind {
     Refused            // the bytes are not what such a file may hold (a layout no open would accept); nothing written
 };
 
+// What a path names, its links followed.
+enum class FileKind {
+    Unknown, // the system would not say (a folder on the way that may not be looked into)
+    Missing,
+    Regular,
+    Directory,
+    CharacterDevice, // a terminal, /dev/null, /dev/full
+    Fifo,            // a named pipe, or a pipe reached through /dev/stdout
+    Socket,
+    BlockDevice, // a disk or a partition
+    Other
+};
+
 // The result of every read and write of a file: the kind, the system's error as the file layer reports it, and
 // the file layer's own description (for logs and the command line).
 struct IoResult {
     IoKind kind = IoKind::None;
     QFileDevice::FileError systemError = QFileDevice::NoError;
     QString detail;
+    FileKind found = FileKind::Unknown; // what the path named, for a NotRegular result
     bool ok() const { return kind == IoKind::None; }
 };
 
@@ -40,9 +55,10 @@ enum class ReadBound {
     KeepStart // the first `maxBytes` bytes, the rest unread
 };
 
-// Reads the file at `path` into `data`, at most `maxBytes` bytes of it; "-" reads standard input. Only regular
-// files are opened (a pipe or a device among the inputs would block or never end): anything else is NotRegular
-// and nothing of it is read. On failure `data` is empty.
+// Reads the file at `path` into `data`, at most `maxBytes` bytes of it; "-" reads standard input, to its end
+// however the producer writes it in pieces (or to the bound). Only regular files are opened (a pipe or a device
+// among the inputs would block or never end): anything else is NotRegular and nothing of it is read. On failure
+// `data` is empty.
 IoResult readFile(const QString& path, qint64 maxBytes, QByteArray& data, ReadBound bound = ReadBound::Refuse);
 
 // Why a file to write at `path` could not be opened: a read-only file, a folder that refuses new files, or

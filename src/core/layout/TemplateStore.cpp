@@ -1,6 +1,7 @@
 #include "core/layout/TemplateStore.h"
 
 #include "core/io/AtomicFile.h"
+#include "core/io/HomeFolder.h"
 #include "core/layout/LayoutName.h"
 
 #include <QCoreApplication>
@@ -34,7 +35,10 @@ TemplateStore::TemplateStore(QString folder) : m_folder(std::move(folder)) {}
 QString TemplateStore::defaultFolder()
 {
     // The editor's own data folder ("Tessera"), named here so that tessera-cli, which goes by another
-    // application name, finds the same templates.
+    // application name, finds the same templates. Both follow the one home rule; with no home folder at all and
+    // no data folder of its own (XDG_DATA_HOME) there is no template folder, rather than one under the root.
+    if (!ensureHomeFolder() && !QDir::isAbsolutePath(qEnvironmentVariable("XDG_DATA_HOME")))
+        return {};
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
         .filePath(QStringLiteral("Tessera/templates"));
 }
@@ -56,7 +60,10 @@ QString TemplateStore::nameProblem(const QString& name)
 
 QString TemplateStore::pathFor(const QString& name) const { return QDir(m_folder).filePath(name + kSuffix); }
 
-bool TemplateStore::contains(const QString& name) const { return QFileInfo::exists(pathFor(name)); }
+bool TemplateStore::contains(const QString& name) const
+{
+    return !m_folder.isEmpty() && QFileInfo::exists(pathFor(name));
+}
 
 TemplateEntry TemplateStore::read(const QString& path)
 {
@@ -75,8 +82,10 @@ TemplateEntry TemplateStore::read(const QString& path)
 
 std::vector<TemplateEntry> TemplateStore::list() const
 {
-    const QDir dir(m_folder);
     std::vector<TemplateEntry> entries;
+    if (m_folder.isEmpty())
+        return entries; // no folder, not the working folder
+    const QDir dir(m_folder);
     // Exactly ".split": a file that pathFor() would not name could be listed but never opened, renamed or removed.
     // Folders, pipes, devices and dangling links of that name are listed too, as unusable (read() opens none of
     // them), so that nothing in the folder is silently passed over.
@@ -93,6 +102,8 @@ std::vector<TemplateEntry> TemplateStore::list() const
 
 WriteResult TemplateStore::save(const QString& name, const LayoutBlock& block) const
 {
+    if (m_folder.isEmpty())
+        return {IoKind::OpenFailed, QFileDevice::OpenError, QStringLiteral("there is no template folder")};
     if (!QDir().mkpath(m_folder))
         return {IoKind::FolderNotWritable, QFileDevice::OpenError, QStringLiteral("cannot make %1").arg(m_folder)};
     return writeFileAtomically(pathFor(name), splitFileBytes(block));

@@ -29,7 +29,9 @@ class TemplateStore {
 public:
     explicit TemplateStore(QString folder);
 
-    // The folder the editor and tessera-cli share: "Tessera/templates" in the user's data folder.
+    // The folder the editor and tessera-cli share: "Tessera/templates" in the user's data folder. Empty when no
+    // home folder is known (core/io/HomeFolder.h) and XDG_DATA_HOME names none; a store of an empty folder
+    // lists nothing and saves nothing.
     static QString defaultFolder();
     const QString& folder() const { return m_folder; }
 

@@ -74,7 +74,11 @@ PackageWriteResult writePackage(const QString& projectNumber, const QString& dev
     int failedChunk = -1;
     const WriteResult written = write(chunks, &failedChunk);
     switch (written.kind) {
-    case IoKind::None: return {PackageWriteError::None, package->digest, {}};
+    case IoKind::None:
+        return {PackageWriteError::None,
+                package->digest,
+                {},
+                QCryptographicHash::hash(package->bytes(), QCryptographicHash::Md5)};
     case IoKind::WriteFailed: break;
     default:
         // No package could be put at that path.
@@ -106,7 +110,7 @@ PackageWriteResult PackageBatch::add(const QString& path, const QString& project
             return files_.stage(path, chunks, failedChunk);
         });
     if (result.ok())
-        digests_.append(result.digest);
+        digests_.append({result.digest, result.fileDigest});
     return result;
 }
 
@@ -119,7 +123,7 @@ QList<PackageWriteResult> PackageBatch::commit()
         // A failure past the writing (the flush to the disk, or the naming) is the one WriteUpgradePackage reports
         // when its final step fails: the package could not be put in place.
         if (written[i].ok())
-            results.append({PackageWriteError::None, digests_[i], {}});
+            results.append({PackageWriteError::None, digests_[i].first, {}, digests_[i].second});
         else
             results.append({PackageWriteError::Open, {}, written[i]});
     }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace tessera {
 
@@ -57,8 +58,9 @@ enum class PackageWriteError {
 
 struct PackageWriteResult {
     PackageWriteError error = PackageWriteError::None;
-    QByteArray digest; // the package's digest, on success
-    IoResult io;       // the file's I/O result; of a refusal before any file was opened, kind None
+    QByteArray digest;       // the digest the package carries (of its bytes before it), on success
+    IoResult io;             // the file's I/O result; of a refusal before any file was opened, kind None
+    QByteArray fileDigest{}; // the MD5 of the whole package file, as md5sum gives it, on success
     bool ok() const { return error == PackageWriteError::None; }
 };
 
@@ -81,7 +83,7 @@ public:
 
 private:
     FileBatch files_;
-    QList<QByteArray> digests_;
+    QList<std::pair<QByteArray, QByteArray>> digests_; // carried and whole-file digest of each added package
 };
 
 // The text the user is shown for a write's outcome; on success it carries the digest's hexadecimal text.
