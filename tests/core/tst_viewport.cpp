@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace tessera;
@@ -37,6 +38,7 @@ private Q_SLOTS:
     void theMarginShowsWindowsOffTheScreen();
     void sceneGrowsToTakeInFarWindows();
     void fittedViewFollowsTheWidgetSize();
+    void farEdgesStayInTheDrawingRange();
     void handleZonesKeepTheirWidgetSize();
     void rulerStep_data();
     void rulerStep();
@@ -264,6 +266,20 @@ void TestViewport::sceneGrowsToTakeInFarWindows()
     QCOMPARE(v.scene().left, Viewport::marginScene().left);
     v.setContent(PixelRect{});
     QCOMPARE(v.scene(), Viewport::marginScene());
+}
+
+// Zoomed in, an edge far off the screen maps to the drawing range's limit, not past 32 bits.
+void TestViewport::farEdgesStayInTheDrawingRange()
+{
+    Viewport v = viewportOf(1000, 600);
+    v.setZoom(Viewport::kMaxZoom, QPointF(500, 300));
+    const PixelRect r = v.toWidget(PixelRect{-kDrawLimit, -kDrawLimit, kDrawLimit, 100});
+    QCOMPARE(r.left, -kDrawLimit);
+    QCOMPARE(r.top, -kDrawLimit);
+    QCOMPARE(r.right, kDrawLimit);
+    QCOMPARE(r.bottom, v.widgetEdgeY(100));
+    QCOMPARE(v.widgetEdgeX(std::numeric_limits<double>::quiet_NaN()), -kDrawLimit);
+    QCOMPARE(v.widgetEdgeX(1e300), kDrawLimit);
 }
 
 void TestViewport::fittedViewFollowsTheWidgetSize()
