@@ -195,7 +195,8 @@ void look(CTesseraView& view, QImage& image, const std::vector<QPoint>& probes)
         check(child != nullptr);
         const QRect rect = child->rect();
         check(!child->text(QAccessible::Description).isEmpty());
-        if (const std::optional<PixelRect> r = view.hitCache().rectOf(i)) {
+        if (const std::optional<PixelRect> r = view.widgetRectOf(i)) {
+            check(inDrawRange(*r));
             const QPoint corner = view.mapToGlobal(QPoint(r->left, r->top));
             check(rect.topLeft() == corner && rect.width() == r->width() && rect.height() == r->height());
         }
