@@ -1,12 +1,12 @@
 // Editor geometry fuzz target: a layout with any record values, driven through the real canvas widget. The
-// first bytes give the window count, the canvas size and which windows are selected; then each window either takes
-// 72 bytes as they come or has its entries set to values a damaged file or a paste can hold (NaN, infinities,
-// -0.0, the 32-bit limits, fractions far past the screen). The rest is a script of presses, drags, releases,
-// arrow keys (pixel steps, resizes), pastes of the selection, undo, redo and the device view at several zooms,
-// each step followed by a paint with the real painters on an offscreen image and a reading of the canvas's
-// accessible windows. Whatever the values, nothing overflows (the sanitizers watch), every rectangle handed to
-// drawing lies in the drawing range, a hit is a window that contains the point, and the accessible windows lie
-// where the hit geometry puts them.
+// first bytes give the window count, the canvas size with snapping and a grid, and which windows are selected;
+// then each window either takes 72 bytes as they come or has its entries set to values a damaged file or a paste
+// can hold (NaN, infinities, -0.0, the 32-bit limits, fractions far past the screen). The rest is a script of
+// presses, drags, releases, arrow keys (pixel steps, resizes), pastes of the selection, undo, redo and the device
+// view at several zooms, each step followed by a paint with the real painters on an offscreen image and a reading
+// of the canvas's accessible windows. Whatever the values, nothing overflows (the sanitizers watch), every
+// rectangle handed to drawing lies in the drawing range, a hit is a window that contains the point, and the
+// accessible windows lie where the view draws them.
 #include "app/editor/CTesseraView.h"
 #include "app/editor/CanvasAccessible.h"
 #include "app/layout/CTesseraDoc.h"
@@ -229,6 +229,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CTesseraView view(doc);
     view.resize(widgetSize);
     view.setSnapping(sizeChoice & 0x10);
+    // A grid that the device view's drags snap to, as View → Grid sets it.
+    view.setGrid((sizeChoice & 0x20) ? 1 + (selectionBits & 0x3f) : 0);
     doc.replaceLayout(block, LayoutOrigin::Opened);
     std::vector<int32_t> selection;
     for (int i = 0; i < count; ++i)
