@@ -144,10 +144,9 @@ std::vector<DrawItem> CanvasPainter::scaledDeviceList(std::vector<DrawItem> devi
 {
     const double sx = double(area.width()) / kDeviceScreen.width();
     const double sy = double(area.height()) / kDeviceScreen.height();
-    // Wide and clamped: a damaged file's edge far out must not overflow when scaled.
+    // Wide and kept in the drawing range: a damaged file's edge far out must not overflow when scaled.
     const auto edge = [](int32_t v, double scale, int32_t origin) {
-        const double d = std::round(origin + double(v) * scale);
-        return int32_t(std::clamp(d, -2147483648.0, 2147483647.0));
+        return roundedDrawableEdge(std::round(origin + double(v) * scale));
     };
     for (DrawItem& item : deviceList)
         item.rect = {edge(item.rect.left, sx, area.left), edge(item.rect.top, sy, area.top),

@@ -328,6 +328,30 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(canvas->child(2)->text(QAccessible::Name), QStringLiteral("Window 3"));
     }
+
+    // In the device view the windows are read where the zoomed view draws them, so the point a window's
+    // rectangle names is that window.
+    void deviceViewWindowsLieWhereDrawn()
+    {
+        AppFixture f;
+        QVERIFY(f.started);
+        QVERIFY(f.showCanvas(960, 540));
+        LayoutBlock four;
+        fillNewLayout(four, NewLayoutChoice{{}, 4, true});
+        f.doc().replaceLayout(four, LayoutOrigin::Opened);
+        CTesseraView& view = f.view();
+        view.setDeviceView(true);
+        view.setZoom(0.25);
+        QAccessibleInterface* canvas = find(&view);
+        QVERIFY(canvas);
+        for (int i = 0; i < 4; ++i) {
+            QAccessibleInterface* window = canvas->child(i);
+            const PixelRect drawn = view.viewport().toWidget(*view.hitCache().rectOf(i));
+            const QRect onScreen(view.mapToGlobal(QPoint(drawn.left, drawn.top)), QSize(drawn.width(), drawn.height()));
+            QCOMPARE(window->rect(), onScreen);
+            QCOMPARE(canvas->childAt(onScreen.center().x(), onScreen.center().y()), window);
+        }
+    }
 };
 
 QTEST_MAIN(TestAccessibility)

@@ -429,18 +429,17 @@ private Q_SLOTS:
         QVERIFY(!fx.doc().history().canUndo());
     }
 
+    // Confirming without touching a field keeps its value, however the field shows it rounded.
     void confirmingAsOpened_data()
     {
         QTest::addColumn<double>("x");
-        QTest::addColumn<bool>("recorded");
-        QTest::newRow("a quarter is no change") << 0.25 << false;
-        QTest::newRow("two thirds reads back as 0.6667") << 2.0 / 3.0 << true;
+        QTest::newRow("a quarter") << 0.25;
+        QTest::newRow("two thirds, shown as 66.67") << 2.0 / 3.0;
     }
 
     void confirmingAsOpened()
     {
         QFETCH(double, x);
-        QFETCH(bool, recorded);
         AppFixture fx;
         QVERIFY(fx.started);
         // The first layout's window made relative throughout, at a quarter of the screen.
@@ -459,11 +458,41 @@ private Q_SLOTS:
         });
         fx.trigger(ID_WINDOW_INFO_FIRST);
         QVERIFY(fx.prompts.messages.empty());
-        QCOMPARE(fx.doc().history().canUndo(), recorded);
-        QCOMPARE(fx.doc().isModified(), recorded);
-        QCOMPARE(SameLayout(fx.doc().block(), before), !recorded);
-        if (recorded)
-            QCOMPARE(fx.doc().block().record(0).entry(Axis::X).fraction(), 66.67 / 100.0);
+        QVERIFY(!fx.doc().history().canUndo());
+        QVERIFY(!fx.doc().isModified());
+        QVERIFY(fx.doc().block() == before);
+    }
+
+    // The 3 × 3 preset's third window with only W retyped: X and H, shown rounded, keep their fractions bit for
+    // bit, and the dialog's working copy is the record with the new width alone.
+    void onlyTheRetypedFieldIsStored()
+    {
+        AppFixture fx;
+        QVERIFY(fx.started);
+        LayoutBlock b = fx.doc().block();
+        NewLayoutChoice choice;
+        choice.windowChoice = 9;
+        QVERIFY(fillNewLayout(b, choice));
+        fx.load(b);
+        WindowRecord confirmed;
+        QStringList shown;
+        fx.prompts.dialogs.push_back([&confirmed, &shown](QDialog& dlg) {
+            for (const char16_t* name : {u"xValueEdit", u"wValueEdit", u"hValueEdit"})
+                shown.append(edit(dlg, name)->text());
+            retype(edit(dlg, u"wValueEdit"), u"30"_qs);
+            clickOk(dlg);
+            confirmed = static_cast<CDlgSplitInfo&>(dlg).workingCopy();
+            return dlg.result();
+        });
+        fx.trigger(ID_WINDOW_INFO_FIRST + 2);
+        QCOMPARE(fx.prompts.dialogTitles, QStringList{u"窗口3-分割窗口信息"_qs});
+        QCOMPARE(shown, (QStringList{u"66.67"_qs, u"33.33"_qs, u"33.33"_qs}));
+        WindowRecord expected(b.record(2));
+        expected.view().entry(Axis::W).setFraction(0.3);
+        QCOMPARE(confirmed, expected);
+        QCOMPARE(WindowRecord(fx.doc().block().record(2)), expected);
+        QCOMPARE(fx.doc().block().record(2).entry(Axis::X).fraction(), b.record(2).entry(Axis::X).fraction());
+        QCOMPARE(fx.doc().history().undoDepth(), size_t(1));
     }
 
     // The window item and the double click open the same dialog for the same window; the double click selects

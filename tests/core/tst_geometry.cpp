@@ -1,4 +1,5 @@
 #include "core/editor/Geometry.h"
+#include "core/editor/HitCache.h"
 #include "core/layout/LayoutBlock.h"
 #include "support/BlockFixtures.h"
 
@@ -47,6 +48,8 @@ private Q_SLOTS:
     void areaToDevice();
     void sizeWrapsIn32Bits_data();
     void sizeWrapsIn32Bits();
+    void drawListKeepsEdgesInTheDrawingRange_data();
+    void drawListKeepsEdgesInTheDrawingRange();
 };
 
 void TestGeometry::nearestInt_data()
@@ -286,6 +289,50 @@ void TestGeometry::areaToDevice()
     QFETCH(QPoint, device);
     const DevicePixel got = tessera::areaToDevice(area, point.x(), point.y());
     QCOMPARE(QPoint(got.x, got.y), device);
+}
+
+// The rectangles that are drawn and hit are RecordToRect's with each edge held in the drawing range: a window
+// inside the range is where it always was, one beyond it keeps the part inside, and an edge at the indefinite
+// integer of a NaN or an infinity (or a sum of two, wrapped) is held like any other.
+void TestGeometry::drawListKeepsEdgesInTheDrawingRange_data()
+{
+    QTest::addColumn<int>("corner");
+    QTest::addColumn<QList<double>>("values"); // X, Y, W, H; relative where `relative` says
+    QTest::addColumn<int>("relative");         // bit per entry X, Y, W, H
+    QTest::addColumn<PixelRect>("drawn");
+    constexpr int L = kDrawLimit;
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("inside") << 0 << QList<double>{100, 50, 640, 360} << 0 << PixelRect{100, 50, 740, 410};
+    QTest::newRow("near the limit") << 0 << QList<double>{double(L - 640), 0, 640, 64} << 0
+                                    << PixelRect{L - 640, 0, L, 64};
+    QTest::newRow("X -2147483648") << 0 << QList<double>{-2147483648.0, 0, 1920, 1080} << 0
+                                   << PixelRect{-L, 0, -L, 1080};
+    QTest::newRow("width past the limit")
+        << 0 << QList<double>{-100, 0, 2147483647.0, 1080} << 0 << PixelRect{-100, 0, L, 1080};
+    QTest::newRow("right corner, right edge wraps")
+        << 1 << QList<double>{-2147483647.0, 0, 1920, 1080} << 0 << PixelRect{L, 0, -L, 1080};
+    QTest::newRow("NaN X and W") << 0 << QList<double>{nan, 0.25, nan, 0.5} << 0b1111 << PixelRect{-L, 270, 0, 810};
+    QTest::newRow("infinite Y, -inf H") << 2 << QList<double>{0, inf, 0.5, -inf} << 0b1111 << PixelRect{0, 0, 960, -L};
+}
+
+void TestGeometry::drawListKeepsEdgesInTheDrawingRange()
+{
+    QFETCH(int, corner);
+    QFETCH(QList<double>, values);
+    QFETCH(int, relative);
+    QFETCH(PixelRect, drawn);
+    LayoutBlock block;
+    block.setCount(1);
+    block.record(0).setCorner(uint8_t(corner));
+    for (int i = 0; i < 4; ++i)
+        setEntry(block.record(0), Axis(i), (relative >> i) & 1, values[i]);
+    const std::vector<DrawItem> list = buildDrawList(block, kDeviceScreen, {0}, 0);
+    QCOMPARE(list.size(), size_t(1));
+    QCOMPARE(list[0].rect, drawn);
+    HitCache cache;
+    cache.RebuildHitCache(list);
+    QCOMPARE(cache.entries()[0].rect, normalizedRect(drawn));
 }
 
 QTEST_APPLESS_MAIN(TestGeometry)

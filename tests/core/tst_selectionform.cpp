@@ -285,6 +285,35 @@ private Q_SLOTS:
         QVERIFY(!edges.isWritable({Kind::CropValue, Axis::Y}));
     }
 
+    // Choosing the item a window already shows is no edit of it: the rounded text beside the list is not read
+    // back into the record.
+    void sameChoiceKeepsTheStoredValue_data()
+    {
+        QTest::addColumn<FormField>("field");
+        QTest::addColumn<int>("index");
+        QTest::newRow("X mode relative") << FormField{Kind::Mode, Axis::X} << 1;
+        QTest::newRow("crop X mode relative") << FormField{Kind::CropMode, Axis::X} << 1;
+        QTest::newRow("crop type region") << FormField{Kind::CropType} << int(CropType::Region);
+        QTest::newRow("corner top left") << FormField{Kind::Corner} << 0;
+    }
+
+    void sameChoiceKeepsTheStoredValue()
+    {
+        QFETCH(FormField, field);
+        QFETCH(int, index);
+        LayoutBlock b = threeWindows();
+        WindowRecordView r = b.record(0);
+        setEntry(r, Axis::X, true, 0.123456789);
+        r.setCropType(uint8_t(CropType::Region));
+        for (Axis a : {Axis::X, Axis::Y, Axis::W, Axis::H}) {
+            r.entry(a).setCropMode(1);
+            r.entry(a).setCropPercent(a == Axis::X ? 12.345678f : 50.0f);
+        }
+        const SelectionWrite write = SelectionForm(b, {0}).choose(field, index);
+        QVERIFY(!write.refusal);
+        QVERIFY(write.records.empty());
+    }
+
     // Choosing a crop type puts its defaults only into the windows whose type changes.
     void cropTypeDefaultsOnlyOnChange()
     {

@@ -44,6 +44,7 @@ private Q_SLOTS:
     void layoutFitBoxOfValuesThatAreNoNumbers();
     void fitShowsTheScreenAndTheBox_data();
     void fitShowsTheScreenAndTheBox();
+    void farEdgesStayInTheDrawingRange();
     void handleZonesKeepTheirWidgetSize();
     void rulerStep_data();
     void rulerStep();
@@ -271,6 +272,20 @@ void TestViewport::sceneGrowsToTakeInFarWindows()
     QCOMPARE(v.scene().left, Viewport::marginScene().left);
     v.setContent(PixelRect{});
     QCOMPARE(v.scene(), Viewport::marginScene());
+}
+
+// Zoomed in, an edge far off the screen maps to the drawing range's limit, not past 32 bits.
+void TestViewport::farEdgesStayInTheDrawingRange()
+{
+    Viewport v = viewportOf(1000, 600);
+    v.setZoom(Viewport::kMaxZoom, QPointF(500, 300));
+    const PixelRect r = v.toWidget(PixelRect{-kDrawLimit, -kDrawLimit, kDrawLimit, 100});
+    QCOMPARE(r.left, -kDrawLimit);
+    QCOMPARE(r.top, -kDrawLimit);
+    QCOMPARE(r.right, kDrawLimit);
+    QCOMPARE(r.bottom, v.widgetEdgeY(100));
+    QCOMPARE(v.widgetEdgeX(std::numeric_limits<double>::quiet_NaN()), -kDrawLimit);
+    QCOMPARE(v.widgetEdgeX(1e300), kDrawLimit);
 }
 
 void TestViewport::fittedViewFollowsTheWidgetSize()

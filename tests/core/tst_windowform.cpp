@@ -1,9 +1,9 @@
 #include "core/editor/Compare.h"
-#include "core/properties/NumberReading.h"
 #include "core/properties/WindowForm.h"
 
 #include <QtTest>
 
+#include <bit>
 #include <cmath>
 
 using namespace tessera;
@@ -49,6 +49,12 @@ WindowRecord withCrop(WindowRecord rec, CropType type, bool relative, std::array
             e.setCropPixels(int32_t(values[size_t(i)]));
     }
     return rec;
+}
+
+void setFraction(WindowRecord& rec, Axis axis, double fraction)
+{
+    rec.view().entry(axis).setMode(1);
+    rec.view().entry(axis).setFraction(fraction);
 }
 
 QString refusalOf(const FormConfirmation& c) { return c.refusal ? refusalText(*c.refusal) : QString(); }
@@ -338,34 +344,116 @@ private Q_SLOTS:
         QCOMPARE(w.entry(Axis::H).cropPixels(), 0);
     }
 
-    // Every shown field is read back from its text, so a fraction comes back at the resolution it is shown in.
-    void relativeRoundTrip_data()
+    // A field whose text and mode stay as the dialog start showed them is not read back from its text, which may
+    // show it rounded or not at all: the record keeps its bytes, while another field is edited and stored.
+    void untouchedFieldKeepsItsBytes_data()
     {
-        QTest::addColumn<double>("fraction");
+        QTest::addColumn<bool>("crop");
+        QTest::addColumn<int>("axis");
+        QTest::addColumn<int>("mode");     // the entry's mode byte: 0 absolute, anything else relative
+        QTest::addColumn<quint64>("bits"); // a fraction's 8 bytes, a crop percentage's 4 or a pixel count
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<bool>("same"); // SameWindowRecord of the confirmed copy and the original
 
-        QTest::newRow("quarter") << 0.25 << u"25.00"_qs << true;
-        QTest::newRow("three fifths") << 0.6 << u"60.00"_qs << true;
-        QTest::newRow("one third") << 1.0 / 3.0 << u"33.33"_qs << true;
-        QTest::newRow("two thirds") << 2.0 / 3.0 << u"66.67"_qs << false;
-        QTest::newRow("0.25004") << 0.25004 << u"25.00"_qs << true;
+        const auto d = [](double v) { return std::bit_cast<quint64>(v); };
+        const auto f = [](float v) { return quint64(std::bit_cast<quint32>(v)); };
+        QTest::newRow("X one third") << false << kX << 1 << d(1.0 / 3.0) << u"33.33"_qs;
+        QTest::newRow("X two thirds") << false << kX << 1 << d(2.0 / 3.0) << u"66.67"_qs;
+        QTest::newRow("X NaN with a payload") << false << kX << 1 << quint64(0x7ff8000000000123) << u"nan"_qs;
+        QTest::newRow("Y -0.0") << false << kY << 1 << d(-0.0) << u"-0.00"_qs;
+        QTest::newRow("Y +inf") << false << kY << 1 << d(HUGE_VAL) << u"inf"_qs;
+        QTest::newRow("Y mode 7, one seventh") << false << kY << 7 << d(1.0 / 7.0) << u"14.29"_qs;
+        QTest::newRow("W 0.3333") << false << kW << 1 << d(0.33333333333333331) << u"33.33"_qs;
+        QTest::newRow("H 0.0500000001") << false << kH << 1 << d(0.0500000001) << u"5.00"_qs;
+        QTest::newRow("H absolute") << false << kH << 0 << quint64(quint32(1080)) << u"1080"_qs;
+        QTest::newRow("crop X 12.345") << true << kX << 1 << f(12.345f) << u"12.35"_qs;
+        QTest::newRow("crop Y -0.0") << true << kY << 1 << f(-0.0f) << u"-0.00"_qs;
+        // Shown as 100.00, which typed would be refused; as stored it truncates to 99.
+        QTest::newRow("crop W 99.999") << true << kW << 1 << f(99.999f) << u"100.00"_qs;
+        QTest::newRow("crop H absolute negative") << true << kH << 0 << quint64(quint32(-5)) << u"-5"_qs;
     }
 
-    void relativeRoundTrip()
+    void untouchedFieldKeepsItsBytes()
     {
-        QFETCH(double, fraction);
+        QFETCH(bool, crop);
+        QFETCH(int, axis);
+        QFETCH(int, mode);
+        QFETCH(quint64, bits);
         QFETCH(QString, shown);
-        QFETCH(bool, same);
 
-        WindowRecord original = baseRecord();
-        original.view().entry(Axis::X).setMode(1);
-        original.view().entry(Axis::X).setFraction(fraction);
+        WindowRecord original = withCrop(baseRecord(), CropType::Edge, false, {0, 0, 0, 0});
+        CoordinateEntryView e = original.view().entry(Axis(axis));
+        if (crop) {
+            e.setCropMode(uint8_t(mode));
+            e.setCropPixels(int32_t(quint32(bits)));
+        } else {
+            e.setMode(uint8_t(mode));
+            if (mode != 0)
+                e.setFraction(std::bit_cast<double>(bits));
+            else
+                e.setPixels(int32_t(quint32(bits)));
+        }
         WindowForm form(0, original);
-        QCOMPARE(form.fields().value[kX], shown);
+        QCOMPARE(crop ? form.fields().cropValue[size_t(axis)] : form.fields().value[size_t(axis)], shown);
+
+        // Another entry edited (the height, or the width when the height is the field under test), and the Z order.
+        const int edited = !crop && axis == kH ? kW : kH;
+        form.fields().value[size_t(edited)] = u"500"_qs;
+        form.fields().zOrder = 9;
         QCOMPARE(refusalOf(form.confirm()), QString());
-        QCOMPARE(form.workingCopy().view().entry(Axis::X).fraction(), readCDecimal(shown) / 100.0);
-        QCOMPARE(SameWindowRecord(form.workingCopy(), original), same);
+
+        WindowRecord expected = original;
+        expected.view().setZOrder(9);
+        expected.view().entry(Axis(edited)).setPixels(500);
+        QCOMPARE(form.workingCopy(), expected);
+    }
+
+    // The 3 × 3 preset's third window with only its width retyped: the X and H that its fields show rounded to
+    // two decimals keep their fractions.
+    void onlyTheEditedEntryChanges()
+    {
+        WindowRecord original;
+        const double values[4] = {2.0 / 3.0, 0.0, 1.0 / 3.0, 1.0 / 3.0};
+        for (int i = 0; i < 4; ++i) {
+            original.view().entry(Axis(i)).setMode(1);
+            original.view().entry(Axis(i)).setFraction(values[i]);
+        }
+        WindowForm form(2, original);
+        QCOMPARE(form.fields().value, (std::array<QString, 4>{u"66.67"_qs, u"0.00"_qs, u"33.33"_qs, u"33.33"_qs}));
+        QVERIFY(!form.valueEdited(Axis::W));
+        form.fields().value[kW] = u"30"_qs;
+        QVERIFY(form.valueEdited(Axis::W));
+        QVERIFY(!form.valueEdited(Axis::X));
+        QCOMPARE(refusalOf(form.confirm()), QString());
+        const ConstWindowRecordView w = form.workingCopy().view();
+        QCOMPARE(w.entry(Axis::X).fraction(), 2.0 / 3.0);
+        QCOMPARE(w.entry(Axis::H).fraction(), 1.0 / 3.0);
+        QCOMPARE(w.entry(Axis::W).fraction(), 0.3);
+    }
+
+    // An edit undone, by retyping the text or switching the mode there and back, is no edit, also after a
+    // refused confirmation had read the edit into the working copy.
+    void undoneEditKeepsTheStoredValue()
+    {
+        WindowRecord original = baseRecord();
+        setFraction(original, Axis::X, 1.0 / 3.0);
+        setFraction(original, Axis::Y, 2.0 / 3.0);
+        WindowForm form(0, original);
+        WindowFormFields& f = form.fields();
+        f.value[kY] = u"50"_qs;
+        f.value[kW] = u"10"_qs;
+        QCOMPARE(refusalOf(form.confirm()), u"窗口宽绝对值不能小于64！"_qs);
+        QCOMPARE(form.workingCopy().view().entry(Axis::Y).fraction(), 0.5);
+
+        f.value[kY] = u"66.67"_qs;
+        f.value[kW] = u"640"_qs;
+        form.selectMode(Axis::X, 0);
+        QCOMPARE(f.value[kX], u"640"_qs);
+        QVERIFY(form.valueEdited(Axis::X));
+        form.selectMode(Axis::X, 1);
+        QCOMPARE(f.value[kX], u"33.33"_qs);
+        QVERIFY(!form.valueEdited(Axis::X));
+        QCOMPARE(refusalOf(form.confirm()), QString());
+        QCOMPARE(form.workingCopy(), original);
     }
 
     void untouchedFormIsTheSameRecord()

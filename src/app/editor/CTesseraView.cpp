@@ -146,6 +146,15 @@ HitResult CTesseraView::windowAt(const QPoint& p) const
     return hitCacheAt(p).HitTest(m.x(), m.y());
 }
 
+std::optional<PixelRect> CTesseraView::widgetRectOf(int32_t index) const
+{
+    const std::optional<PixelRect> r = hitCache().rectOf(index);
+    if (!r || !m_deviceView)
+        return r;
+    syncViewport();
+    return m_viewport.toWidget(*r);
+}
+
 void CTesseraView::setDeviceView(bool on)
 {
     if (m_deviceView == on)

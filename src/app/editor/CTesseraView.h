@@ -56,6 +56,9 @@ public:
     QPoint modelPoint(const QPoint& widget) const;
     // The window under a point of the widget.
     HitResult windowAt(const QPoint& p) const;
+    // Where window `index` is drawn in the widget: its hit rectangle, in the device view mapped by the viewport;
+    // nothing for a window that is not drawn. Its edges lie in the drawing range (kDrawLimit).
+    std::optional<PixelRect> widgetRectOf(int32_t index) const;
     // The device view's mapping, kept up to date with the widget's size and the layout's windows.
     const Viewport& viewport() const;
     // The device view's scroll bars along the bottom and right edges (hidden with the device view off); moving

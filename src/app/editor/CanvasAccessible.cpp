@@ -57,7 +57,7 @@ public:
     {
         if (!isValid())
             return {};
-        const std::optional<PixelRect> r = m_view->hitCache().rectOf(m_index);
+        const std::optional<PixelRect> r = m_view->widgetRectOf(m_index);
         if (!r)
             return {};
         return QRect(m_view->mapToGlobal(QPoint(r->left, r->top)), QSize(r->width(), r->height()));

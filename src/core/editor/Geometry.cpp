@@ -15,6 +15,20 @@ bool fromBottom(uint8_t corner) { return measuresFromBottom(corner); }
 
 } // namespace
 
+int32_t roundedDrawableEdge(double v)
+{
+    const double f = std::floor(v + 0.5);
+    if (!(f > -kDrawLimit))
+        return -kDrawLimit;
+    return f < kDrawLimit ? int32_t(f) : kDrawLimit;
+}
+
+PixelRect drawableRect(const PixelRect& r)
+{
+    return {drawableEdge(int64_t(r.left)), drawableEdge(int64_t(r.top)), drawableEdge(int64_t(r.right)),
+            drawableEdge(int64_t(r.bottom))};
+}
+
 PixelRect deviceProportionArea(const PixelRect& client)
 {
     const int64_t cw = std::max<int64_t>(0, int64_t(client.right) - client.left);

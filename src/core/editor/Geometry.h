@@ -18,6 +18,22 @@ struct PixelRect {
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
+// The range of the edges of every rectangle handed to drawing, hit testing and assistive technology: far beyond
+// any canvas and any zoomed view, and far enough inside 32 bits that a width, an inset, a handle zone or a
+// widget's place on the desktop added to an edge cannot overflow, here or in Qt's integer rectangles. A record
+// from a damaged file or a paste can put an edge anywhere in 32 bits (or, with a NaN or infinite fraction, at
+// the indefinite integer); within the range it is drawn and hit exactly where it lies.
+inline constexpr int32_t kDrawLimit = 1 << 28;
+
+// An edge brought into ±kDrawLimit. roundedDrawableEdge rounds half up first and takes a NaN as the lower limit.
+constexpr int32_t drawableEdge(int64_t v)
+{
+    return int32_t(v < -kDrawLimit ? -kDrawLimit : v > kDrawLimit ? kDrawLimit : v);
+}
+int32_t roundedDrawableEdge(double v);
+// Each edge brought into ±kDrawLimit: the part of the rectangle inside that range is unchanged.
+PixelRect drawableRect(const PixelRect& r);
+
 // The device's screen, against which the properties dialog checks a window.
 inline constexpr PixelRect kDeviceScreen{0, 0, 1920, 1080};
 

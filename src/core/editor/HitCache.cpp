@@ -11,7 +11,7 @@ std::vector<DrawItem> buildDrawList(const LayoutBlock& block, const PixelRect& a
     const int n = block.windowCount();
     items.reserve(size_t(n));
     for (int i = 0; i < n; ++i)
-        items.push_back({i, int32_t(block.record(i).zOrder()), RecordToRect(area, block.record(i))});
+        items.push_back({i, int32_t(block.record(i).zOrder()), drawableRect(RecordToRect(area, block.record(i)))});
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         return a.zOrder != b.zOrder ? a.zOrder < b.zOrder : a.index < b.index;
     });

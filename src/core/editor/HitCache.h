@@ -23,7 +23,9 @@ struct DrawItem {
 };
 
 // The windows of the layout (records 0 .. count − 1, never past record 35) in drawing order: Z order ascending,
-// equal Z orders by index ascending. No marks.
+// equal Z orders by index ascending. No marks. Each rectangle is RecordToRect's brought into the drawing range
+// (drawableRect): this is where records become the rectangles that are drawn, hit and read out, so none of them
+// holds an edge that overflows whoever computes with it.
 std::vector<DrawItem> buildDrawList(const LayoutBlock& block, const PixelRect& area);
 // The same list with the marks of a selection: `primary` gets the primary mark, the others in `selection` the
 // selected mark.

@@ -225,12 +225,12 @@ PixelRect Viewport::toWidget(const PixelRect& device) const
 // Both terms are whole numbers far below 2^53: their sum is exact.
 int32_t Viewport::widgetEdgeX(double deviceX) const
 {
-    return nearestInt(m_originX + std::floor(deviceX * m_zoom + 0.5));
+    return roundedDrawableEdge(m_originX + std::floor(deviceX * m_zoom + 0.5));
 }
 
 int32_t Viewport::widgetEdgeY(double deviceY) const
 {
-    return nearestInt(m_originY + std::floor(deviceY * m_zoom + 0.5));
+    return roundedDrawableEdge(m_originY + std::floor(deviceY * m_zoom + 0.5));
 }
 
 QPointF Viewport::toDevice(QPointF widget) const

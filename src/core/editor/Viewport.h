@@ -82,7 +82,8 @@ public:
     // The widget column (row) where the edge at device x (y) lies; rectangle edges, ruler ticks and grid lines
     // all go there. The scaled position is rounded half up, then the whole-pixel origin added, so that a pan moves
     // every edge by exactly the pan. (Rounding half away from zero would not, at negative halves; nor would
-    // rounding the sum, which far from the origin loses the scaled position's last bits.)
+    // rounding the sum, which far from the origin loses the scaled position's last bits.) The result lies in the
+    // drawing range (kDrawLimit): an edge zoomed beyond it stays at its limit.
     int32_t widgetEdgeX(double deviceX) const;
     int32_t widgetEdgeY(double deviceY) const;
     // Widget → device, as exact values.

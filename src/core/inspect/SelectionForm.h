@@ -41,7 +41,8 @@ struct SelectionWrite {
 // written to every window as the dialog would write it, each window taking it in its own terms: a mode switch
 // rewrites each window's own number to keep its own device pixel, a value is read in each window's own mode and
 // measured from its own reference corner. Only the bytes the written field owns change; every other byte of the
-// records stays exactly as it was, however the form shows it.
+// records stays exactly as it was, however the form shows it. A window whose own field already shows the written
+// text (or item) keeps its value as stored, as the dialog keeps a field the user did not change.
 class SelectionForm {
 public:
     // `windows` in selection order; indices outside the layout's windows are left out.

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -19,6 +20,17 @@ constexpr std::array<Axis, 4> kAxes{Axis::X, Axis::Y, Axis::W, Axis::H};
 int listIndex(uint8_t code, int itemCount) { return code < itemCount ? int(code) : -1; }
 
 QString percentText(double percent) { return formatFixed(percent, 2); }
+
+// Byte offsets within a coordinate entry: the mode, the crop mode, the crop value and the value.
+constexpr int kModeByte = 0, kCropModeByte = 1, kCropValueBytes = 4, kValueBytes = 8;
+
+// Copies bytes of one entry from `from` into `to` as they are, so that a NaN keeps its payload.
+void copyEntryBytes(const WindowRecord& from, WindowRecord& to, Axis axis, int offset, int length)
+{
+    const int at = ConstWindowRecordView::entryOffset(axis) + offset;
+    const auto source = from.bytes();
+    std::copy(source.begin() + at, source.begin() + at + length, to.view().mutableBytes().begin() + at);
+}
 
 // double to float as the processor converts, without the undefined behaviour of an out-of-range cast.
 float toFloat(double v)
@@ -59,7 +71,7 @@ std::array<QString, 4> WindowForm::edgeCropLabels() { return tessera::edgeCropLa
 std::array<QString, 4> WindowForm::regionCropLabels() { return tessera::regionCropLabels(); }
 
 WindowForm::WindowForm(int windowIndex, const WindowRecord& record)
-    : m_windowIndex(windowIndex), m_work(record), m_cropLabels(regionCropLabels())
+    : m_windowIndex(windowIndex), m_opened(record), m_work(record), m_cropLabels(regionCropLabels())
 {
     const ConstWindowRecordView r = m_work.view();
     m_fields.zOrder = r.zOrder();
@@ -83,6 +95,7 @@ WindowForm::WindowForm(int windowIndex, const WindowRecord& record)
                 e.isCropRelative() ? percentText(double(e.cropPercent())) : QString::number(e.cropPixels());
         }
     }
+    m_openedFields = m_fields;
 }
 
 QString WindowForm::title() const
@@ -185,6 +198,18 @@ bool WindowForm::valuePercentShown(Axis axis) const { return modeRelative(axis);
 
 bool WindowForm::cropPercentShown(Axis axis) const { return cropRowsVisible() && cropModeRelative(axis); }
 
+bool WindowForm::valueEdited(Axis axis) const
+{
+    const size_t i = size_t(axis);
+    return m_fields.value[i] != m_openedFields.value[i] || m_fields.mode[i] != m_openedFields.mode[i];
+}
+
+bool WindowForm::cropEdited(Axis axis) const
+{
+    const size_t i = size_t(axis);
+    return m_fields.cropValue[i] != m_openedFields.cropValue[i] || m_fields.cropMode[i] != m_openedFields.cropMode[i];
+}
+
 FormConfirmation WindowForm::confirm()
 {
     WindowRecordView r = m_work.view();
@@ -196,12 +221,18 @@ FormConfirmation WindowForm::confirm()
     for (Axis a : kAxes) {
         const int i = int(a);
         CoordinateEntryView e = r.entry(a);
-        if (m_fields.mode[i] >= 0)
-            e.setMode(uint8_t(m_fields.mode[i]));
-        if (e.isRelative())
-            e.setFraction(readCDecimal(m_fields.value[i]) / 100.0);
-        else
-            e.setPixels(readCInteger(m_fields.value[i]));
+        if (!valueEdited(a)) {
+            // Restored rather than left: a failed confirmation may have read an edit since undone.
+            copyEntryBytes(m_opened, m_work, a, kModeByte, 1);
+            copyEntryBytes(m_opened, m_work, a, kValueBytes, 8);
+        } else {
+            if (m_fields.mode[i] >= 0)
+                e.setMode(uint8_t(m_fields.mode[i]));
+            if (e.isRelative())
+                e.setFraction(readCDecimal(m_fields.value[i]) / 100.0);
+            else
+                e.setPixels(readCInteger(m_fields.value[i]));
+        }
         if (const auto refusal = sizeRefusal(a, std::as_const(r).entry(a)))
             return {refusal, {}};
     }
@@ -217,12 +248,17 @@ FormConfirmation WindowForm::confirm()
         for (Axis a : kAxes) {
             const int i = int(a);
             CoordinateEntryView e = r.entry(a);
-            if (m_fields.cropMode[i] >= 0)
-                e.setCropMode(uint8_t(m_fields.cropMode[i]));
-            if (e.isCropRelative())
-                e.setCropPercent(toFloat(readCDecimal(m_fields.cropValue[i])));
-            else
-                e.setCropPixels(readCInteger(m_fields.cropValue[i]));
+            if (!cropEdited(a)) {
+                copyEntryBytes(m_opened, m_work, a, kCropModeByte, 1);
+                copyEntryBytes(m_opened, m_work, a, kCropValueBytes, 4);
+            } else {
+                if (m_fields.cropMode[i] >= 0)
+                    e.setCropMode(uint8_t(m_fields.cropMode[i]));
+                if (e.isCropRelative())
+                    e.setCropPercent(toFloat(readCDecimal(m_fields.cropValue[i])));
+                else
+                    e.setCropPixels(readCInteger(m_fields.cropValue[i]));
+            }
             if (const auto refusal = cropRefusal(a, std::as_const(r).entry(a), edge))
                 return {refusal, {}};
         }

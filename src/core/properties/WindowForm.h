@@ -101,9 +101,18 @@ public:
     bool cropPercentShown(Axis axis) const;
     const std::array<QString, 4>& cropLabels() const { return m_cropLabels; }
 
+    // Whether a window entry's value or a crop value differs from what the dialog start showed: its text, or the
+    // mode its list chooses. Switching the mode or the corner away and back, when it leaves the text as it was,
+    // is no edit.
+    bool valueEdited(Axis axis) const;
+    bool cropEdited(Axis axis) const;
+
     // Reads the fields into the working copy in the dialog's order, stopping at the first refused entry; the
     // fields read before it stay in the working copy. A list with no selection leaves its record field as it was.
-    // With crop type "不裁剪" the crop modes and values are not read.
+    // With crop type "不裁剪" the crop modes and values are not read. A value or crop value that is not edited
+    // is not read from its text, which may show it rounded (a fraction to two decimals of a percentage, a float
+    // percentage, a NaN, a -0.0): it keeps the bytes of the opened record, mode included, and is checked as it
+    // stands there.
     FormConfirmation confirm();
 
     // The items of the dialog's lists, item i standing for code i.
@@ -121,7 +130,9 @@ private:
     bool cropModeRelative(Axis axis) const;
 
     int m_windowIndex;
+    WindowRecord m_opened;
     WindowRecord m_work;
+    WindowFormFields m_openedFields;
     WindowFormFields m_fields;
     std::array<QString, 4> m_cropLabels;
     bool m_collapsed = false;
