@@ -29,9 +29,10 @@ class PreviewPicture;
 // drift apart.
 //
 // Two kinds of drawing share it. The canvas's own (the default) fills the background with the window fill and
-// gives each label its full size, cut at its window's edges. A drawing of the device screen (the device view,
-// `render`'s device picture, the installer sheet) sets setUncovered and setLabelFit: screen that no window covers
-// is drawn apart from the windows, and a label too large for its window is set smaller, shortened or left out.
+// gives each label its full size, cut at its window's edges. A drawing of the device screen (the device view and
+// its printout, `render`'s device picture, the installer sheet) sets setUncovered and setLabelFit: screen that no
+// window covers is drawn apart from the windows, and a label too large for its window is set smaller, shortened
+// or left out.
 class CanvasPainter {
 public:
     static constexpr QColor kFillColor{56, 71, 94};
@@ -94,9 +95,9 @@ public:
     void setUncovered(std::optional<Hatch> hatch) { m_uncovered = hatch; }
 
     // Every label is cut at its window's edges. With a minimum above 0, a label larger than its window (less the
-    // outline and a margin) is set smaller, down to `minimumPixelSize` (in the painter's units); one that does not fit even
-    // then is shortened from the left to "…" and its window number, or left out. At 0 (at first) each label has
-    // the full size.
+    // outline and a margin) is set smaller, down to `minimumPixelSize` (in the painter's units); one that does not
+    // fit even then is shortened from the left to "…" and its window number, or left out. Windows of one size get
+    // labels of one size. At 0 (at first) each label has the full size.
     void setLabelFit(int minimumPixelSize) { m_labelMinimum = std::max(0, minimumPixelSize); }
 
     // The resize handles are for the mouse: the editor's canvas shows them, a printout does not (off at first).
