@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
@@ -89,7 +90,7 @@ void CanvasPainter::paint(QPainter& painter, const std::vector<DrawItem>& drawLi
     painter.setBackgroundMode(Qt::TransparentMode);
 
     if (m_uncovered)
-        paintUncovered(painter, area);
+        paintUncovered(painter, area, drawList);
     else
         painter.fillRect(QRect(area.left, area.top, area.width(), area.height()), fill);
     if (m_underlay) {
@@ -98,9 +99,14 @@ void CanvasPainter::paint(QPainter& painter, const std::vector<DrawItem>& drawLi
         painter.restore();
     }
 
-    int32_t widest = 0;
-    for (const DrawItem& item : drawList)
-        widest = std::max(widest, item.index);
+    // Labels are fitted as if they had as many digits as the last window's: measured once.
+    QString twoDigits;
+    int twoDigitsX = 0;
+    if (m_labelMinimum > 0 &&
+        std::any_of(drawList.begin(), drawList.end(), [](const DrawItem& item) { return item.index >= 9; })) {
+        twoDigits = labelText(9);
+        twoDigitsX = metrics.horizontalAdvance(twoDigits);
+    }
     for (const DrawItem& item : drawList) {
         const PixelRect& r = item.rect;
         painter.setPen(outline);
@@ -120,7 +126,7 @@ void CanvasPainter::paint(QPainter& painter, const std::vector<DrawItem>& drawLi
             painter.drawRect(outlineRect(inner));
         }
 
-        paintLabel(painter, metrics, item, widest);
+        paintLabel(painter, metrics, item, twoDigits, twoDigitsX);
     }
 
     for (const DrawItem& item : drawList) {
@@ -142,7 +148,8 @@ void CanvasPainter::paint(QPainter& painter, const std::vector<DrawItem>& drawLi
     painter.restore();
 }
 
-void CanvasPainter::paintUncovered(QPainter& painter, const PixelRect& area) const
+void CanvasPainter::paintUncovered(QPainter& painter, const PixelRect& area,
+                                   const std::vector<DrawItem>& drawList) const
 {
     const QRect screen(area.left, area.top, area.width(), area.height());
     painter.fillRect(screen, kUncoveredColor);
@@ -159,6 +166,15 @@ void CanvasPainter::paintUncovered(QPainter& painter, const PixelRect& area) con
     const double spacing = m_uncovered->spacing;
     if (shown.isEmpty() || !(spacing > 0))
         return;
+    // The hatch goes only where no window will cover it: the windows are opaque.
+    QRegion open(shown.toAlignedRect());
+    for (const DrawItem& item : drawList) {
+        const PixelRect r = boundedRect(normalizedRect(item.rect));
+        open -= QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    }
+    if (open.isEmpty())
+        return;
+    shown &= QRectF(open.boundingRect());
     // Lines running down to the right, x − y constant, placed from the screen's corner so that they move with it.
     const double phase = double(area.left) - double(area.top);
     const double first = phase + std::ceil((shown.left() - shown.bottom() - phase) / spacing) * spacing;
@@ -170,14 +186,14 @@ void CanvasPainter::paintUncovered(QPainter& painter, const PixelRect& area) con
             lines.emplace_back(x0, x0 - c, x1, x1 - c);
     }
     painter.save();
-    painter.setClipRect(shown, Qt::IntersectClip);
+    painter.setClipRegion(open, Qt::IntersectClip);
     painter.setPen(QPen(kUncoveredHatchColor, m_uncovered->width, Qt::SolidLine, Qt::FlatCap));
     painter.drawLines(lines.data(), int(lines.size()));
     painter.restore();
 }
 
 void CanvasPainter::paintLabel(QPainter& painter, const QFontMetrics& metrics, const DrawItem& item,
-                               int32_t widest) const
+                               const QString& twoDigits, int twoDigitsX) const
 {
     const PixelRect& r = item.rect;
     PixelRect at = r;
@@ -194,15 +210,16 @@ void CanvasPainter::paintLabel(QPainter& painter, const QFontMetrics& metrics, c
         return;
 
     QString label = labelText(item.index);
-    QFont font = painter.font();
+    std::optional<QFont> font; // set when the label is set smaller
     int cx = metrics.horizontalAdvance(label);
     int cy = metrics.height();
     int ascent = metrics.ascent();
+    const int margin = kPenWidth + m_labelPixelSize / 4;
     if (m_labelMinimum > 0) {
-        // The room inside the outline of the part the label is centred on, with a margin beside the label that
-        // keeps the labels of windows side by side apart.
-        const PixelRect n = normalizedRect(at);
-        const int margin = kPenWidth + m_labelPixelSize / 4;
+        // The room inside the window's outline, with a margin beside the label that keeps the labels of windows
+        // side by side apart. The whole window counts, not only the part shown: a label keeps its size while the
+        // view pans.
+        const PixelRect n = normalizedRect(r);
         const int64_t roomX = int64_t(n.right) - n.left - 2 * margin;
         const int64_t roomY = int64_t(n.bottom) - n.top - 2 * kPenWidth;
         if (roomX <= 0 || roomY <= 0)
@@ -210,10 +227,11 @@ void CanvasPainter::paintLabel(QPainter& painter, const QFontMetrics& metrics, c
         const auto fits = [&](const QFontMetrics& m, const QString& text) {
             return m.horizontalAdvance(text) <= roomX && m.height() <= roomY;
         };
-        // Sized as if it had as many digits as the last window's label, so that windows of one size have labels
-        // of one size.
-        const QString sized = labelText(item.index < 9 && widest >= 9 ? 9 : item.index);
-        const int sizedX = metrics.horizontalAdvance(sized);
+        // Sized as if it had two digits where the last window's label has, so that windows of one size have
+        // labels of one size.
+        const bool padded = item.index < 9 && !twoDigits.isEmpty();
+        const QString& sized = padded ? twoDigits : label;
+        const int sizedX = padded ? twoDigitsX : cx;
         if (sizedX > roomX || cy > roomY) {
             // The size in proportion first, then smaller a pixel at a time: hinting does not scale evenly.
             int size = int(std::min<int64_t>({m_labelPixelSize, m_labelPixelSize * roomX / std::max(1, sizedX),
@@ -221,12 +239,12 @@ void CanvasPainter::paintLabel(QPainter& painter, const QFontMetrics& metrics, c
             size = std::max(size, m_labelMinimum);
             for (; size >= m_labelMinimum; --size) {
                 font = labelFont(size);
-                if (fits(QFontMetrics(font, painter.device()), sized))
+                if (fits(QFontMetrics(*font, painter.device()), sized))
                     break;
             }
             if (size < m_labelMinimum) {
                 font = labelFont(m_labelMinimum);
-                const QFontMetrics smallest(font, painter.device());
+                const QFontMetrics smallest(*font, painter.device());
                 // The window's number is what tells the windows apart: shortened, the label keeps it whole.
                 if (!fits(smallest, label)) {
                     const QString shortened = smallest.elidedText(label, Qt::ElideLeft, int(roomX));
@@ -236,7 +254,7 @@ void CanvasPainter::paintLabel(QPainter& painter, const QFontMetrics& metrics, c
                     label = shortened;
                 }
             }
-            const QFontMetrics fitted(font, painter.device());
+            const QFontMetrics fitted(*font, painter.device());
             cx = fitted.horizontalAdvance(label);
             cy = fitted.height();
             ascent = fitted.ascent();
@@ -244,14 +262,33 @@ void CanvasPainter::paintLabel(QPainter& painter, const QFontMetrics& metrics, c
     }
     // Integer halves truncate towards zero, as the label's position is defined. The sums are taken in 64
     // bits: a damaged file can put edges anywhere in the 32-bit range.
-    const int64_t x = (int64_t(at.left) + at.right) / 2 - cx / 2;
-    const int64_t y = (int64_t(at.top) + at.bottom) / 2 - cy / 2;
-    painter.save();
-    painter.setClipRect(QRect(cut.left, cut.top, cut.right - cut.left, cut.bottom - cut.top), Qt::IntersectClip);
-    painter.setFont(font);
+    int64_t x = (int64_t(at.left) + at.right) / 2 - cx / 2;
+    int64_t y = (int64_t(at.top) + at.bottom) / 2 - cy / 2;
+    if (m_labelMinimum > 0) {
+        // In the middle of the part shown, yet inside the window's room: where the part shown is smaller than
+        // the label, the label goes under the edge of the view, as its window does.
+        const PixelRect n = normalizedRect(r);
+        x = std::clamp<int64_t>(x, int64_t(n.left) + margin,
+                                std::max<int64_t>(int64_t(n.left) + margin, int64_t(n.right) - margin - cx));
+        y = std::clamp<int64_t>(y, int64_t(n.top) + kPenWidth,
+                                std::max<int64_t>(int64_t(n.top) + kPenWidth, int64_t(n.bottom) - kPenWidth - cy));
+    }
+    // Cut only where it could reach past `cut`: glyphs may stand out of their advance box by a little, never by a
+    // quarter of the line.
+    const int64_t slack = cy / 4;
+    const bool inside =
+        x - slack >= cut.left && x + cx + slack <= cut.right && y - slack >= cut.top && y + cy + slack <= cut.bottom;
+    const bool restore = !inside || font;
+    if (restore)
+        painter.save();
+    if (!inside)
+        painter.setClipRect(QRect(cut.left, cut.top, cut.right - cut.left, cut.bottom - cut.top), Qt::IntersectClip);
+    if (font)
+        painter.setFont(*font);
     painter.setPen(kLabelColor);
     painter.drawText(QPointF(double(x), double(y) + ascent), label);
-    painter.restore();
+    if (restore)
+        painter.restore();
 }
 
 QImage CanvasPainter::renderImage(const LayoutBlock& block, QSize size, qreal devicePixelRatio) const

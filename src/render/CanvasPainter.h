@@ -97,7 +97,9 @@ public:
     // Every label is cut at its window's edges. With a minimum above 0, a label larger than its window (less the
     // outline and a margin) is set smaller, down to `minimumPixelSize` (in the painter's units); one that does not
     // fit even then is shortened from the left to "…" and its window number, or left out. Windows of one size get
-    // labels of one size. At 0 (at first) each label has the full size.
+    // labels of one size. A fitted label stays inside its window's room: centred on the part of the window in the
+    // label area where that part has room for it, else pushed under the area's edge. At 0 (at first) each label
+    // has the full size.
     void setLabelFit(int minimumPixelSize) { m_labelMinimum = std::max(0, minimumPixelSize); }
 
     // The resize handles are for the mouse: the editor's canvas shows them, a printout does not (off at first).
@@ -107,8 +109,8 @@ public:
     // the image has that many more pixels and is drawn at their resolution, for a screen that scales.
     QImage renderImage(const LayoutBlock& block, QSize size, qreal devicePixelRatio = 1.0) const;
     // The device screen's picture scaled to an image of `size`: each window placed on the device screen, then
-    // its edges scaled one by one (labels and pens keep their size), uncovered screen marked and each label
-    // fitted to the part of its window on the image.
+    // its edges scaled one by one (labels and pens keep their size), uncovered screen marked, each label fitted
+    // to its window and put in the middle of the part of it on the image.
     QImage renderDeviceImage(const LayoutBlock& block, QSize size) const;
     // A draw list on the device screen scaled into `area`, edges rounded one by one.
     static std::vector<DrawItem> scaledDeviceList(std::vector<DrawItem> deviceList, const PixelRect& area);
@@ -123,9 +125,11 @@ public:
     static QString labelText(int32_t index);
 
 private:
-    void paintUncovered(QPainter& painter, const PixelRect& area) const;
-    // `widest`: the highest window index of the drawing.
-    void paintLabel(QPainter& painter, const QFontMetrics& metrics, const DrawItem& item, int32_t widest) const;
+    void paintUncovered(QPainter& painter, const PixelRect& area, const std::vector<DrawItem>& drawList) const;
+    // `twoDigits`: the label of window 10 with its advance in `metrics`, when the drawing reaches window 10;
+    // else empty.
+    void paintLabel(QPainter& painter, const QFontMetrics& metrics, const DrawItem& item, const QString& twoDigits,
+                    int twoDigitsX) const;
 
     int m_labelPixelSize;
     std::optional<Hatch> m_uncovered;

@@ -27,8 +27,8 @@ class PreviewPicture;
 // it, the room around it (dimmed and hatched: the device does not show it) with the screen's edge as a line, an
 // optional grid under the windows, the snap guides of a drag and rulers in device pixels along the top and left
 // edges. Screen that no window covers is drawn as such (CanvasPainter::setUncovered). Pens and handles keep their
-// size on screen, and so do labels where they fit; a label goes to the middle of the part of its window that the
-// widget shows, fitted to that part (CanvasPainter::setLabelFit). Kept from one paint to the next, it draws the
+// size on screen, and so do labels where they fit their windows (CanvasPainter::setLabelFit); a label goes to the
+// middle of the part of its window that the widget shows. Kept from one paint to the next, it draws the
 // rulers again only when they change, and on a pan only the strip the pan uncovers.
 class DeviceViewPainter {
 public:
