@@ -81,6 +81,8 @@ void DeviceViewPainter::paint(QPainter& painter, const Viewport& viewport, const
     CanvasPainter canvas(m_labelPixelSize);
     canvas.setPreview(m_preview);
     canvas.setHandles(true);
+    canvas.setUncovered(CanvasPainter::Hatch{});
+    canvas.setLabelFit(CanvasPainter::minimumLabelPixelSize(m_labelPixelSize));
     // Labels go where they can be read: inside the widget, off the rulers.
     canvas.setLabelArea(PixelRect{kRulerDepth, kRulerDepth, widget.width(), widget.height()});
     if (m_grid > 0)

@@ -26,9 +26,10 @@ class PreviewPicture;
 // The editor's device view drawn on a widget: the device screen at the viewport's zoom with the windows placed on
 // it, the room around it (dimmed and hatched: the device does not show it) with the screen's edge as a line, an
 // optional grid under the windows, the snap guides of a drag and rulers in device pixels along the top and left
-// edges. Labels, pens and handles keep their size on screen; a label goes to the middle of the part of its window
-// that the widget shows. Kept from one paint to the next, it draws the rulers again only when they change, and on
-// a pan only the strip the pan uncovers.
+// edges. Screen that no window covers is drawn as such (CanvasPainter::setUncovered). Pens and handles keep their
+// size on screen, and so do labels where they fit their windows (CanvasPainter::setLabelFit); a label goes to the
+// middle of the part of its window that the widget shows. Kept from one paint to the next, it draws the
+// rulers again only when they change, and on a pan only the strip the pan uncovers.
 class DeviceViewPainter {
 public:
     // The rulers' depth along the top and left edges, in widget pixels.

@@ -57,25 +57,6 @@ const QColor kGridColor(255, 255, 255, 55);
 constexpr std::array<int, SheetContents::ColumnCount> kColumnWidths{160, 120, 150, 150, 150, 150, 150,
                                                                     160, 160, 160, 160, 390, 160, 0};
 
-int columnWidth(int column)
-{
-    if (column == SheetContents::CropValues) {
-        int used = 0;
-        for (int c = 0; c < SheetContents::CropValues; ++c)
-            used += kColumnWidths[size_t(c)];
-        return kContentWidth - used;
-    }
-    return kColumnWidths[size_t(column)];
-}
-
-int columnLeft(int column)
-{
-    int x = kMargin;
-    for (int c = 0; c < column; ++c)
-        x += columnWidth(c);
-    return x;
-}
-
 bool numericColumn(int column)
 {
     return column == SheetContents::ZOrder || (column >= SheetContents::DeviceX && column <= SheetContents::StoredH);
@@ -87,6 +68,11 @@ QFont sheetFont(int pixelSize, bool bold = false)
     font.setBold(bold);
     return font;
 }
+
+// The column headers' one font.
+QFont headerFont() { return sheetFont(kTextPx, true); }
+
+constexpr int kHeaderFlags = Qt::AlignVCenter | Qt::TextWordWrap;
 
 // Draws `text` in `rect`, shrinking the font until it fits the width, so no cell spills into its neighbour.
 void drawFitted(QPainter& painter, const QRectF& rect, int flags, const QString& text, int pixelSize, bool bold = false)
@@ -101,13 +87,19 @@ void drawFitted(QPainter& painter, const QRectF& rect, int flags, const QString&
     painter.drawText(rect, flags | Qt::TextSingleLine, text);
 }
 
-int rowsFitting(int tableTop) { return (kBottom - tableTop - kGroupHeaderHeight - kHeaderHeight) / kRowHeight; }
+// The screen on page 1 is drawn in device pixels; these give its marks their size on paper.
+constexpr double kScreenUnitsPerMm = 10.0 * 1920 / kScreenWidth;
+// Uncovered screen: a line every 1.6 mm, 0.25 mm wide.
+constexpr CanvasPainter::Hatch kPaperHatch{1.6 * kScreenUnitsPerMm, 0.25 * kScreenUnitsPerMm};
+// The smallest window label on paper: 5 points.
+const int kPaperLabelMinimum = int(std::lround(5 * 25.4 / 72 * kScreenUnitsPerMm));
 
 } // namespace
 
 SheetRenderer::SheetRenderer(const LayoutBlock& block, SheetContents contents)
     : m_block(block), m_contents(std::move(contents))
 {
+    layOutColumns();
     const int rows = int(m_contents.rows.size());
     int next = 0;
     int tableTop = kFirstTableTop;
@@ -124,7 +116,8 @@ SheetRenderer::SheetRenderer(const LayoutBlock& block, SheetContents contents)
 
     Page& last = m_pages.back();
     const int lastTop = m_pages.size() == 1 ? kFirstTableTop : kLaterTableTop;
-    const int used = lastTop + (last.tableHeader ? kGroupHeaderHeight + kHeaderHeight : 0) + last.rowCount * kRowHeight;
+    const int used =
+        lastTop + (last.tableHeader ? kGroupHeaderHeight + m_headerHeight : 0) + last.rowCount * kRowHeight;
     if (noteLineCount() > 0) {
         if (used + kNotesGap + noteLineCount() * kRowHeight <= kBottom) {
             last.notes = true;
@@ -135,6 +128,56 @@ SheetRenderer::SheetRenderer(const LayoutBlock& block, SheetContents contents)
             m_pages.push_back(notes);
         }
     }
+}
+
+void SheetRenderer::layOutColumns()
+{
+    // Every header is set in the one header font: a column too narrow for a header's longest word is widened,
+    // the header wraps between words, and the header row grows to the tallest one. The crop values take what
+    // the other columns leave.
+    const QFontMetricsF metrics(headerFont());
+    std::copy(kColumnWidths.begin(), kColumnWidths.end(), m_columnWidths.begin());
+    int used = 0;
+    for (int c = 0; c < SheetContents::CropValues; ++c) {
+        int& width = m_columnWidths[size_t(c)];
+        for (const QString& word : m_contents.headers[size_t(c)].split(u' ', Qt::SkipEmptyParts))
+            width = std::max(width, int(std::ceil(metrics.horizontalAdvance(word))) + 2 * kCellPadding + 1);
+        used += width;
+    }
+    m_columnWidths[SheetContents::CropValues] = kContentWidth - used;
+
+    // One line fills the row as it always has; each further line adds its height.
+    m_headerHeight = kHeaderHeight;
+    for (int c = 0; c < SheetContents::ColumnCount; ++c) {
+        const QRectF room(0, 0, columnWidth(c) - 2 * kCellPadding, 10 * kHeaderHeight);
+        const double extra =
+            metrics.boundingRect(room, kHeaderFlags, m_contents.headers[size_t(c)]).height() - metrics.height();
+        if (extra > 0.5)
+            m_headerHeight = std::max(m_headerHeight, kHeaderHeight + int(std::ceil(extra)));
+    }
+}
+
+QRectF SheetRenderer::screenRect() { return QRectF(kScreenLeft, kScreenTop, kScreenWidth, kScreenHeight); }
+
+QRectF SheetRenderer::headerRect(int column) const
+{
+    return QRectF(columnLeft(column) + kCellPadding, kFirstTableTop + kGroupHeaderHeight,
+                  columnWidth(column) - 2 * kCellPadding, m_headerHeight);
+}
+
+int SheetRenderer::columnWidth(int column) const { return m_columnWidths[size_t(column)]; }
+
+int SheetRenderer::columnLeft(int column) const
+{
+    int x = kMargin;
+    for (int c = 0; c < column; ++c)
+        x += columnWidth(c);
+    return x;
+}
+
+int SheetRenderer::rowsFitting(int tableTop) const
+{
+    return (kBottom - tableTop - kGroupHeaderHeight - m_headerHeight) / kRowHeight;
 }
 
 int SheetRenderer::noteLineCount() const
@@ -179,7 +222,7 @@ void SheetRenderer::paintHeader(QPainter& painter, int page) const
 
 void SheetRenderer::paintScreen(QPainter& painter) const
 {
-    const QRectF screen(kScreenLeft, kScreenTop, kScreenWidth, kScreenHeight);
+    const QRectF screen = screenRect();
     const int sw = kDeviceScreen.width();
     const int sh = kDeviceScreen.height();
 
@@ -187,7 +230,11 @@ void SheetRenderer::paintScreen(QPainter& painter) const
     painter.translate(screen.topLeft());
     painter.scale(screen.width() / sw, screen.height() / sh);
     painter.setClipRect(QRect(0, 0, sw, sh));
-    CanvasPainter().paint(painter, m_block, kDeviceScreen, {}, -1);
+    CanvasPainter canvas;
+    canvas.setUncovered(kPaperHatch);
+    canvas.setLabelFit(kPaperLabelMinimum);
+    canvas.setLabelArea(kDeviceScreen);
+    canvas.paint(painter, m_block, kDeviceScreen, {}, -1);
     // The grid goes over the windows, light enough to leave outlines and labels readable.
     painter.setPen(QPen(kGridColor, 1.5, Qt::DashLine));
     for (int i = 1; i < 10; ++i) {
@@ -241,7 +288,7 @@ void SheetRenderer::paintFacts(QPainter& painter) const
 int SheetRenderer::paintTable(QPainter& painter, int top, const Page& page) const
 {
     const QRectF group(kMargin, top, kContentWidth, kGroupHeaderHeight);
-    const QRectF header(kMargin, top + kGroupHeaderHeight, kContentWidth, kHeaderHeight);
+    const QRectF header(kMargin, top + kGroupHeaderHeight, kContentWidth, m_headerHeight);
     painter.fillRect(group.united(header), kHeaderFill);
 
     const auto groupRect = [&](int first, int last) {
@@ -253,9 +300,11 @@ int SheetRenderer::paintTable(QPainter& painter, int top, const Page& page) cons
     drawFitted(painter, groupRect(SheetContents::StoredX, SheetContents::StoredH), Qt::AlignCenter,
                m_contents.storedGroupHeader, kTextPx, true);
     for (int c = 0; c < SheetContents::ColumnCount; ++c) {
-        const QRectF cell(columnLeft(c) + kCellPadding, header.top(), columnWidth(c) - 2 * kCellPadding, kHeaderHeight);
-        drawFitted(painter, cell, (numericColumn(c) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                   m_contents.headers[size_t(c)], kTextPx, true);
+        const QRectF cell(columnLeft(c) + kCellPadding, header.top(), columnWidth(c) - 2 * kCellPadding,
+                          m_headerHeight);
+        painter.setFont(headerFont());
+        painter.drawText(cell, (numericColumn(c) ? Qt::AlignRight : Qt::AlignLeft) | kHeaderFlags,
+                         m_contents.headers[size_t(c)]);
     }
 
     double y = header.bottom();

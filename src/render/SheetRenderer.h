@@ -5,7 +5,9 @@
 #include "core/sheet/SheetFormat.h"
 
 #include <QByteArray>
+#include <QRectF>
 
+#include <array>
 #include <optional>
 
 class QPainter;
@@ -31,6 +33,11 @@ public:
     int firstRow(int page) const { return m_pages.at(page).firstRow; }
     int rowCount(int page) const { return m_pages.at(page).rowCount; }
 
+    // Where page 1 draws the device screen, and the column header `column` of a page's table (the header of
+    // page 1's table; later pages repeat it higher up), in tenths of a millimetre.
+    static QRectF screenRect();
+    QRectF headerRect(int column) const;
+
     // Paints page `page` (0-based) on a painter whose units are tenths of a millimetre.
     void paintPage(QPainter& painter, int page) const;
 
@@ -44,6 +51,12 @@ private:
         bool tableHeader = false; // the column header is drawn (the page holds rows)
         bool notes = false;       // the findings end this page
     };
+
+    // The column widths and the header row's height, from the headers' texts.
+    void layOutColumns();
+    int columnWidth(int column) const;
+    int columnLeft(int column) const;
+    int rowsFitting(int tableTop) const;
 
     void paintHeader(QPainter& painter, int page) const;
     void paintScreen(QPainter& painter) const;
@@ -60,6 +73,8 @@ private:
     LayoutBlock m_block;
     SheetContents m_contents;
     std::vector<Page> m_pages;
+    std::array<int, SheetContents::ColumnCount> m_columnWidths{};
+    int m_headerHeight = 0;
 };
 
 } // namespace tessera

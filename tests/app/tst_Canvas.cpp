@@ -8,6 +8,8 @@
 #include "core/editor/Geometry.h"
 #include "core/editor/HandleZones.h"
 #include "core/editor/HitCache.h"
+#include "core/layout/Presets.h"
+#include "core/text/Language.h"
 #include "render/CanvasPainter.h"
 #include "support/CliRun.h"
 
@@ -16,6 +18,9 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
+
+#include <memory>
 
 Q_DECLARE_METATYPE(tessera::LayoutBlock)
 Q_DECLARE_METATYPE(std::vector<int32_t>)
@@ -57,6 +62,51 @@ QImage draw(const LayoutBlock& b, const std::vector<int32_t>& sel, int32_t prima
     painter.setHandles(handles);
     painter.paint(p, b, PixelRect{0, 0, size.width(), size.height()}, sel, primary);
     return image;
+}
+
+// The canvas as its drawing is defined: the background in the window fill; each window in Z order filled, with its
+// 3-pixel outline centred on its edges and, when selected, its mark 3 pixels in; its label in the label font with
+// the top-left corner at the truncated halves. With `cutLabels` each label ends at its window's edges.
+QImage definedCanvas(const LayoutBlock& b, QSize size, const std::vector<int32_t>& sel, int32_t primary, bool cutLabels)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.fillRect(QRect(QPoint(0, 0), size), CanvasPainter::kFillColor);
+    const QFont font = CanvasPainter::labelFont(33);
+    const QFontMetrics metrics(font, &image);
+    p.setFont(font);
+    const auto frame = [&p](const PixelRect& r, const QColor& colour) {
+        p.setPen(QPen(colour, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(CanvasPainter::kFillColor);
+        p.drawRect(QRectF(r.left + 0.5, r.top + 0.5, r.width() - 1.0, r.height() - 1.0));
+    };
+    for (const DrawItem& item : buildDrawList(b, PixelRect{0, 0, size.width(), size.height()}, sel, primary)) {
+        const PixelRect& r = item.rect;
+        frame(r, CanvasPainter::kOutlineColor);
+        if (item.mark != DrawMark::None)
+            frame(PixelRect{r.left + 3, r.top + 3, r.right - 3, r.bottom - 3},
+                  item.mark == DrawMark::Primary ? CanvasPainter::kPrimaryMarkColor
+                                                 : CanvasPainter::kSelectedMarkColor);
+        const QString label = CanvasPainter::labelText(item.index);
+        const int x = (r.left + r.right) / 2 - metrics.horizontalAdvance(label) / 2;
+        const int y = (r.top + r.bottom) / 2 - metrics.height() / 2;
+        if (cutLabels)
+            p.setClipRect(QRect(r.left, r.top, r.width(), r.height()));
+        p.setPen(CanvasPainter::kLabelColor);
+        p.drawText(QPointF(x, y + metrics.ascent()), label);
+        p.setClipping(false);
+    }
+    return image;
+}
+
+LayoutBlock preset(int windows, bool fillScreen)
+{
+    LayoutBlock b;
+    fillNewLayout(b, {QString(), windows, fillScreen});
+    return b;
 }
 
 } // namespace
@@ -181,6 +231,51 @@ private Q_SLOTS:
         for (int y = 0; y < printed.height(); ++y)
             for (int x = 0; x < printed.width(); ++x)
                 QVERIFY(printed.pixelColor(x, y) != CanvasPainter::kHandleColor);
+    }
+
+    // The canvas keeps its drawing pixel for pixel, but for labels larger than their windows, which end at their
+    // windows' edges instead of running over the windows and background around.
+    void canvasKeepsItsDrawing_data()
+    {
+        QTest::addColumn<LayoutBlock>("layout");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<std::vector<int32_t>>("selection");
+        QTest::addColumn<int32_t>("primary");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<bool>("labelsFit");
+        for (const auto& [language, english] : {std::pair{"Chinese", false}, std::pair{"English", true}}) {
+            QTest::addRow("four windows, one selected, %s", language)
+                << preset(4, true) << QSize(800, 450) << std::vector<int32_t>{2} << 2 << english << true;
+            QTest::addRow("36 windows on the screen, %s", language)
+                << preset(36, true) << QSize(1920, 1080) << std::vector<int32_t>{5, 20} << 20 << english << true;
+            QTest::addRow("36 windows in the quarter, %s", language)
+                << preset(36, false) << QSize(960, 540) << std::vector<int32_t>{} << -1 << english << false;
+            // Window 3 lies over the other two, its label wider than itself.
+            QTest::addRow("three overlapping, two selected, %s", language)
+                << overlapping() << QSize(400, 300) << std::vector<int32_t>{0, 1} << 1 << english << false;
+        }
+    }
+
+    void canvasKeepsItsDrawing()
+    {
+        QFETCH(LayoutBlock, layout);
+        QFETCH(QSize, size);
+        QFETCH(std::vector<int32_t>, selection);
+        QFETCH(int32_t, primary);
+        QFETCH(bool, english);
+        QFETCH(bool, labelsFit);
+        const std::unique_ptr<QTranslator> catalogue = english ? loadProgramCatalogue(Language::English) : nullptr;
+        if (catalogue)
+            QCoreApplication::installTranslator(catalogue.get());
+        const QImage drawn = draw(layout, selection, primary, size, false);
+        const QImage cut = definedCanvas(layout, size, selection, primary, true);
+        const QImage whole = definedCanvas(layout, size, selection, primary, false);
+        if (catalogue)
+            QCoreApplication::removeTranslator(catalogue.get());
+        QVERIFY(drawn == cut);
+        // Where every label fits its window the drawing is the same with labels cut or not: the canvas is drawn
+        // as it always was. Elsewhere cutting shows.
+        QCOMPARE(whole == cut, labelsFit);
     }
 
     void labelsCentredInRed()

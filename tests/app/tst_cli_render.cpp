@@ -24,6 +24,13 @@ namespace {
 const QColor kFill(56, 71, 94);
 const QColor kOutline(128, 128, 128);
 
+// Screen no window covers: near black, or the lighter hatch over it.
+bool isUncovered(QRgb c)
+{
+    c &= 0xffffff;
+    return c == 0x141414 || c == 0x545454;
+}
+
 bool isLabelRed(QRgb c) { return qRed(c) > 150 && qGreen(c) < 100 && qBlue(c) < 100; }
 
 // Red label pixels inside a rectangle.
@@ -44,6 +51,8 @@ class TestCliRender : public QObject {
 private Q_SLOTS:
     void drawsTheLayout();
     void drawsTheDevicePictureScaled();
+    void uncoveredScreenAndFittedLabels_data();
+    void uncoveredScreenAndFittedLabels();
     void standardOutput();
     void fullDiskKeepsEarlierImage_data();
     void fullDiskKeepsEarlierImage();
@@ -149,14 +158,66 @@ void TestCliRender::drawsTheDevicePictureScaled()
     const QImage onDevice(device);
     QCOMPARE(onDevice.size(), QSize(960, 540));
     QVERIFY(redPixels(onDevice, QRect(785, 405, 80, 40)) > 20);
-    QCOMPARE(onDevice.pixelColor(740, 425), kFill);
+    QVERIFY(isUncovered(onDevice.pixel(740, 425)));
+    QCOMPARE(onDevice.pixelColor(760, 425), kFill);
     QCOMPARE(onDevice.pixelColor(750, 425), kOutline);
-    QCOMPARE(onDevice.pixelColor(825, 345), kFill);
+    QVERIFY(isUncovered(onDevice.pixel(825, 345)));
     QCOMPARE(onDevice.pixelColor(825, 350), kOutline);
 
     const QImage onCanvas(canvas);
     QCOMPARE(redPixels(onCanvas, QRect(0, 0, 960, 540)), 0);
     QCOMPARE(onCanvas.pixelColor(750, 425), kFill);
+    QCOMPARE(onCanvas.pixelColor(740, 425), kFill);
+}
+
+void TestCliRender::uncoveredScreenAndFittedLabels_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("size");
+    for (const char* language : {"en", "zh"})
+        for (const char* size : {"1920x1080", "960x540"})
+            QTest::addRow("%s, %s", language, size) << QString::fromLatin1(language) << QString::fromLatin1(size);
+}
+
+// The 36 windows of the quarter preset: each window's label inside it, none on the uncovered three quarters of
+// the screen, which show apart from the windows; the canvas keeps the window fill there.
+void TestCliRender::uncoveredScreenAndFittedLabels()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, size);
+    LayoutBlock block;
+    QVERIFY(fillNewLayout(block, {QString(), 36, false}));
+    const QString split = m_dir.filePath(QStringLiteral("quarter.split"));
+    QVERIFY(saveSplitFile(split, block).ok());
+    const QString device = m_dir.filePath(QStringLiteral("quarter.png"));
+    const QString canvas = m_dir.filePath(QStringLiteral("quarter-canvas.png"));
+    const QStringList args{QStringLiteral("--lang"), language, QStringLiteral("render"), split,
+                           QStringLiteral("--size"), size};
+    QCOMPARE(runCli(args + QStringList{QStringLiteral("-o"), device}).exitCode, 0);
+    QCOMPARE(runCli(args + QStringList{QStringLiteral("-o"), canvas, QStringLiteral("--canvas")}).exitCode, 0);
+
+    const QImage image(device);
+    const int w = image.width();
+    const int h = image.height();
+    // The quarter holds 6 × 6 windows; a label pixel that strays from its window's middle runs into the outlines.
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 6; ++column) {
+            const QRect window(QPoint(w / 2 * column / 6, h / 2 * row / 6),
+                               QPoint(w / 2 * (column + 1) / 6 - 1, h / 2 * (row + 1) / 6 - 1));
+            QVERIFY2(redPixels(image, window.adjusted(2, 2, -2, -2)) > 0,
+                     qPrintable(QStringLiteral("window %1 shows no label").arg(row * 6 + column + 1)));
+            QCOMPARE(redPixels(image, QRect(window.left(), window.top(), 3, window.height())), 0);
+            QCOMPARE(redPixels(image, QRect(window.left(), window.top(), window.width(), 3)), 0);
+        }
+    const QRect uncovered[] = {QRect(w / 2 + 1, 0, w / 2 - 1, h), QRect(0, h / 2 + 1, w / 2, h / 2 - 1)};
+    for (const QRect& r : uncovered) {
+        QCOMPARE(redPixels(image, r), 0);
+        for (int y = r.top(); y <= r.bottom(); y += 7)
+            for (int x = r.left(); x <= r.right(); x += 5)
+                QVERIFY2(isUncovered(image.pixel(x, y)), qPrintable(QStringLiteral("at %1, %2").arg(x).arg(y)));
+    }
+    const QImage plain(canvas);
+    QCOMPARE(plain.pixelColor(w * 3 / 4, h * 3 / 4), kFill);
 }
 
 void TestCliRender::standardOutput()

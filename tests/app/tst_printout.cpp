@@ -92,6 +92,40 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("label %1 rows high, expected about %2").arg(labelRows).arg(expected)));
     }
 
+    // Printed from the device view, screen no window covers is marked as on screen, its hatch as far apart against
+    // the drawing as on screen; printed from the canvas it keeps the window fill.
+    void deviceViewPrintoutMarksUncoveredScreen()
+    {
+        NewLayoutChoice choice;
+        choice.windowChoice = 1;
+        choice.fillScreen = false; // one window over the screen's top-left quarter
+        LayoutBlock block;
+        fillNewLayout(block, choice);
+        const auto print = [&block](bool deviceView) {
+            QImage page(2000, 2800, QImage::Format_RGB32);
+            page.fill(Qt::white);
+            QPainter painter(&page);
+            LayoutPrintout::paintPage(painter, page.rect(), block, {}, -1,
+                                      LayoutPrintout::ScreenScale{1000, 33, deviceView});
+            return page;
+        };
+        const QRect area = LayoutPrintout::drawingArea(QRect(0, 0, 2000, 2800));
+        const int y = area.top() + area.height() * 3 / 4;
+        const QImage device = print(true);
+        // Along a row of the uncovered half: the ground broken by a hatch line every 16 pixels (8 on a screen
+        // showing the device screen 1000 pixels wide, the drawing being 2000).
+        int lines = 0;
+        for (int x = area.center().x() + 1; x < area.right(); ++x) {
+            const QColor c = device.pixelColor(x, y);
+            QVERIFY2(c == CanvasPainter::kUncoveredColor || c == CanvasPainter::kUncoveredHatchColor,
+                     qPrintable(QStringLiteral("at %1, %2").arg(x).arg(y)));
+            lines += c == CanvasPainter::kUncoveredHatchColor && device.pixelColor(x - 1, y) != c;
+        }
+        const int expected = (area.right() - area.center().x()) / 16;
+        QVERIFY2(qAbs(lines - expected) <= 1, qPrintable(QStringLiteral("%1 hatch lines").arg(lines)));
+        QCOMPARE(print(false).pixelColor(area.center().x() + 100, y), CanvasPainter::kFillColor);
+    }
+
     void printerStartsInLandscape()
     {
         AppFixture f;

@@ -330,8 +330,8 @@ void TestViewOptions::deviceViewEditsInDevicePixels()
     QCOMPARE(m_view->windowAt(QPoint(300, 5)).index, -1);
 }
 
-// A window left of the screen shows in the room around it, dimmed, and can be dragged back; the screen's own
-// pixels are drawn as always, the room in the frame's colour.
+// A window left of the screen shows in the room around it, dimmed, and can be dragged back; the screen, which no
+// window covers, is drawn as uncovered screen, the room in the frame's colour.
 void TestViewOptions::deviceViewRoomAroundTheScreen()
 {
     m_fx->trigger(ID_VIEW_DEVICE_VIEW);
@@ -348,8 +348,10 @@ void TestViewOptions::deviceViewRoomAroundTheScreen()
     const QImage image = m_view->grab().toImage();
     const QPoint room = vp.toWidget(QPointF(-50, 900)).toPoint();
     const QPoint screen = vp.toWidget(QPointF(960, 900)).toPoint();
-    QCOMPARE(image.pixelColor(screen), CanvasPainter::kFillColor);
+    const QColor uncovered = image.pixelColor(screen);
+    QVERIFY(uncovered == CanvasPainter::kUncoveredColor || uncovered == CanvasPainter::kUncoveredHatchColor);
     QVERIFY(image.pixelColor(room) != CanvasPainter::kFillColor);
+    QVERIFY(image.pixelColor(room) != CanvasPainter::kUncoveredColor);
     QVERIFY(image.pixelColor(centre) != image.pixelColor(room)); // the window shows, dimmed, in the room
 
     const int step = int(std::lround(600 * vp.zoom()));

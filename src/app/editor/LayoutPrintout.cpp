@@ -53,12 +53,19 @@ void LayoutPrintout::paintPage(QPainter& painter, const QRect& page, const Layou
     painter.save();
     painter.setClipRect(area);
     const PixelRect drawing{area.left(), area.top(), area.right() + 1, area.bottom() + 1};
-    if (screen.deviceView)
+    if (screen.deviceView) {
+        // What the device view marks and fits on screen, in the proportion the drawing has to it.
+        const double scale = double(area.width()) / double(screen.canvasWidth > 0 ? screen.canvasWidth : kDeviceWidth);
+        canvas.setUncovered(
+            CanvasPainter::Hatch{CanvasPainter::kScreenHatchSpacing * scale, CanvasPainter::kScreenHatchWidth * scale});
+        canvas.setLabelFit(CanvasPainter::minimumLabelPixelSize(labelPixelSize(area.width(), screen)));
+        canvas.setLabelArea(drawing);
         canvas.paint(painter,
                      CanvasPainter::scaledDeviceList(buildDrawList(block, kDeviceScreen, selection, primary), drawing),
                      drawing, &block);
-    else
+    } else {
         canvas.paint(painter, block, drawing, selection, primary);
+    }
     painter.restore();
 }
 
