@@ -76,6 +76,10 @@ const Command kCommands[] = {
      QT_TRANSLATE_NOOP("tessera-cli",
                        "sheet FILE.split -o OUT.pdf|.svg|.png|- [--project NNNN] [--slot 1-4]  installer sheet"),
      runSheet},
+    {u"set",
+     QT_TRANSLATE_NOOP("tessera-cli",
+                       "set new|info|check|publish|sheet|put|extract|label ...      device sets (.splitset)"),
+     runSet},
 };
 
 QString usage()
