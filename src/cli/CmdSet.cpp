@@ -22,9 +22,8 @@ struct SetCommand {
 };
 
 const SetCommand kSetCommands[] = {
-    {u"new", runSetNew},         {u"info", runSetInfo},       {u"check", runSetCheck}, {u"publish", runSetPublish},
-    {u"sheet", runSetSheet},     {u"put", runSetPut},         {u"extract", runSetExtract},
-    {u"label", runSetLabel},
+    {u"new", runSetNew},     {u"info", runSetInfo}, {u"check", runSetCheck},     {u"publish", runSetPublish},
+    {u"sheet", runSetSheet}, {u"put", runSetPut},   {u"extract", runSetExtract}, {u"label", runSetLabel},
 };
 
 QString setUsage()
@@ -56,8 +55,9 @@ QString setUsage()
 std::optional<int> filledSlot(const QString& command, const QString& path, const DeviceSet& set, int slot)
 {
     if (!set.slots[size_t(slot - 1)])
-        return fail(kExitFailure,
-                    QCoreApplication::translate("tessera-cli", "%1: %2: %3 is empty").arg(command, path, slotWord(slot)));
+        return fail(
+            kExitFailure,
+            QCoreApplication::translate("tessera-cli", "%1: %2: %3 is empty").arg(command, path, slotWord(slot)));
     return std::nullopt;
 }
 
@@ -136,8 +136,9 @@ int runSetNew(const QStringList& args)
     DeviceSet set;
     set.name = parser.value(name);
     if (textLength(set.name) > kSetNameMaxLength)
-        return fail(kExitUsage, QCoreApplication::translate("tessera-cli", "set new: --name is longer than %1 characters")
-                                    .arg(kSetNameMaxLength));
+        return fail(kExitUsage,
+                    QCoreApplication::translate("tessera-cli", "set new: --name is longer than %1 characters")
+                        .arg(kSetNameMaxLength));
     set.projectNumber = parser.value(project);
     if (!isValidProjectNumber(set.projectNumber))
         return fail(kExitFailure,
@@ -152,9 +153,9 @@ int runSetNew(const QStringList& args)
         if (!n)
             return kExitUsage;
         if (*n == 0 || eq + 1 >= value.size())
-            return fail(kExitUsage,
-                        QCoreApplication::translate("tessera-cli", "set new: --slot takes N=FILE.split, not '%1'")
-                            .arg(value));
+            return fail(
+                kExitUsage,
+                QCoreApplication::translate("tessera-cli", "set new: --slot takes N=FILE.split, not '%1'").arg(value));
         if (!sourceOf[size_t(*n - 1)].isEmpty())
             return fail(kExitUsage,
                         QCoreApplication::translate("tessera-cli", "set new: slot %1 is given twice").arg(*n));
@@ -214,15 +215,17 @@ int runSetPut(const QStringList& args)
     const QStringList files = parser.positionalArguments();
     const bool putting = files.size() == 2;
     if (parser.isSet(clear) && (putting || parser.isSet(note)))
-        return fail(kExitUsage,
-                    QCoreApplication::translate("tessera-cli", "set put: --clear takes neither LAYOUT.split nor --note"));
+        return fail(
+            kExitUsage,
+            QCoreApplication::translate("tessera-cli", "set put: --clear takes neither LAYOUT.split nor --note"));
     if (!putting && !parser.isSet(clear) && !parser.isSet(note))
         return fail(kExitUsage,
                     QCoreApplication::translate("tessera-cli", "set put: give LAYOUT.split, --note TEXT or --clear"));
     const QString path = files.front();
     if (isStandardStream(path))
-        return fail(kExitUsage,
-                    QCoreApplication::translate("tessera-cli", "set put: the set is changed in place; '-' names no file"));
+        return fail(
+            kExitUsage,
+            QCoreApplication::translate("tessera-cli", "set put: the set is changed in place; '-' names no file"));
     if (putting)
         if (auto refused = refuseOutputOverInput(path, {files.at(1)}))
             return *refused;
@@ -321,8 +324,9 @@ int runSetLabel(const QStringList& args)
     const QString path = parser.positionalArguments().at(0);
     const QString text = parser.positionalArguments().at(1);
     if (isStandardStream(path))
-        return fail(kExitUsage, QCoreApplication::translate("tessera-cli",
-                                                            "set label: the set is changed in place; '-' names no file"));
+        return fail(
+            kExitUsage,
+            QCoreApplication::translate("tessera-cli", "set label: the set is changed in place; '-' names no file"));
     if (textLength(text) > kWindowLabelMaxLength)
         return fail(kExitUsage,
                     QCoreApplication::translate("tessera-cli", "set label: the label is longer than %1 characters")

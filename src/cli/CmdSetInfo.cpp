@@ -38,8 +38,8 @@ QString setText(const DeviceSet& set, const QString& path, bool withFile)
     for (int i = 0; i < kSlotCount; ++i) {
         const std::optional<DeviceSlot>& s = set.slots[size_t(i)];
         text += u'\n' +
-            QCoreApplication::translate("tessera-cli", "%1 (%2)  %3\n").arg(slotWord(i + 1), slotName(i),
-                                                                           devicePathForSlot(i));
+            QCoreApplication::translate("tessera-cli", "%1 (%2)  %3\n")
+                .arg(slotWord(i + 1), slotName(i), devicePathForSlot(i));
         if (!s) {
             text += QCoreApplication::translate("tessera-cli", "empty\n");
             continue;
@@ -271,9 +271,9 @@ int runSetCheck(const QStringList& args)
         if (e > 0 || (parser.isSet(strict) && w > 0))
             ++failedFiles;
         if (asJson) {
-            const QJsonObject root{{QStringLiteral("file"), path},      {QStringLiteral("loaded"), true},
-                                   {QStringLiteral("errors"), e},       {QStringLiteral("warnings"), w},
-                                   {QStringLiteral("notes"), n},        {QStringLiteral("findings"), setFindings},
+            const QJsonObject root{{QStringLiteral("file"), path},  {QStringLiteral("loaded"), true},
+                                   {QStringLiteral("errors"), e},   {QStringLiteral("warnings"), w},
+                                   {QStringLiteral("notes"), n},    {QStringLiteral("findings"), setFindings},
                                    {QStringLiteral("slots"), slots}};
             printOut(QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Compact)) + u'\n');
             continue;

@@ -45,12 +45,14 @@ int runSetPublish(const QStringList& args)
     if (auto failed = loadSet(path, set))
         return *failed;
     if (!isValidProjectNumber(set.projectNumber))
-        return fail(kExitFailure, QStringLiteral("set publish: %1: '%2': %3")
-                                      .arg(path, set.projectNumber, illegalProjectNumberText()));
+        return fail(
+            kExitFailure,
+            QStringLiteral("set publish: %1: '%2': %3").arg(path, set.projectNumber, illegalProjectNumberText()));
     if (set.filledSlotCount() == 0)
-        return fail(kExitFailure,
-                    QCoreApplication::translate("tessera-cli", "set publish: %1: every slot is empty; nothing to publish")
-                        .arg(path));
+        return fail(
+            kExitFailure,
+            QCoreApplication::translate("tessera-cli", "set publish: %1: every slot is empty; nothing to publish")
+                .arg(path));
     // A layout the checks find errors in is not published silently; every slot is looked at before any package
     // is written.
     bool refused = false;

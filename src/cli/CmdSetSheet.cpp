@@ -45,10 +45,10 @@ int runSetSheet(const QStringList& args)
     if (path == u"-") {
         sheetFormat = parser.isSet(format) ? sheetFormatFromName(parser.value(format)) : SheetFormat::Pdf;
         if (!sheetFormat)
-            return fail(kExitUsage,
-                        QCoreApplication::translate("tessera-cli",
-                                                    "set sheet: --format must be pdf, svg or png, not '%1'")
-                            .arg(parser.value(format)));
+            return fail(
+                kExitUsage,
+                QCoreApplication::translate("tessera-cli", "set sheet: --format must be pdf, svg or png, not '%1'")
+                    .arg(parser.value(format)));
         if (*sheetFormat != SheetFormat::Svg)
             if (auto refused = refuseBinaryToTerminal(QStringLiteral("set sheet"), path))
                 return *refused;

@@ -115,7 +115,8 @@ void SetSheetRenderer::paintCover(QPainter& painter) const
     drawFitted(painter, QRectF(kMargin, kMargin, kContentWidth, kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
                m_contents.title, 52, true);
     painter.setPen(QPen(kInk, 4));
-    painter.drawLine(QPointF(kMargin, kMargin + kTitleHeight + 4), QPointF(kMargin + kContentWidth, kMargin + kTitleHeight + 4));
+    painter.drawLine(QPointF(kMargin, kMargin + kTitleHeight + 4),
+                     QPointF(kMargin + kContentWidth, kMargin + kTitleHeight + 4));
 
     // The facts, two to a line.
     for (size_t i = 0; i < m_contents.facts.size(); ++i) {
@@ -133,8 +134,8 @@ void SetSheetRenderer::paintCover(QPainter& painter) const
     painter.fillRect(header, kHeaderFill);
     painter.setPen(kInk);
     for (int c = 0; c < 4; ++c)
-        drawFitted(painter, QRectF(columnLeft(c) + kCellPadding, kTableTop, columnWidth(c) - 2 * kCellPadding,
-                                   kHeaderHeight),
+        drawFitted(painter,
+                   QRectF(columnLeft(c) + kCellPadding, kTableTop, columnWidth(c) - 2 * kCellPadding, kHeaderHeight),
                    Qt::AlignLeft | Qt::AlignVCenter, m_contents.headers[size_t(c)], 27, true);
 
     for (size_t r = 0; r < m_contents.slots.size(); ++r) {
@@ -155,7 +156,8 @@ void SetSheetRenderer::paintCover(QPainter& painter) const
         painter.drawRect(drawing);
         painter.setPen(slot.filled ? kInk : kMuted);
         for (int c = 0; c < 4; ++c)
-            drawFitted(painter, QRectF(columnLeft(c) + kCellPadding, top, columnWidth(c) - 2 * kCellPadding, kRowHeight),
+            drawFitted(painter,
+                       QRectF(columnLeft(c) + kCellPadding, top, columnWidth(c) - 2 * kCellPadding, kRowHeight),
                        Qt::AlignLeft | Qt::AlignVCenter, slot.cells[size_t(c)], 30, c == 0);
         painter.setPen(QPen(kRule, 2));
         painter.drawLine(QPointF(kMargin, top + kRowHeight), QPointF(kMargin + kContentWidth, top + kRowHeight));

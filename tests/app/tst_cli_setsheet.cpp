@@ -57,8 +57,8 @@ private:
 void TestCliSetSheet::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QStringList args{u"set"_s, u"new"_s, u"-o"_s, m_dir.filePath(u"hall.splitset"_s), u"--name"_s, u"Hall A"_s,
-                     u"--project"_s, u"0001"_s};
+    QStringList args{u"set"_s,    u"new"_s,    u"-o"_s,        m_dir.filePath(u"hall.splitset"_s),
+                     u"--name"_s, u"Hall A"_s, u"--project"_s, u"0001"_s};
     for (const auto& [slot, windows] : {std::pair{1, 4}, std::pair{3, 36}}) {
         LayoutBlock block;
         QVERIFY(fillNewLayout(block, {u"布局%1"_s.arg(windows), windows, true}));
@@ -86,10 +86,10 @@ void TestCliSetSheet::coverAndSlotPages()
     const QStringList lines = published.outText().trimmed().split(u'\n');
     QCOMPARE(lines.size(), 2);
     const QString cover = pdfText(pdf, 1);
-    for (const QString& s : {u"设备组安装说明：Hall A"_s, u"0001"_s, u"自定义1（/app/user-defined.split）"_s,
-                             u"自定义3（/app/additional-user-defined2.split）"_s, u"自定义2"_s, u"（空）"_s,
-                             u"hall_slot1_upgrade.img"_s, u"hall_slot3_upgrade.img"_s, lines[0].left(32),
-                             lines[1].left(32)})
+    for (const QString& s :
+         {u"设备组安装说明：Hall A"_s, u"0001"_s, u"自定义1（/app/user-defined.split）"_s,
+          u"自定义3（/app/additional-user-defined2.split）"_s, u"自定义2"_s, u"（空）"_s, u"hall_slot1_upgrade.img"_s,
+          u"hall_slot3_upgrade.img"_s, lines[0].left(32), lines[1].left(32)})
         QVERIFY2(cover.contains(s), qPrintable(s + u" not on the cover:\n"_s + cover));
 
     const QString slot1 = pdfText(pdf, 2);

@@ -78,8 +78,8 @@ void TestCliSet::publishedLikeSingleLayouts()
     QStringList lines;
     for (const auto& [source, slot] : {std::pair{m_day, 1}, std::pair{m_night, 3}}) {
         const QString single = path(u"single%1.img"_s.arg(slot));
-        const CliRun one = runCli({u"publish"_s, source, u"--project"_s, u"0001"_s, u"--slot"_s,
-                                   QString::number(slot), u"-o"_s, single});
+        const CliRun one = runCli(
+            {u"publish"_s, source, u"--project"_s, u"0001"_s, u"--slot"_s, QString::number(slot), u"-o"_s, single});
         QCOMPARE(one.exitCode, 0);
         const QString package = QDir(out).filePath(u"hall_slot%1_upgrade.img"_s.arg(slot));
         QCOMPARE(readAll(package), readAll(single));
@@ -92,13 +92,11 @@ void TestCliSet::sameFileWhicheverWayMade()
 {
     // Made empty, then filled and labelled slot by slot: the same bytes as made at once.
     const QString other = path(u"other.splitset"_s);
-    QCOMPARE(runCli({u"set"_s, u"new"_s, u"-o"_s, other, u"--name"_s, u"Hall A"_s, u"--project"_s, u"0001"_s})
-                 .exitCode,
+    QCOMPARE(runCli({u"set"_s, u"new"_s, u"-o"_s, other, u"--name"_s, u"Hall A"_s, u"--project"_s, u"0001"_s}).exitCode,
              0);
     QCOMPARE(runCli({u"set"_s, u"put"_s, other, u"--slot"_s, u"3"_s, m_day}).exitCode, 0);
     QCOMPARE(runCli({u"set"_s, u"put"_s, other, u"--slot"_s, u"1"_s, m_day}).exitCode, 0);
-    QCOMPARE(runCli({u"set"_s, u"label"_s, other, u"--slot"_s, u"3"_s, u"--window"_s, u"2"_s, u"gone"_s}).exitCode,
-             0);
+    QCOMPARE(runCli({u"set"_s, u"label"_s, other, u"--slot"_s, u"3"_s, u"--window"_s, u"2"_s, u"gone"_s}).exitCode, 0);
     // Putting another layout drops the slot's labels.
     QCOMPARE(runCli({u"set"_s, u"put"_s, other, u"--slot"_s, u"3"_s, m_night}).exitCode, 0);
     QCOMPARE(
@@ -112,8 +110,7 @@ void TestCliSet::sameFileWhicheverWayMade()
     QCOMPARE(runCli({u"set"_s, u"put"_s, other, u"--slot"_s, u"1"_s, u"--note"_s, QString()}).exitCode, 0);
     QCOMPARE(runCli({u"set"_s, u"put"_s, other, u"--slot"_s, u"4"_s, m_day}).exitCode, 0);
     QCOMPARE(runCli({u"set"_s, u"put"_s, other, u"--slot"_s, u"4"_s, u"--clear"_s}).exitCode, 0);
-    QCOMPARE(runCli({u"set"_s, u"label"_s, other, u"--slot"_s, u"3"_s, u"--window"_s, u"7"_s, QString()}).exitCode,
-             0);
+    QCOMPARE(runCli({u"set"_s, u"label"_s, other, u"--slot"_s, u"3"_s, u"--window"_s, u"7"_s, QString()}).exitCode, 0);
     QVERIFY(!readAll(other).contains("Camera east"));
 
     // Each slot's layout comes out as the .split file it was made from.
@@ -139,25 +136,25 @@ void TestCliSet::refusals_data()
                                       << u"非法的项目号！"_s;
     QTest::newRow("new, slot 5") << QStringList{u"set"_s, u"new"_s, u"-o"_s, out, u"--slot"_s, u"5=x.split"_s} << 2
                                  << u"--slot must be 1, 2, 3 or 4"_s;
-    QTest::newRow("new, slot without file") << QStringList{u"set"_s, u"new"_s, u"-o"_s, out, u"--slot"_s, u"2"_s}
-                                            << 2 << u"N=FILE.split"_s;
-    QTest::newRow("new, slot twice") << QStringList{u"set"_s, u"new"_s,  u"-o"_s,      out,
+    QTest::newRow("new, slot without file")
+        << QStringList{u"set"_s, u"new"_s, u"-o"_s, out, u"--slot"_s, u"2"_s} << 2 << u"N=FILE.split"_s;
+    QTest::newRow("new, slot twice") << QStringList{u"set"_s,    u"new"_s, u"-o"_s,     out,
                                                     u"--slot"_s, u"2=a"_s, u"--slot"_s, u"2=b"_s}
                                      << 2 << u"slot 2 is given twice"_s;
     QTest::newRow("new, name of 65") << QStringList{u"set"_s, u"new"_s, u"-o"_s, out, u"--name"_s, QString(65, u'x')}
                                      << 2 << u"--name"_s;
-    QTest::newRow("new, missing layout")
-        << QStringList{u"set"_s, u"new"_s, u"-o"_s, out, u"--slot"_s, u"1="_s + path(u"none.split"_s)} << 1
-        << u"none.split"_s;
+    QTest::newRow("new, missing layout") << QStringList{u"set"_s, u"new"_s,    u"-o"_s,
+                                                        out,      u"--slot"_s, u"1="_s + path(u"none.split"_s)}
+                                         << 1 << u"none.split"_s;
     QTest::newRow("new over its own input")
         << QStringList{u"set"_s, u"new"_s, u"-o"_s, path(u"day.split"_s), u"--slot"_s, u"1="_s + path(u"day.split"_s)}
         << 1 << u"the output is the input"_s;
     QTest::newRow("newer version") << QStringList{u"set"_s, u"info"_s, newer} << 1
                                    << u"the file is of version 3; this program reads version 1"_s;
-    QTest::newRow("a layout is not a set") << QStringList{u"set"_s, u"check"_s, path(u"day.split"_s)} << 1
-                                           << u"not a device set"_s;
-    QTest::newRow("label too long") << QStringList{u"set"_s,      u"label"_s, hall, u"--slot"_s, u"1"_s,
-                                                   u"--window"_s, u"1"_s,     QString(33, u'x')}
+    QTest::newRow("a layout is not a set")
+        << QStringList{u"set"_s, u"check"_s, path(u"day.split"_s)} << 1 << u"not a device set"_s;
+    QTest::newRow("label too long") << QStringList{u"set"_s, u"label"_s,    hall,   u"--slot"_s,
+                                                   u"1"_s,   u"--window"_s, u"1"_s, QString(33, u'x')}
                                     << 2 << u"longer than 32"_s;
     QTest::newRow("label on window 5 of 4")
         << QStringList{u"set"_s, u"label"_s, hall, u"--slot"_s, u"1"_s, u"--window"_s, u"5"_s, u"x"_s} << 2
@@ -168,8 +165,8 @@ void TestCliSet::refusals_data()
     QTest::newRow("extract an empty slot")
         << QStringList{u"set"_s, u"extract"_s, hall, u"--slot"_s, u"4"_s, u"-o"_s, path(u"x.split"_s)} << 1
         << u"slot 4 is empty"_s;
-    QTest::newRow("put with nothing to do") << QStringList{u"set"_s, u"put"_s, hall, u"--slot"_s, u"1"_s} << 2
-                                            << u"--clear"_s;
+    QTest::newRow("put with nothing to do")
+        << QStringList{u"set"_s, u"put"_s, hall, u"--slot"_s, u"1"_s} << 2 << u"--clear"_s;
     QTest::newRow("put a layout and clear")
         << QStringList{u"set"_s, u"put"_s, hall, u"--slot"_s, u"1"_s, path(u"day.split"_s), u"--clear"_s} << 2
         << u"--clear"_s;
@@ -228,8 +225,8 @@ void TestCliSet::checkFindings()
 
     // Slot 1 and 3 the same layout, slot 2 another one of the same name, a number that is not valid.
     const QString twins = path(u"twins.splitset"_s);
-    QCOMPARE(runCli({u"set"_s, u"new"_s, u"-o"_s, twins, u"--slot"_s, u"1="_s + m_day, u"--slot"_s,
-                     u"3="_s + m_day, u"--slot"_s, u"2="_s + makeLayout(u"day9.split"_s, 9, u"白天"_s)})
+    QCOMPARE(runCli({u"set"_s, u"new"_s, u"-o"_s, twins, u"--slot"_s, u"1="_s + m_day, u"--slot"_s, u"3="_s + m_day,
+                     u"--slot"_s, u"2="_s + makeLayout(u"day9.split"_s, 9, u"白天"_s)})
                  .exitCode,
              0);
     QByteArray text = readAll(twins);

@@ -192,8 +192,7 @@ void TestDeviceSet::refusals_data()
         << edited("\"version\": 1", "\"version\": 7, \"colour\": 1") << u"version"_s << u"version 7"_s;
     QTest::newRow("version 0") << edited("\"version\": 1", "\"version\": 0") << u"version"_s << u"outside"_s;
     QTest::newRow("version 1.5") << edited("\"version\": 1", "\"version\": 1.5") << u"version"_s << u"whole"_s;
-    QTest::newRow("version as text") << edited("\"version\": 1", "\"version\": \"1\"") << u"version"_s
-                                     << u"number"_s;
+    QTest::newRow("version as text") << edited("\"version\": 1", "\"version\": \"1\"") << u"version"_s << u"number"_s;
     QTest::newRow("unknown key") << edited("\"name\"", "\"colour\": 1, \"name\"") << u"colour"_s << u"unknown"_s;
     QTest::newRow("no name") << edited("\"name\": \"Hall A\",", "") << u"name"_s << u"missing"_s;
     QTest::newRow("project as number") << edited("\"0001\"", "1") << u"project"_s << u"string"_s;
@@ -208,12 +207,12 @@ void TestDeviceSet::refusals_data()
                                     << u"outside"_s;
     QTest::newRow("note not text") << edited("\"slot\": 2", "\"slot\": 2, \"note\": []") << u"slots[0].note"_s
                                    << u"string"_s;
-    QTest::newRow("label for window 5 of 4") << edited("\"PC 2\",\n                    \"window\": 3",
-                                                    "\"PC 2\",\n                    \"window\": 5")
-                                             << u"slots[0].labels[0].window"_s << u"outside 1 to 4"_s;
+    QTest::newRow("label for window 5 of 4")
+        << edited("\"PC 2\",\n                    \"window\": 3", "\"PC 2\",\n                    \"window\": 5")
+        << u"slots[0].labels[0].window"_s << u"outside 1 to 4"_s;
     QTest::newRow("empty label") << edited("\"PC 2\"", "\"\"") << u"slots[0].labels[0].label"_s << u"empty"_s;
-    QTest::newRow("label of 33") << edited("\"PC 2\"", '"' + QByteArray(33, 'x') + '"')
-                                 << u"slots[0].labels[0].label"_s << u"33 characters"_s;
+    QTest::newRow("label of 33") << edited("\"PC 2\"", '"' + QByteArray(33, 'x') + '"') << u"slots[0].labels[0].label"_s
+                                 << u"33 characters"_s;
 
     // Two slots with the same number, and a label given twice.
     QByteArray twice = edited({}, {});
@@ -248,7 +247,7 @@ void TestDeviceSet::textLimits_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("refused"); // the path refused, empty when taken
+    QTest::addColumn<QString>("refused");      // the path refused, empty when taken
     const QString emoji = QStringLiteral("🎥"); // two UTF-16 code units, one character
     QTest::newRow("64 and 32 characters") << QString(64, u'名') << QString(32, u'源') << QString();
     QTest::newRow("characters beyond the BMP count once") << emoji.repeated(64) << emoji.repeated(32) << QString();
@@ -324,8 +323,7 @@ void TestDeviceSet::checks_data()
     QTest::newRow("sound") << makeSet(u"s"_s, u"0001"_s, {{0, preset(4, u"白天"_s)}, {1, preset(9, u"夜间"_s)}})
                            << QStringList();
     QTest::newRow("empty") << makeSet(u"s"_s, u"0001"_s, {}) << QStringList{u"E150 "_s};
-    QTest::newRow("empty, number not valid")
-        << makeSet(u"s"_s, u"12a4"_s, {}) << QStringList{u"E150 "_s, u"E151 "_s};
+    QTest::newRow("empty, number not valid") << makeSet(u"s"_s, u"12a4"_s, {}) << QStringList{u"E150 "_s, u"E151 "_s};
     QTest::newRow("number 0000") << makeSet(u"s"_s, u"0000"_s, {{0, preset(4)}}) << QStringList{u"E151 "_s};
     QTest::newRow("same layout in slots 1 and 3")
         << makeSet(u"s"_s, u"0001"_s, {{0, preset(4, u"a"_s)}, {1, preset(9)}, {2, preset(4, u"a"_s)}})
@@ -402,8 +400,8 @@ void TestDeviceSet::publishMatchesSinglePackages()
              (QStringList{u"hall_slot1_upgrade.img"_s, u"hall_slot2_upgrade.img"_s, u"hall_slot4_upgrade.img"_s}));
     for (const SetPackage& p : published.packages) {
         const QString single = dir.filePath(u"single.img"_s);
-        QVERIFY(WriteUpgradePackage(single, u"0001"_s, devicePathForSlot(p.slot), set.slots[size_t(p.slot)]->layout)
-                    .ok());
+        QVERIFY(
+            WriteUpgradePackage(single, u"0001"_s, devicePathForSlot(p.slot), set.slots[size_t(p.slot)]->layout).ok());
         QCOMPARE(p.path, dir.filePath(setPackageFileName(u"hall.splitset"_s, p.slot)));
         QCOMPARE(readAll(p.path), readAll(single));
         const PackageContents contents = readUpgradePackage(readAll(p.path));
@@ -427,8 +425,7 @@ void TestDeviceSet::publishIsAllOrNothing()
     QTemporaryDir dir;
     // Slots 1, 2 and 4 hold small packages (1316 bytes), slot 3 a full one (2756): a file size limit between
     // the two lets the first two packages be written and stops the third.
-    const DeviceSet set =
-        makeSet(u"s"_s, u"0001"_s, {{0, preset(4)}, {1, preset(9)}, {2, preset(36)}, {3, preset(1)}});
+    const DeviceSet set = makeSet(u"s"_s, u"0001"_s, {{0, preset(4)}, {1, preset(9)}, {2, preset(36)}, {3, preset(1)}});
     QStringList old;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const QString path = dir.filePath(setPackageFileName(u"hall.splitset"_s, slot));

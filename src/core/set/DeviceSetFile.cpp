@@ -32,8 +32,7 @@ void refuseUnknownKeys(const QJsonObject& o, const QString& path, std::initializ
         for (const char16_t* k : known)
             found = found || it.key() == QStringView(k);
         if (!found)
-            refuse(member(path, it.key().isEmpty() ? QStringLiteral("\"\"") : it.key()),
-                   QStringLiteral("unknown key"));
+            refuse(member(path, it.key().isEmpty() ? QStringLiteral("\"\"") : it.key()), QStringLiteral("unknown key"));
     }
 }
 
@@ -160,9 +159,9 @@ DeviceSetReadResult readDeviceSet(const QByteArray& text)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        result.error = DeviceSetError{QStringLiteral("(document)"), QStringLiteral("%1 at byte %2")
-                                                                        .arg(parseError.errorString())
-                                                                        .arg(parseError.offset)};
+        result.error =
+            DeviceSetError{QStringLiteral("(document)"),
+                           QStringLiteral("%1 at byte %2").arg(parseError.errorString()).arg(parseError.offset)};
         return result;
     }
     if (!document.isObject()) {

@@ -15,11 +15,10 @@ SetSheetContents SetSheetContents::build(const DeviceSet& set, const QString& fi
     sheet.title = set.name.isEmpty() ? QCoreApplication::translate("SetSheetContents", "设备组安装说明")
                                      : QCoreApplication::translate("SetSheetContents", "设备组安装说明：") + set.name;
     const QString none = QCoreApplication::translate("SheetContents", "（无）");
-    sheet.facts.push_back({QCoreApplication::translate("SetSheetContents", "设备组名称"),
-                           set.name.isEmpty() ? none : set.name});
     sheet.facts.push_back(
-        {QCoreApplication::translate("SheetContents", "文件"),
-         fileName.isEmpty() ? QCoreApplication::translate("SheetContents", "（未保存）") : fileName});
+        {QCoreApplication::translate("SetSheetContents", "设备组名称"), set.name.isEmpty() ? none : set.name});
+    sheet.facts.push_back({QCoreApplication::translate("SheetContents", "文件"),
+                           fileName.isEmpty() ? QCoreApplication::translate("SheetContents", "（未保存）") : fileName});
     sheet.facts.push_back({QCoreApplication::translate("SheetContents", "日期"), date});
     sheet.facts.push_back({QCoreApplication::translate("SheetContents", "升级包项目号"), set.projectNumber});
     sheet.headers = {QCoreApplication::translate("SetSheetContents", "分屏"),
@@ -32,8 +31,7 @@ SetSheetContents SetSheetContents::build(const DeviceSet& set, const QString& fi
         Slot row;
         row.slot = i;
         row.filled = s.has_value();
-        row.cells[0] =
-            QCoreApplication::translate("SheetContents", "%1（%2）").arg(slotName(i), devicePathForSlot(i));
+        row.cells[0] = QCoreApplication::translate("SheetContents", "%1（%2）").arg(slotName(i), devicePathForSlot(i));
         if (!s) {
             row.cells[1] = QCoreApplication::translate("SetSheetContents", "（空）");
             sheet.slots.push_back(std::move(row));
@@ -60,9 +58,8 @@ SetSheetContents SetSheetContents::build(const DeviceSet& set, const QString& fi
         for (size_t w = 0; w < page.rows.size(); ++w) {
             const QString label = s->label(int(w) + 1);
             if (!label.isEmpty())
-                page.rows[w].cells[SheetContents::Window] =
-                    QCoreApplication::translate("SetSheetContents", "%1：%2")
-                        .arg(page.rows[w].cells[SheetContents::Window], label);
+                page.rows[w].cells[SheetContents::Window] = QCoreApplication::translate("SetSheetContents", "%1：%2")
+                                                                .arg(page.rows[w].cells[SheetContents::Window], label);
         }
         if (!s->labels.isEmpty())
             page.legend << QCoreApplication::translate("SetSheetContents", "窗口：窗口名后为该窗口显示的信号源。");

@@ -17,9 +17,9 @@ namespace tessera {
 // window's name in the table.
 struct SetSheetContents {
     struct Slot {
-        int slot = 0;              // 0..3
+        int slot = 0; // 0..3
         bool filled = false;
-        LayoutBlock layout;        // for the cover's small drawing
+        LayoutBlock layout;           // for the cover's small drawing
         std::array<QString, 4> cells; // slot and device path, layout, package file, MD5
     };
 

@@ -230,14 +230,13 @@ int drawSetSheet(const QStringList& args)
         return fail(kFailure, QStringLiteral("setsheet: cannot read the set from standard input"));
     const DeviceSetReadResult read = readDeviceSet(*input);
     if (!read.ok())
-        return fail(kFailure, QStringLiteral("setsheet: the set on standard input is damaged (%1)")
-                                  .arg(read.error->message()));
+        return fail(kFailure,
+                    QStringLiteral("setsheet: the set on standard input is damaged (%1)").arg(read.error->message()));
     const std::optional<QByteArray> bytes =
         SetSheetRenderer(SetSheetContents::build(read.set, parser.value(file), parser.value(date)))
             .render(*sheetFormat);
     if (!bytes)
-        return fail(kFailure,
-                    QStringLiteral("setsheet: the sheet could not be drawn as %1").arg(parser.value(format)));
+        return fail(kFailure, QStringLiteral("setsheet: the sheet could not be drawn as %1").arg(parser.value(format)));
     if (!writeStandardOutput(*bytes))
         return fail(kFailure, QStringLiteral("setsheet: cannot write the sheet to standard output"));
     return kOk;
