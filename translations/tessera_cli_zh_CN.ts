@@ -810,8 +810,9 @@ All rights reserved; the terms of use are in /usr/share/doc/tessera/copyright.
     <message>
         <source>Usage: tessera-cli set COMMAND [OPTIONS]
 
-A device set (.splitset) keeps the four custom layouts of one device (自定义1 to 自定义4)
-with one project number, a note per slot and a source label per window.
+A device set (.splitset) keeps the four custom layouts of one device
+(自定义1 to 自定义4) with one project number, a note per slot and a source
+label per window.
 
 Commands:
   new -o FILE.splitset [--name TEXT] [--project NNNN] [--slot N=FILE.split]...
@@ -823,7 +824,7 @@ Commands:
   sheet FILE.splitset -o OUT.pdf|.svg|.png|-      the set&apos;s installer sheet
   put FILE.splitset --slot N [LAYOUT.split] [--note TEXT] [--clear]
                               fill, annotate or clear a slot
-  extract FILE.splitset --slot N -o OUT.split|-  write a slot&apos;s layout as a .split file
+  extract FILE.splitset --slot N -o OUT.split|-  a slot&apos;s layout as a .split file
   label FILE.splitset --slot N --window W TEXT   label a window with its source
 
 &apos;tessera-cli set COMMAND --help&apos; describes a command&apos;s options.

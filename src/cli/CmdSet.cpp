@@ -32,8 +32,9 @@ QString setUsage()
         "tessera-cli",
         "Usage: tessera-cli set COMMAND [OPTIONS]\n"
         "\n"
-        "A device set (.splitset) keeps the four custom layouts of one device (自定义1 to 自定义4)\n"
-        "with one project number, a note per slot and a source label per window.\n"
+        "A device set (.splitset) keeps the four custom layouts of one device\n"
+        "(自定义1 to 自定义4) with one project number, a note per slot and a source\n"
+        "label per window.\n"
         "\n"
         "Commands:\n"
         "  new -o FILE.splitset [--name TEXT] [--project NNNN] [--slot N=FILE.split]...\n"
@@ -45,7 +46,7 @@ QString setUsage()
         "  sheet FILE.splitset -o OUT.pdf|.svg|.png|-      the set's installer sheet\n"
         "  put FILE.splitset --slot N [LAYOUT.split] [--note TEXT] [--clear]\n"
         "                              fill, annotate or clear a slot\n"
-        "  extract FILE.splitset --slot N -o OUT.split|-  write a slot's layout as a .split file\n"
+        "  extract FILE.splitset --slot N -o OUT.split|-  a slot's layout as a .split file\n"
         "  label FILE.splitset --slot N --window W TEXT   label a window with its source\n"
         "\n"
         "'tessera-cli set COMMAND --help' describes a command's options.\n");
