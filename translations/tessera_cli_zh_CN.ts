@@ -1124,5 +1124,9 @@ Commands:
         <source>set new|info|check|publish|sheet|put|extract|label ...      device sets (.splitset)</source>
         <translation>set new|info|check|publish|sheet|put|extract|label ...      设备组（.splitset）</translation>
     </message>
+    <message>
+        <source>set publish: the packages are named after the set&apos;s file; &apos;-&apos; names no file</source>
+        <translation>set publish：升级包以设备组文件命名；&apos;-&apos; 不是文件</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 
 #include "core/check/LayoutCheck.h"
 #include "core/io/IoMessages.h"
+#include "core/io/IoResult.h"
 #include "core/publish/PackageName.h"
 #include "core/publish/ProjectNumber.h"
 #include "core/publish/UpgradePackage.h"
@@ -41,6 +42,11 @@ int runSetPublish(const QStringList& args)
         return fail(kExitUsage, QCoreApplication::translate("tessera-cli", "set publish: --out-dir DIR is required"));
 
     const QString path = parser.positionalArguments().constFirst();
+    if (isStandardStream(path))
+        return fail(kExitUsage,
+                    QCoreApplication::translate("tessera-cli",
+                                                "set publish: the packages are named after the set's file; "
+                                                "'-' names no file"));
     DeviceSet set;
     if (auto failed = loadSet(path, set))
         return *failed;

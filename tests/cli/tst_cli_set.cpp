@@ -170,6 +170,8 @@ void TestCliSet::refusals_data()
     QTest::newRow("put a layout and clear")
         << QStringList{u"set"_s, u"put"_s, hall, u"--slot"_s, u"1"_s, path(u"day.split"_s), u"--clear"_s} << 2
         << u"--clear"_s;
+    QTest::newRow("publish a set from standard input")
+        << QStringList{u"set"_s, u"publish"_s, u"-"_s, u"--out-dir"_s, path(u"empty-out"_s)} << 2 << u"'-'"_s;
     QTest::newRow("publish without --out-dir") << QStringList{u"set"_s, u"publish"_s, hall} << 2 << u"--out-dir"_s;
     QTest::newRow("publish an empty set")
         << QStringList{u"set"_s, u"publish"_s, newer.left(0) + makeSet(u"empty.splitset"_s, R"({"format":

@@ -10,7 +10,7 @@
 
 namespace tessera {
 
-// The device set file (.splitset): UTF-8 JSON, documented byte for byte in docs/device-sets.md.
+// The device set file (.splitset): UTF-8 JSON, documented byte for byte in docs/device-sets.md. In short:
 //
 //   {
 //       "format": "tessera-device-set",
@@ -18,7 +18,7 @@ namespace tessera {
 //       "project": "0001",
 //       "slots": [
 //           {
-//               "labels": [{"label": "Camera east", "window": 7}],
+//               "labels": [ {"label": "Camera east", "window": 7} ],
 //               "layout": { … the layout as layoutToJson gives it … },
 //               "note": "day",
 //               "slot": 1
