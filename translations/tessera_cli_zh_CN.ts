@@ -875,5 +875,330 @@ All rights reserved; the terms of use are in %1.
         <source>it is neither a file, a pipe nor a character device, and is not written to; name a file, or - for standard output</source>
         <translation>它既不是文件、管道，也不是字符设备，不会写入；请给出文件，或用 - 表示标准输出</translation>
     </message>
+    <message>
+        <source>Usage: tessera-cli set COMMAND [OPTIONS]
+
+A device set (.splitset) keeps the four custom layouts of one device
+(自定义1 to 自定义4) with one project number, a note per slot and a source
+label per window.
+
+Commands:
+  new -o FILE.splitset [--name TEXT] [--project NNNN] [--slot N=FILE.split]...
+                              make a set
+  info FILE.splitset... [--json] [-o OUT|-]      show a set&apos;s slots and windows
+  check FILE.splitset... [--json] [--strict] [--notes]
+                              check the set and each slot&apos;s layout
+  publish FILE.splitset --out-dir DIR [--force]  one package per filled slot
+  sheet FILE.splitset -o OUT.pdf|.svg|.png|-      the set&apos;s installer sheet
+  put FILE.splitset --slot N [LAYOUT.split] [--note TEXT] [--clear]
+                              fill, annotate or clear a slot
+  extract FILE.splitset --slot N -o OUT.split|-  a slot&apos;s layout as a .split file
+  label FILE.splitset --slot N --window W TEXT   label a window with its source
+
+&apos;tessera-cli set COMMAND --help&apos; describes a command&apos;s options.
+</source>
+        <translation>用法：tessera-cli set 命令 [选项]
+
+设备组（.splitset）保存一台设备的四个自定义布局（自定义1 到 自定义4），
+带一个项目号、每个分屏的备注和每个窗口的信号源标签。
+
+命令：
+  new -o FILE.splitset [--name TEXT] [--project NNNN] [--slot N=FILE.split]...
+                              生成设备组
+  info FILE.splitset... [--json] [-o OUT|-]      显示设备组的分屏和窗口
+  check FILE.splitset... [--json] [--strict] [--notes]
+                              检查设备组及每个分屏的布局
+  publish FILE.splitset --out-dir DIR [--force]  每个已填分屏写一个升级包
+  sheet FILE.splitset -o OUT.pdf|.svg|.png|-      设备组的安装说明
+  put FILE.splitset --slot N [LAYOUT.split] [--note TEXT] [--clear]
+                              填入、注释或清空一个分屏
+  extract FILE.splitset --slot N -o OUT.split|-  把分屏的布局写成 .split 文件
+  label FILE.splitset --slot N --window W TEXT   为窗口标注信号源
+
+&apos;tessera-cli set 命令 --help&apos; 说明命令的选项。
+</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3 is empty</source>
+        <translation>%1：%2：%3 是空的</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>分屏%1</translation>
+    </message>
+    <message>
+        <source>%1: not a device set this program reads (%2)</source>
+        <translation>%1：不是本程序能读取的设备组（%2）</translation>
+    </message>
+    <message>
+        <source>set: unknown command &apos;%1&apos; (see &apos;tessera-cli set --help&apos;)</source>
+        <translation>set：未知命令“%1”（见 &apos;tessera-cli set --help&apos;）</translation>
+    </message>
+    <message>
+        <source>Makes a device set from up to four .split files, one per slot, and writes it as a .splitset file. A set made from the same files and options is the same file, byte for byte.</source>
+        <translation>由至多四个 .split 文件（每个分屏一个）生成设备组，写成 .splitset 文件。由相同文件和选项生成的设备组逐字节相同。</translation>
+    </message>
+    <message>
+        <source>The set to write; an existing file is replaced. &apos;-&apos; writes it to standard output.</source>
+        <translation>要写的设备组；已有文件被替换。&apos;-&apos; 写到标准输出。</translation>
+    </message>
+    <message>
+        <source>The set&apos;s name, free text of at most %1 characters (default empty).</source>
+        <translation>设备组名称，至多 %1 个字符的任意文本（默认空）。</translation>
+    </message>
+    <message>
+        <source>Project number of the set&apos;s packages: four digits, not all zero (default %1).</source>
+        <translation>设备组升级包的项目号：四位数字，不全为零（默认 %1）。</translation>
+    </message>
+    <message>
+        <source>Puts the layout of FILE.split in slot N (1 to 4); may be given once per slot.</source>
+        <translation>把 FILE.split 的布局放入分屏 N（1 到 4）；每个分屏至多给一次。</translation>
+    </message>
+    <message>
+        <source>set new: -o FILE.splitset is required</source>
+        <translation>set new：必须给出 -o FILE.splitset</translation>
+    </message>
+    <message>
+        <source>set new: --name is longer than %1 characters</source>
+        <translation>set new：--name 超过 %1 个字符</translation>
+    </message>
+    <message>
+        <source>set new: --slot takes N=FILE.split, not &apos;%1&apos;</source>
+        <translation>set new：--slot 的值应为 N=FILE.split，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>set new: slot %1 is given twice</source>
+        <translation>set new：分屏 %1 给了两次</translation>
+    </message>
+    <message>
+        <source>Changes one slot of a device set and writes the set back in place: with LAYOUT.split, puts that layout in the slot (the slot&apos;s labels go, as they named the windows of the layout it held; its note stays); with --note, sets the slot&apos;s note; with --clear, empties the slot.</source>
+        <translation>修改设备组的一个分屏并原地写回：给出 LAYOUT.split 时把该布局放入分屏（分屏的标签被删除，因为它们标注的是原布局的窗口；备注保留）；给出 --note 时设置分屏的备注；给出 --clear 时清空分屏。</translation>
+    </message>
+    <message>
+        <source>The set to change.</source>
+        <translation>要修改的设备组。</translation>
+    </message>
+    <message>
+        <source>The layout to put in the slot.</source>
+        <translation>要放入分屏的布局。</translation>
+    </message>
+    <message>
+        <source>The slot to change, 1 to 4 (自定义1 to 自定义4).</source>
+        <translation>要修改的分屏，1 到 4（自定义1 到 自定义4）。</translation>
+    </message>
+    <message>
+        <source>The slot&apos;s note; &apos;&apos; removes it.</source>
+        <translation>分屏的备注；&apos;&apos; 删除备注。</translation>
+    </message>
+    <message>
+        <source>Empty the slot.</source>
+        <translation>清空分屏。</translation>
+    </message>
+    <message>
+        <source>set put: --slot N is required</source>
+        <translation>set put：必须给出 --slot N</translation>
+    </message>
+    <message>
+        <source>set put: --clear takes neither LAYOUT.split nor --note</source>
+        <translation>set put：--clear 不能与 LAYOUT.split 或 --note 同用</translation>
+    </message>
+    <message>
+        <source>set put: give LAYOUT.split, --note TEXT or --clear</source>
+        <translation>set put：请给出 LAYOUT.split、--note TEXT 或 --clear</translation>
+    </message>
+    <message>
+        <source>set put: the set is changed in place; &apos;-&apos; names no file</source>
+        <translation>set put：设备组被原地修改；&apos;-&apos; 不是文件</translation>
+    </message>
+    <message>
+        <source>Writes the layout of one slot of a device set as a .split file, the bytes the editor saves for it (labels and note stay in the set).</source>
+        <translation>把设备组中一个分屏的布局写成 .split 文件，与编辑器保存的字节相同（标签和备注留在设备组中）。</translation>
+    </message>
+    <message>
+        <source>The set to read.</source>
+        <translation>要读取的设备组。</translation>
+    </message>
+    <message>
+        <source>The slot to write, 1 to 4 (自定义1 to 自定义4).</source>
+        <translation>要写出的分屏，1 到 4（自定义1 到 自定义4）。</translation>
+    </message>
+    <message>
+        <source>The .split file to write; an existing file is replaced. &apos;-&apos; writes it to standard output.</source>
+        <translation>要写的 .split 文件；已有文件被替换。&apos;-&apos; 写到标准输出。</translation>
+    </message>
+    <message>
+        <source>set extract: --slot N and -o OUT.split are required</source>
+        <translation>set extract：必须给出 --slot N 和 -o OUT.split</translation>
+    </message>
+    <message>
+        <source>Labels a window of one slot with the source it shows (at most %1 characters) and writes the set back in place; an empty TEXT removes the label.</source>
+        <translation>为一个分屏的窗口标注它显示的信号源（至多 %1 个字符），并原地写回设备组；TEXT 为空时删除标签。</translation>
+    </message>
+    <message>
+        <source>The label.</source>
+        <translation>标签。</translation>
+    </message>
+    <message>
+        <source>The slot, 1 to 4 (自定义1 to 自定义4).</source>
+        <translation>分屏，1 到 4（自定义1 到 自定义4）。</translation>
+    </message>
+    <message>
+        <source>The window, numbered from 1 as the editor numbers it.</source>
+        <translation>窗口，与编辑器相同从 1 编号。</translation>
+    </message>
+    <message>
+        <source>set label: --slot N and --window W are required</source>
+        <translation>set label：必须给出 --slot N 和 --window W</translation>
+    </message>
+    <message>
+        <source>set label: the set is changed in place; &apos;-&apos; names no file</source>
+        <translation>set label：设备组被原地修改；&apos;-&apos; 不是文件</translation>
+    </message>
+    <message>
+        <source>set label: the label is longer than %1 characters</source>
+        <translation>set label：标签超过 %1 个字符</translation>
+    </message>
+    <message>
+        <source>set label: --window must be 1 to %1, not &apos;%2&apos;</source>
+        <translation>set label：--window 必须是 1 到 %1，而不是“%2”</translation>
+    </message>
+    <message>
+        <source>set:       %1
+</source>
+        <translation>设备组：   %1
+</translation>
+    </message>
+    <message>
+        <source>slots:     %1 of %2 filled
+</source>
+        <translation>分屏：     已填 %1 个，共 %2 个
+</translation>
+    </message>
+    <message>
+        <source>%1 (%2)  %3
+</source>
+        <translation>%1（%2）  %3
+</translation>
+    </message>
+    <message>
+        <source>empty
+</source>
+        <translation>空
+</translation>
+    </message>
+    <message>
+        <source>package:   %1
+</source>
+        <translation>升级包：   %1
+</translation>
+    </message>
+    <message>
+        <source>note:      %1
+</source>
+        <translation>备注：     %1
+</translation>
+    </message>
+    <message>
+        <source>label:     window %1: %2
+</source>
+        <translation>标签：     窗口%1：%2
+</translation>
+    </message>
+    <message>
+        <source>slots %1: </source>
+        <translation>分屏 %1：</translation>
+    </message>
+    <message>
+        <source>Shows a device set: its name, project number and each slot with its device path, the package &apos;set publish&apos; writes for it and its MD5, its note, its layout&apos;s windows and their labels. A file that cannot be read is reported and the others are still shown; the exit status is then 1.</source>
+        <translation>显示设备组：名称、项目号，以及每个分屏的设备路径、&apos;set publish&apos; 为它写的升级包及其 MD5、备注、布局的窗口和标签。无法读取的文件会被报告，其他文件照常显示；此时退出状态为 1。</translation>
+    </message>
+    <message>
+        <source>The .splitset files to read.</source>
+        <translation>要读取的 .splitset 文件。</translation>
+    </message>
+    <message>
+        <source>Print the set as the file holds it: for one file the file&apos;s own text, for several one object per line, each with its &quot;file&quot;.</source>
+        <translation>按文件中的样子输出设备组：一个文件时为文件本身的文本，多个文件时每行一个对象，各带 &quot;file&quot;。</translation>
+    </message>
+    <message>
+        <source>For git&apos;s textconv: no file line, the bytes each layout&apos;s table does not show, and a file that is not a set shown as its bytes in hexadecimal instead of refused.</source>
+        <translation>供 git 的 textconv 使用：不输出文件行，输出各布局表格未显示的字节，不是设备组的文件以十六进制字节显示而不拒绝。</translation>
+    </message>
+    <message>
+        <source>Checks device sets: the set&apos;s own findings (an empty set, one layout in two slots, two slots&apos; layouts with one name, a project number that is not valid), then each slot&apos;s layout as &apos;check&apos; checks it; one line per error and warning, then a summary. Exit 0 when no set has an error (with --strict, no warning either), 1 otherwise or when a file cannot be loaded.</source>
+        <translation>检查设备组：先是设备组本身的问题（空设备组、一个布局放在两个分屏、两个分屏的布局同名、项目号无效），再按 &apos;check&apos; 检查每个分屏的布局；每个错误和警告一行，最后是汇总。没有设备组有错误时（使用 --strict 时也没有警告）退出 0，否则或有文件无法加载时退出 1。</translation>
+    </message>
+    <message>
+        <source>The .splitset files to check.</source>
+        <translation>要检查的 .splitset 文件。</translation>
+    </message>
+    <message>
+        <source>%1 set</source>
+        <translation>%1 个设备组</translation>
+    </message>
+    <message>
+        <source>%1 sets</source>
+        <translation>%1 个设备组</translation>
+    </message>
+    <message>
+        <source>Publishes a device set: one upgrade package per filled slot, each with the set&apos;s project number and its slot&apos;s device path, written as DIR/&lt;set&gt;_slot&lt;N&gt;_upgrade.img, and prints one line &quot;MD5  PACKAGE&quot; per package. All or nothing: when one package cannot be written, no package in DIR is replaced. A slot whose layout &apos;check&apos; finds errors in stops the publish unless --force is given.</source>
+        <translation>发布设备组：每个已填分屏写一个升级包，各带设备组的项目号和该分屏的设备路径，写为 DIR/&lt;set&gt;_slot&lt;N&gt;_upgrade.img，每个升级包输出一行“MD5  升级包”。全部或全不：有一个升级包无法写入时，DIR 中没有升级包被替换。&apos;check&apos; 发现错误的分屏布局会阻止发布，除非给出 --force。</translation>
+    </message>
+    <message>
+        <source>The set to publish.</source>
+        <translation>要发布的设备组。</translation>
+    </message>
+    <message>
+        <source>The folder to write the packages in; a missing folder is made.</source>
+        <translation>写升级包的文件夹；不存在时创建。</translation>
+    </message>
+    <message>
+        <source>set publish: --out-dir DIR is required</source>
+        <translation>set publish：必须给出 --out-dir DIR</translation>
+    </message>
+    <message>
+        <source>set publish: %1: every slot is empty; nothing to publish</source>
+        <translation>set publish：%1：所有分屏都是空的；没有可发布的内容</translation>
+    </message>
+    <message>
+        <source>%1; no package of the set was replaced</source>
+        <translation>%1；设备组的升级包都没有被替换</translation>
+    </message>
+    <message>
+        <source>Writes the installer sheet of a device set: a cover page with the set&apos;s name and project number and every slot with its device path, package name, MD5 and a small drawing, then for each filled slot the sheet &apos;sheet&apos; writes for its layout and package, each labelled window&apos;s label after its name in the table. The format comes from the output&apos;s extension: .pdf (every page), .svg (every page, one under the other) or .png (the cover at 150 dpi).</source>
+        <translation>写设备组的安装说明：封面页带设备组名称、项目号，以及每个分屏的设备路径、升级包名称、MD5 和小图；然后每个已填分屏一份 &apos;sheet&apos; 为其布局和升级包写的说明，表格中有标签的窗口在名称后带标签。格式由输出的扩展名决定：.pdf（所有页）、.svg（所有页，上下排列）或 .png（封面，150 dpi）。</translation>
+    </message>
+    <message>
+        <source>The set to describe.</source>
+        <translation>要说明的设备组。</translation>
+    </message>
+    <message>
+        <source>set sheet: -o OUT.pdf|OUT.svg|OUT.png is required</source>
+        <translation>set sheet：必须给出 -o OUT.pdf|OUT.svg|OUT.png</translation>
+    </message>
+    <message>
+        <source>set sheet: --format must be pdf, svg or png, not &apos;%1&apos;</source>
+        <translation>set sheet：--format 必须是 pdf、svg 或 png，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>set sheet: --format is for -o - only; a file&apos;s extension names its format</source>
+        <translation>set sheet：--format 只用于 -o -；文件的扩展名决定其格式</translation>
+    </message>
+    <message>
+        <source>set sheet: &apos;%1&apos; does not end in .pdf, .svg or .png</source>
+        <translation>set sheet：“%1”不以 .pdf、.svg 或 .png 结尾</translation>
+    </message>
+    <message>
+        <source>set publish: the packages are named after the set&apos;s file; &apos;-&apos; names no file</source>
+        <translation>set publish：升级包以设备组文件命名；&apos;-&apos; 不是文件</translation>
+    </message>
+    <message>
+        <source>With -o -: the format written (default pdf).</source>
+        <translation>与 -o - 一起使用：写出的格式（默认 pdf）。</translation>
+    </message>
+    <message>
+        <source>device sets (.splitset)</source>
+        <translation>设备组（.splitset）</translation>
+    </message>
 </context>
 </TS>

@@ -1192,6 +1192,80 @@ Publish it anyway?</translation>
     </message>
 </context>
 <context>
+    <name>SetCheck</name>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>设备组中没有布局，无可发布的内容</source>
+        <translation>the device set holds no layout; there is nothing to publish</translation>
+    </message>
+    <message>
+        <source>项目号“%1”无效，应为四位数字且不全为零</source>
+        <translation>the project number &quot;%1&quot; is not valid: four digits, not all zero</translation>
+    </message>
+    <message>
+        <source>同一个布局放在了%1个位置中</source>
+        <translation>the same layout is in %1 slots</translation>
+    </message>
+    <message>
+        <source>不同的布局同名“%1”，在设备上难以区分</source>
+        <translation>different layouts share the name &quot;%1&quot; and are hard to tell apart on the device</translation>
+    </message>
+    <message>
+        <source>%1：</source>
+        <translation>%1: </translation>
+    </message>
+</context>
+<context>
+    <name>SetSheetContents</name>
+    <message>
+        <source>设备组安装说明</source>
+        <translation>Device set installer sheet</translation>
+    </message>
+    <message>
+        <source>设备组安装说明：</source>
+        <translation>Device set installer sheet: </translation>
+    </message>
+    <message>
+        <source>设备组名称</source>
+        <translation>Device set</translation>
+    </message>
+    <message>
+        <source>分屏</source>
+        <translation>Slot</translation>
+    </message>
+    <message>
+        <source>布局</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>升级包</source>
+        <translation>Package</translation>
+    </message>
+    <message>
+        <source>（空）</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>%1，%2个窗口</source>
+        <translation>%1, %2 windows</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>窗口：窗口名后为该窗口显示的信号源。</source>
+        <translation>Window: the window&apos;s name is followed by the source it shows.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsLocation</name>
     <message>
         <source>没有主文件夹（未设置 HOME，账户也没有）：本次运行不保存设置，也不自动保存恢复副本</source>

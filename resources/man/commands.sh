@@ -34,6 +34,11 @@ roff_help() {
         echo ".SS $command"
         LC_ALL=C.UTF-8 LANG=C.UTF-8 "$cli" --lang en help "$command" | roff_help
     done
+    # The device set's commands, each with its own help.
+    for sub in new info check publish sheet put extract label; do
+        echo ".SS set $sub"
+        LC_ALL=C.UTF-8 LANG=C.UTF-8 "$cli" --lang en set "$sub" --help | roff_help
+    done
     echo
     cat "$static"
 } >"$out"

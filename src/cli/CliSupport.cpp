@@ -8,6 +8,7 @@
 #include "core/layout/SplitFile.h"
 
 #include "core/publish/DevicePath.h"
+#include "core/publish/UpgradePackage.h"
 #include "core/text/HelpText.h"
 #include "core/text/PrintableText.h"
 
@@ -235,6 +236,15 @@ std::optional<int> loadLayout(const QString& path, LayoutBlock& block)
                 .arg(path, format));
     }
     return fail(kExitFailure, path + QStringLiteral(": ") + format);
+}
+
+QString md5sumLine(const QByteArray& digest, const QString& path)
+{
+    if (!path.contains(u'\\') && !path.contains(u'\n'))
+        return digestHex(digest) + QStringLiteral("  ") + path + u'\n';
+    QString escaped = path;
+    escaped.replace(QStringLiteral("\\"), QStringLiteral("\\\\")).replace(QStringLiteral("\n"), QStringLiteral("\\n"));
+    return QStringLiteral("\\") + digestHex(digest) + QStringLiteral("  ") + escaped + u'\n';
 }
 
 } // namespace tessera::cli

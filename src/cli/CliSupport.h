@@ -80,4 +80,8 @@ QCommandLineOption slotOption(const QString& description, const QString& default
 // kExitUsage).
 std::optional<int> slotNumber(const QString& command, const QString& value);
 
+// A line as md5sum prints it for `digest` (16 raw bytes) and `path`: a name holding a backslash or a line break is
+// escaped, and the line then begins with a backslash, so that `md5sum -c` reads the name back.
+QString md5sumLine(const QByteArray& digest, const QString& path);
+
 } // namespace tessera::cli

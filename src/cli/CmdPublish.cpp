@@ -55,17 +55,6 @@ std::optional<QString> publishOne(const QString& source, const QString& path, co
     return digestHex(written.digest);
 }
 
-// A line as md5sum prints it: a name holding a backslash or a line break is escaped, and the line then begins
-// with a backslash, so that `md5sum -c` reads the name back.
-QString md5sumLine(const QByteArray& digest, const QString& path)
-{
-    if (!path.contains(u'\\') && !path.contains(u'\n'))
-        return digestHex(digest) + QStringLiteral("  ") + path + u'\n';
-    QString escaped = path;
-    escaped.replace(QStringLiteral("\\"), QStringLiteral("\\\\")).replace(QStringLiteral("\n"), QStringLiteral("\\n"));
-    return QStringLiteral("\\") + digestHex(digest) + QStringLiteral("  ") + escaped + u'\n';
-}
-
 } // namespace
 
 int runPublish(const QStringList& args)

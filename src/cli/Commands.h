@@ -14,5 +14,6 @@ int runCheck(const QStringList& args);
 int runDiff(const QStringList& args);
 int runSheet(const QStringList& args);
 int runTemplates(const QStringList& args);
+int runSet(const QStringList& args);
 
 } // namespace tessera::cli

@@ -33,6 +33,12 @@ QString helperPath()
 std::optional<QByteArray> runDrawingHelper(const QString& command, const QStringList& arguments,
                                            const LayoutBlock& block)
 {
+    return runDrawingHelper(command, arguments, splitFileBytes(block));
+}
+
+std::optional<QByteArray> runDrawingHelper(const QString& command, const QStringList& arguments,
+                                           const QByteArray& input)
+{
     const QString program = helperPath();
     QProcess helper;
     helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -47,9 +53,8 @@ std::optional<QByteArray> runDrawingHelper(const QString& command, const QString
                  .arg(command, QDir::toNativeSeparators(program), helper.errorString()));
         return std::nullopt;
     }
-    const QByteArray layout = splitFileBytes(block);
     // A helper that dies early closes the pipe; its exit status below tells that apart from a short write.
-    helper.write(layout);
+    helper.write(input);
     helper.closeWriteChannel();
     helper.waitForFinished(-1);
     if (helper.exitStatus() != QProcess::NormalExit) {

@@ -20,6 +20,9 @@ namespace tessera::cli {
 // why (the helper's own messages reach standard error as they come) and returns nothing.
 std::optional<QByteArray> runDrawingHelper(const QString& command, const QStringList& arguments,
                                            const LayoutBlock& block);
+// As above, with `input` on the helper's standard input as it stands (a device set's file for "setsheet").
+std::optional<QByteArray> runDrawingHelper(const QString& command, const QStringList& arguments,
+                                           const QByteArray& input);
 
 // Writes a drawn image whole or not at all, as writeOutput does. On failure prints why and returns false.
 bool writeDrawing(const QString& path, const QByteArray& image);

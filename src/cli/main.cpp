@@ -48,6 +48,8 @@ const Command kCommands[] = {
      QT_TRANSLATE_NOOP("tessera-cli", "find what would go wrong on the wall"), runCheck},
     {u"sheet", u"sheet FILE.split -o OUT.pdf|.svg|.png|- [--project NNNN] [--slot 1-4]",
      QT_TRANSLATE_NOOP("tessera-cli", "installer sheet"), runSheet},
+    {u"set", u"set new|info|check|publish|sheet|put|extract|label ...",
+     QT_TRANSLATE_NOOP("tessera-cli", "device sets (.splitset)"), runSet},
 };
 
 // Each form on a line of its own with its summary under it, so that every line fits a terminal of

@@ -10,6 +10,8 @@
 #   arrange, check, preview,          what works on windows and rectangles; none of them includes another
 #   properties, publish, recovery
 #   sheet                             the installer sheet: the layout's table and its package's facts (publish)
+#   set                               the device set: four slots' layouts with their labels, checked across the
+#                                     slots and published together (check, publish, sheet)
 #   inspect                           the window list and the form over several windows: draws on all of the above
 set -u
 src=$1
@@ -55,6 +57,7 @@ below() {
     editor) echo "layout text io" ;;
     arrange | check | preview | properties | publish | recovery) echo "editor layout text io" ;;
     sheet) echo "publish editor layout text io" ;;
+    set) echo "sheet arrange check preview properties publish recovery editor layout text io" ;;
     inspect) echo "sheet arrange check preview properties publish recovery editor layout text io" ;;
     *) return 1 ;;
   esac

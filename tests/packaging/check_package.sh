@@ -48,6 +48,15 @@ for command in new templates info diff publish verify render check sheet; do
     [[ " $offered " == *" $option "* ]] || { echo "bash completion: $command lacks $option"; missing=1; }
   done
 done
+# The same for the device set's commands, written "NAME") in the completion's set branch.
+for sub in new info check publish sheet put extract label; do
+  offered=$(sed -n "s/^ *\"$sub\") options=\"\([^\"]*\)\".*/\1/p" "$completion")
+  for option in $(ASAN_OPTIONS=detect_leaks=0 "$build/src/tessera-cli" --lang en set "$sub" --help |
+                  grep -oE '^ +(-[a-z], )?--[a-z-]+' | tr -d ','); do
+    case "$option" in -h | --help) continue ;; esac
+    [[ " $offered " == *" $option "* ]] || { echo "bash completion: set $sub lacks $option"; missing=1; }
+  done
+done
 
 # Each man page's title line names its program in section 1, and its NAME line the program with its summary:
 # nothing a program printed on standard error may stand in for them.

@@ -10,11 +10,14 @@
 #include "core/layout/SplitFile.h"
 #include "core/publish/DevicePath.h"
 #include "core/publish/ProjectNumber.h"
+#include "core/set/DeviceSetFile.h"
+#include "core/set/SetSheetContents.h"
 #include "core/sheet/SheetContents.h"
 #include "core/sheet/SheetFormat.h"
 #include "core/text/Language.h"
 #include "render/CanvasPainter.h"
 #include "render/PreviewPicture.h"
+#include "render/SetSheetRenderer.h"
 #include "render/SheetRenderer.h"
 
 #include <QBuffer>
@@ -61,7 +64,10 @@ QString usage()
                           "  [--lang en|zh] sheet --format pdf|svg|png --date YYYY-MM-DD [--file NAME]\n"
                           "        [--md5 HEX --project NNNN --slot 1-4] [--finding TEXT]...\n"
                           "                      the installer sheet: header facts, the layout on the device "
-                          "screen, the window table\n\n"
+                          "screen, the window table\n"
+                          "  [--lang en|zh] setsheet --format pdf|svg|png --date YYYY-MM-DD [--file NAME]\n"
+                          "                      a device set's sheet (the .splitset file on standard input): "
+                          "the cover, then each filled slot's sheet\n\n"
                           "Exit status: 0 success, 1 failure, 2 usage error.\n");
 }
 
@@ -206,6 +212,36 @@ int drawSheet(const QStringList& args)
     return kOk;
 }
 
+// A device set's sheet: the .splitset text on standard input, the cover and a sheet per filled slot.
+int drawSetSheet(const QStringList& args)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("pdf|svg|png"));
+    const QCommandLineOption date(QStringLiteral("date"), QString(), QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption file(QStringLiteral("file"), QString(), QStringLiteral("NAME"));
+    parser.addOptions({format, date, file});
+    if (!parser.parse(args))
+        return fail(kUsage, QStringLiteral("setsheet: ") + parser.errorText());
+    const std::optional<SheetFormat> sheetFormat = sheetFormatFromName(parser.value(format));
+    if (!sheetFormat || !parser.positionalArguments().isEmpty())
+        return fail(kUsage, QStringLiteral("setsheet: expected --format pdf, svg or png"));
+    const std::optional<QByteArray> input = readStandardInput();
+    if (!input)
+        return fail(kFailure, QStringLiteral("setsheet: cannot read the set from standard input"));
+    const DeviceSetReadResult read = readDeviceSet(*input);
+    if (!read.ok())
+        return fail(kFailure,
+                    QStringLiteral("setsheet: the set on standard input is damaged (%1)").arg(read.error->message()));
+    const std::optional<QByteArray> bytes =
+        SetSheetRenderer(SetSheetContents::build(read.set, parser.value(file), parser.value(date)))
+            .render(*sheetFormat);
+    if (!bytes)
+        return fail(kFailure, QStringLiteral("setsheet: the sheet could not be drawn as %1").arg(parser.value(format)));
+    if (!writeStandardOutput(*bytes))
+        return fail(kFailure, QStringLiteral("setsheet: cannot write the sheet to standard output"));
+    return kOk;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -247,6 +283,8 @@ int main(int argc, char** argv)
         return drawCanvas(args);
     if (drawing == u"sheet")
         return drawSheet(args);
+    if (drawing == u"setsheet")
+        return drawSetSheet(args);
     return fail(kUsage,
                 drawing.isEmpty() ? QStringLiteral("no drawing named (see 'tessera-render --help')")
                                   : QStringLiteral("unknown drawing '%1' (see 'tessera-render --help')").arg(drawing));
