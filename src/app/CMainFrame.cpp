@@ -3,6 +3,7 @@
 #include "app/AppTexts.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "app/PanelCommands.h"
 #include "app/QtTranslations.h"
 #include "app/RecentFiles.h"
 #include "app/SettingsLocation.h"
@@ -22,8 +23,7 @@
 #include "app/editor/WindowCommands.h"
 #include "app/layout/CTesseraDoc.h"
 #include "app/layout/DocumentController.h"
-#include "app/publish/Publisher.h"
-#include "app/sheet/SheetExporter.h"
+#include "app/publish/PublishCommands.h"
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/LayoutName.h"
 #include "core/layout/TemplateStore.h"
@@ -63,6 +63,7 @@ CMainFrame::CMainFrame(CTesseraDoc& document, DocumentController& controller, Pr
     setAcceptDrops(true);
     setWindowIcon(programIcon());
 
+    m_router = new CommandRouter(this);
     createActions();
     createMenus();
     m_mainToolBar = createToolBar(QStringLiteral("mainToolBar"), CommandTable::mainToolbar());
@@ -82,6 +83,7 @@ CMainFrame::CMainFrame(CTesseraDoc& document, DocumentController& controller, Pr
     m_printCommands = new PrintCommands(m_document, *m_view, m_prompts, m_printer, this);
     m_windowCommands = new WindowCommands(
         m_document, *m_view, m_prompts, [this](uint32_t id) { return action(id); }, this);
+    m_publishCommands = new PublishCommands(m_document, m_prompts, this);
     connect(m_windowCommands, &WindowCommands::statusMessage, this, &CMainFrame::setMessageText);
     m_templates = std::make_unique<TemplateStore>(TemplateStore::defaultFolder());
     m_layoutTools = new LayoutToolCommands(m_document, m_prompts, *m_templates, this);
@@ -89,31 +91,20 @@ CMainFrame::CMainFrame(CTesseraDoc& document, DocumentController& controller, Pr
     m_docks = new DockController(*this, action(ID_VIEW_WINDOW_LIST), action(ID_VIEW_INSPECTOR), m_document, m_prompts,
                                  *m_windowCommands);
     // The zoom box goes last in the status bar, when the device view first needs it.
-    m_viewOptions = new ViewOptions(
-        *m_view, [this](uint32_t id) { return action(id); }, this,
-        [this](QComboBox* box) { statusBar()->addPermanentWidget(box); });
+    m_viewOptions =
+        new ViewOptions(*m_view, *m_router, this, [this](QComboBox* box) { statusBar()->addPermanentWidget(box); });
+    m_panelCommands =
+        new PanelCommands(*this, *m_mainToolBar, *m_arrangeToolBar, *m_checks, *m_docks, [this] { fitDocksLater(); });
 
-    // The arrangement commands start disabled, entered in this order; undo and redo have no entry yet.
-    for (uint32_t id : kArrangeCommands)
-        setCommandState(id, false);
-
-    routeCommands();
+    registerCommands();
     m_controller.setDialogParent(this);
     connect(&m_document, &CTesseraDoc::titleChanged, this, &CMainFrame::updateTitle);
     connect(&m_document, &CTesseraDoc::windowCountChanged, this, &CMainFrame::updateCommandStates);
     connect(&m_document, &CTesseraDoc::selectionChanged, this, &CMainFrame::updateCommandStates);
-    const auto historyTouched = [this] {
-        m_historyStatesShown = true;
-        updateCommandStates();
-    };
-    connect(&m_document, &CTesseraDoc::layoutEdited, this, historyTouched);
-    connect(&m_document, &CTesseraDoc::historyChanged, this, historyTouched);
-    connect(&m_document, &CTesseraDoc::saved, this, historyTouched);
-    connect(&m_document, &CTesseraDoc::layoutReplaced, this, [this](LayoutOrigin origin, bool hadEditState) {
-        if (origin != LayoutOrigin::FirstLayout || hadEditState)
-            m_historyStatesShown = true;
-        updateCommandStates();
-    });
+    connect(&m_document, &CTesseraDoc::layoutEdited, this, &CMainFrame::updateCommandStates);
+    connect(&m_document, &CTesseraDoc::historyChanged, this, &CMainFrame::updateCommandStates);
+    connect(&m_document, &CTesseraDoc::saved, this, &CMainFrame::updateCommandStates);
+    connect(&m_document, &CTesseraDoc::layoutReplaced, this, &CMainFrame::updateCommandStates);
     updateCommandStates();
     // The name can change with any edit that restores a snapshot (undo, redo) and with a new layout; the steps of
     // a drag write no name bytes.
@@ -177,12 +168,12 @@ void CMainFrame::createActions()
         if (!info.icon.isEmpty())
             act->setIcon(toolbarIcon(info.icon, palette().color(QPalette::ButtonText)));
         act->setCheckable(info.checkable);
-        act->setChecked(info.checkable);
+        act->setChecked(info.checkedAtStart);
         act->setEnabled(info.enabledAtStart);
         act->setMenuRole(QAction::NoRole);
         // Accelerators of commands that have no menu item or button still have to reach the window.
         addAction(act);
-        m_actions.insert(info.id, act);
+        m_router->addAction(info.id, act);
     }
 }
 
@@ -256,130 +247,18 @@ void CMainFrame::createStatusBar()
     }
 }
 
-void CMainFrame::routeCommands()
+void CMainFrame::registerCommands()
 {
-    // The two languages, one checked: the one in use.
-    auto* languages = new QActionGroup(this);
-    languages->setExclusive(true);
-    for (const auto& [id, language] :
-         {std::pair{ID_LANGUAGE_CHINESE, Language::Chinese}, std::pair{ID_LANGUAGE_ENGLISH, Language::English}}) {
-        QAction* a = action(id);
-        languages->addAction(a);
-        a->setChecked(installedLanguage() == language);
-        bindCommand(id, this, [this, language = language] { Q_EMIT languageChosen(language); });
-    }
-
-    // The frame's own commands; the application, the document and the view bind theirs.
-    bindCommand(ID_PUBLISH, this, [this] { OnPublish(); });
-    bindCommand(ID_PUBLISH_AS, this, [this] { OnPublishAs(); });
-    bindCommand(ID_EXPORT_SHEET, this,
-                [this] { SheetExporter(m_prompts, this).OnExportSheet(m_document, m_published, m_lastTarget); });
-    bindCommand(ID_VIEW_TOOLBAR, this, [this] { OnViewToolbar(); });
-
-    // The print commands, the window commands and the arrangement commands have owners of their own.
-    PrintCommands* print = m_printCommands;
-    bindCommand(ID_FILE_PRINT, print, [print] { print->OnFilePrint(); });
-    bindCommand(ID_FILE_PRINT_PREVIEW, print, [print] { print->OnFilePrintPreview(); });
-    bindCommand(ID_FILE_PRINT_DIRECT, print, [print] { print->OnFilePrintDirect(); });
-    WindowCommands* windows = m_windowCommands;
-    for (uint32_t id = ID_WINDOW_INFO_FIRST; id <= ID_WINDOW_INFO_LAST; ++id)
-        bindCommand(id, windows, [windows, id] { windows->OnWindowInfo(int32_t(id - ID_WINDOW_INFO_FIRST)); });
-    bindCommand(ID_WINDOW_ADD, windows, [windows] { windows->OnAddWindow(); });
-    bindCommand(ID_WINDOW_DELETE, windows, [windows] { windows->OnDeleteWindows(); });
-    bindCommand(ID_WINDOW_DUPLICATE, windows, [windows] { windows->OnDuplicateWindows(); });
-    bindCommand(ID_BRING_TO_FRONT, windows, [windows] { windows->OnStacking(StackOp::BringToFront); });
-    bindCommand(ID_SEND_TO_BACK, windows, [windows] { windows->OnStacking(StackOp::SendToBack); });
-    bindCommand(ID_BRING_FORWARD, windows, [windows] { windows->OnStacking(StackOp::BringForward); });
-    bindCommand(ID_SEND_BACKWARD, windows, [windows] { windows->OnStacking(StackOp::SendBackward); });
-    bindCommand(ID_EDIT_SELECT_ALL, windows, [windows] { windows->OnSelectAll(); });
-    bindCommand(ID_EDIT_COPY, windows, [windows] { windows->OnCopyWindows(); });
-    bindCommand(ID_EDIT_PASTE, windows, [windows] { windows->OnPasteWindows(); });
-    ArrangeCommands* arrange = m_arrangeCommands;
-    bindCommand(ID_ALIGN_LEFT, arrange, [arrange] { arrange->OnAlignLeft(); });
-    bindCommand(ID_ALIGN_RIGHT, arrange, [arrange] { arrange->OnAlignRight(); });
-    bindCommand(ID_ALIGN_TOP, arrange, [arrange] { arrange->OnAlignTop(); });
-    bindCommand(ID_ALIGN_BOTTOM, arrange, [arrange] { arrange->OnAlignBottom(); });
-    bindCommand(ID_SAME_WIDTH, arrange, [arrange] { arrange->OnSameWidth(); });
-    bindCommand(ID_SAME_HEIGHT, arrange, [arrange] { arrange->OnSameHeight(); });
-    bindCommand(ID_SAME_SIZE, arrange, [arrange] { arrange->OnSameSize(); });
-    bindCommand(ID_DISTRIBUTE_HORIZONTAL, arrange, [arrange] { arrange->OnDistributeHorizontally(); });
-    bindCommand(ID_DISTRIBUTE_VERTICAL, arrange, [arrange] { arrange->OnDistributeVertically(); });
-    bindCommand(ID_ALIGN_HCENTRE, arrange, [arrange] { arrange->OnAlignHorizontalCentres(); });
-    bindCommand(ID_ALIGN_VCENTRE, arrange, [arrange] { arrange->OnAlignVerticalCentres(); });
-    bindCommand(ID_DISTRIBUTE_GAPS_H, arrange, [arrange] { arrange->OnEqualGapsHorizontally(); });
-    bindCommand(ID_DISTRIBUTE_GAPS_V, arrange, [arrange] { arrange->OnEqualGapsVertically(); });
-    // The mode starts off whatever the table's check mark: the align commands are as they always were.
-    action(ID_ALIGN_TO_SCREEN)->setChecked(false);
-    bindCommand(ID_ALIGN_TO_SCREEN, arrange, [this, arrange](bool checked) {
-        arrange->setRelativeToScreen(checked);
-        updateCommandStates();
-    });
-    LayoutToolCommands* tools = m_layoutTools;
-    bindCommand(ID_FILE_SAVE_AS_TEMPLATE, tools, [tools] { tools->OnSaveAsTemplate(); });
-    bindCommand(ID_SPLIT_WINDOW, tools, [tools] { tools->OnSplitWindow(); });
-    bindCommand(ID_MERGE_WINDOWS, tools, [tools] { tools->OnMergeWindows(); });
-    bindCommand(ID_EDIT_UNDO, &m_document, [this] { m_document.undo(); });
-    bindCommand(ID_EDIT_REDO, &m_document, [this] { m_document.redo(); });
-    DocumentController* controller = &m_controller;
-    bindCommand(ID_RENAME, controller, [controller] { controller->OnRename(); });
-    bindCommand(ID_VIEW_STATUS_BAR, this, [this](bool checked) { statusBar()->setVisible(checked); });
-    bindCommand(ID_VIEW_CHECK_PANEL, this, [this](bool checked) {
-        m_checks->setPanelShown(checked);
-        fitDocksLater();
-    });
-    bindCommand(ID_VIEW_WINDOW_LIST, this, [this](bool checked) {
-        m_docks->setWindowListShown(checked);
-        fitDocksLater();
-    });
-    bindCommand(ID_VIEW_INSPECTOR, this, [this](bool checked) { m_docks->setInspectorShown(checked); });
-
-    // The check mark of the toolbar item follows the main toolbar.
-    connect(m_mainToolBar, &QToolBar::visibilityChanged, this, [this](bool visible) {
-        if (!isHidden())
-            action(ID_VIEW_TOOLBAR)->setChecked(visible);
-    });
+    m_controller.registerCommands(*m_router);
+    m_printCommands->registerCommands(*m_router);
+    m_windowCommands->registerCommands(*m_router);
+    m_arrangeCommands->registerCommands(*m_router);
+    m_layoutTools->registerCommands(*m_router);
+    m_publishCommands->registerCommands(*m_router);
+    m_panelCommands->registerCommands(*m_router);
 }
 
-void CMainFrame::setCommandState(uint32_t id, bool enabled)
-{
-    m_states.markWritten(id);
-    if (QAction* a = action(id))
-        a->setEnabled(enabled);
-}
-
-void CMainFrame::updateCommandStates()
-{
-    const size_t n = m_document.selection().size();
-    // Against the screen one window can be aligned; against the primary window it takes two.
-    const size_t alignable = m_arrangeCommands->relativeToScreen() ? 1 : 2;
-    for (uint32_t id :
-         {ID_ALIGN_LEFT, ID_ALIGN_RIGHT, ID_ALIGN_TOP, ID_ALIGN_BOTTOM, ID_ALIGN_HCENTRE, ID_ALIGN_VCENTRE})
-        setCommandState(id, n >= alignable);
-    for (uint32_t id : {ID_SAME_WIDTH, ID_SAME_HEIGHT, ID_SAME_SIZE})
-        setCommandState(id, n >= 2);
-    setCommandState(ID_DISTRIBUTE_GAPS_H, n >= 3);
-    setCommandState(ID_DISTRIBUTE_GAPS_V, n >= 3);
-    setCommandState(ID_SPLIT_WINDOW, n == 1);
-    setCommandState(ID_MERGE_WINDOWS, n >= 2);
-    setCommandState(ID_DISTRIBUTE_HORIZONTAL, n >= 1);
-    setCommandState(ID_DISTRIBUTE_VERTICAL, n >= 1);
-    for (uint32_t id : {ID_WINDOW_DELETE, ID_WINDOW_DUPLICATE, ID_BRING_TO_FRONT, ID_SEND_TO_BACK, ID_BRING_FORWARD,
-                        ID_SEND_BACKWARD, ID_EDIT_COPY})
-        setCommandState(id, n >= 1);
-    for (uint32_t id : {ID_WINDOW_ADD, ID_EDIT_PASTE, ID_EDIT_SELECT_ALL})
-        setCommandState(id, true);
-    if (m_historyStatesShown) {
-        // One action serves the Edit menu item and the toolbar button, so this sets both at once.
-        setCommandState(ID_EDIT_UNDO, m_document.history().canUndo());
-        setCommandState(ID_EDIT_REDO, m_document.history().canRedo());
-    }
-    // The Edit menu's window items 1 .. count; the rest are grayed.
-    const int32_t count = m_document.block().count();
-    for (int i = 0; i < kMaxWindows; ++i) {
-        if (QAction* item = action(ID_WINDOW_INFO_FIRST + uint32_t(i)))
-            item->setEnabled(i < count);
-    }
-}
+void CMainFrame::updateCommandStates() { m_router->updateStates(); }
 
 void CMainFrame::setMessageText(const QString& text) { m_messagePane->setText(text); }
 
@@ -503,36 +382,6 @@ void CMainFrame::fitDocks()
     layout()->activate();
 }
 
-void CMainFrame::notePublished(const Publisher& publisher)
-{
-    if (!publisher.published())
-        return;
-    m_published = publisher.published();
-    m_lastTarget = PackageTarget{m_published->package.projectNumber, m_published->package.slot};
-}
-
-void CMainFrame::OnPublish()
-{
-    Publisher publisher(m_prompts, this);
-    publisher.OnPublish(m_document);
-    notePublished(publisher);
-}
-
-void CMainFrame::OnPublishAs()
-{
-    Publisher publisher(m_prompts, this);
-    publisher.OnPublishAs(m_document);
-    notePublished(publisher);
-}
-
-void CMainFrame::OnViewToolbar()
-{
-    // Each bar flips its own state: a bar closed on its own comes back while the other one hides.
-    m_mainToolBar->setVisible(!m_mainToolBar->isVisible());
-    m_arrangeToolBar->setVisible(!m_arrangeToolBar->isVisible());
-    action(ID_VIEW_TOOLBAR)->setChecked(m_mainToolBar->isVisible());
-}
-
 bool CMainFrame::event(QEvent* event)
 {
     if (event->type() == QEvent::StatusTip) {
@@ -574,8 +423,7 @@ void CMainFrame::retranslate()
         m_menus[i]->setTitle(menus[i].title);
     for (QAction* a : m_recentActions)
         a->setStatusTip(CommandTable::find(ID_FILE_MRU_FIRST)->prompt);
-    if (QAction* a = action(installedLanguage() == Language::English ? ID_LANGUAGE_ENGLISH : ID_LANGUAGE_CHINESE))
-        a->setChecked(true);
+    updateCommandStates();
 
     m_document.retranslateTitle();
     updateTitle();

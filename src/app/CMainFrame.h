@@ -1,9 +1,7 @@
 #pragma once
 
-#include "app/CommandStateTable.h"
+#include "app/CommandRouter.h"
 #include "app/editor/PrintCommands.h"
-#include "app/publish/PublishedPackage.h"
-#include "core/text/Language.h"
 
 #include <QAction>
 #include <QHash>
@@ -35,14 +33,15 @@ class TemplateStore;
 class Prompts;
 class RecentFiles;
 class PrintCommands;
-class Publisher;
+class PanelCommands;
+class PublishCommands;
 class StatusPresenter;
 class ViewOptions;
 class WindowCommands;
 
 // The main window: menu, the main and arrangement toolbars on one row, the status bar with its message pane
-// and key indicators, and the canvas view. Commands are built from the one command table and routed to the
-// view, the document, the frame and the application.
+// and key indicators, and the canvas view. Menus, keys and toolbars are built from the one command table; each
+// command's owner registers its handler and its rules with the command router.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
@@ -51,8 +50,8 @@ public:
     // How long the status bar says that the settings cannot be kept.
     static constexpr int kSettingsNotKeptMilliseconds = 30000;
 
-    // `recent` is the recent-file list the File menu shows; what the user picks there, drops on the window or
-    // chooses as language is announced for the application to do.
+    // `recent` is the recent-file list the File menu shows; what the user picks there or drops on the window is
+    // announced for the application to do.
     CMainFrame(CTesseraDoc& document, DocumentController& controller, Prompts& prompts, PrinterSource printer,
                const RecentFiles& recent);
     ~CMainFrame() override;
@@ -62,7 +61,9 @@ public:
     CTesseraView* activeView() const;
 
     // The action of a command id: one action for its menu item, keys and toolbar button.
-    QAction* action(uint32_t id) const { return m_actions.value(id, nullptr); }
+    QAction* action(uint32_t id) const { return m_router->action(id); }
+    // Where the commands' owners register them.
+    CommandRouter& commands() const { return *m_router; }
     QMenu* menu(int position) const;
     QToolBar* mainToolBar() const { return m_mainToolBar; }
     QToolBar* arrangeToolBar() const { return m_arrangeToolBar; }
@@ -81,9 +82,9 @@ public:
     LayoutToolCommands& layoutTools() const { return *m_layoutTools; }
     const std::vector<QAction*>& recentFileActions() const { return m_recentActions; }
 
-    // The command state table and its update handlers: writing an entry enables or disables the command.
-    const CommandStateTable& commandStates() const { return m_states; }
-    // Sets every enable state that follows the document (selection, history, window count) from it as it is now.
+    // Which commands have had an enable state written, and their states.
+    const CommandStateTable& commandStates() const { return m_router->states(); }
+    // Sets every command's enable and check state from its owner's rules, as the document is now.
     void updateCommandStates();
 
     // Pane 0 of the status bar.
@@ -99,25 +100,7 @@ public:
     // Centres the window on its screen, shows it and sizes it (outer size where the platform reports it).
     void centerAndShow();
 
-    // Binds a command to its owner's handler: the command's menu item, keys and button call it while `owner`
-    // lives. Each owner (application, document, view, frame) binds its own commands.
-    template <typename Handler>
-    void bindCommand(uint32_t id, const QObject* owner, Handler handler)
-    {
-        if (QAction* a = action(id))
-            connect(a, &QAction::triggered, owner, std::move(handler));
-    }
-
-    // ---- Handlers of the frame ----
-    // Publish the layout as an upgrade package beside the document (Publisher).
-    void OnPublish();
-    // Publish the layout as an upgrade package under a name chosen in the save dialog (Publisher).
-    void OnPublishAs();
-    void OnViewToolbar();
-
 Q_SIGNALS:
-    // The user chose the language of the interface.
-    void languageChosen(tessera::Language language);
     // The user picked entry `index` of the recent-file list.
     void recentFileChosen(int index);
     // A file was dropped on the window.
@@ -133,8 +116,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Keeps what a publish command wrote for the installer sheet.
-    void notePublished(const Publisher& publisher);
     // Sizes and centres the window for its screen, in outer sizes once the window manager's frame is known.
     void fitToScreen();
     void watchForFrame();
@@ -148,11 +129,11 @@ private:
     QToolBar* createToolBar(const QString& name, const std::vector<uint32_t>& ids);
     void createStatusBar();
     void updateLayoutPane();
-    void routeCommands();
+    // Each owner made here registers its commands.
+    void registerCommands();
     // Menus, tooltips, prompts and status texts again from the command table, in the current language; the
     // document, the selection and the history are left as they are.
     void retranslate();
-    void setCommandState(uint32_t id, bool enabled);
     void applyCommandTexts(const CommandInfo& info, QAction* action) const;
 
     CTesseraDoc& m_document;
@@ -161,7 +142,7 @@ private:
     PrinterSource m_printer;
     const RecentFiles& m_recent;
     CTesseraView* m_view = nullptr;
-    QHash<uint32_t, QAction*> m_actions;
+    CommandRouter* m_router = nullptr;
     std::vector<QMenu*> m_menus;
     // A submenu may sit in more than one menu (stacking: Edit and Arrange).
     QMultiHash<uint32_t, QMenu*> m_submenus;
@@ -171,7 +152,6 @@ private:
     QLabel* m_layoutPane = nullptr;
     QAction* m_recentPlaceholder = nullptr;
     std::vector<QAction*> m_recentActions;
-    CommandStateTable m_states{m_actions};
     CheckController* m_checks = nullptr;
     DockController* m_docks = nullptr;
     ViewOptions* m_viewOptions = nullptr;
@@ -181,14 +161,9 @@ private:
     WindowCommands* m_windowCommands = nullptr;
     std::unique_ptr<TemplateStore> m_templates;
     LayoutToolCommands* m_layoutTools = nullptr;
-    // Undo and redo get a state of their own from the first change of the layout or its history on.
-    bool m_historyStatesShown = false;
     bool m_sizedOnce = false;
-    // The last package published in this session; the installer sheet carries its facts.
-    std::optional<PublishedPackage> m_published;
-    // The project number and slot last given for a package, published or on a sheet: the sheet's target dialog
-    // opens with them (the publish commands' dialog always opens with its defaults).
-    std::optional<PackageTarget> m_lastTarget;
+    PublishCommands* m_publishCommands = nullptr;
+    PanelCommands* m_panelCommands = nullptr;
     bool m_frameApplied = false;
     int m_frameChecksLeft = 0;
     bool m_listFitted = false;

@@ -169,11 +169,10 @@ bool CTesseraApp::InitInstance(const QStringList& arguments)
     });
     m_frame = std::make_unique<CMainFrame>(
         *m_document, *m_controller, *m_prompts, [this]() -> QPrinter& { return printer(); }, m_recent);
-    connect(m_frame.get(), &CMainFrame::languageChosen, this, &CTesseraApp::setLanguage);
     connect(m_frame.get(), &CMainFrame::recentFileChosen, this, &CTesseraApp::OnFileMruFile);
     connect(m_frame.get(), &CMainFrame::fileDropped, this, &CTesseraApp::OpenDocumentFile);
     nameFrameParts(*m_frame);
-    bindCommands();
+    registerCommands();
 
     if (files.isEmpty()) {
         m_document->setDefaultTitle();
@@ -200,19 +199,27 @@ bool CTesseraApp::InitInstance(const QStringList& arguments)
     return true;
 }
 
-void CTesseraApp::bindCommands()
+void CTesseraApp::registerCommands()
 {
-    CMainFrame& frame = *m_frame;
-    frame.bindCommand(ID_FILE_NEW, this, [this] { OnFileNew(); });
-    frame.bindCommand(ID_FILE_OPEN, this, [this] { OnFileOpen(); });
-    frame.bindCommand(ID_FILE_PRINT_SETUP, this, [this] { OnFilePrintSetup(); });
-    frame.bindCommand(ID_HELP_DOCUMENTATION, this, [this] { OnHelpDocumentation(); });
-    frame.bindCommand(ID_APP_ABOUT, this, [this] { OnAppAbout(); });
-    frame.bindCommand(ID_APP_EXIT, this, [this] { OnAppExit(); });
-    // The document's commands, bound here where the document and its controller are made: they know no frame.
-    DocumentController* controller = m_controller.get();
-    frame.bindCommand(ID_FILE_SAVE, controller, [controller] { controller->DoFileSave(); });
-    frame.bindCommand(ID_FILE_SAVE_AS, controller, [controller] { controller->DoSave(QString()); });
+    CommandRouter& router = m_frame->commands();
+    router.registerCommand(ID_FILE_NEW, this, [this] { OnFileNew(); });
+    router.registerCommand(ID_FILE_OPEN, this, [this] { OnFileOpen(); });
+    // The File menu's place of the recent files: shown, grayed, while the list is empty.
+    router.registerCommand(ID_FILE_MRU_FIRST, this, nullptr);
+    router.registerCommand(ID_FILE_PRINT_SETUP, this, [this] { OnFilePrintSetup(); });
+    router.registerCommand(ID_HELP_DOCUMENTATION, this, [this] { OnHelpDocumentation(); });
+    router.registerCommand(ID_APP_ABOUT, this, [this] { OnAppAbout(); });
+    router.registerCommand(ID_APP_EXIT, this, [this] { OnAppExit(); });
+    // The two languages, one checked: the one in use.
+    router.registerCommand(ID_LANGUAGE_MENU, this, nullptr);
+    for (const auto& [id, language] :
+         {std::pair{ID_LANGUAGE_CHINESE, Language::Chinese}, std::pair{ID_LANGUAGE_ENGLISH, Language::English}}) {
+        router.registerCommand(
+            id, this, [this, language = language] { setLanguage(language); }, {},
+            [language = language] { return installedLanguage() == language; });
+    }
+    router.makeExclusive({ID_LANGUAGE_CHINESE, ID_LANGUAGE_ENGLISH});
+    m_frame->updateCommandStates();
 }
 
 void CTesseraApp::startAutosave()

@@ -73,7 +73,7 @@ public:
 private:
     enum class OpenFailure { None, Reported, BadFormat };
     OpenFailure openFile(const QString& path);
-    void bindCommands();
+    void registerCommands();
     void startAutosave();
 
     std::unique_ptr<Prompts> m_ownedPrompts;

@@ -80,7 +80,7 @@ enum CommandId : uint32_t {
     ID_VIEW_STATUS_BAR = 59393,
 };
 
-// The nine arrangement commands, in the order the frame's state table first receives them.
+// The nine arrangement commands of the arrangement toolbar.
 inline constexpr uint32_t kArrangeCommands[] = {ID_ALIGN_LEFT,          ID_ALIGN_RIGHT,           ID_ALIGN_TOP,
                                                 ID_ALIGN_BOTTOM,        ID_DISTRIBUTE_HORIZONTAL, ID_SAME_WIDTH,
                                                 ID_DISTRIBUTE_VERTICAL, ID_SAME_HEIGHT,           ID_SAME_SIZE};

@@ -8,10 +8,10 @@
 
 namespace tessera {
 
-// What the frame's commands are enabled for, read from the actions themselves: an action is the one holder of
-// its enable state (menu item, key and button follow it). Besides, the table knows which commands the canvas has
-// written a state for since start-up: the nine arrangement commands at once, undo and redo from the first change
-// of the history on.
+// What the commands are enabled for, read from the actions themselves: an action is the one holder of its enable
+// state (menu item, key and button follow it). Besides, the table knows which commands have had a state written by
+// their owner's rule since start-up: the arrangement commands at once, undo and redo from the first change of the
+// history on.
 class CommandStateTable {
 public:
     explicit CommandStateTable(const QHash<uint32_t, QAction*>& actions) : m_actions(actions) {}

@@ -21,6 +21,7 @@ struct CommandInfo {
     QString icon;               // resource path of the toolbar image; empty: no button
     bool enabledAtStart = true; // grayed in the menu at start
     bool checkable = false;
+    bool checkedAtStart = false; // a checkable command's mark before its owner's checked predicate first speaks
 };
 
 // A menu of the main menu bar: its title and its items; 0 stands for a separator.

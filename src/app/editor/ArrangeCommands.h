@@ -8,6 +8,7 @@
 
 namespace tessera {
 
+class CommandRouter;
 class CTesseraDoc;
 class CTesseraView;
 
@@ -17,6 +18,8 @@ class ArrangeCommands : public QObject {
     Q_OBJECT
 public:
     ArrangeCommands(CTesseraDoc& document, const CTesseraView& view, QObject* parent = nullptr);
+    // Registers this owner's commands, their handlers and their enable and check rules.
+    void registerCommands(CommandRouter& router);
 
     void OnAlignLeft() { align(AlignOp::Left); }
     void OnAlignRight() { align(AlignOp::Right); }

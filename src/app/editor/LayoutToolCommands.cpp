@@ -1,5 +1,7 @@
 #include "app/editor/LayoutToolCommands.h"
 
+#include "app/CommandIds.h"
+#include "app/CommandRouter.h"
 #include "app/Prompts.h"
 #include "app/editor/SplitWindowDialog.h"
 #include "app/layout/CTesseraDoc.h"
@@ -85,6 +87,15 @@ void LayoutToolCommands::OnMergeWindows()
     if (!m_document.apply(mergeEdit(m_document.editor())).changed)
         return;
     m_document.setSelection({merged}, merged, SelectionText::WindowInfo);
+}
+
+void LayoutToolCommands::registerCommands(CommandRouter& router)
+{
+    router.registerCommand(ID_FILE_SAVE_AS_TEMPLATE, this, [this] { OnSaveAsTemplate(); });
+    router.registerCommand(
+        ID_SPLIT_WINDOW, this, [this] { OnSplitWindow(); }, [this] { return m_document.selection().size() == 1; });
+    router.registerCommand(
+        ID_MERGE_WINDOWS, this, [this] { OnMergeWindows(); }, [this] { return m_document.selection().size() >= 2; });
 }
 
 } // namespace tessera

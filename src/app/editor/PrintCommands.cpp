@@ -1,5 +1,7 @@
 #include "app/editor/PrintCommands.h"
 
+#include "app/CommandIds.h"
+#include "app/CommandRouter.h"
 #include "app/Prompts.h"
 #include "app/editor/CTesseraView.h"
 #include "app/editor/LayoutPrintout.h"
@@ -61,6 +63,13 @@ bool PrintCommands::OnFilePrintDirect()
         return true;
     m_prompts.frameworkWarning(m_dialogParent, tr("打印失败。"));
     return false;
+}
+
+void PrintCommands::registerCommands(CommandRouter& router)
+{
+    router.registerCommand(ID_FILE_PRINT, this, [this] { OnFilePrint(); });
+    router.registerCommand(ID_FILE_PRINT_PREVIEW, this, [this] { OnFilePrintPreview(); });
+    router.registerCommand(ID_FILE_PRINT_DIRECT, this, [this] { OnFilePrintDirect(); });
 }
 
 } // namespace tessera

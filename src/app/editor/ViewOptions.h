@@ -18,6 +18,7 @@ class QWidget;
 
 namespace tessera {
 
+class CommandRouter;
 class CTesseraView;
 
 // The canvas's View-menu options, each kept in the settings store and off at first: snapping while a window is
@@ -27,10 +28,10 @@ class CTesseraView;
 class ViewOptions : public QObject {
     Q_OBJECT
 public:
-    // `action` gives the command actions of the options (the aspect submenu goes after the preview item's, in
+    // The options register their commands with `router` (the aspect submenu goes after the preview item's, in
     // the menu that holds it); `parent` owns the options and the submenu. `placeZoomBox` puts the zoom box where
     // it shows (the frame's status bar) when it is made: when the device view is first on, or it is asked for.
-    ViewOptions(CTesseraView& view, std::function<QAction*(uint32_t)> action, QWidget* parent,
+    ViewOptions(CTesseraView& view, CommandRouter& router, QWidget* parent,
                 std::function<void(QComboBox*)> placeZoomBox = {});
 
     bool snapping() const { return m_snapping; }
@@ -76,7 +77,7 @@ private:
     static void store(Setting setting, const QVariant& value);
 
     CTesseraView& m_view;
-    std::function<QAction*(uint32_t)> m_action;
+    CommandRouter& m_router;
     QWidget* m_parent;
     std::function<void(QComboBox*)> m_placeZoomBox;
     QMenu* m_aspectMenu = nullptr;

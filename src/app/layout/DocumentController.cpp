@@ -1,6 +1,8 @@
 #include "app/layout/DocumentController.h"
 
 #include "app/AppTexts.h"
+#include "app/CommandIds.h"
+#include "app/CommandRouter.h"
 #include "app/Prompts.h"
 #include "app/layout/CDlgNewSplit.h"
 #include "app/layout/CTesseraDoc.h"
@@ -137,6 +139,34 @@ void DocumentController::OnRename()
         return;
     // A rename is not an edit of the windows: no history step and no repaint.
     m_document.renameLayout(dialog.name());
+}
+
+void DocumentController::registerCommands(CommandRouter& router)
+{
+    // Undo and redo get a state of their own from the first change of the layout or its history on.
+    const auto historyTouched = [this] { m_historyStatesShown = true; };
+    connect(&m_document, &CTesseraDoc::layoutEdited, this, historyTouched);
+    connect(&m_document, &CTesseraDoc::historyChanged, this, historyTouched);
+    connect(&m_document, &CTesseraDoc::saved, this, historyTouched);
+    connect(&m_document, &CTesseraDoc::layoutReplaced, this, [this](LayoutOrigin origin, bool hadEditState) {
+        if (origin != LayoutOrigin::FirstLayout || hadEditState)
+            m_historyStatesShown = true;
+    });
+    const auto historyState = [this](bool (EditHistory::*can)() const) {
+        return [this, can]() -> std::optional<bool> {
+            if (!m_historyStatesShown)
+                return std::nullopt;
+            // One action serves the Edit menu item and the toolbar button, so this sets both at once.
+            return (m_document.history().*can)();
+        };
+    };
+    router.registerCommand(ID_FILE_SAVE, this, [this] { DoFileSave(); });
+    router.registerCommand(ID_FILE_SAVE_AS, this, [this] { DoSave(QString()); });
+    router.registerCommand(ID_RENAME, this, [this] { OnRename(); });
+    router.registerCommand(
+        ID_EDIT_UNDO, this, [this] { m_document.undo(); }, historyState(&EditHistory::canUndo));
+    router.registerCommand(
+        ID_EDIT_REDO, this, [this] { m_document.redo(); }, historyState(&EditHistory::canRedo));
 }
 
 } // namespace tessera

@@ -7,6 +7,7 @@ class QWidget;
 
 namespace tessera {
 
+class CommandRouter;
 class CTesseraDoc;
 class Prompts;
 
@@ -17,6 +18,8 @@ class DocumentController : public QObject {
     Q_OBJECT
 public:
     DocumentController(CTesseraDoc& document, Prompts& prompts, QObject* parent = nullptr);
+    // Registers this owner's commands, their handlers and their enable and check rules.
+    void registerCommands(CommandRouter& router);
 
     CTesseraDoc& document() const { return m_document; }
     // The parent of the questions and messages (the main window).
@@ -49,6 +52,7 @@ public:
 private:
     CTesseraDoc& m_document;
     Prompts& m_prompts;
+    bool m_historyStatesShown = false;
     QWidget* m_dialogParent = nullptr;
 };
 

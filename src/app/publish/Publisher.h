@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 class QWidget;
 
@@ -33,6 +34,8 @@ public:
 
     // The package the last successful write of this Publisher put on disk, if any.
     const std::optional<PublishedPackage>& published() const { return m_published; }
+    // The package written since the last take, if any; the next take gives nothing until another write.
+    std::optional<PublishedPackage> takePublished() { return std::exchange(m_published, std::nullopt); }
 
     // The save dialog's filter: upgrade package files, then all files.
     static QString packageFilter();
