@@ -5,7 +5,6 @@
 #include "app/CommandTable.h"
 #include "app/PanelCommands.h"
 #include "app/QtTranslations.h"
-#include "app/RecentFiles.h"
 #include "app/SettingsLocation.h"
 #include "app/StatusPresenter.h"
 #include "app/ToolbarIcons.h"
@@ -26,7 +25,6 @@
 #include "app/publish/PublishCommands.h"
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/LayoutName.h"
-#include "core/layout/TemplateStore.h"
 #include "render/CanvasPainter.h"
 
 #include <QAction>
@@ -55,9 +53,9 @@
 namespace tessera {
 
 CMainFrame::CMainFrame(CTesseraDoc& document, DocumentController& controller, Prompts& prompts, PrinterSource printer,
-                       const RecentFiles& recent)
+                       const TemplateStore& templates)
     : m_document(document), m_controller(controller), m_prompts(prompts), m_printer(std::move(printer)),
-      m_recent(recent)
+      m_templates(templates)
 {
     setObjectName(QStringLiteral("CMainFrame"));
     setAcceptDrops(true);
@@ -85,8 +83,7 @@ CMainFrame::CMainFrame(CTesseraDoc& document, DocumentController& controller, Pr
         m_document, *m_view, m_prompts, [this](uint32_t id) { return action(id); }, this);
     m_publishCommands = new PublishCommands(m_document, m_prompts, this);
     connect(m_windowCommands, &WindowCommands::statusMessage, this, &CMainFrame::setMessageText);
-    m_templates = std::make_unique<TemplateStore>(TemplateStore::defaultFolder());
-    m_layoutTools = new LayoutToolCommands(m_document, m_prompts, *m_templates, this);
+    m_layoutTools = new LayoutToolCommands(m_document, m_prompts, m_templates, this);
     m_checks = new CheckController(*this, action(ID_VIEW_CHECK_PANEL), m_document, *m_windowCommands);
     m_docks = new DockController(*this, action(ID_VIEW_WINDOW_LIST), action(ID_VIEW_INSPECTOR), m_document, m_prompts,
                                  *m_windowCommands);
@@ -118,6 +115,7 @@ CMainFrame::CMainFrame(CTesseraDoc& document, DocumentController& controller, Pr
     updateTitle();
     updateLayoutPane();
     updateRecentFileMenu();
+    connect(&m_controller, &DocumentController::recentFilesChanged, this, &CMainFrame::updateRecentFileMenu);
 
     setMinimumSize(kMinimumSize);
     resize(kInitialSize);
@@ -294,7 +292,7 @@ void CMainFrame::updateRecentFileMenu()
         delete a;
     }
     m_recentActions.clear();
-    const QStringList& files = m_recent.files();
+    const QStringList& files = m_controller.recentFiles().files();
     m_recentPlaceholder->setVisible(files.isEmpty());
     for (int i = 0; i < files.size(); ++i) {
         auto* a = new QAction(this);
@@ -310,8 +308,6 @@ void CMainFrame::updateRecentFileMenu()
         m_recentActions.push_back(a);
     }
 }
-
-void CMainFrame::centerAndShow() { show(); }
 
 void CMainFrame::fitToScreen()
 {

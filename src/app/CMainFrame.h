@@ -31,7 +31,6 @@ class DocumentController;
 class LayoutToolCommands;
 class TemplateStore;
 class Prompts;
-class RecentFiles;
 class PrintCommands;
 class PanelCommands;
 class PublishCommands;
@@ -50,10 +49,10 @@ public:
     // How long the status bar says that the settings cannot be kept.
     static constexpr int kSettingsNotKeptMilliseconds = 30000;
 
-    // `recent` is the recent-file list the File menu shows; what the user picks there or drops on the window is
-    // announced for the application to do.
+    // The File menu shows the controller's recent-file list; what the user picks there or drops on the window is
+    // announced for the controller to open. `templates` are the ones Save As Template writes.
     CMainFrame(CTesseraDoc& document, DocumentController& controller, Prompts& prompts, PrinterSource printer,
-               const RecentFiles& recent);
+               const TemplateStore& templates);
     ~CMainFrame() override;
 
     CTesseraDoc& document() const { return m_document; }
@@ -97,9 +96,6 @@ public:
     void updateTitle();
     void updateRecentFileMenu();
 
-    // Centres the window on its screen, shows it and sizes it (outer size where the platform reports it).
-    void centerAndShow();
-
 Q_SIGNALS:
     // The user picked entry `index` of the recent-file list.
     void recentFileChosen(int index);
@@ -140,7 +136,7 @@ private:
     DocumentController& m_controller;
     Prompts& m_prompts;
     PrinterSource m_printer;
-    const RecentFiles& m_recent;
+    const TemplateStore& m_templates;
     CTesseraView* m_view = nullptr;
     CommandRouter* m_router = nullptr;
     std::vector<QMenu*> m_menus;
@@ -159,7 +155,6 @@ private:
     ArrangeCommands* m_arrangeCommands = nullptr;
     PrintCommands* m_printCommands = nullptr;
     WindowCommands* m_windowCommands = nullptr;
-    std::unique_ptr<TemplateStore> m_templates;
     LayoutToolCommands* m_layoutTools = nullptr;
     bool m_sizedOnce = false;
     PublishCommands* m_publishCommands = nullptr;

@@ -9,6 +9,7 @@
 #include "app/ExitAfterShown.h"
 #include "app/Prompts.h"
 #include "app/QtTranslations.h"
+#include "app/RecentFiles.h"
 #include "app/Settings.h"
 #include "app/SettingsLocation.h"
 #include "app/ToolbarIcons.h"
@@ -17,6 +18,7 @@
 #include "app/layout/DocumentController.h"
 #include "app/recovery/AutosaveController.h"
 #include "core/io/TermsFile.h"
+#include "core/layout/TemplateStore.h"
 #include "core/text/HelpText.h"
 
 #include <QApplication>
@@ -57,7 +59,7 @@ void setUpParser(QCommandLineParser& parser)
 
 } // namespace
 
-CTesseraApp::CTesseraApp(Prompts* prompts) : m_prompts(prompts), m_recent(kRecentFileCount)
+CTesseraApp::CTesseraApp(Prompts* prompts) : m_prompts(prompts)
 {
     initTesseraResources();
     installAccessibleWidgets();
@@ -152,9 +154,10 @@ bool CTesseraApp::InitInstance(const QStringList& arguments)
     }
 
     const bool haveHome = ensureHomeFolder();
+    RecentFiles recent(kRecentFileCount);
     {
         auto settings = openSettings();
-        m_recent.load(*settings);
+        recent.load(*settings);
         installLanguage(
             languageForSetting(readSetting(*settings, Setting::Language).toString(), QLocale::system().uiLanguages()));
     }
@@ -162,15 +165,13 @@ bool CTesseraApp::InitInstance(const QStringList& arguments)
         std::fprintf(stderr, "tessera: %s\n", qPrintable(noHomeFolderText()));
 
     m_document = std::make_unique<CTesseraDoc>();
-    m_controller = std::make_unique<DocumentController>(*m_document, *m_prompts);
-    connect(m_document.get(), &CTesseraDoc::pathChanged, this, [this](const QString& path, bool addToRecent) {
-        if (addToRecent)
-            addToRecentFileList(path);
-    });
+    m_templates = std::make_unique<TemplateStore>(TemplateStore::defaultFolder());
+    m_controller = std::make_unique<DocumentController>(*m_document, *m_prompts, *m_templates, std::move(recent));
     m_frame = std::make_unique<CMainFrame>(
-        *m_document, *m_controller, *m_prompts, [this]() -> QPrinter& { return printer(); }, m_recent);
-    connect(m_frame.get(), &CMainFrame::recentFileChosen, this, &CTesseraApp::OnFileMruFile);
-    connect(m_frame.get(), &CMainFrame::fileDropped, this, &CTesseraApp::OpenDocumentFile);
+        *m_document, *m_controller, *m_prompts, [this]() -> QPrinter& { return printer(); }, *m_templates);
+    DocumentController* controller = m_controller.get();
+    connect(m_frame.get(), &CMainFrame::recentFileChosen, controller, &DocumentController::OnFileMruFile);
+    connect(m_frame.get(), &CMainFrame::fileDropped, controller, &DocumentController::OpenDocumentFile);
     nameFrameParts(*m_frame);
     registerCommands();
 
@@ -180,7 +181,7 @@ bool CTesseraApp::InitInstance(const QStringList& arguments)
             m_exitCode = 1;
             return false;
         }
-    } else if (openFile(files.constFirst()) != OpenFailure::None) {
+    } else if (!m_controller->openCommandLineFile(files.constFirst())) {
         // A file named on the command line that cannot be opened ends the program; the failure was reported.
         m_frame.reset();
         m_exitCode = 1;
@@ -193,7 +194,7 @@ bool CTesseraApp::InitInstance(const QStringList& arguments)
         return false;
     }
 
-    m_frame->centerAndShow();
+    m_frame->show();
     ExitAfterShown::installIfAsked(*m_frame);
     startAutosave();
     return true;
@@ -202,10 +203,6 @@ bool CTesseraApp::InitInstance(const QStringList& arguments)
 void CTesseraApp::registerCommands()
 {
     CommandRouter& router = m_frame->commands();
-    router.registerCommand(ID_FILE_NEW, this, [this] { OnFileNew(); });
-    router.registerCommand(ID_FILE_OPEN, this, [this] { OnFileOpen(); });
-    // The File menu's place of the recent files: shown, grayed, while the list is empty.
-    router.registerCommand(ID_FILE_MRU_FIRST, this, nullptr);
     router.registerCommand(ID_FILE_PRINT_SETUP, this, [this] { OnFilePrintSetup(); });
     router.registerCommand(ID_HELP_DOCUMENTATION, this, [this] { OnHelpDocumentation(); });
     router.registerCommand(ID_APP_ABOUT, this, [this] { OnAppAbout(); });
@@ -253,81 +250,6 @@ QPrinter& CTesseraApp::printer()
 }
 
 bool CTesseraApp::takeFirstLayoutFlag() { return m_document && m_document->takeFirstLayoutFlag(); }
-
-void CTesseraApp::addToRecentFileList(const QString& path)
-{
-    m_recent.add(path);
-    auto settings = openSettings();
-    m_recent.save(*settings);
-    if (m_frame)
-        m_frame->updateRecentFileMenu();
-}
-
-void CTesseraApp::OnFileNew()
-{
-    if (!m_controller->SaveModified())
-        return;
-    m_document->setDefaultTitle();
-    m_controller->OnNewDocument();
-}
-
-void CTesseraApp::OnFileOpen()
-{
-    const QString path = m_prompts->openFileName(m_frame.get(), tr("打开"), AppTexts::fileFilter());
-    if (path.isEmpty())
-        return;
-    OpenDocumentFile(path);
-}
-
-bool CTesseraApp::OpenDocumentFile(const QString& path)
-{
-    switch (openFile(path)) {
-    case OpenFailure::None: return true;
-    case OpenFailure::Reported: return false;
-    case OpenFailure::BadFormat:
-        // The document counts as modified while it loads, so a failed load leaves it untitled and the new-layout
-        // operation runs, whatever its outcome.
-        m_document->setDefaultTitle();
-        m_controller->OnNewDocument();
-        return false;
-    }
-    return false;
-}
-
-CTesseraApp::OpenFailure CTesseraApp::openFile(const QString& path)
-{
-    const QString full = QFileInfo(path).absoluteFilePath();
-    if (!m_document->pathName().isEmpty() && full == m_document->pathName()) {
-        m_frame->activateWindow();
-        return OpenFailure::None;
-    }
-    if (!m_controller->SaveModified())
-        return OpenFailure::Reported;
-    switch (m_controller->OnOpenDocument(full)) {
-    case DocumentController::OpenResult::Opened: break;
-    case DocumentController::OpenResult::NotOpened: return OpenFailure::Reported;
-    case DocumentController::OpenResult::BadFormat: return OpenFailure::BadFormat;
-    }
-    return OpenFailure::None;
-}
-
-void CTesseraApp::OnFileMruFile(int index)
-{
-    const QStringList& files = m_recent.files();
-    if (index < 0 || index >= files.size())
-        return;
-    const QString path = files[index];
-    if (!OpenDocumentFile(path)) {
-        // The entry may have moved while the failed open ran; remove it by name.
-        const int at = int(m_recent.files().indexOf(path));
-        if (at >= 0) {
-            m_recent.removeAt(at);
-            auto settings = openSettings();
-            m_recent.save(*settings);
-            m_frame->updateRecentFileMenu();
-        }
-    }
-}
 
 void CTesseraApp::OnFilePrintSetup()
 {

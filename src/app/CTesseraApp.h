@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/RecentFiles.h"
 #include "core/text/Language.h"
 
 #include <QObject>
@@ -18,9 +17,11 @@ class CMainFrame;
 class CTesseraDoc;
 class DocumentController;
 class Prompts;
+class TemplateStore;
 
-// The application: lives for the whole run, reads the command line, creates the one document, main frame and
-// canvas view, and carries out the application's commands (new, open, recent files, print setup, about, exit).
+// The application: lives for the whole run, reads the command line, sets the language, creates the one document,
+// its controller (every file command) and the main frame, and carries out the application's commands (print
+// setup, about, documentation, exit).
 class CTesseraApp : public QObject {
     Q_OBJECT
 public:
@@ -34,7 +35,7 @@ public:
     static int printTextOnly(const QStringList& arguments);
 
     // Start-up: reads the recent files, builds the frame, opens the file named on the command line or makes the
-    // first layout, then shows the centred window. Returns false to end at once, with exitCode().
+    // first layout, then shows the window. Returns false to end at once, with exitCode().
     bool InitInstance(const QStringList& arguments);
     int exitCode() const { return m_exitCode; }
 
@@ -43,7 +44,6 @@ public:
     // The questions and dialogs of new, open and save.
     DocumentController& documentController() const { return *m_controller; }
     Prompts& prompts() const { return *m_prompts; }
-    RecentFiles& recentFiles() { return m_recent; }
     // Null until start-up has made the first document, and when the recovery folder cannot be used.
     AutosaveController* autosave() const { return m_autosave.get(); }
     // The printer shared by print, print preview, print setup and the shell's print verb, made on first use.
@@ -52,33 +52,23 @@ public:
     // The document's first-layout flag: true until the new-document operation first asks for it.
     bool takeFirstLayoutFlag();
 
-    void addToRecentFileList(const QString& path);
-
     // ---- Commands of the application ----
-    void OnFileNew();
-    void OnFileOpen();
-    void OnFileMruFile(int index);
     void OnFilePrintSetup();
     void OnAppAbout();
     // Opens the user's documentation (documentationPath) with the desktop's viewer.
     void OnHelpDocumentation();
     void OnAppExit();
-    // The common open path of Open, recent files, dropped files and the command line. Returns true when the
-    // document holds the file afterwards.
-    bool OpenDocumentFile(const QString& path);
 
     // Makes `language` the program's language at once and stores it as the user's choice.
     void setLanguage(Language language);
 
 private:
-    enum class OpenFailure { None, Reported, BadFormat };
-    OpenFailure openFile(const QString& path);
     void registerCommands();
     void startAutosave();
 
     std::unique_ptr<Prompts> m_ownedPrompts;
     Prompts* m_prompts;
-    RecentFiles m_recent;
+    std::unique_ptr<TemplateStore> m_templates;
     std::unique_ptr<CTesseraDoc> m_document;
     std::unique_ptr<DocumentController> m_controller;
     std::unique_ptr<CMainFrame> m_frame;

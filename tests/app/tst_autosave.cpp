@@ -232,7 +232,7 @@ void TestAutosave::writesOnlyWhileModified()
     tick(autosave); // the new layout is unsaved work of its own
     QVERIFY(store.hasCopy());
     f.prompts.answers.push_back(QMessageBox::No);
-    QVERIFY(f.app->OpenDocumentFile(path));
+    QVERIFY(f.app->documentController().OpenDocumentFile(path));
     QVERIFY(!store.hasCopy());
 }
 

@@ -4,6 +4,7 @@
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
 #include "app/Prompts.h"
+#include "app/Settings.h"
 #include "app/layout/CDlgNewSplit.h"
 #include "app/layout/CTesseraDoc.h"
 #include "core/io/IoMessages.h"
@@ -13,12 +14,20 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QWidget>
 
 namespace tessera {
 
-DocumentController::DocumentController(CTesseraDoc& document, Prompts& prompts, QObject* parent)
-    : QObject(parent), m_document(document), m_prompts(prompts)
-{}
+DocumentController::DocumentController(CTesseraDoc& document, Prompts& prompts, const TemplateStore& templates,
+                                       RecentFiles recent, QObject* parent)
+    : QObject(parent), m_document(document), m_prompts(prompts), m_templates(templates), m_recent(std::move(recent))
+{
+    connect(&m_document, &CTesseraDoc::pathChanged, this, [this](const QString& path, bool addToRecent) {
+        if (addToRecent)
+            addToRecentFileList(path);
+    });
+}
 
 bool DocumentController::OnNewDocument()
 {
@@ -35,8 +44,7 @@ bool DocumentController::OnNewDocument()
 
     CDlgNewSplit dialog(CDlgNewSplit::Mode::NewLayout, m_dialogParent);
     // The user's templates follow the presets; with none saved the dialog is the plain one.
-    const TemplateStore templates(TemplateStore::defaultFolder());
-    dialog.setTemplates(&templates, &m_prompts);
+    dialog.setTemplates(&m_templates, &m_prompts);
     if (m_prompts.execDialog(dialog) != QDialog::Accepted)
         return false;
 
@@ -160,6 +168,10 @@ void DocumentController::registerCommands(CommandRouter& router)
             return (m_document.history().*can)();
         };
     };
+    router.registerCommand(ID_FILE_NEW, this, [this] { OnFileNew(); });
+    router.registerCommand(ID_FILE_OPEN, this, [this] { OnFileOpen(); });
+    // The File menu's place of the recent files: shown, grayed, while the list is empty.
+    router.registerCommand(ID_FILE_MRU_FIRST, this, nullptr);
     router.registerCommand(ID_FILE_SAVE, this, [this] { DoFileSave(); });
     router.registerCommand(ID_FILE_SAVE_AS, this, [this] { DoSave(QString()); });
     router.registerCommand(ID_RENAME, this, [this] { OnRename(); });
@@ -167,6 +179,86 @@ void DocumentController::registerCommands(CommandRouter& router)
         ID_EDIT_UNDO, this, [this] { m_document.undo(); }, historyState(&EditHistory::canUndo));
     router.registerCommand(
         ID_EDIT_REDO, this, [this] { m_document.redo(); }, historyState(&EditHistory::canRedo));
+}
+
+void DocumentController::OnFileNew()
+{
+    if (!SaveModified())
+        return;
+    m_document.setDefaultTitle();
+    OnNewDocument();
+}
+
+void DocumentController::OnFileOpen()
+{
+    const QString path = m_prompts.openFileName(m_dialogParent, tr("打开"), AppTexts::fileFilter());
+    if (path.isEmpty())
+        return;
+    OpenDocumentFile(path);
+}
+
+bool DocumentController::OpenDocumentFile(const QString& path)
+{
+    switch (openFile(path)) {
+    case OpenFailure::None: return true;
+    case OpenFailure::Reported: return false;
+    case OpenFailure::BadFormat:
+        // The document counts as modified while it loads, so a failed load leaves it untitled and the new-layout
+        // operation runs, whatever its outcome.
+        m_document.setDefaultTitle();
+        OnNewDocument();
+        return false;
+    }
+    return false;
+}
+
+bool DocumentController::openCommandLineFile(const QString& path) { return openFile(path) == OpenFailure::None; }
+
+DocumentController::OpenFailure DocumentController::openFile(const QString& path)
+{
+    const QString full = QFileInfo(path).absoluteFilePath();
+    if (!m_document.pathName().isEmpty() && full == m_document.pathName()) {
+        if (m_dialogParent)
+            m_dialogParent->activateWindow();
+        return OpenFailure::None;
+    }
+    if (!SaveModified())
+        return OpenFailure::Reported;
+    switch (OnOpenDocument(full)) {
+    case OpenResult::Opened: break;
+    case OpenResult::NotOpened: return OpenFailure::Reported;
+    case OpenResult::BadFormat: return OpenFailure::BadFormat;
+    }
+    return OpenFailure::None;
+}
+
+void DocumentController::OnFileMruFile(int index)
+{
+    const QStringList& files = m_recent.files();
+    if (index < 0 || index >= files.size())
+        return;
+    const QString path = files[index];
+    if (!OpenDocumentFile(path)) {
+        // The entry may have moved while the failed open ran; remove it by name.
+        const int at = int(m_recent.files().indexOf(path));
+        if (at >= 0) {
+            m_recent.removeAt(at);
+            storeRecentFiles();
+        }
+    }
+}
+
+void DocumentController::addToRecentFileList(const QString& path)
+{
+    m_recent.add(path);
+    storeRecentFiles();
+}
+
+void DocumentController::storeRecentFiles()
+{
+    if (auto settings = openSettings())
+        m_recent.save(*settings);
+    Q_EMIT recentFilesChanged();
 }
 
 } // namespace tessera

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/RecentFiles.h"
+
 #include <QObject>
 #include <QString>
 
@@ -10,6 +12,7 @@ namespace tessera {
 class CommandRouter;
 class CTesseraDoc;
 class Prompts;
+class TemplateStore;
 
 // The questions and dialogs around the document: the new-layout dialog, the save question, Save As and the
 // messages of failed reads and writes. The document only reads, writes and announces; this asks the user first
@@ -17,7 +20,10 @@ class Prompts;
 class DocumentController : public QObject {
     Q_OBJECT
 public:
-    DocumentController(CTesseraDoc& document, Prompts& prompts, QObject* parent = nullptr);
+    // `templates` are offered by the new-layout dialog; `recent` is the recent-file list as the settings store
+    // holds it at start.
+    DocumentController(CTesseraDoc& document, Prompts& prompts, const TemplateStore& templates, RecentFiles recent,
+                       QObject* parent = nullptr);
     // Registers this owner's commands, their handlers and their enable and check rules.
     void registerCommands(CommandRouter& router);
 
@@ -49,9 +55,39 @@ public:
     // Asks for a new name of the layout and stores it.
     void OnRename();
 
+    // ---- Opening files ----
+    // New: the save question, then the new-document operation.
+    void OnFileNew();
+    // Open: the save question, then the open dialog.
+    void OnFileOpen();
+    // Entry `index` of the recent-file list; an entry that cannot be opened leaves the list.
+    void OnFileMruFile(int index);
+    // The common open path of Open, recent files and dropped files. Returns true when the document holds the
+    // file afterwards; a file that is no layout leaves a new layout behind (the new-document operation ran).
+    bool OpenDocumentFile(const QString& path);
+    // The file named on the command line: as OpenDocumentFile, except that a file that cannot be opened leaves
+    // the document as it was (the failure was reported). Returns true when the document holds the file.
+    bool openCommandLineFile(const QString& path);
+
+    // Most recent first; the File menu shows it.
+    const RecentFiles& recentFiles() const { return m_recent; }
+
+Q_SIGNALS:
+    // The recent-file list changed (and was written to the settings store).
+    void recentFilesChanged();
+
 private:
+    enum class OpenFailure { None, Reported, BadFormat };
+    OpenFailure openFile(const QString& path);
+    // Puts `path` at the top of the recent-file list.
+    void addToRecentFileList(const QString& path);
+    // The one writer of the list to the settings store.
+    void storeRecentFiles();
+
     CTesseraDoc& m_document;
     Prompts& m_prompts;
+    const TemplateStore& m_templates;
+    RecentFiles m_recent;
     bool m_historyStatesShown = false;
     QWidget* m_dialogParent = nullptr;
 };
