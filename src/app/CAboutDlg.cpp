@@ -26,7 +26,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     icon->setObjectName(QStringLiteral("programIcon"));
     icon->setAccessibleName(tr("Tessera 图标"));
 
-    // One version, the program's own, in the line that always named it; the line under it says what it is.
+    // One version, the program's own, on the line beside the icon; the line under it says what it is.
     auto* version = new QLabel(tr("Tessera，%1 版").arg(AppTexts::version()), this);
     version->setObjectName(QStringLiteral("versionLine"));
     version->setGeometry(du.rect(42, 14, 114, 8).adjusted(0, 0, 0, du.y(2)));

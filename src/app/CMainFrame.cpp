@@ -98,9 +98,7 @@ CMainFrame::CMainFrame(CTesseraDoc& document, DocumentController& controller, Pr
     connect(&m_document, &CTesseraDoc::titleChanged, this, &CMainFrame::updateTitle);
     connect(&m_document, &CTesseraDoc::windowCountChanged, this, &CMainFrame::updateCommandStates);
     connect(&m_document, &CTesseraDoc::selectionChanged, this, &CMainFrame::updateCommandStates);
-    connect(&m_document, &CTesseraDoc::layoutEdited, this, &CMainFrame::updateCommandStates);
-    connect(&m_document, &CTesseraDoc::historyChanged, this, &CMainFrame::updateCommandStates);
-    connect(&m_document, &CTesseraDoc::saved, this, &CMainFrame::updateCommandStates);
+    // Undo and redo follow the history on their own (DocumentController::UpdateUndoRedoCommands).
     connect(&m_document, &CTesseraDoc::layoutReplaced, this, &CMainFrame::updateCommandStates);
     updateCommandStates();
     // The name can change with any edit that restores a snapshot (undo, redo) and with a new layout; the steps of

@@ -25,8 +25,7 @@ enum CommandId : uint32_t {
     ID_VIEW_CHECK_PANEL = 32841,
     ID_VIEW_SNAP = 32850,
     ID_VIEW_PREVIEW = 32851,
-    // Once the device-proportions option, which the device view took in; the id stays, so that what was bound to
-    // it keeps working.
+    // The device view; the number is kept with the command, so that what is bound to it keeps working.
     ID_VIEW_DEVICE_VIEW = 32852,
     ID_VIEW_ZOOM_IN = 32890,
     ID_VIEW_ZOOM_OUT = 32891,

@@ -26,11 +26,11 @@ void CommandRouter::makeExclusive(std::initializer_list<uint32_t> ids)
     }
 }
 
-void CommandRouter::updateStates()
+void CommandRouter::updateStates(const QObject* owner)
 {
     for (const Registration& r : m_registrations) {
         QAction* a = action(r.id);
-        if (!a)
+        if (!a || (owner && r.owner != owner))
             continue;
         if (r.enabled) {
             if (const std::optional<bool> on = r.enabled()) {

@@ -53,8 +53,9 @@ public:
     // Of the commands `ids`, one is checked at a time (a second click on the checked one leaves it checked).
     void makeExclusive(std::initializer_list<uint32_t> ids);
 
-    // Sets every registered command's enabled and checked state from its predicates, as they are now.
-    void updateStates();
+    // Sets every registered command's enabled and checked state from its predicates, as they are now; with an
+    // owner, only that owner's commands.
+    void updateStates(const QObject* owner = nullptr);
 
     // Which commands have had an enabled state written since start-up, and the actions' enable states.
     const CommandStateTable& states() const { return m_states; }

@@ -40,8 +40,8 @@ std::vector<CommandInfo> CommandTable::build()
         {ID_FILE_MRU_FIRST, tr("最近的文件"), tr("打开此文档"), {}, {}, {}, false},
         {ID_APP_EXIT, tr("退出(&X)\tCtrl+Q"), tr("退出应用程序；提示保存文档"), tr("退出"), {ctrl(Qt::Key_Q)}, {}},
         {ID_RENAME, tr("分屏重命名\tCtrl+E"), tr("对当前分屏重命名"), tr("重命名"), {ctrl(Qt::Key_E)}, {}},
-        // Redo answers the key its menu item shows (Ctrl+Y), the desktop's Ctrl+Shift+Z, and Ctrl+Enter or
-        // Alt+Enter as it always has.
+        // Redo answers the key its menu item shows (Ctrl+Y), the desktop's Ctrl+Shift+Z, Ctrl+Enter and
+        // Alt+Enter (on either Enter key).
         {ID_EDIT_UNDO, tr("撤消(&U)\tCtrl+Z"), tr("撤消上一操作"), tr("撤消"),
          {K(Qt::ALT | Qt::Key_Backspace), ctrl(Qt::Key_Z)}, u16(u":/icons/undo.svg"), false},
         {ID_EDIT_REDO, tr("重做(&R)\tCtrl+Y"), tr("重做上次撤消的操作"), tr("重做"),

@@ -18,12 +18,26 @@ StatusPresenter::StatusPresenter(const CTesseraDoc& document, QLabel* messagePan
     updatePixelPane();
 }
 
+void StatusPresenter::ShowWindowInfo()
+{
+    m_mode = SelectionText::WindowInfo;
+    m_shown = windowInfoText(m_document.block(), m_document.primaryWindow());
+    m_messagePane->setText(m_shown);
+}
+
+void StatusPresenter::ShowSelectedWindows()
+{
+    m_mode = SelectionText::SelectedWindows;
+    m_shown = selectedWindowsText(m_document.selection());
+    m_messagePane->setText(m_shown);
+}
+
 void StatusPresenter::show(SelectionText mode)
 {
-    m_mode = mode;
-    m_shown = mode == SelectionText::SelectedWindows ? selectedWindowsText(m_document.selection())
-                                                     : windowInfoText(m_document.block(), m_document.primaryWindow());
-    m_messagePane->setText(m_shown);
+    if (mode == SelectionText::SelectedWindows)
+        ShowSelectedWindows();
+    else
+        ShowWindowInfo();
 }
 
 void StatusPresenter::onSelectionChanged(SelectionText shown)
@@ -36,7 +50,7 @@ void StatusPresenter::onSelectionChanged(SelectionText shown)
 void StatusPresenter::onLayoutEdited(const EditReport& report)
 {
     if (report.step || m_document.selection().size() == 1)
-        show(SelectionText::WindowInfo);
+        ShowWindowInfo();
     else if (m_mode != SelectionText::Nothing && m_messagePane->text() == m_shown)
         show(m_mode);
     updatePixelPane();
@@ -46,7 +60,7 @@ void StatusPresenter::onLayoutReplaced(LayoutOrigin origin, bool hadEditState)
 {
     // At start the pane keeps its idle text; every later layout starts with nothing selected.
     if (origin != LayoutOrigin::FirstLayout || hadEditState)
-        show(SelectionText::WindowInfo);
+        ShowWindowInfo();
     updatePixelPane();
 }
 
@@ -54,9 +68,9 @@ void StatusPresenter::retranslate()
 {
     const size_t n = m_document.selection().size();
     if (n == 1) {
-        show(SelectionText::WindowInfo);
+        ShowWindowInfo();
     } else if (n > 1) {
-        show(SelectionText::SelectedWindows);
+        ShowSelectedWindows();
     } else {
         m_messagePane->setText(AppTexts::idleText());
     }

@@ -33,7 +33,11 @@ private:
     void onSelectionChanged(SelectionText shown);
     void onLayoutEdited(const EditReport& report);
     void onLayoutReplaced(LayoutOrigin origin, bool hadEditState);
-    // Shows the selection as `mode` says (WindowInfo: the primary window's values, SelectedWindows: the names).
+    // The primary window's values, or "选中窗口：无" without one.
+    void ShowWindowInfo();
+    // The names of all selected windows.
+    void ShowSelectedWindows();
+    // Shows the selection as `mode` says.
     void show(SelectionText mode);
     void updatePixelPane();
 

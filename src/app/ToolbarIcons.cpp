@@ -282,4 +282,15 @@ QIcon programIcon()
     return *icon;
 }
 
+QIcon severityIcon(Severity severity)
+{
+    QStyle* style = QApplication::style();
+    switch (severity) {
+    case Severity::Error: return style->standardIcon(QStyle::SP_MessageBoxCritical);
+    case Severity::Warning: return style->standardIcon(QStyle::SP_MessageBoxWarning);
+    case Severity::Note: break;
+    }
+    return style->standardIcon(QStyle::SP_MessageBoxInformation);
+}
+
 } // namespace tessera

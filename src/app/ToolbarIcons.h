@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/check/LayoutCheck.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QString>
@@ -14,5 +16,8 @@ QIcon toolbarIcon(const QString& resourcePath, const QColor& ink);
 
 // The program's icon, for its windows and the About box.
 QIcon programIcon();
+
+// The mark of a check finding's severity, in the check panel and the window list: the style's message icons.
+QIcon severityIcon(Severity severity);
 
 } // namespace tessera

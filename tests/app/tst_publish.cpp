@@ -91,8 +91,8 @@ void TestPublish::dialogOpensWithDefaults()
     QCOMPARE(dlg.slotList()->currentIndex(), 0);
     dlg.okButton()->click();
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
-    QCOMPARE(dlg.projectNumber(), QStringLiteral("9999"));
-    QCOMPARE(dlg.devicePath(), QStringLiteral("/app/user-defined.split"));
+    QCOMPARE(dlg.GetProjectNumber(), QStringLiteral("9999"));
+    QCOMPARE(dlg.GetDevicePath(), QStringLiteral("/app/user-defined.split"));
     QVERIFY(prompts.messages.empty());
 }
 
@@ -120,7 +120,7 @@ void TestPublish::dialogAcceptance()
     dlg.okButton()->click();
     if (accepted) {
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
-        QCOMPARE(dlg.projectNumber(), text);
+        QCOMPARE(dlg.GetProjectNumber(), text);
         QVERIFY(prompts.messages.empty());
         return;
     }
@@ -154,7 +154,7 @@ void TestPublish::dialogSlots()
     dlg.slotList()->setCurrentIndex(slot);
     dlg.okButton()->click();
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
-    QCOMPARE(dlg.devicePath(), path);
+    QCOMPARE(dlg.GetDevicePath(), path);
 }
 
 void TestPublish::correctedNumberIsHandedBack()
@@ -170,8 +170,8 @@ void TestPublish::correctedNumberIsHandedBack()
     dlg.okButton()->click();
     QCOMPARE(prompts.messages.size(), size_t(1));
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
-    QCOMPARE(dlg.projectNumber(), QStringLiteral("0042"));
-    QCOMPARE(dlg.devicePath(), QStringLiteral("/app/additional-user-defined3.split"));
+    QCOMPARE(dlg.GetProjectNumber(), QStringLiteral("0042"));
+    QCOMPARE(dlg.GetDevicePath(), QStringLiteral("/app/additional-user-defined3.split"));
 }
 
 void TestPublish::fieldRefusesNonDigits()

@@ -49,8 +49,15 @@ void ArrangeCommands::distribute(DistributeDirection direction)
     m_document.apply(distributeEdit(m_view.editor(), direction));
 }
 
+void ArrangeCommands::UpdateArrangeCommands()
+{
+    if (m_router)
+        m_router->updateStates(this);
+}
+
 void ArrangeCommands::registerCommands(CommandRouter& router)
 {
+    m_router = &router;
     const auto atLeast = [this](size_t n) { return [this, n] { return m_document.selection().size() >= n; }; };
     // Against the screen one window can be aligned; against the primary window it takes two.
     const auto alignable = [this] { return m_document.selection().size() >= (m_relativeToScreen ? 1u : 2u); };
@@ -83,9 +90,9 @@ void ArrangeCommands::registerCommands(CommandRouter& router)
     // The mode changes which align commands apply.
     router.registerCommand(
         ID_ALIGN_TO_SCREEN, this,
-        [this, &router](bool checked) {
+        [this](bool checked) {
             setRelativeToScreen(checked);
-            router.updateStates();
+            UpdateArrangeCommands();
         },
         {}, [this] { return m_relativeToScreen; });
 }

@@ -41,8 +41,6 @@ public:
     const QString& aspect() const { return m_aspect; }
     QMenu* aspectMenu() const { return m_aspectMenu; }
     bool grid() const { return m_grid; }
-    int gridSpacing() const { return m_gridSpacing; }
-    QMenu* gridMenu() const { return m_gridMenu; }
     // The device view's zoom in percent, typeable; shown only while the device view is on. Made, and placed, if
     // it was not yet.
     QComboBox* zoomBox();

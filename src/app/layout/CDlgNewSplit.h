@@ -39,7 +39,7 @@ public:
 
     // New mode: the user's templates follow the presets in the window list, each with its thumbnail; a damaged
     // one is listed with its reason and cannot be chosen. Rename and delete buttons below the thumbnail work on
-    // `store`, asking through `prompts`. Without templates in the store the dialog is as it always was.
+    // `store`, asking through `prompts`. Without templates in the store the dialog shows the presets alone.
     void setTemplates(const TemplateStore* store, Prompts* prompts);
     // After OK: whether a template was chosen, and the new layout made from it with the name field's name.
     bool fromTemplate() const { return m_fromTemplate; }

@@ -149,16 +149,27 @@ void DocumentController::OnRename()
     m_document.renameLayout(dialog.name());
 }
 
+void DocumentController::UpdateUndoRedoCommands()
+{
+    if (m_router)
+        m_router->updateStates(this);
+}
+
 void DocumentController::registerCommands(CommandRouter& router)
 {
+    m_router = &router;
     // Undo and redo get a state of their own from the first change of the layout or its history on.
-    const auto historyTouched = [this] { m_historyStatesShown = true; };
+    const auto historyTouched = [this] {
+        m_historyStatesShown = true;
+        UpdateUndoRedoCommands();
+    };
     connect(&m_document, &CTesseraDoc::layoutEdited, this, historyTouched);
     connect(&m_document, &CTesseraDoc::historyChanged, this, historyTouched);
     connect(&m_document, &CTesseraDoc::saved, this, historyTouched);
     connect(&m_document, &CTesseraDoc::layoutReplaced, this, [this](LayoutOrigin origin, bool hadEditState) {
         if (origin != LayoutOrigin::FirstLayout || hadEditState)
             m_historyStatesShown = true;
+        UpdateUndoRedoCommands();
     });
     const auto historyState = [this](bool (EditHistory::*can)() const) {
         return [this, can]() -> std::optional<bool> {

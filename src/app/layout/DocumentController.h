@@ -26,6 +26,9 @@ public:
                        QObject* parent = nullptr);
     // Registers this owner's commands, their handlers and their enable and check rules.
     void registerCommands(CommandRouter& router);
+    // Writes the enable states of undo and redo as the history is now, from the first change of the layout or its
+    // history on.
+    void UpdateUndoRedoCommands();
 
     CTesseraDoc& document() const { return m_document; }
     // The parent of the questions and messages (the main window).
@@ -89,6 +92,7 @@ private:
     const TemplateStore& m_templates;
     RecentFiles m_recent;
     bool m_historyStatesShown = false;
+    CommandRouter* m_router = nullptr;
     QWidget* m_dialogParent = nullptr;
 };
 

@@ -45,6 +45,9 @@ public:
     bool confirmDespiteErrors(const LayoutBlock& block);
 
 private:
+    // The opening both publish commands share: the question about check errors, then the target dialog. False
+    // when the user stopped at either.
+    bool prepare(const LayoutBlock& block, QString& projectNumber, QString& devicePath);
     // Runs the target dialog; false when it did not end with OK.
     bool askTarget(QString& projectNumber, QString& devicePath);
 
