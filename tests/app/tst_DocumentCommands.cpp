@@ -1,12 +1,12 @@
 // New, Open, Save, Save As, recent files, ask-to-save, rename and the command line, through the real file code
 // with scripted prompts.
-#include "app/CMainFrame.h"
-#include "app/CommandIds.h"
+#include "app/document/CDlgNewSplit.h"
+#include "app/document/CTesseraDoc.h"
+#include "app/document/DocumentController.h"
+#include "app/document/TemplateNameDialog.h"
 #include "app/editor/CTesseraView.h"
-#include "app/layout/CDlgNewSplit.h"
-#include "app/layout/CTesseraDoc.h"
-#include "app/layout/DocumentController.h"
-#include "app/layout/TemplateNameDialog.h"
+#include "app/shell/CMainFrame.h"
+#include "app/shell/CommandIds.h"
 #include "app/support/AppFixture.h"
 #include "core/layout/LayoutName.h"
 #include "core/layout/Presets.h"

@@ -1,11 +1,11 @@
 // Publishing from the editor: the package target dialog and the Publish / Publish As flows through scripted
 // prompts, checked against the bytes on disk and an independent MD5.
-#include "app/CMainFrame.h"
-#include "app/CommandIds.h"
-#include "app/layout/CTesseraDoc.h"
-#include "app/layout/DocumentController.h"
+#include "app/document/CTesseraDoc.h"
+#include "app/document/DocumentController.h"
 #include "app/publish/CDlgProjNum.h"
 #include "app/publish/Publisher.h"
+#include "app/shell/CMainFrame.h"
+#include "app/shell/CommandIds.h"
 #include "app/support/AppFixture.h"
 #include "core/io/IoResult.h"
 #include "core/publish/DevicePath.h"

@@ -1,6 +1,6 @@
 #include "app/check/CheckPanel.h"
 
-#include "app/ToolbarIcons.h"
+#include "app/platform/ToolbarIcons.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -1,6 +1,6 @@
 #include "app/docks/WindowListModel.h"
 
-#include "app/ToolbarIcons.h"
+#include "app/platform/ToolbarIcons.h"
 
 #include "core/check/LayoutCheck.h"
 #include "core/layout/LayoutName.h"

@@ -1,9 +1,9 @@
 #include "app/editor/ArrangeCommands.h"
 
-#include "app/CommandIds.h"
-#include "app/CommandRouter.h"
+#include "app/document/CTesseraDoc.h"
 #include "app/editor/CTesseraView.h"
-#include "app/layout/CTesseraDoc.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/CommandRouter.h"
 #include "core/arrange/Edits.h"
 
 #include <optional>

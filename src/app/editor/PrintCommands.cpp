@@ -1,11 +1,11 @@
 #include "app/editor/PrintCommands.h"
 
-#include "app/CommandIds.h"
-#include "app/CommandRouter.h"
-#include "app/Prompts.h"
+#include "app/document/CTesseraDoc.h"
 #include "app/editor/CTesseraView.h"
 #include "app/editor/LayoutPrintout.h"
-#include "app/layout/CTesseraDoc.h"
+#include "app/platform/Prompts.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/CommandRouter.h"
 #include "render/CanvasPainter.h"
 
 #include <QPrintDialog>

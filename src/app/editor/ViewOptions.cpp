@@ -1,8 +1,8 @@
 #include "app/editor/ViewOptions.h"
 
-#include "app/CommandIds.h"
-#include "app/CommandRouter.h"
 #include "app/editor/CTesseraView.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/CommandRouter.h"
 #include "core/editor/Viewport.h"
 #include "render/PreviewPicture.h"
 

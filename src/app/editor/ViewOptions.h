@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Settings.h"
+#include "app/platform/Settings.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "app/publish/PublishCommands.h"
 
-#include "app/CommandIds.h"
-#include "app/CommandRouter.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/CommandRouter.h"
 
 #include <QWidget>
 

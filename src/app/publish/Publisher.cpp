@@ -1,7 +1,7 @@
 #include "app/publish/Publisher.h"
 
-#include "app/Prompts.h"
-#include "app/layout/CTesseraDoc.h"
+#include "app/document/CTesseraDoc.h"
+#include "app/platform/Prompts.h"
 #include "app/publish/CDlgProjNum.h"
 #include "core/check/LayoutCheck.h"
 #include "core/io/IoMessages.h"

@@ -1,9 +1,9 @@
 #include "app/sheet/SheetExporter.h"
 
-#include "app/Prompts.h"
-#include "app/TransientStatus.h"
-#include "app/layout/CTesseraDoc.h"
+#include "app/document/CTesseraDoc.h"
+#include "app/platform/Prompts.h"
 #include "app/publish/CDlgProjNum.h"
+#include "app/shell/TransientStatus.h"
 #include "core/check/LayoutCheck.h"
 #include "core/io/AtomicFile.h"
 #include "core/publish/DevicePath.h"

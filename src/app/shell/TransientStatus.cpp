@@ -1,4 +1,4 @@
-#include "app/TransientStatus.h"
+#include "app/shell/TransientStatus.h"
 
 #include <QCoreApplication>
 #include <QStatusBar>

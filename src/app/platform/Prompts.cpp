@@ -1,7 +1,7 @@
-#include "app/Prompts.h"
+#include "app/platform/Prompts.h"
 
 #include "app/AppTexts.h"
-#include "app/DialogFolders.h"
+#include "app/platform/DialogFolders.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/CommandRouter.h"
 #include "app/editor/PrintCommands.h"
+#include "app/shell/CommandRouter.h"
 
 #include <QAction>
 #include <QHash>

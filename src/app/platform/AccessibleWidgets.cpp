@@ -1,4 +1,4 @@
-#include "app/AccessibleWidgets.h"
+#include "app/platform/AccessibleWidgets.h"
 
 #include "app/editor/CanvasAccessible.h"
 

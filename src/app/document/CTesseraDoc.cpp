@@ -1,4 +1,4 @@
-#include "app/layout/CTesseraDoc.h"
+#include "app/document/CTesseraDoc.h"
 
 #include "app/AppTexts.h"
 

@@ -1,4 +1,4 @@
-#include "app/ToolbarIcons.h"
+#include "app/platform/ToolbarIcons.h"
 
 #include <QApplication>
 #include <QFile>

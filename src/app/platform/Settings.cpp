@@ -1,7 +1,7 @@
-#include "app/Settings.h"
+#include "app/platform/Settings.h"
 
 #include "app/AppTexts.h"
-#include "app/SettingsLocation.h"
+#include "app/platform/SettingsLocation.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "app/WindowFit.h"
+#include "app/shell/WindowFit.h"
 
 #include <algorithm>
 

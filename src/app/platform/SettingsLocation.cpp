@@ -1,4 +1,4 @@
-#include "app/SettingsLocation.h"
+#include "app/platform/SettingsLocation.h"
 
 #include "app/AppTexts.h"
 

@@ -1,4 +1,4 @@
-#include "app/DialogUnits.h"
+#include "app/platform/DialogUnits.h"
 
 #include <QFontMetricsF>
 #include <QWidget>

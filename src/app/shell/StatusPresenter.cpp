@@ -1,7 +1,7 @@
-#include "app/StatusPresenter.h"
+#include "app/shell/StatusPresenter.h"
 
 #include "app/AppTexts.h"
-#include "app/layout/CTesseraDoc.h"
+#include "app/document/CTesseraDoc.h"
 #include "core/editor/Geometry.h"
 #include "core/editor/StatusText.h"
 

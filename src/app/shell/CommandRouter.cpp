@@ -1,4 +1,4 @@
-#include "app/CommandRouter.h"
+#include "app/shell/CommandRouter.h"
 
 #include <QActionGroup>
 

@@ -1,4 +1,4 @@
-#include "app/DialogFit.h"
+#include "app/platform/DialogFit.h"
 
 #include <QAbstractButton>
 #include <QDialog>

@@ -1,6 +1,6 @@
-#include "app/CommandTable.h"
+#include "app/shell/CommandTable.h"
 
-#include "app/CommandIds.h"
+#include "app/shell/CommandIds.h"
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/LayoutName.h"
 

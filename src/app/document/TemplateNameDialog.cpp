@@ -1,4 +1,4 @@
-#include "app/layout/TemplateNameDialog.h"
+#include "app/document/TemplateNameDialog.h"
 
 #include "core/layout/TemplateStore.h"
 

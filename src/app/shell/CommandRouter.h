@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CommandStateTable.h"
+#include "app/shell/CommandStateTable.h"
 
 #include <QAction>
 #include <QHash>

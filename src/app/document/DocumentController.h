@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/RecentFiles.h"
+#include "app/shell/RecentFiles.h"
 
 #include <QObject>
 #include <QString>

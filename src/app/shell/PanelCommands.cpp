@@ -1,9 +1,9 @@
-#include "app/PanelCommands.h"
+#include "app/shell/PanelCommands.h"
 
-#include "app/CommandIds.h"
-#include "app/CommandRouter.h"
 #include "app/check/CheckController.h"
 #include "app/docks/DockController.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/CommandRouter.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -1,9 +1,9 @@
-#include "app/CAboutDlg.h"
+#include "app/shell/CAboutDlg.h"
 
 #include "app/AppTexts.h"
-#include "app/DialogFit.h"
-#include "app/DialogUnits.h"
-#include "app/ToolbarIcons.h"
+#include "app/platform/DialogFit.h"
+#include "app/platform/DialogUnits.h"
+#include "app/platform/ToolbarIcons.h"
 
 #include <QIcon>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "app/Documentation.h"
+#include "app/shell/Documentation.h"
 
 #include <QDir>
 #include <QFileInfo>

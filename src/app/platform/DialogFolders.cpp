@@ -1,6 +1,6 @@
-#include "app/DialogFolders.h"
+#include "app/platform/DialogFolders.h"
 
-#include "app/Settings.h"
+#include "app/platform/Settings.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "app/ExitAfterShown.h"
+#include "app/shell/ExitAfterShown.h"
 
 #include <QCoreApplication>
 #include <QEvent>
