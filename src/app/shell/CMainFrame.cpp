@@ -13,7 +13,6 @@
 #include "app/editor/PrintCommands.h"
 #include "app/editor/ViewOptions.h"
 #include "app/editor/WindowCommands.h"
-#include "app/platform/QtTranslations.h"
 #include "app/platform/SettingsLocation.h"
 #include "app/platform/ToolbarIcons.h"
 #include "app/publish/PublishCommands.h"
