@@ -16,11 +16,11 @@
 #include "support/Ratio.h"
 
 #ifdef TESSERA_BENCH_APP
-#include "app/Prompts.h"
 #include "app/docks/DocumentDockSource.h"
 #include "app/docks/InspectorDock.h"
 #include "app/docks/WindowListDock.h"
-#include "app/layout/CTesseraDoc.h"
+#include "app/document/CTesseraDoc.h"
+#include "app/platform/Prompts.h"
 
 #include <QApplication>
 #include <QMainWindow>

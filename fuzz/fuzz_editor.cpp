@@ -7,9 +7,9 @@
 // of the canvas's accessible windows. Whatever the values, nothing overflows (the sanitizers watch), every
 // rectangle handed to drawing lies in the drawing range, a hit is a window that contains the point, and the
 // accessible windows lie where the view draws them.
+#include "app/document/CTesseraDoc.h"
 #include "app/editor/CTesseraView.h"
 #include "app/editor/CanvasAccessible.h"
-#include "app/layout/CTesseraDoc.h"
 #include "core/arrange/Edits.h"
 #include "core/arrange/WindowClipboard.h"
 #include "core/editor/Geometry.h"

@@ -1,5 +1,5 @@
-#include "app/CTesseraApp.h"
-#include "app/SettingsLocation.h"
+#include "app/platform/SettingsLocation.h"
+#include "app/shell/CTesseraApp.h"
 #include "core/io/ArgumentBytes.h"
 
 #include <QApplication>

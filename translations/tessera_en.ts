@@ -2142,10 +2142,6 @@ Recover it?</translation>
 <context>
     <name>tessera::CTesseraApp</name>
     <message>
-        <source>打开</source>
-        <translation>Open</translation>
-    </message>
-    <message>
         <source>打印设置</source>
         <translation>Print Setup</translation>
     </message>
@@ -2185,6 +2181,10 @@ Recover it?</translation>
     <message>
         <source>另存为</source>
         <translation>Save As</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
     </message>
 </context>
 <context>

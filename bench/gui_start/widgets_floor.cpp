@@ -3,7 +3,7 @@
 // its first drawn frame and ends exactly as the editor does (the same ExitAfterShown is compiled in). Built twice:
 // with TESSERA_FLOOR_CHINESE its menus and status text are in the editor's language, so that the floor also pays
 // for finding and drawing the Chinese face the editor's texts need.
-#include "app/ExitAfterShown.h"
+#include "app/shell/ExitAfterShown.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,9 +1,9 @@
 // Canvas drawing: Z order with index tie-break, inner marks, labels, the hit cache rebuilt from the drawing,
 // the status texts, and the printout.
-#include "app/CMainFrame.h"
+#include "app/document/CTesseraDoc.h"
 #include "app/editor/CTesseraView.h"
 #include "app/editor/PrintCommands.h"
-#include "app/layout/CTesseraDoc.h"
+#include "app/shell/CMainFrame.h"
 #include "app/support/AppFixture.h"
 #include "core/editor/Geometry.h"
 #include "core/editor/HandleZones.h"

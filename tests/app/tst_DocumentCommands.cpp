@@ -1,11 +1,12 @@
 // New, Open, Save, Save As, recent files, ask-to-save, rename and the command line, through the real file code
 // with scripted prompts.
-#include "app/CMainFrame.h"
-#include "app/CommandIds.h"
+#include "app/document/CDlgNewSplit.h"
+#include "app/document/CTesseraDoc.h"
+#include "app/document/DocumentController.h"
+#include "app/document/TemplateNameDialog.h"
 #include "app/editor/CTesseraView.h"
-#include "app/layout/CDlgNewSplit.h"
-#include "app/layout/CTesseraDoc.h"
-#include "app/layout/TemplateNameDialog.h"
+#include "app/shell/CMainFrame.h"
+#include "app/shell/CommandIds.h"
 #include "app/support/AppFixture.h"
 #include "core/layout/LayoutName.h"
 #include "core/layout/Presets.h"
@@ -373,7 +374,7 @@ private Q_SLOTS:
         QCOMPARE(f.doc().block().count(), 2);
         // Reopening the file the document holds reloads nothing and asks nothing.
         f.prompts.clearRecords();
-        QVERIFY(f.app->OpenDocumentFile(first));
+        QVERIFY(f.app->documentController().OpenDocumentFile(first));
         QVERIFY(f.prompts.messages.empty());
         QVERIFY(f.doc().isModified());
     }
@@ -451,7 +452,7 @@ private Q_SLOTS:
         QCOMPARE(f.doc().block(), six);
         QCOMPARE(f.doc().pathName(), QString());
         QCOMPARE(f.prompts.dialogTitles.size(), badFormat ? 2 : 1);
-        QVERIFY(f.app->recentFiles().files().isEmpty());
+        QVERIFY(f.app->documentController().recentFiles().files().isEmpty());
     }
 
     void openResetsEditState()
@@ -479,22 +480,23 @@ private Q_SLOTS:
         {
             AppFixture f;
             for (const QString& file : files)
-                QVERIFY(f.app->OpenDocumentFile(file));
-            QVERIFY(f.app->OpenDocumentFile(files[2])); // back to the top, not twice
+                QVERIFY(f.app->documentController().OpenDocumentFile(file));
+            QVERIFY(f.app->documentController().OpenDocumentFile(files[2])); // back to the top, not twice
             const QStringList expected{files[2], files[4], files[3], files[1]};
-            QCOMPARE(f.app->recentFiles().files(), expected);
+            QCOMPARE(f.app->documentController().recentFiles().files(), expected);
             QCOMPARE(f.frame().recentFileActions().size(), size_t(4));
             QCOMPARE(f.frame().recentFileActions()[0]->text(), QStringLiteral("&1 ") + files[2]);
             QVERIFY(!f.frame().action(ID_FILE_MRU_FIRST)->isVisible());
         }
         AppFixture g;
-        QCOMPARE(g.app->recentFiles().files(), (QStringList{files[2], files[4], files[3], files[1]}));
+        QCOMPARE(g.app->documentController().recentFiles().files(),
+                 (QStringList{files[2], files[4], files[3], files[1]}));
         // Choosing an entry opens it; an entry that fails is removed.
         g.frame().recentFileActions()[1]->trigger();
         QCOMPARE(g.doc().block().count(), 5);
         QVERIFY(QFile::remove(files[3]));
         g.frame().recentFileActions()[2]->trigger();
-        QCOMPARE(g.app->recentFiles().files(), (QStringList{files[4], files[2], files[1]}));
+        QCOMPARE(g.app->documentController().recentFiles().files(), (QStringList{files[4], files[2], files[1]}));
         QCOMPARE(g.frame().recentFileActions().size(), size_t(3));
     }
 

@@ -1,9 +1,11 @@
 // The main frame at start-up and its command vocabulary: menus, keys, toolbars, prompts and enable states.
-#include "app/CMainFrame.h"
-#include "app/CommandIds.h"
-#include "app/Documentation.h"
+#include "app/document/CTesseraDoc.h"
 #include "app/editor/CTesseraView.h"
-#include "app/layout/CTesseraDoc.h"
+#include "app/shell/CMainFrame.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/CommandRouter.h"
+#include "app/shell/CommandTable.h"
+#include "app/shell/Documentation.h"
 #include "app/support/AppFixture.h"
 #include "core/layout/LayoutName.h"
 #include "support/CliRun.h"
@@ -185,6 +187,22 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(bound, 1);
+    }
+
+    // Every row of the command table has exactly one owner that registered it: a command nobody registered does
+    // nothing, and one registered twice runs two handlers and has two enable rules.
+    void everyCommandHasOneOwner()
+    {
+        AppFixture f;
+        QStringList faults;
+        for (const CommandInfo& info : CommandTable::commands()) {
+            const size_t owners = f.frame().commands().owners(info.id).size();
+            if (owners != 1)
+                faults << QStringLiteral("%1 (%2): %3 owners").arg(info.id).arg(info.tooltip).arg(owners);
+            else if (!f.frame().commands().owners(info.id).front())
+                faults << QStringLiteral("%1 (%2): no owner object").arg(info.id).arg(info.tooltip);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
     void paneKeysNeverEnabled()

@@ -2,18 +2,18 @@
 // dialogs named by its label (a list box never by the item it shows), menu items without shortcut text, named
 // bars and lists, and one child per window of the layout on the canvas that follows the layout, the selection
 // and the language.
-#include "app/AccessibleWidgets.h"
-#include "app/CAboutDlg.h"
-#include "app/CMainFrame.h"
-#include "app/CommandIds.h"
-#include "app/QtTranslations.h"
 #include "app/check/CheckController.h"
 #include "app/check/CheckPanel.h"
+#include "app/document/CDlgNewSplit.h"
+#include "app/document/CTesseraDoc.h"
 #include "app/editor/CTesseraView.h"
-#include "app/layout/CDlgNewSplit.h"
-#include "app/layout/CTesseraDoc.h"
+#include "app/platform/AccessibleWidgets.h"
+#include "app/platform/QtTranslations.h"
 #include "app/properties/CDlgSplitInfo.h"
 #include "app/publish/CDlgProjNum.h"
+#include "app/shell/CAboutDlg.h"
+#include "app/shell/CMainFrame.h"
+#include "app/shell/CommandIds.h"
 #include "app/support/AppFixture.h"
 #include "core/layout/Presets.h"
 

@@ -1,9 +1,9 @@
 // The arrangement toolbar: enable states of its nine buttons, what pressing each family of buttons does to the
 // layout's bytes, and undo putting the layout back byte for byte.
-#include "app/CMainFrame.h"
-#include "app/CommandIds.h"
+#include "app/document/CTesseraDoc.h"
 #include "app/editor/CTesseraView.h"
-#include "app/layout/CTesseraDoc.h"
+#include "app/shell/CMainFrame.h"
+#include "app/shell/CommandIds.h"
 #include "app/support/AppFixture.h"
 #include "core/editor/Geometry.h"
 #include "core/editor/StatusText.h"

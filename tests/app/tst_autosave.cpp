@@ -1,10 +1,10 @@
-#include "app/CMainFrame.h"
-#include "app/CommandIds.h"
-#include "app/SettingsLocation.h"
+#include "app/document/CTesseraDoc.h"
+#include "app/document/DocumentController.h"
 #include "app/editor/CTesseraView.h"
-#include "app/layout/CTesseraDoc.h"
-#include "app/layout/DocumentController.h"
+#include "app/platform/SettingsLocation.h"
 #include "app/recovery/AutosaveController.h"
+#include "app/shell/CMainFrame.h"
+#include "app/shell/CommandIds.h"
 #include "app/support/AppFixture.h"
 #include "core/layout/Presets.h"
 #include "core/layout/SplitFile.h"
@@ -232,7 +232,7 @@ void TestAutosave::writesOnlyWhileModified()
     tick(autosave); // the new layout is unsaved work of its own
     QVERIFY(store.hasCopy());
     f.prompts.answers.push_back(QMessageBox::No);
-    QVERIFY(f.app->OpenDocumentFile(path));
+    QVERIFY(f.app->documentController().OpenDocumentFile(path));
     QVERIFY(!store.hasCopy());
 }
 

@@ -1,10 +1,10 @@
 // The check panel: the findings of the current layout, kept up to date, and a click that picks their windows.
-#include "app/CMainFrame.h"
-#include "app/CommandIds.h"
 #include "app/check/CheckController.h"
 #include "app/check/CheckPanel.h"
+#include "app/document/CTesseraDoc.h"
 #include "app/editor/CTesseraView.h"
-#include "app/layout/CTesseraDoc.h"
+#include "app/shell/CMainFrame.h"
+#include "app/shell/CommandIds.h"
 #include "app/support/AppFixture.h"
 #include "core/check/LayoutCheck.h"
 #include "core/layout/Presets.h"

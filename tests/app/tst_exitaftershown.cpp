@@ -1,6 +1,6 @@
 // TESSERA_EXIT_AFTER_SHOWN, what the start-up benchmark runs the editor with: set, the first drawn frame of the
 // window prints the peak memory and ends the event loop; unset, nothing happens.
-#include "app/ExitAfterShown.h"
+#include "app/shell/ExitAfterShown.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,10 +3,6 @@
 // history, the window's keys acting while the list has the focus, and no refresh during the steps of a drag. In
 // the frame at its default size, the docks and the check panel open at sizes that fit, read in the system
 // palette, and the list keeps its scroll position through the canvas's changes.
-#include "app/CMainFrame.h"
-#include "app/CommandIds.h"
-#include "app/QtTranslations.h"
-#include "app/Settings.h"
 #include "app/check/CheckController.h"
 #include "app/check/CheckPanel.h"
 #include "app/docks/DockController.h"
@@ -14,9 +10,13 @@
 #include "app/docks/InspectorDock.h"
 #include "app/docks/WindowListDock.h"
 #include "app/docks/WindowListModel.h"
+#include "app/document/CTesseraDoc.h"
 #include "app/editor/CTesseraView.h"
-#include "app/layout/CTesseraDoc.h"
+#include "app/platform/QtTranslations.h"
+#include "app/platform/Settings.h"
 #include "app/properties/CFloatEdit.h"
+#include "app/shell/CMainFrame.h"
+#include "app/shell/CommandIds.h"
 #include "app/support/AppFixture.h"
 #include "core/arrange/Stacking.h"
 #include "core/editor/Geometry.h"

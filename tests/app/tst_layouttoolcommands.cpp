@@ -1,16 +1,16 @@
 // The layout tools as the editor runs them: split and merge, the rubber band, equal gaps, centring against the
 // screen, save as template and a new layout from it, and the context menu's add at the pointer. Each change is one
 // undo step, and undo gives the layout back byte for byte.
-#include "app/CMainFrame.h"
-#include "app/CommandIds.h"
+#include "app/document/CDlgNewSplit.h"
+#include "app/document/CTesseraDoc.h"
+#include "app/document/DocumentController.h"
+#include "app/document/TemplateNameDialog.h"
 #include "app/editor/CTesseraView.h"
 #include "app/editor/LayoutToolCommands.h"
 #include "app/editor/SplitWindowDialog.h"
 #include "app/editor/WindowCommands.h"
-#include "app/layout/CDlgNewSplit.h"
-#include "app/layout/CTesseraDoc.h"
-#include "app/layout/DocumentController.h"
-#include "app/layout/TemplateNameDialog.h"
+#include "app/shell/CMainFrame.h"
+#include "app/shell/CommandIds.h"
 #include "app/support/AppFixture.h"
 #include "core/editor/Geometry.h"
 #include "core/layout/LayoutName.h"

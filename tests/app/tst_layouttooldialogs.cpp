@@ -1,8 +1,8 @@
 // The split, template name and new-layout dialogs of the layout tools, driven as the user would.
-#include "app/QtTranslations.h"
+#include "app/document/CDlgNewSplit.h"
+#include "app/document/TemplateNameDialog.h"
 #include "app/editor/SplitWindowDialog.h"
-#include "app/layout/CDlgNewSplit.h"
-#include "app/layout/TemplateNameDialog.h"
+#include "app/platform/QtTranslations.h"
 #include "app/support/AppFixture.h"
 #include "app/support/ScriptedPrompts.h"
 #include "core/layout/LayoutName.h"

@@ -1,10 +1,10 @@
 // The printed page: landscape by default, the drawing at the device's proportions, labels in proportion, fill kept;
 // and quick print says why when there is no printer.
-#include "app/CMainFrame.h"
-#include "app/CTesseraApp.h"
+#include "app/document/CTesseraDoc.h"
 #include "app/editor/CTesseraView.h"
 #include "app/editor/LayoutPrintout.h"
-#include "app/layout/CTesseraDoc.h"
+#include "app/shell/CMainFrame.h"
+#include "app/shell/CTesseraApp.h"
 #include "app/support/AppFixture.h"
 #include "core/layout/Presets.h"
 #include "core/layout/SplitFile.h"

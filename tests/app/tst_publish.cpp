@@ -1,11 +1,11 @@
 // Publishing from the editor: the package target dialog and the Publish / Publish As flows through scripted
 // prompts, checked against the bytes on disk and an independent MD5.
-#include "app/CMainFrame.h"
-#include "app/CommandIds.h"
-#include "app/layout/CTesseraDoc.h"
-#include "app/layout/DocumentController.h"
+#include "app/document/CTesseraDoc.h"
+#include "app/document/DocumentController.h"
 #include "app/publish/CDlgProjNum.h"
 #include "app/publish/Publisher.h"
+#include "app/shell/CMainFrame.h"
+#include "app/shell/CommandIds.h"
 #include "app/support/AppFixture.h"
 #include "core/io/IoResult.h"
 #include "core/publish/DevicePath.h"
@@ -91,8 +91,8 @@ void TestPublish::dialogOpensWithDefaults()
     QCOMPARE(dlg.slotList()->currentIndex(), 0);
     dlg.okButton()->click();
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
-    QCOMPARE(dlg.projectNumber(), QStringLiteral("9999"));
-    QCOMPARE(dlg.devicePath(), QStringLiteral("/app/user-defined.split"));
+    QCOMPARE(dlg.GetProjectNumber(), QStringLiteral("9999"));
+    QCOMPARE(dlg.GetDevicePath(), QStringLiteral("/app/user-defined.split"));
     QVERIFY(prompts.messages.empty());
 }
 
@@ -120,7 +120,7 @@ void TestPublish::dialogAcceptance()
     dlg.okButton()->click();
     if (accepted) {
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
-        QCOMPARE(dlg.projectNumber(), text);
+        QCOMPARE(dlg.GetProjectNumber(), text);
         QVERIFY(prompts.messages.empty());
         return;
     }
@@ -154,7 +154,7 @@ void TestPublish::dialogSlots()
     dlg.slotList()->setCurrentIndex(slot);
     dlg.okButton()->click();
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
-    QCOMPARE(dlg.devicePath(), path);
+    QCOMPARE(dlg.GetDevicePath(), path);
 }
 
 void TestPublish::correctedNumberIsHandedBack()
@@ -170,8 +170,8 @@ void TestPublish::correctedNumberIsHandedBack()
     dlg.okButton()->click();
     QCOMPARE(prompts.messages.size(), size_t(1));
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
-    QCOMPARE(dlg.projectNumber(), QStringLiteral("0042"));
-    QCOMPARE(dlg.devicePath(), QStringLiteral("/app/additional-user-defined3.split"));
+    QCOMPARE(dlg.GetProjectNumber(), QStringLiteral("0042"));
+    QCOMPARE(dlg.GetDevicePath(), QStringLiteral("/app/additional-user-defined3.split"));
 }
 
 void TestPublish::fieldRefusesNonDigits()

@@ -1,9 +1,9 @@
 // The real message boxes and file dialogs behind QtPrompts: outside text is shown as plain text, and the file
 // dialogs start in the document's folder, the folder last used, or at home.
 #include "app/AppTexts.h"
-#include "app/DialogFolders.h"
-#include "app/Prompts.h"
-#include "app/Settings.h"
+#include "app/platform/DialogFolders.h"
+#include "app/platform/Prompts.h"
+#include "app/platform/Settings.h"
 #include "app/support/AppFixture.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 // Where the editor's settings live: the store under the "Tessera" organisation, the one-time copy of an earlier
 // version's store, and the home folder when HOME is not set.
-#include "app/SettingsLocation.h"
+#include "app/platform/SettingsLocation.h"
 #include "app/support/AppFixture.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The toolbar and window icons: the pixels drawn at build time must be what drawing the SVG gives, in every ink
 // and mode, and every button the editor shows at start must have them.
-#include "app/CommandTable.h"
-#include "app/ToolbarIcons.h"
+#include "app/platform/ToolbarIcons.h"
+#include "app/shell/CommandTable.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/QtTranslations.h"
+#include "app/platform/QtTranslations.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,11 +1,11 @@
 // Snapping and the picture preview in the canvas, driven through the View menu and real mouse events: where a
 // dragged window ends (read back from the layout's bytes), the guides while the drag lasts, the preview in the
 // view's own drawing, and the choices kept for the next start.
-#include "app/CMainFrame.h"
-#include "app/CommandIds.h"
+#include "app/document/CTesseraDoc.h"
 #include "app/editor/CTesseraView.h"
 #include "app/editor/ViewOptions.h"
-#include "app/layout/CTesseraDoc.h"
+#include "app/shell/CMainFrame.h"
+#include "app/shell/CommandIds.h"
 #include "app/support/AppFixture.h"
 #include "core/editor/Geometry.h"
 #include "core/editor/Viewport.h"

@@ -1,11 +1,11 @@
 // Adding, deleting, duplicating, stacking, selecting all, copying and pasting windows, the one-device-pixel
 // keys, the device-pixel pane and the canvas's context menu, driven through keys and menu actions and read back
 // from the document's bytes.
-#include "app/CMainFrame.h"
-#include "app/CommandIds.h"
+#include "app/document/CTesseraDoc.h"
 #include "app/editor/CTesseraView.h"
 #include "app/editor/WindowCommands.h"
-#include "app/layout/CTesseraDoc.h"
+#include "app/shell/CMainFrame.h"
+#include "app/shell/CommandIds.h"
 #include "app/support/AppFixture.h"
 #include "core/arrange/Stacking.h"
 #include "core/arrange/WindowClipboard.h"

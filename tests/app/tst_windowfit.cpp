@@ -1,7 +1,7 @@
 // The main window on screens smaller than its intended size: it fits the available area, centred, with its title
 // bar and menus on the screen. Runs on an offscreen screen of 1366 × 768.
-#include "app/CMainFrame.h"
-#include "app/WindowFit.h"
+#include "app/shell/CMainFrame.h"
+#include "app/shell/WindowFit.h"
 #include "app/support/AppFixture.h"
 
 #include <QApplication>

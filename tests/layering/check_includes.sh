@@ -1,7 +1,8 @@
 #!/bin/sh
 # Fails when a file includes a header of a layer above its own. The core sees no shell; the document sees no
 # frame, application, view, dialog or prompt (only the shell's shared texts); the canvas, the check panel and
-# autosave see neither frame nor application; and the shell's files include one another without a cycle.
+# autosave see neither frame nor application; only src/app/shell sees the frame; and the shell's files include one
+# another without a cycle.
 #
 # Inside the core, each folder may include its own headers and those of the folders below it:
 #   text, io                          the bottom: number texts, language, files and their messages
@@ -24,18 +25,24 @@ fi
 
 if [ -d "$src/app" ]; then
   # The document keeps the model, its path and flag: no frame, application, view, dialog, message box or prompt.
-  doc="$src/app/layout/CTesseraDoc.h $src/app/layout/CTesseraDoc.cpp"
+  doc="$src/app/document/CTesseraDoc.h $src/app/document/CTesseraDoc.cpp"
   # shellcheck disable=SC2086
-  if grep -ns '#include "app/' $doc | grep -v '"app/AppTexts\.h"\|"app/layout/CTesseraDoc\.h"' ||
+  if grep -ns '#include "app/' $doc | grep -v '"app/AppTexts\.h"\|"app/document/CTesseraDoc\.h"' ||
      grep -ns '#include <Q[A-Za-z]*\(Dialog\|MessageBox\)>' $doc; then
     echo "the document includes a header above it, or a dialog's" >&2
     status=1
   fi
 
   # The canvas and the controllers beside it get their services through their constructors.
-  if grep -rns '#include "app/\(CMainFrame\|CTesseraApp\)\.h"' "$src/app/editor" "$src/app/check" "$src/app/recovery" |
+  if grep -rns '#include "app/shell/\(CMainFrame\|CTesseraApp\)\.h"' "$src/app/editor" "$src/app/check" "$src/app/recovery" |
      grep .; then
     echo "src/app/editor, src/app/check or src/app/recovery includes the frame or the application" >&2
+    status=1
+  fi
+
+  # The frame is the shell's own: every other part of the editor gets what it needs through its constructor.
+  if grep -rns '#include "app/shell/CMainFrame\.h"' "$src/app" | grep -v "^$src/app/shell/" | grep .; then
+    echo "a file outside src/app/shell includes the frame" >&2
     status=1
   fi
 

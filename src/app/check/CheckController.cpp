@@ -1,9 +1,9 @@
 #include "app/check/CheckController.h"
 
-#include "app/Settings.h"
 #include "app/check/CheckPanel.h"
+#include "app/document/CTesseraDoc.h"
 #include "app/editor/WindowCommands.h"
-#include "app/layout/CTesseraDoc.h"
+#include "app/platform/Settings.h"
 #include "core/check/LayoutCheck.h"
 
 #include <QAction>

@@ -1,5 +1,7 @@
 #include "app/check/CheckPanel.h"
 
+#include "app/platform/ToolbarIcons.h"
+
 #include <QApplication>
 #include <QListWidget>
 #include <QStyle>
@@ -9,17 +11,6 @@ namespace tessera {
 namespace {
 
 constexpr int kFindingRole = Qt::UserRole;
-
-QIcon severityIcon(Severity severity)
-{
-    QStyle* style = QApplication::style();
-    switch (severity) {
-    case Severity::Error: return style->standardIcon(QStyle::SP_MessageBoxCritical);
-    case Severity::Warning: return style->standardIcon(QStyle::SP_MessageBoxWarning);
-    case Severity::Note: break;
-    }
-    return style->standardIcon(QStyle::SP_MessageBoxInformation);
-}
 
 } // namespace
 

@@ -1,10 +1,10 @@
 #include "app/docks/DockController.h"
 
-#include "app/Settings.h"
 #include "app/docks/DocumentDockSource.h"
 #include "app/docks/InspectorDock.h"
 #include "app/docks/WindowListDock.h"
 #include "app/editor/WindowCommands.h"
+#include "app/platform/Settings.h"
 
 #include <QAction>
 #include <QDockWidget>

@@ -1,6 +1,6 @@
 #include "app/docks/DocumentDockSource.h"
 
-#include "app/layout/CTesseraDoc.h"
+#include "app/document/CTesseraDoc.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "app/docks/InspectorDock.h"
 
-#include "app/Prompts.h"
 #include "app/docks/DockDocument.h"
+#include "app/platform/Prompts.h"
 #include "app/properties/CFloatEdit.h"
 
 #include <QComboBox>

@@ -41,7 +41,6 @@ protected:
 private:
     void retranslate();
     void takeSelection();
-    void onHeaderClicked(int column);
 
     DockDocument& m_document;
     WindowListModel* m_model = nullptr;

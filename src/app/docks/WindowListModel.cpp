@@ -1,5 +1,7 @@
 #include "app/docks/WindowListModel.h"
 
+#include "app/platform/ToolbarIcons.h"
+
 #include "core/check/LayoutCheck.h"
 #include "core/layout/LayoutName.h"
 
@@ -18,17 +20,6 @@ namespace {
 const QString kRowsMimeType = QStringLiteral("application/x-tessera-window-rows");
 
 constexpr std::array<Axis, 4> kAxes{Axis::X, Axis::Y, Axis::W, Axis::H};
-
-QIcon severityIcon(Severity severity)
-{
-    QStyle* style = QApplication::style();
-    switch (severity) {
-    case Severity::Error: return style->standardIcon(QStyle::SP_MessageBoxCritical);
-    case Severity::Warning: return style->standardIcon(QStyle::SP_MessageBoxWarning);
-    case Severity::Note: break;
-    }
-    return style->standardIcon(QStyle::SP_MessageBoxInformation);
-}
 
 } // namespace
 

@@ -8,6 +8,7 @@
 
 namespace tessera {
 
+class CommandRouter;
 class CTesseraDoc;
 class CTesseraView;
 
@@ -17,6 +18,10 @@ class ArrangeCommands : public QObject {
     Q_OBJECT
 public:
     ArrangeCommands(CTesseraDoc& document, const CTesseraView& view, QObject* parent = nullptr);
+    // Registers this owner's commands, their handlers and their enable and check rules.
+    void registerCommands(CommandRouter& router);
+    // Writes the enable states of the arrangement commands as the selection and the mode are now.
+    void UpdateArrangeCommands();
 
     void OnAlignLeft() { align(AlignOp::Left); }
     void OnAlignRight() { align(AlignOp::Right); }
@@ -35,8 +40,7 @@ public:
     void OnEqualGapsVertically() { equalGaps(DistributeDirection::Vertical); }
 
     // With the mode on, the edge and centre aligns take the device screen as their reference, so one selected
-    // window is enough; off (the default) the edge aligns are measured on the canvas against the primary window
-    // as they always were.
+    // window is enough; off (the default) the edge aligns are measured on the canvas against the primary window.
     void setRelativeToScreen(bool on) { m_relativeToScreen = on; }
     bool relativeToScreen() const { return m_relativeToScreen; }
 
@@ -49,6 +53,7 @@ private:
     CTesseraDoc& m_document;
     const CTesseraView& m_view;
     bool m_relativeToScreen = false;
+    CommandRouter* m_router = nullptr;
 };
 
 } // namespace tessera

@@ -1,6 +1,6 @@
 #include "app/editor/CTesseraView.h"
 
-#include "app/layout/CTesseraDoc.h"
+#include "app/document/CTesseraDoc.h"
 #include "core/arrange/Edits.h"
 #include "render/CanvasPainter.h"
 #include "render/PreviewPicture.h"

@@ -1,7 +1,7 @@
 #include "app/editor/CanvasAccessible.h"
 
+#include "app/document/CTesseraDoc.h"
 #include "app/editor/CTesseraView.h"
-#include "app/layout/CTesseraDoc.h"
 #include "core/editor/Geometry.h"
 #include "core/layout/LayoutName.h"
 

@@ -1,9 +1,11 @@
 #include "app/editor/LayoutToolCommands.h"
 
-#include "app/Prompts.h"
+#include "app/document/CTesseraDoc.h"
+#include "app/document/TemplateNameDialog.h"
 #include "app/editor/SplitWindowDialog.h"
-#include "app/layout/CTesseraDoc.h"
-#include "app/layout/TemplateNameDialog.h"
+#include "app/platform/Prompts.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/CommandRouter.h"
 #include "core/arrange/Edits.h"
 #include "core/arrange/Merge.h"
 #include "core/arrange/Split.h"
@@ -85,6 +87,15 @@ void LayoutToolCommands::OnMergeWindows()
     if (!m_document.apply(mergeEdit(m_document.editor())).changed)
         return;
     m_document.setSelection({merged}, merged, SelectionText::WindowInfo);
+}
+
+void LayoutToolCommands::registerCommands(CommandRouter& router)
+{
+    router.registerCommand(ID_FILE_SAVE_AS_TEMPLATE, this, [this] { OnSaveAsTemplate(); });
+    router.registerCommand(
+        ID_SPLIT_WINDOW, this, [this] { OnSplitWindow(); }, [this] { return m_document.selection().size() == 1; });
+    router.registerCommand(
+        ID_MERGE_WINDOWS, this, [this] { OnMergeWindows(); }, [this] { return m_document.selection().size() >= 2; });
 }
 
 } // namespace tessera

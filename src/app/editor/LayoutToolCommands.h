@@ -7,6 +7,7 @@ class QWidget;
 
 namespace tessera {
 
+class CommandRouter;
 class CTesseraDoc;
 class Prompts;
 class TemplateStore;
@@ -20,6 +21,8 @@ class LayoutToolCommands : public QObject {
 public:
     // `templates` is where Save as Template writes; `dialogParent` parents its dialogs and notices.
     LayoutToolCommands(CTesseraDoc& document, Prompts& prompts, const TemplateStore& templates, QWidget* dialogParent);
+    // Registers this owner's commands, their handlers and their enable and check rules.
+    void registerCommands(CommandRouter& router);
 
     // The question before a template of that name is replaced.
     static QString replaceTemplateText(const QString& name);

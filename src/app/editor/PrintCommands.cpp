@@ -1,9 +1,11 @@
 #include "app/editor/PrintCommands.h"
 
-#include "app/Prompts.h"
+#include "app/document/CTesseraDoc.h"
 #include "app/editor/CTesseraView.h"
 #include "app/editor/LayoutPrintout.h"
-#include "app/layout/CTesseraDoc.h"
+#include "app/platform/Prompts.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/CommandRouter.h"
 #include "render/CanvasPainter.h"
 
 #include <QPrintDialog>
@@ -61,6 +63,13 @@ bool PrintCommands::OnFilePrintDirect()
         return true;
     m_prompts.frameworkWarning(m_dialogParent, tr("打印失败。"));
     return false;
+}
+
+void PrintCommands::registerCommands(CommandRouter& router)
+{
+    router.registerCommand(ID_FILE_PRINT, this, [this] { OnFilePrint(); });
+    router.registerCommand(ID_FILE_PRINT_PREVIEW, this, [this] { OnFilePrintPreview(); });
+    router.registerCommand(ID_FILE_PRINT_DIRECT, this, [this] { OnFilePrintDirect(); });
 }
 
 } // namespace tessera

@@ -9,6 +9,7 @@ class QWidget;
 
 namespace tessera {
 
+class CommandRouter;
 class CTesseraDoc;
 class CTesseraView;
 class Prompts;
@@ -23,6 +24,8 @@ class PrintCommands : public QObject {
 public:
     PrintCommands(const CTesseraDoc& document, const CTesseraView& view, Prompts& prompts, PrinterSource printer,
                   QWidget* dialogParent);
+    // Registers this owner's commands, their handlers and their enable and check rules.
+    void registerCommands(CommandRouter& router);
 
     void OnFilePrint();
     void OnFilePrintPreview();

@@ -1,7 +1,8 @@
 #include "app/editor/ViewOptions.h"
 
-#include "app/CommandIds.h"
 #include "app/editor/CTesseraView.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/CommandRouter.h"
 #include "core/editor/Viewport.h"
 #include "render/PreviewPicture.h"
 
@@ -17,10 +18,9 @@
 
 namespace tessera {
 
-ViewOptions::ViewOptions(CTesseraView& view, std::function<QAction*(uint32_t)> action, QWidget* parent,
+ViewOptions::ViewOptions(CTesseraView& view, CommandRouter& router, QWidget* parent,
                          std::function<void(QComboBox*)> placeZoomBox)
-    : QObject(parent), m_view(view), m_action(std::move(action)), m_parent(parent),
-      m_placeZoomBox(std::move(placeZoomBox))
+    : QObject(parent), m_view(view), m_router(router), m_parent(parent), m_placeZoomBox(std::move(placeZoomBox))
 {
     m_aspect = PreviewPicture::aspectChoices().front();
     if (const auto settings = openSettings()) {
@@ -81,7 +81,7 @@ ViewOptions::ViewOptions(CTesseraView& view, std::function<QAction*(uint32_t)> a
     retranslate();
     // The submenus follow their items in whichever menu holds them.
     const auto follow = [this](uint32_t id, QMenu* submenu) {
-        QAction* item = m_action(id);
+        QAction* item = m_router.action(id);
         if (!item)
             return;
         for (QObject* holder : item->associatedObjects()) {
@@ -99,23 +99,27 @@ ViewOptions::ViewOptions(CTesseraView& view, std::function<QAction*(uint32_t)> a
     follow(ID_VIEW_PREVIEW, m_aspectMenu);
     follow(ID_VIEW_GRID, m_gridMenu);
 
-    const auto bind = [this](uint32_t id, void (ViewOptions::*set)(bool)) {
-        if (QAction* a = m_action(id))
-            connect(a, &QAction::triggered, this, [this, set](bool checked) { (this->*set)(checked); });
+    // The zoom and the grid belong to the device view.
+    const auto inDeviceView = [this] { return m_deviceView; };
+    const auto option = [this](uint32_t id, void (ViewOptions::*set)(bool), const bool ViewOptions::*on,
+                               CommandRouter::Predicate enabled = {}) {
+        m_router.registerCommand(
+            id, this, [this, set](bool checked) { (this->*set)(checked); }, std::move(enabled),
+            [this, on] { return this->*on; });
     };
-    bind(ID_VIEW_SNAP, &ViewOptions::setSnapping);
-    bind(ID_VIEW_PREVIEW, &ViewOptions::setPreview);
-    bind(ID_VIEW_DEVICE_VIEW, &ViewOptions::setDeviceView);
-    bind(ID_VIEW_GRID, &ViewOptions::setGrid);
-    const auto command = [this](uint32_t id, void (CTesseraView::*zoom)()) {
-        if (QAction* a = m_action(id))
-            connect(a, &QAction::triggered, &m_view, zoom);
+    option(ID_VIEW_SNAP, &ViewOptions::setSnapping, &ViewOptions::m_snapping);
+    option(ID_VIEW_PREVIEW, &ViewOptions::setPreview, &ViewOptions::m_preview);
+    option(ID_VIEW_DEVICE_VIEW, &ViewOptions::setDeviceView, &ViewOptions::m_deviceView);
+    option(ID_VIEW_GRID, &ViewOptions::setGrid, &ViewOptions::m_grid, inDeviceView);
+    const auto zoom = [this, inDeviceView](uint32_t id, void (CTesseraView::*step)()) {
+        m_router.registerCommand(
+            id, this, [view = &m_view, step] { (view->*step)(); }, inDeviceView);
     };
-    command(ID_VIEW_ZOOM_IN, &CTesseraView::zoomIn);
-    command(ID_VIEW_ZOOM_OUT, &CTesseraView::zoomOut);
-    command(ID_VIEW_ZOOM_FIT, &CTesseraView::zoomFit);
-    command(ID_VIEW_ZOOM_FIT_LAYOUT, &CTesseraView::zoomFitLayout);
-    command(ID_VIEW_ZOOM_ACTUAL, &CTesseraView::zoomActual);
+    zoom(ID_VIEW_ZOOM_IN, &CTesseraView::zoomIn);
+    zoom(ID_VIEW_ZOOM_OUT, &CTesseraView::zoomOut);
+    zoom(ID_VIEW_ZOOM_FIT, &CTesseraView::zoomFit);
+    zoom(ID_VIEW_ZOOM_FIT_LAYOUT, &CTesseraView::zoomFitLayout);
+    zoom(ID_VIEW_ZOOM_ACTUAL, &CTesseraView::zoomActual);
     applyToView();
 }
 
@@ -244,21 +248,9 @@ void ViewOptions::store(Setting setting, const QVariant& value)
 
 void ViewOptions::applyToView()
 {
-    if (QAction* a = m_action(ID_VIEW_SNAP))
-        a->setChecked(m_snapping);
-    if (QAction* a = m_action(ID_VIEW_PREVIEW))
-        a->setChecked(m_preview);
-    if (QAction* a = m_action(ID_VIEW_DEVICE_VIEW))
-        a->setChecked(m_deviceView);
+    m_router.updateStates();
     for (QAction* a : m_aspectGroup->actions())
         a->setChecked(a->data().toString() == m_aspect);
-    // The zoom and the grid belong to the device view.
-    for (uint32_t id : {ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_FIT, ID_VIEW_ZOOM_FIT_LAYOUT,
-                        ID_VIEW_ZOOM_ACTUAL, ID_VIEW_GRID})
-        if (QAction* a = m_action(id))
-            a->setEnabled(m_deviceView);
-    if (QAction* a = m_action(ID_VIEW_GRID))
-        a->setChecked(m_grid);
     m_gridMenu->setEnabled(m_deviceView);
     bool listed = false;
     for (QAction* a : m_gridGroup->actions()) {

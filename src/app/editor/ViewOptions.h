@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Settings.h"
+#include "app/platform/Settings.h"
 
 #include <QObject>
 #include <QString>
@@ -18,6 +18,7 @@ class QWidget;
 
 namespace tessera {
 
+class CommandRouter;
 class CTesseraView;
 
 // The canvas's View-menu options, each kept in the settings store and off at first: snapping while a window is
@@ -27,10 +28,10 @@ class CTesseraView;
 class ViewOptions : public QObject {
     Q_OBJECT
 public:
-    // `action` gives the command actions of the options (the aspect submenu goes after the preview item's, in
+    // The options register their commands with `router` (the aspect submenu goes after the preview item's, in
     // the menu that holds it); `parent` owns the options and the submenu. `placeZoomBox` puts the zoom box where
     // it shows (the frame's status bar) when it is made: when the device view is first on, or it is asked for.
-    ViewOptions(CTesseraView& view, std::function<QAction*(uint32_t)> action, QWidget* parent,
+    ViewOptions(CTesseraView& view, CommandRouter& router, QWidget* parent,
                 std::function<void(QComboBox*)> placeZoomBox = {});
 
     bool snapping() const { return m_snapping; }
@@ -40,8 +41,6 @@ public:
     const QString& aspect() const { return m_aspect; }
     QMenu* aspectMenu() const { return m_aspectMenu; }
     bool grid() const { return m_grid; }
-    int gridSpacing() const { return m_gridSpacing; }
-    QMenu* gridMenu() const { return m_gridMenu; }
     // The device view's zoom in percent, typeable; shown only while the device view is on. Made, and placed, if
     // it was not yet.
     QComboBox* zoomBox();
@@ -76,7 +75,7 @@ private:
     static void store(Setting setting, const QVariant& value);
 
     CTesseraView& m_view;
-    std::function<QAction*(uint32_t)> m_action;
+    CommandRouter& m_router;
     QWidget* m_parent;
     std::function<void(QComboBox*)> m_placeZoomBox;
     QMenu* m_aspectMenu = nullptr;

@@ -1,10 +1,11 @@
 #include "app/editor/WindowCommands.h"
 
-#include "app/CommandIds.h"
-#include "app/Prompts.h"
+#include "app/document/CTesseraDoc.h"
 #include "app/editor/CTesseraView.h"
-#include "app/layout/CTesseraDoc.h"
+#include "app/platform/Prompts.h"
 #include "app/properties/CDlgSplitInfo.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/CommandRouter.h"
 #include "core/arrange/Edits.h"
 #include "core/arrange/WindowClipboard.h"
 #include "core/arrange/WindowList.h"
@@ -217,6 +218,41 @@ QMenu* WindowCommands::contextMenu(const QPoint& pos)
     for (uint32_t id : {ID_DISTRIBUTE_HORIZONTAL, ID_DISTRIBUTE_VERTICAL, ID_SAME_WIDTH, ID_SAME_HEIGHT, ID_SAME_SIZE})
         menu->addAction(m_action(id));
     return menu;
+}
+
+void WindowCommands::registerCommands(CommandRouter& router)
+{
+    // The Edit menu's window items 1 .. count; the rest are grayed.
+    for (uint32_t id = ID_WINDOW_INFO_FIRST; id <= ID_WINDOW_INFO_LAST; ++id) {
+        const auto index = int32_t(id - ID_WINDOW_INFO_FIRST);
+        router.registerCommand(
+            id, this, [this, index] { OnWindowInfo(index); },
+            [this, index] { return index < m_document.block().count(); });
+    }
+    const auto always = [] { return true; };
+    const auto anySelected = [this] { return !m_document.selection().empty(); };
+    router.registerCommand(
+        ID_WINDOW_ADD, this, [this] { OnAddWindow(); }, always);
+    router.registerCommand(
+        ID_WINDOW_DELETE, this, [this] { OnDeleteWindows(); }, anySelected);
+    router.registerCommand(
+        ID_WINDOW_DUPLICATE, this, [this] { OnDuplicateWindows(); }, anySelected);
+    router.registerCommand(
+        ID_BRING_TO_FRONT, this, [this] { OnStacking(StackOp::BringToFront); }, anySelected);
+    router.registerCommand(
+        ID_SEND_TO_BACK, this, [this] { OnStacking(StackOp::SendToBack); }, anySelected);
+    router.registerCommand(
+        ID_BRING_FORWARD, this, [this] { OnStacking(StackOp::BringForward); }, anySelected);
+    router.registerCommand(
+        ID_SEND_BACKWARD, this, [this] { OnStacking(StackOp::SendBackward); }, anySelected);
+    router.registerCommand(
+        ID_EDIT_SELECT_ALL, this, [this] { OnSelectAll(); }, always);
+    router.registerCommand(
+        ID_EDIT_COPY, this, [this] { OnCopyWindows(); }, anySelected);
+    router.registerCommand(
+        ID_EDIT_PASTE, this, [this] { OnPasteWindows(); }, always);
+    // The submenu of the four stacking commands: a menu entry, no command of its own.
+    router.registerCommand(ID_STACKING_MENU, this, nullptr);
 }
 
 } // namespace tessera

@@ -17,6 +17,7 @@ class QWidget;
 
 namespace tessera {
 
+class CommandRouter;
 class CTesseraDoc;
 class CTesseraView;
 class Prompts;
@@ -31,6 +32,8 @@ public:
     // `action` gives the command actions the context menu shows; `dialogParent` parents notices and dialogs.
     WindowCommands(CTesseraDoc& document, CTesseraView& view, Prompts& prompts,
                    std::function<QAction*(uint32_t)> action, QWidget* dialogParent);
+    // Registers this owner's commands, their handlers and their enable and check rules.
+    void registerCommands(CommandRouter& router);
 
     // The refusals, shown as notices.
     static QString tooManyWindowsText();

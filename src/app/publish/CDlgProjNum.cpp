@@ -1,9 +1,9 @@
 #include "app/publish/CDlgProjNum.h"
 
-#include "app/DialogFit.h"
-#include "app/DialogUnits.h"
-#include "app/Prompts.h"
-#include "app/ToolbarIcons.h"
+#include "app/platform/DialogFit.h"
+#include "app/platform/DialogUnits.h"
+#include "app/platform/Prompts.h"
+#include "app/platform/ToolbarIcons.h"
 #include "core/publish/DevicePath.h"
 #include "core/publish/ProjectNumber.h"
 

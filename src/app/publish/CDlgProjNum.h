@@ -22,9 +22,9 @@ public:
     void setTarget(const QString& projectNumber, int slot);
 
     // Four ASCII digits, not all zero, after OK.
-    QString projectNumber() const { return m_projectNumber; }
+    QString GetProjectNumber() const { return m_projectNumber; }
     // The chosen slot's device path after OK.
-    QString devicePath() const { return m_devicePath; }
+    QString GetDevicePath() const { return m_devicePath; }
     // The chosen slot (0..3) after OK.
     int slot() const;
 

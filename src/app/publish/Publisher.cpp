@@ -1,7 +1,7 @@
 #include "app/publish/Publisher.h"
 
-#include "app/Prompts.h"
-#include "app/layout/CTesseraDoc.h"
+#include "app/document/CTesseraDoc.h"
+#include "app/platform/Prompts.h"
 #include "app/publish/CDlgProjNum.h"
 #include "core/check/LayoutCheck.h"
 #include "core/io/IoMessages.h"
@@ -27,8 +27,8 @@ bool Publisher::askTarget(QString& projectNumber, QString& devicePath)
     CDlgProjNum dialog(m_prompts, m_owner);
     if (m_prompts.execDialog(dialog) != QDialog::Accepted)
         return false;
-    projectNumber = dialog.projectNumber();
-    devicePath = dialog.devicePath();
+    projectNumber = dialog.GetProjectNumber();
+    devicePath = dialog.GetDevicePath();
     return true;
 }
 
@@ -55,6 +55,11 @@ bool Publisher::confirmDespiteErrors(const LayoutBlock& block)
                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
+bool Publisher::prepare(const LayoutBlock& block, QString& projectNumber, QString& devicePath)
+{
+    return confirmDespiteErrors(block) && askTarget(projectNumber, devicePath);
+}
+
 void Publisher::OnPublish(const CTesseraDoc& document)
 {
     const QString documentPath = document.pathName();
@@ -62,22 +67,18 @@ void Publisher::OnPublish(const CTesseraDoc& document)
         OnPublishAs(document);
         return;
     }
-    if (!confirmDespiteErrors(document.block()))
-        return;
     QString projectNumber;
     QString devicePath;
-    if (!askTarget(projectNumber, devicePath))
+    if (!prepare(document.block(), projectNumber, devicePath))
         return;
     WriteUpgradePackage(packagePathBesideDocument(documentPath), projectNumber, devicePath, document.block());
 }
 
 void Publisher::OnPublishAs(const CTesseraDoc& document)
 {
-    if (!confirmDespiteErrors(document.block()))
-        return;
     QString projectNumber;
     QString devicePath;
-    if (!askTarget(projectNumber, devicePath))
+    if (!prepare(document.block(), projectNumber, devicePath))
         return;
     const QString path = m_prompts.saveFileNameNoOverwriteQuestion(
         m_owner, QCoreApplication::translate("Publisher", "另存为"), defaultPackageFileName(QDate::currentDate()),

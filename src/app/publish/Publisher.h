@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 class QWidget;
 
@@ -33,6 +34,8 @@ public:
 
     // The package the last successful write of this Publisher put on disk, if any.
     const std::optional<PublishedPackage>& published() const { return m_published; }
+    // The package written since the last take, if any; the next take gives nothing until another write.
+    std::optional<PublishedPackage> takePublished() { return std::exchange(m_published, std::nullopt); }
 
     // The save dialog's filter: upgrade package files, then all files.
     static QString packageFilter();
@@ -42,6 +45,9 @@ public:
     bool confirmDespiteErrors(const LayoutBlock& block);
 
 private:
+    // The opening both publish commands share: the question about check errors, then the target dialog. False
+    // when the user stopped at either.
+    bool prepare(const LayoutBlock& block, QString& projectNumber, QString& devicePath);
     // Runs the target dialog; false when it did not end with OK.
     bool askTarget(QString& projectNumber, QString& devicePath);
 

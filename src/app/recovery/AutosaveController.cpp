@@ -1,10 +1,10 @@
 #include "app/recovery/AutosaveController.h"
 
 #include "app/AppTexts.h"
-#include "app/Prompts.h"
-#include "app/Settings.h"
-#include "app/TransientStatus.h"
-#include "app/layout/CTesseraDoc.h"
+#include "app/document/CTesseraDoc.h"
+#include "app/platform/Prompts.h"
+#include "app/platform/Settings.h"
+#include "app/shell/TransientStatus.h"
 
 #include <QDir>
 #include <QMainWindow>

@@ -1,9 +1,9 @@
 #include "app/sheet/SheetExporter.h"
 
-#include "app/Prompts.h"
-#include "app/TransientStatus.h"
-#include "app/layout/CTesseraDoc.h"
+#include "app/document/CTesseraDoc.h"
+#include "app/platform/Prompts.h"
 #include "app/publish/CDlgProjNum.h"
+#include "app/shell/TransientStatus.h"
 #include "core/check/LayoutCheck.h"
 #include "core/io/AtomicFile.h"
 #include "core/publish/DevicePath.h"
@@ -60,13 +60,13 @@ std::optional<SheetPackage> SheetExporter::packageFor(const LayoutBlock& block,
         dialog.setTarget(lastTarget->projectNumber, lastTarget->slot);
     if (m_prompts.execDialog(dialog) != QDialog::Accepted)
         return std::nullopt;
-    lastTarget = PackageTarget{dialog.projectNumber(), dialog.slot()};
+    lastTarget = PackageTarget{dialog.GetProjectNumber(), dialog.slot()};
     // The bytes Publish would write for this target, built in memory only.
     const std::optional<UpgradePackage> package =
-        buildUpgradePackage(dialog.projectNumber(), dialog.devicePath(), block);
+        buildUpgradePackage(dialog.GetProjectNumber(), dialog.GetDevicePath(), block);
     if (!package)
         return std::nullopt;
-    return SheetPackage{digestHex(package->digest), dialog.projectNumber(), dialog.slot()};
+    return SheetPackage{digestHex(package->digest), dialog.GetProjectNumber(), dialog.slot()};
 }
 
 void SheetExporter::OnExportSheet(const CTesseraDoc& document, const std::optional<PublishedPackage>& published,

@@ -12,6 +12,11 @@ void LayoutEditor::replace(const LayoutBlock& block)
 {
     m_block = block;
     ++m_revision;
+    ResetEditState();
+}
+
+void LayoutEditor::ResetEditState()
+{
     m_history.ClearHistory();
     m_gesture.reset();
     clearSelection();

@@ -68,6 +68,9 @@ public:
     const EditHistory& history() const { return m_history; }
     // After a save: the saved layout is where undo stops.
     void ClearHistory() { m_history.ClearHistory(); }
+    // Back to idle: no gesture, nothing selected, no primary window, an empty history. A replaced layout starts
+    // from here.
+    void ResetEditState();
 
     // Stores the layout's name. Returns whether the stored bytes changed; no history step either way (a name is
     // no edit of the windows).

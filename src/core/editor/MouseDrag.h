@@ -88,7 +88,6 @@ public:
     bool isMoving() const { return m_moving; }
     int zone() const { return m_zone; }
     int32_t target() const { return m_target; }
-    const PixelRect& dragRect() const { return m_dragRect; }
 
 private:
     bool m_resizeHover = false;

@@ -1,12 +1,12 @@
 #include "app/support/AppFixture.h"
 
 #include "app/AppTexts.h"
-#include "app/CMainFrame.h"
-#include "app/Settings.h"
+#include "app/document/CDlgNewSplit.h"
+#include "app/document/CTesseraDoc.h"
+#include "app/document/DocumentController.h"
 #include "app/editor/CTesseraView.h"
-#include "app/layout/CDlgNewSplit.h"
-#include "app/layout/CTesseraDoc.h"
-#include "app/layout/DocumentController.h"
+#include "app/platform/Settings.h"
+#include "app/shell/CMainFrame.h"
 
 #include <QAction>
 #include <QCheckBox>

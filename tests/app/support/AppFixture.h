@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CTesseraApp.h"
+#include "app/shell/CTesseraApp.h"
 #include "app/support/ScriptedPrompts.h"
 #include "core/layout/LayoutBlock.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Prompts.h"
+#include "app/platform/Prompts.h"
 
 #include <QStringList>
 #include <QUrl>

@@ -1,3 +1,3 @@
 #include "app/Status.h"
 
-#include "app/CMainFrame.h"
+#include "app/shell/CMainFrame.h"

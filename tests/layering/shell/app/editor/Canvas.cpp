@@ -1,1 +1,1 @@
-#include "app/CMainFrame.h"
+#include "app/shell/CMainFrame.h"
