@@ -1,18 +1,12 @@
 #include "app/SettingsLocation.h"
 
 #include "app/AppTexts.h"
+#include "core/io/PlatformFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
-
-#if defined(Q_OS_UNIX)
-#include <pwd.h>
-#include <unistd.h>
-
-#include <vector>
-#endif
 
 namespace tessera {
 
@@ -20,22 +14,7 @@ namespace {
 
 bool g_homeKnown = true;
 
-// The home folder the account database gives the user running the editor, or nothing.
-QString accountHomeFolder()
-{
-#if defined(Q_OS_UNIX)
-    long bufferSize = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(size_t(bufferSize > 0 ? bufferSize : 16384));
-    passwd entry{};
-    passwd* found = nullptr;
-    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
-        return {};
-    return QFile::decodeName(found->pw_dir);
-#else
-    return {};
-#endif
-}
-
+#if !defined(Q_OS_WIN)
 // A home folder settings may go under: an existing folder other than the root.
 bool usableHome(const QString& path)
 {
@@ -45,7 +24,6 @@ bool usableHome(const QString& path)
     return info.isDir() && !QDir(info.absoluteFilePath()).isRoot();
 }
 
-#if !defined(Q_OS_WIN)
 void migrateLegacySettings(QSettings& settings)
 {
     if (QFileInfo::exists(settings.fileName()))

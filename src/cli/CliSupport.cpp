@@ -3,6 +3,7 @@
 #include "core/io/AtomicFile.h"
 #include "core/io/IoMessages.h"
 #include "core/io/IoResult.h"
+#include "core/io/PlatformFile.h"
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/SplitFile.h"
 
@@ -15,10 +16,7 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <limits>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tessera::cli {
 
@@ -69,17 +67,7 @@ int finishOutput(int status)
     return status == kExitOk ? int(kExitFailure) : status;
 }
 
-void guardStandardStreams()
-{
-    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
-            continue;
-        // open() returns the lowest free descriptor, which is this one.
-        const int taken = ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
-        if (taken >= 0 && taken != fd)
-            ::close(taken);
-    }
-}
+void guardStandardStreams() { prepareStandardStreams(); }
 
 QString printable(const QString& text) { return printableText(text); }
 
@@ -169,13 +157,11 @@ std::optional<int> refuseOutputOverInput(const QString& output, const QStringLis
 {
     if (isStandardStream(output))
         return std::nullopt;
-    struct stat out {};
-    if (::stat(QFile::encodeName(output).constData(), &out) != 0)
+    const std::optional<FileIdentity> out = fileIdentity(output);
+    if (!out)
         return std::nullopt; // a file that does not exist yet is none of the inputs
     for (const QString& input : inputs) {
-        struct stat in {};
-        if (!isStandardStream(input) && ::stat(QFile::encodeName(input).constData(), &in) == 0 &&
-            in.st_dev == out.st_dev && in.st_ino == out.st_ino)
+        if (!isStandardStream(input) && fileIdentity(input) == out)
             return fail(
                 kExitFailure,
                 QCoreApplication::translate("tessera-cli", "%1: the output is the input %2; give another output file")

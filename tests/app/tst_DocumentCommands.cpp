@@ -24,8 +24,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#if !defined(_WIN32)
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace tessera;
 using namespace tessera::test;
@@ -361,7 +363,11 @@ private Q_SLOTS:
         if (kind == QStringLiteral("folder")) {
             QVERIFY(QDir().mkpath(file));
         } else if (kind == QStringLiteral("fifo")) {
+#if defined(_WIN32)
+            QSKIP("Windows has no FIFOs in the file system (named pipes live under \\\\.\\pipe\\)");
+#else
             QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+#endif
         } else if (exists) {
             QVERIFY(writeAll(file, content));
         }
@@ -657,8 +663,12 @@ private Q_SLOTS:
     // it once more as one when it runs as root).
     void writableFileInReadOnlyFolderSaves()
     {
+#if defined(_WIN32)
+        QSKIP("Windows takes no write permission off a folder through its mode bits");
+#else
         if (geteuid() == 0)
             QSKIP("root may create files in any folder; the read-only-folder save is tested as an ordinary user");
+#endif
         const QString folder = path(QStringLiteral("read-only"));
         QVERIFY(QDir().mkpath(folder));
         const QString file = folder + QStringLiteral("/kept.split");

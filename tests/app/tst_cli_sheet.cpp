@@ -2,6 +2,7 @@
 // checked against the geometry, the status bar's texts, `info` and `publish`.
 #include "core/support/BlockFixtures.h"
 #include "support/CliRun.h"
+#include "support/PosixOnly.h"
 
 #include "core/editor/Geometry.h"
 #include "core/editor/StatusText.h"
@@ -26,7 +27,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <sys/resource.h>
 
 using namespace tessera;
 using namespace tessera::test;
@@ -402,6 +402,7 @@ void TestCliSheet::findingsUnderTable()
 // A file-size limit in the child stands in for a full disk: writes past it fail with EFBIG.
 void TestCliSheet::fullDiskKeepsEarlierSheet()
 {
+    TESSERA_POSIX_ONLY("Windows has no file-size limit (RLIMIT_FSIZE) to stand in for a full disk");
     LayoutBlock small;
     QVERIFY(fillNewLayout(small, {QString(), 1, true}));
     LayoutBlock large;
@@ -414,14 +415,9 @@ void TestCliSheet::fullDiskKeepsEarlierSheet()
     const QByteArray before = readAll(pdf);
     QVERIFY(before.startsWith("%PDF"));
 
-    const auto limit = rlim_t(before.size() / 2);
-    const CliRun r = runSlow({QStringLiteral("sheet"), largeSplit, QStringLiteral("-o"), pdf}, {.child = [limit] {
-                                 std::signal(SIGXFSZ, SIG_IGN);
-                                 rlimit l{};
-                                 getrlimit(RLIMIT_FSIZE, &l);
-                                 l.rlim_cur = limit;
-                                 setrlimit(RLIMIT_FSIZE, &l);
-                             }});
+    const auto limit = quint64(before.size() / 2);
+    const CliRun r = runSlow({QStringLiteral("sheet"), largeSplit, QStringLiteral("-o"), pdf},
+                             {.child = fileSizeLimitInChild(limit)});
     QCOMPARE(r.exitCode, 1);
     // The system's error is named, also when part of the file was written before the disk filled up.
     QVERIFY2(r.errText().contains(pdf + QStringLiteral(": cannot write the file: ") +

@@ -12,7 +12,11 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#if defined(_WIN32)
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 using namespace tessera;
 

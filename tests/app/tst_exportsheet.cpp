@@ -10,6 +10,7 @@
 #include "core/publish/DevicePath.h"
 #include "core/support/FileSizeLimit.h"
 #include "support/CliRun.h"
+#include "support/PosixOnly.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -233,6 +234,7 @@ void TestExportSheet::afterPublishCarriesPackage()
 
 void TestExportSheet::failedWriteKeepsOldSheet()
 {
+    TESSERA_POSIX_ONLY("Windows has no file-size limit (RLIMIT_FSIZE) to stand in for a full disk");
     NineWindows w;
     QVERIFY(w.ready());
     const QString pdf = w.dir.filePath(QStringLiteral("old.pdf"));

@@ -12,6 +12,7 @@
 #include "core/publish/UpgradePackage.h"
 #include "core/support/FileSizeLimit.h"
 #include "support/CliRun.h"
+#include "support/PosixOnly.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -339,8 +340,11 @@ void TestPublish::writeFailureKeepsOldPackage()
     f.prompts.savePaths.push_back(target);
     {
         std::optional<FileSizeLimit> fsize;
-        if (limit >= 0)
+        if (limit >= 0) {
             fsize.emplace(rlim_t(limit));
+            if (!fsize->ok())
+                TESSERA_POSIX_ONLY("Windows has no file-size limit (RLIMIT_FSIZE) to stand in for a full disk");
+        }
         f.trigger(ID_PUBLISH_AS);
     }
     QCOMPARE(f.prompts.messages.size(), size_t(1));

@@ -2,6 +2,7 @@
 #include "core/io/AtomicFile.h"
 #include "core/io/IoResult.h"
 #include "support/FileSizeLimit.h"
+#include "support/PosixOnly.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,7 +10,9 @@
 
 #include <cerrno>
 #include <cstring>
+#if !defined(Q_OS_WIN)
 #include <sys/stat.h>
+#endif
 
 using namespace tessera;
 using namespace tessera::test;
@@ -44,6 +47,9 @@ void TestFileIo::read_data()
     QTest::newRow("missing") << QStringLiteral("missing") << qint64(0) << refuse << int(IoKind::NotFound) << qint64(0);
     QTest::newRow("folder") << QStringLiteral("folder") << qint64(0) << keep << int(IoKind::NotRegular) << qint64(0);
     QTest::newRow("pipe") << QStringLiteral("fifo") << qint64(0) << keep << int(IoKind::NotRegular) << qint64(0);
+#if defined(Q_OS_WIN)
+    QTest::newRow("device") << QStringLiteral("NUL") << qint64(0) << keep << int(IoKind::NotRegular) << qint64(0);
+#endif
     QTest::newRow("endless device") << QStringLiteral("/dev/zero") << qint64(0) << keep << int(IoKind::NotRegular)
                                     << qint64(0);
     QTest::newRow("link to a file") << QStringLiteral("link") << qint64(5) << refuse << int(IoKind::None) << qint64(5);
@@ -66,6 +72,7 @@ void TestFileIo::read()
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write(content) == size);
         f.close();
         if (kind == u"link") {
+            TESSERA_POSIX_ONLY("QFile::link makes a shell shortcut on Windows, a file of its own, not a link");
             const QString link = dir.filePath(QStringLiteral("link"));
             QVERIFY(QFile::link(path, link));
             path = link;
@@ -73,8 +80,15 @@ void TestFileIo::read()
     } else if (kind == u"folder") {
         path = dir.path();
     } else if (kind == u"fifo") {
+#if defined(Q_OS_WIN)
+        TESSERA_POSIX_ONLY("Windows has no FIFOs in the file system");
+#else
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+    } else if (kind == u"NUL") {
+        path = kind;
     } else if (kind.startsWith(u'/')) {
+        TESSERA_POSIX_ONLY("Windows has no /dev folder");
         path = kind;
     }
     QByteArray data("left over");
@@ -98,6 +112,7 @@ void TestFileIo::cutShortWriteNamesTheSystemError()
     QFETCH(int, limit);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("image.png"));
+    TESSERA_POSIX_ONLY("Windows has no file-size limit (RLIMIT_FSIZE) to stand in for a full disk");
     WriteResult result;
     {
         FileSizeLimit fsize{rlim_t(limit)};

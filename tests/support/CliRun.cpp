@@ -1,8 +1,14 @@
 #include "CliRun.h"
+#include "PosixOnly.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+
+#if !defined(Q_OS_WIN)
+#include <csignal>
+#include <sys/resource.h>
+#endif
 
 namespace tessera::test {
 
@@ -23,8 +29,13 @@ CliRun runCli(const QStringList& args, const CliOptions& options)
     }
     if (!options.stdoutFile.isEmpty())
         p.setStandardOutputFile(options.stdoutFile);
-    if (options.child)
+    if (options.child) {
+#if defined(Q_OS_WIN)
+        qFatal("runCli: a step in the child needs a POSIX system; the case should skip itself on Windows");
+#else
         p.setChildProcessModifier(options.child);
+#endif
+    }
     p.start(options.program.isEmpty() ? qEnvironmentVariable("TESSERA_CLI") : options.program, args);
     p.write(options.input);
     p.closeWriteChannel();
@@ -52,6 +63,22 @@ QString md5sumHex(const QByteArray& bytes)
     options.program = QStringLiteral("md5sum");
     const CliRun run = runCli({QStringLiteral("-")}, options);
     return run.exitCode == 0 ? QString::fromLatin1(run.out.left(32)) : QString();
+}
+
+std::function<void()> fileSizeLimitInChild(quint64 bytes)
+{
+#if defined(Q_OS_WIN)
+    Q_UNUSED(bytes);
+    return {};
+#else
+    return [bytes] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit l{};
+        getrlimit(RLIMIT_FSIZE, &l);
+        l.rlim_cur = rlim_t(bytes);
+        setrlimit(RLIMIT_FSIZE, &l);
+    };
+#endif
 }
 
 } // namespace tessera::test

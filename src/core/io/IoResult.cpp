@@ -1,13 +1,11 @@
 #include "core/io/IoResult.h"
 
+#include "core/io/PlatformFile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tessera {
 
@@ -30,14 +28,10 @@ namespace {
 
 IoResult systemFailure(IoKind kind, int error) { return {kind, QFileDevice::ReadError, systemErrorText(error)}; }
 
-// Reads one byte more than the bound, so that a longer input is told from one exactly at the bound.
-IoResult readBounded(QFile& file, qint64 maxBytes, QByteArray& data, ReadBound bound)
+// `data` holds one byte more than the bound when the input is longer, so that a longer input is told from one
+// exactly at the bound.
+IoResult keepBounded(qint64 maxBytes, QByteArray& data, ReadBound bound)
 {
-    data = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        data.clear();
-        return {IoKind::ReadFailed, file.error(), file.errorString()};
-    }
     if (data.size() > maxBytes) {
         if (bound == ReadBound::KeepStart) {
             data.truncate(maxBytes);
@@ -49,24 +43,34 @@ IoResult readBounded(QFile& file, qint64 maxBytes, QByteArray& data, ReadBound b
     return {};
 }
 
+// Reads one byte more than the bound, so that a longer input is told from one exactly at the bound.
+IoResult readBounded(QFile& file, qint64 maxBytes, QByteArray& data, ReadBound bound)
+{
+    data = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        data.clear();
+        return {IoKind::ReadFailed, file.error(), file.errorString()};
+    }
+    return keepBounded(maxBytes, data, bound);
+}
+
 } // namespace
 
 IoResult readFile(const QString& path, qint64 maxBytes, QByteArray& data, ReadBound bound)
 {
     data.clear();
     if (isStandardStream(path)) {
-        QFile in;
-        if (!in.open(stdin, QIODevice::ReadOnly))
-            return {IoKind::ReadFailed, in.error(), in.errorString()};
-        return readBounded(in, maxBytes, data, bound);
+        const IoResult read = readStandardInput(maxBytes + 1, data);
+        if (!read.ok())
+            return read;
+        return keepBounded(maxBytes, data, bound);
     }
 
     // Opened without blocking and looked at before anything is read: opening a pipe for reading would otherwise
     // wait for a writer.
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
+    const OpenedForReading opened = openRegularFileForReading(path);
+    if (opened.failedAtOpen) {
+        const int error = opened.error;
         IoKind kind = IoKind::ReadFailed;
         if (error == ENOENT || error == ENOTDIR)
             kind = IoKind::NotFound;
@@ -75,25 +79,13 @@ IoResult readFile(const QString& path, qint64 maxBytes, QByteArray& data, ReadBo
         return {kind, kind == IoKind::NotFound ? QFileDevice::OpenError : QFileDevice::PermissionsError,
                 systemErrorText(error)};
     }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return systemFailure(IoKind::ReadFailed, error);
-    }
-    if (!S_ISREG(status.st_mode)) {
-        ::close(fd);
+    if (opened.error != 0)
+        return systemFailure(IoKind::ReadFailed, opened.error);
+    if (!opened.regular)
         return {IoKind::NotRegular, QFileDevice::OpenError, QString()};
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return systemFailure(IoKind::ReadFailed, error);
-    }
     QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    if (!file.open(opened.descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        closeDescriptor(opened.descriptor);
         return {IoKind::ReadFailed, file.error(), file.errorString()};
     }
     return readBounded(file, maxBytes, data, bound);
