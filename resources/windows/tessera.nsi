@@ -26,9 +26,8 @@ SetCompressor /SOLID lzma
 !include LogicLib.nsh
 !include StrFunc.nsh
 !include x64.nsh
-${StrStr}
-${UnStrRep}
-${UnStrStr}
+${Using:StrFunc} StrStr
+${Using:StrFunc} UnStrRep
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
