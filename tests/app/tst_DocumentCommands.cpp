@@ -428,7 +428,8 @@ private Q_SLOTS:
             const QStringList expected{files[2], files[4], files[3], files[1]};
             QCOMPARE(f.app->recentFiles().files(), expected);
             QCOMPARE(f.frame().recentFileActions().size(), size_t(4));
-            QCOMPARE(f.frame().recentFileActions()[0]->text(), QStringLiteral("&1 ") + files[2]);
+            QCOMPARE(f.frame().recentFileActions()[0]->text(),
+                     QStringLiteral("&1 ") + QDir::toNativeSeparators(files[2]));
             QVERIFY(!f.frame().action(ID_FILE_MRU_FIRST)->isVisible());
         }
         AppFixture g;
