@@ -259,6 +259,10 @@ void TestAutosave::crashAndRecover_data()
 
 void TestAutosave::crashAndRecover()
 {
+#if defined(Q_OS_WIN)
+    QSKIP("the child editor finds the parent's recovery folder through HOME and XDG_DATA_HOME, which Windows does "
+          "not read");
+#endif
     QFETCH(bool, restore);
     QFETCH(bool, fromFile);
     const QString file = QDir(privateHome()).filePath(QStringLiteral("hall.split"));

@@ -240,6 +240,9 @@ void TestCliRender::missingHelper()
 // Installed, tessera-cli is in bin and its helper in libexec/tessera: it is found from tessera-cli's own folder.
 void TestCliRender::helperInThePrivateProgramFolder()
 {
+#if defined(Q_OS_WIN)
+    QSKIP("on Windows the helper is installed beside tessera-cli, which the other cases cover");
+#endif
     const QString split = fourWindows();
     QVERIFY(!split.isEmpty());
     QTemporaryDir prefix;
@@ -285,6 +288,7 @@ void TestCliRender::quietWithoutRuntimeFolder()
 // Commands that draw nothing must start without the graphics stack: tessera-cli itself needs Qt Core only.
 void TestCliRender::linksNoGraphics()
 {
+    TESSERA_POSIX_ONLY("ldd reads ELF programs only");
     const CliRun ldd = runCli({QString::fromLocal8Bit(qgetenv("TESSERA_CLI"))},
                               {.program = QStringLiteral("ldd"), .timeoutMs = 30000});
     QCOMPARE(ldd.exitCode, 0);

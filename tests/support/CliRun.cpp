@@ -1,6 +1,7 @@
 #include "CliRun.h"
 #include "PosixOnly.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -17,8 +18,13 @@ CliRun runCli(const QStringList& args, const CliOptions& options)
     QProcess p;
     if (!options.workDir.isEmpty())
         p.setWorkingDirectory(options.workDir);
-    if (!options.environment.isEmpty() || !options.unsetEnvironment.isEmpty()) {
+    // Where the tests' own locale had to be another (the editor's tests under Wine, whose display language comes
+    // from LC_MESSAGES), tessera-cli runs in the locale the tests name, unless the case sets LC_ALL itself.
+    const QString cliLocale = qEnvironmentVariable("TESSERA_CLI_LOCALE");
+    if (!options.environment.isEmpty() || !options.unsetEnvironment.isEmpty() || !cliLocale.isEmpty()) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!cliLocale.isEmpty())
+            env.insert(QStringLiteral("LC_ALL"), cliLocale);
         for (const QString& name : options.unsetEnvironment)
             env.remove(name);
         for (const QString& entry : options.environment) {
@@ -58,6 +64,10 @@ bool writeAll(const QString& path, const QByteArray& bytes)
 
 QString md5sumHex(const QByteArray& bytes)
 {
+#if defined(Q_OS_WIN)
+    // Windows has no md5sum: Qt's own digest stands in.
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+#endif
     CliOptions options;
     options.input = bytes;
     options.program = QStringLiteral("md5sum");
