@@ -31,6 +31,13 @@
 using namespace tessera;
 using namespace tessera::test;
 
+#if defined(Q_OS_WIN)
+// The sheets are read back with poppler's pdftotext and pdfinfo, Linux programs a Windows test cannot start.
+#define SKIP_WITHOUT_POPPLER() QSKIP("pdftotext and pdfinfo are Linux programs; a Windows test cannot start them")
+#else
+#define SKIP_WITHOUT_POPPLER() static_cast<void>(0)
+#endif
+
 namespace {
 
 // Every run here, tessera-cli's or a PDF tool's, may take two minutes: drawing a sheet is the slowest thing the
@@ -226,6 +233,8 @@ void TestCliSheet::tableMatchesLayout_data()
 void TestCliSheet::tableMatchesLayout()
 {
     QFETCH(QString, extension);
+    if (extension == u"pdf")
+        SKIP_WITHOUT_POPPLER();
     const LayoutBlock block = everyCornerAndMode();
     const QString split = save(QStringLiteral("wall.split"), block);
     QVERIFY(!split.isEmpty());
@@ -259,6 +268,7 @@ void TestCliSheet::tableMatchesLayout()
 
 void TestCliSheet::continuesOnSecondPage()
 {
+    SKIP_WITHOUT_POPPLER();
     LayoutBlock block;
     QVERIFY(fillNewLayout(block, {QStringLiteral("三十六"), 36, true}));
     const QString split = save(QStringLiteral("many.split"), block);
@@ -310,6 +320,7 @@ void TestCliSheet::packageDigest_data()
 
 void TestCliSheet::packageDigest()
 {
+    SKIP_WITHOUT_POPPLER();
     QFETCH(QStringList, options);
     QFETCH(QString, project);
     QFETCH(int, slot);
@@ -366,6 +377,7 @@ void TestCliSheet::pngOfPageOne()
 // The drawing helper lists findings under the table when it is given any.
 void TestCliSheet::findingsUnderTable()
 {
+    SKIP_WITHOUT_POPPLER();
     LayoutBlock block;
     QVERIFY(fillNewLayout(block, {QString(), 4, true}));
     const QString helper = QFileInfo(cliPath()).dir().filePath(QStringLiteral("tessera-render"));

@@ -26,6 +26,13 @@
 using namespace tessera;
 using namespace tessera::test;
 
+#if defined(Q_OS_WIN)
+// The sheets are read back with poppler's pdftotext and pdfinfo, Linux programs a Windows test cannot start.
+#define SKIP_WITHOUT_POPPLER() QSKIP("pdftotext and pdfinfo are Linux programs; a Windows test cannot start them")
+#else
+#define SKIP_WITHOUT_POPPLER() static_cast<void>(0)
+#endif
+
 namespace {
 
 QStringList pdfWords(const QString& pdf)
@@ -110,6 +117,7 @@ private Q_SLOTS:
 
 void TestExportSheet::besideTheDocument()
 {
+    SKIP_WITHOUT_POPPLER();
     NineWindows w;
     QVERIFY(w.ready());
     const QString proposed = w.dir.filePath(QStringLiteral("大厅_sheet.pdf"));
@@ -202,6 +210,7 @@ void TestExportSheet::formatFromExtension()
 
 void TestExportSheet::afterPublishCarriesPackage()
 {
+    SKIP_WITHOUT_POPPLER();
     NineWindows w;
     QVERIFY(w.ready());
     w.f.prompts.dialogs.push_back(fillTarget(QStringLiteral("2018"), 2));

@@ -217,7 +217,8 @@ void TestPublish::unsavedDocumentPublishesAs()
     QCOMPARE(f.prompts.messages.size(), size_t(1));
     QCOMPARE(f.prompts.messages[0].icon, QMessageBox::Information);
     QCOMPARE(f.prompts.messages[0].title, QStringLiteral("提示"));
-    QCOMPARE(f.prompts.messages[0].text, kSuccess + md5sumHex(bytes.chopped(16)) + u'\n' + chosen);
+    QCOMPARE(f.prompts.messages[0].text,
+             kSuccess + md5sumHex(bytes.chopped(16)) + u'\n' + QDir::toNativeSeparators(chosen));
     QVERIFY(f.doc().pathName().isEmpty());
     QVERIFY(!f.doc().isModified());
     QCOMPARE(f.prompts.unscripted, 0);
@@ -284,7 +285,8 @@ void TestPublish::savedDocumentPublishesBesideItself()
     QCOMPARE(bytes, expectedPackage(QStringLiteral("2018"), 3, f.doc().block()));
     QCOMPARE(f.doc().block().record(0).entry(Axis::W).fraction(), 0.5);
     QCOMPARE(f.prompts.messages.size(), size_t(1));
-    QCOMPARE(f.prompts.messages[0].text, kSuccess + md5sumHex(bytes.chopped(16)) + u'\n' + package);
+    QCOMPARE(f.prompts.messages[0].text,
+             kSuccess + md5sumHex(bytes.chopped(16)) + u'\n' + QDir::toNativeSeparators(package));
     // The document is left as it was: still modified, its file unchanged.
     QVERIFY(f.doc().isModified());
     QCOMPARE(f.doc().pathName(), split);
