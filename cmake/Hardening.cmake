@@ -2,8 +2,17 @@
 # every hardening feature on (_FORTIFY_SOURCE, stack protector, stack clash and control-flow protection, relro
 # with -z now). On by default in optimised builds when dpkg-buildflags is there; FORTIFY needs optimisation, and the
 # sanitizer builds bring their own checks. The optimisation and debug flags stay the build type's.
+# dpkg-buildflags speaks for Debian's own compilers: a Windows build (MinGW or MSVC) takes none of it, the Windows
+# linkers refusing -z relro and -z now; it gets the Windows linker's own protections below.
 set(tessera_hardening_default OFF)
 find_program(DPKG_BUILDFLAGS_PROGRAM dpkg-buildflags)
+if(WIN32)
+  if(MINGW)
+    # Address space randomisation (also above 4 GiB) and no execution of data pages.
+    add_link_options(-Wl,--dynamicbase -Wl,--nxcompat -Wl,--high-entropy-va)
+  endif()
+  return()
+endif()
 if(DPKG_BUILDFLAGS_PROGRAM AND NOT TESSERA_SANITIZE AND NOT TESSERA_FUZZ
    AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
   set(tessera_hardening_default ON)

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include <memory>
@@ -44,6 +45,16 @@ std::optional<CliLanguage> chooseCliLanguage(const std::optional<QString>& optio
     if (locale.startsWith(u"zh"))
         return CliLanguage::Chinese;
     return CliLanguage::Plain;
+}
+
+QString systemLanguageVariable()
+{
+    QString lang = qEnvironmentVariable("LANG");
+#if defined(Q_OS_WIN)
+    if (lang.isEmpty() && qEnvironmentVariableIsEmpty("LC_ALL") && qEnvironmentVariableIsEmpty("LC_MESSAGES"))
+        lang = QLocale::system().uiLanguages().value(0);
+#endif
+    return lang;
 }
 
 std::optional<QString> takeLanguageOption(QStringList& args)

@@ -18,6 +18,10 @@ enum class CliLanguage { Plain, English, Chinese };
 std::optional<CliLanguage> chooseCliLanguage(const std::optional<QString>& option, const QString& lcAll,
                                              const QString& lcMessages, const QString& lang);
 
+// The value LANG stands for: LANG itself, and on Windows, where none of LC_ALL, LC_MESSAGES and LANG is set as a
+// rule, the user's display language ("zh-CN", "en-US") when none of the three is.
+QString systemLanguageVariable();
+
 // Takes a leading "--lang X" or "--lang=X" off `args` (the arguments after the program name). Returns its value,
 // an empty string for a "--lang" without one, or nothing when there is none.
 std::optional<QString> takeLanguageOption(QStringList& args);

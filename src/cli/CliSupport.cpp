@@ -68,7 +68,7 @@ int finishOutput(int status)
     return status == kExitOk ? int(kExitFailure) : status;
 }
 
-void guardStandardStreams() { guardClosedStandardStreams(); }
+void guardStandardStreams() { prepareStandardStreams(); }
 
 QString printable(const QString& text) { return printableText(text); }
 

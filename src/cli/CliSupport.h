@@ -34,7 +34,8 @@ int finishOutput(int status);
 
 // A closed standard stream would be taken by the next file the program opens, and output meant for the stream
 // would land in that file. Each closed one is taken by a descriptor that refuses the stream's direction, so
-// that a write to a closed standard output fails as it should.
+// that a write to a closed standard output fails as it should. On Windows the streams are put in binary mode
+// instead (prepareStandardStreams in core/io/PlatformFile.h).
 void guardStandardStreams();
 
 // printableText: control characters as escapes, for text output.

@@ -21,7 +21,11 @@ namespace {
 QString helperPath()
 {
     const QDir own(QCoreApplication::applicationDirPath());
+#if defined(Q_OS_WIN)
+    const QString name = QStringLiteral("tessera-render.exe");
+#else
     const QString name = QStringLiteral("tessera-render");
+#endif
     const QString installed = QDir::cleanPath(own.filePath(QStringLiteral(TESSERA_HELPER_DIR "/") + name));
     if (QFileInfo(installed).isExecutable())
         return installed;

@@ -1,27 +1,13 @@
 #include "cli/Terminal.h"
 
 #include "cli/CliSupport.h"
+#include "core/io/PlatformFile.h"
 
 #include <QCoreApplication>
 
-#include <cstdio>
-
-#if defined(Q_OS_WIN)
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
 namespace tessera::cli {
 
-bool standardOutputIsTerminal()
-{
-#if defined(Q_OS_WIN)
-    return ::_isatty(::_fileno(stdout)) != 0;
-#else
-    return ::isatty(::fileno(stdout)) != 0;
-#endif
-}
+bool standardOutputIsTerminal() { return tessera::standardOutputIsTerminal(); }
 
 std::optional<int> refuseBinaryToTerminal(const QString& command, const QString& path)
 {

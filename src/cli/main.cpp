@@ -108,7 +108,7 @@ int main(int argc, char** argv)
     QStringList args = QCoreApplication::arguments().mid(1);
     const std::optional<QString> lang = takeLanguageOption(args);
     const std::optional<CliLanguage> language = chooseCliLanguage(
-        lang, qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"), qEnvironmentVariable("LANG"));
+        lang, qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"), systemLanguageVariable());
     if (!language)
         return fail(kExitUsage, QStringLiteral("--lang must be en or zh, not '%1'").arg(lang.value_or(QString())));
     installCliLanguage(*language);

@@ -30,8 +30,10 @@
 #include <QTest>
 
 #include <optional>
+#if !defined(_WIN32)
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace tessera;
 using namespace tessera::test;
@@ -424,7 +426,11 @@ private Q_SLOTS:
         if (kind == QStringLiteral("folder")) {
             QVERIFY(QDir().mkpath(file));
         } else if (kind == QStringLiteral("fifo")) {
+#if defined(_WIN32)
+            QSKIP("Windows has no FIFOs in the file system (named pipes live under \\\\.\\pipe\\)");
+#else
             QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+#endif
         } else if (exists) {
             QVERIFY(writeAll(file, content));
         }
@@ -485,7 +491,8 @@ private Q_SLOTS:
             const QStringList expected{files[2], files[4], files[3], files[1]};
             QCOMPARE(f.app->documentController().recentFiles().files(), expected);
             QCOMPARE(f.frame().recentFileActions().size(), size_t(4));
-            QCOMPARE(f.frame().recentFileActions()[0]->text(), QStringLiteral("&1 ") + files[2]);
+            QCOMPARE(f.frame().recentFileActions()[0]->text(),
+                     QStringLiteral("&1 ") + QDir::toNativeSeparators(files[2]));
             QVERIFY(!f.frame().action(ID_FILE_MRU_FIRST)->isVisible());
         }
         AppFixture g;
@@ -721,8 +728,12 @@ private Q_SLOTS:
     // it once more as one when it runs as root).
     void writableFileInReadOnlyFolderSaves()
     {
+#if defined(_WIN32)
+        QSKIP("Windows takes no write permission off a folder through its mode bits");
+#else
         if (geteuid() == 0)
             QSKIP("root may create files in any folder; the read-only-folder save is tested as an ordinary user");
+#endif
         const QString folder = path(QStringLiteral("read-only"));
         QVERIFY(QDir().mkpath(folder));
         const QString file = folder + QStringLiteral("/kept.split");

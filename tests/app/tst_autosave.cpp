@@ -9,6 +9,7 @@
 #include "core/layout/Presets.h"
 #include "core/layout/SplitFile.h"
 #include "support/CliRun.h"
+#include "support/PosixOnly.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,7 +23,9 @@
 
 #include <csignal>
 #include <cstdio>
+#if !defined(Q_OS_WIN)
 #include <sys/resource.h>
+#endif
 
 using namespace tessera;
 using namespace tessera::test;
@@ -110,7 +113,15 @@ int runCrashingChild(int argc, char** argv)
     return QApplication::exec();
 }
 
-// While it lives, this process cannot write files longer than `bytes`: the stand-in for a full disk.
+// While it lives, this process cannot write files longer than `bytes`: the stand-in for a full disk. Windows has
+// no such limit: there it is never active, and the cases that need it skip themselves.
+#if defined(Q_OS_WIN)
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(quint64) {}
+    bool active() const { return false; }
+};
+#else
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
@@ -134,6 +145,7 @@ private:
     rlimit m_saved{};
     bool m_active = false;
 };
+#endif
 
 // A copy left by an instance that ended without cleaning up (its lock is gone with it).
 QString leaveOrphanCopy()
@@ -247,6 +259,10 @@ void TestAutosave::crashAndRecover_data()
 
 void TestAutosave::crashAndRecover()
 {
+#if defined(Q_OS_WIN)
+    QSKIP("the child editor finds the parent's recovery folder through HOME and XDG_DATA_HOME, which Windows does "
+          "not read");
+#endif
     QFETCH(bool, restore);
     QFETCH(bool, fromFile);
     const QString file = QDir(privateHome()).filePath(QStringLiteral("hall.split"));
@@ -382,6 +398,7 @@ int main(int argc, char** argv)
 
 void TestAutosave::failedWriteIsSaidOnce()
 {
+    TESSERA_POSIX_ONLY("Windows has no file-size limit (RLIMIT_FSIZE) to stand in for a full disk");
     AppFixture f;
     AutosaveController& autosave = *f.app->autosave();
     QStatusBar* bar = f.frame().statusBar();
@@ -412,6 +429,7 @@ void TestAutosave::failedWriteIsSaidOnce()
 
 void TestAutosave::copyThatCannotBeClaimedIsReported()
 {
+    TESSERA_POSIX_ONLY("Windows has no file-size limit (RLIMIT_FSIZE) to stand in for a full disk");
     const QString orphan = leaveOrphanCopy();
     QVERIFY(!orphan.isEmpty());
     {

@@ -1,5 +1,6 @@
 // tessera-cli render: the headless image of a layout, read back as pixels.
 #include "support/CliRun.h"
+#include "support/PosixOnly.h"
 
 #include "core/layout/Presets.h"
 #include "core/layout/SplitFile.h"
@@ -14,7 +15,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <sys/resource.h>
 
 using namespace tessera;
 using namespace tessera::test;
@@ -249,6 +249,7 @@ void TestCliRender::fullDiskKeepsEarlierImage_data()
 // A file-size limit in the child stands in for a full disk: writes past it fail with EFBIG.
 void TestCliRender::fullDiskKeepsEarlierImage()
 {
+    TESSERA_POSIX_ONLY("Windows has no file-size limit (RLIMIT_FSIZE) to stand in for a full disk");
     QFETCH(double, fitting);
     const QString split = fourWindows();
     QVERIFY(!split.isEmpty());
@@ -269,16 +270,10 @@ void TestCliRender::fullDiskKeepsEarlierImage()
     const QByteArray after = readAll(larger);
     QVERIFY(after.size() > before.size());
 
-    const auto limit = rlim_t(fitting * double(after.size()));
+    const auto limit = quint64(fitting * double(after.size()));
     const CliRun r = runCli({QStringLiteral("render"), split, QStringLiteral("-o"), png, QStringLiteral("--size"),
                              QStringLiteral("900x600")},
-                            {.child = [limit] {
-                                std::signal(SIGXFSZ, SIG_IGN);
-                                rlimit l{};
-                                getrlimit(RLIMIT_FSIZE, &l);
-                                l.rlim_cur = limit;
-                                setrlimit(RLIMIT_FSIZE, &l);
-                            }});
+                            {.child = fileSizeLimitInChild(limit)});
     QCOMPARE(r.exitCode, 1);
     // The system's error is named, also when part of the file was written before the disk filled up.
     QVERIFY2(r.errText().contains(png + QStringLiteral(": cannot write the file: ") +
@@ -306,6 +301,9 @@ void TestCliRender::missingHelper()
 // Installed, tessera-cli is in bin and its helper in libexec/tessera: it is found from tessera-cli's own folder.
 void TestCliRender::helperInThePrivateProgramFolder()
 {
+#if defined(Q_OS_WIN)
+    QSKIP("on Windows the helper is installed beside tessera-cli, which the other cases cover");
+#endif
     const QString split = fourWindows();
     QVERIFY(!split.isEmpty());
     QTemporaryDir prefix;
@@ -351,6 +349,7 @@ void TestCliRender::quietWithoutRuntimeFolder()
 // Commands that draw nothing must start without the graphics stack: tessera-cli itself needs Qt Core only.
 void TestCliRender::linksNoGraphics()
 {
+    TESSERA_POSIX_ONLY("ldd reads ELF programs only");
     const CliRun ldd = runCli({QString::fromLocal8Bit(qgetenv("TESSERA_CLI"))},
                               {.program = QStringLiteral("ldd"), .timeoutMs = 30000});
     QCOMPARE(ldd.exitCode, 0);

@@ -2,6 +2,7 @@
 // checked against the geometry, the status bar's texts, `info` and `publish`.
 #include "core/support/BlockFixtures.h"
 #include "support/CliRun.h"
+#include "support/PosixOnly.h"
 
 #include "core/editor/Geometry.h"
 #include "core/editor/StatusText.h"
@@ -26,10 +27,16 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <sys/resource.h>
 
 using namespace tessera;
 using namespace tessera::test;
+
+#if defined(Q_OS_WIN)
+// The sheets are read back with poppler's pdftotext and pdfinfo, Linux programs a Windows test cannot start.
+#define SKIP_WITHOUT_POPPLER() QSKIP("pdftotext and pdfinfo are Linux programs; a Windows test cannot start them")
+#else
+#define SKIP_WITHOUT_POPPLER() static_cast<void>(0)
+#endif
 
 namespace {
 
@@ -226,6 +233,8 @@ void TestCliSheet::tableMatchesLayout_data()
 void TestCliSheet::tableMatchesLayout()
 {
     QFETCH(QString, extension);
+    if (extension == u"pdf")
+        SKIP_WITHOUT_POPPLER();
     const LayoutBlock block = everyCornerAndMode();
     const QString split = save(QStringLiteral("wall.split"), block);
     QVERIFY(!split.isEmpty());
@@ -259,6 +268,7 @@ void TestCliSheet::tableMatchesLayout()
 
 void TestCliSheet::continuesOnSecondPage()
 {
+    SKIP_WITHOUT_POPPLER();
     LayoutBlock block;
     QVERIFY(fillNewLayout(block, {QStringLiteral("三十六"), 36, true}));
     const QString split = save(QStringLiteral("many.split"), block);
@@ -310,6 +320,7 @@ void TestCliSheet::packageDigest_data()
 
 void TestCliSheet::packageDigest()
 {
+    SKIP_WITHOUT_POPPLER();
     QFETCH(QStringList, options);
     QFETCH(QString, project);
     QFETCH(int, slot);
@@ -366,6 +377,7 @@ void TestCliSheet::pngOfPageOne()
 // The drawing helper lists findings under the table when it is given any.
 void TestCliSheet::findingsUnderTable()
 {
+    SKIP_WITHOUT_POPPLER();
     LayoutBlock block;
     QVERIFY(fillNewLayout(block, {QString(), 4, true}));
     const QString helper = QFileInfo(cliPath()).dir().filePath(QStringLiteral("tessera-render"));
@@ -402,6 +414,7 @@ void TestCliSheet::findingsUnderTable()
 // A file-size limit in the child stands in for a full disk: writes past it fail with EFBIG.
 void TestCliSheet::fullDiskKeepsEarlierSheet()
 {
+    TESSERA_POSIX_ONLY("Windows has no file-size limit (RLIMIT_FSIZE) to stand in for a full disk");
     LayoutBlock small;
     QVERIFY(fillNewLayout(small, {QString(), 1, true}));
     LayoutBlock large;
@@ -414,14 +427,9 @@ void TestCliSheet::fullDiskKeepsEarlierSheet()
     const QByteArray before = readAll(pdf);
     QVERIFY(before.startsWith("%PDF"));
 
-    const auto limit = rlim_t(before.size() / 2);
-    const CliRun r = runSlow({QStringLiteral("sheet"), largeSplit, QStringLiteral("-o"), pdf}, {.child = [limit] {
-                                 std::signal(SIGXFSZ, SIG_IGN);
-                                 rlimit l{};
-                                 getrlimit(RLIMIT_FSIZE, &l);
-                                 l.rlim_cur = limit;
-                                 setrlimit(RLIMIT_FSIZE, &l);
-                             }});
+    const auto limit = quint64(before.size() / 2);
+    const CliRun r = runSlow({QStringLiteral("sheet"), largeSplit, QStringLiteral("-o"), pdf},
+                             {.child = fileSizeLimitInChild(limit)});
     QCOMPARE(r.exitCode, 1);
     // The system's error is named, also when part of the file was written before the disk filled up.
     QVERIFY2(r.errText().contains(pdf + QStringLiteral(": cannot write the file: ") +

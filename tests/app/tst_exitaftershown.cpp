@@ -12,7 +12,11 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#if defined(_WIN32)
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 using namespace tessera;
 
@@ -90,7 +94,7 @@ private Q_SLOTS:
         // Ended after the window drew itself, having said so once, with the peak memory of the process.
         QVERIFY(paints >= 1);
         const QRegularExpressionMatch line =
-            QRegularExpression(QStringLiteral("^shown peak-rss-kb=(\\d+) cpu-ms=(\\d+\\.\\d{3})\n$")).match(printed);
+            QRegularExpression(QStringLiteral("^shown peak-rss-kb=(\\d+) cpu-ms=(\\d+\\.\\d{3})\r?\n$")).match(printed);
         QVERIFY2(line.hasMatch(), qPrintable(printed));
         QVERIFY(line.captured(1).toLongLong() > 1000);
         QVERIFY(line.captured(2).toDouble() > 0);

@@ -11,6 +11,7 @@
 #include "core/publish/UpgradePackage.h"
 #include "core/support/FileSizeLimit.h"
 #include "support/CliRun.h"
+#include "support/PosixOnly.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -26,6 +27,13 @@
 
 using namespace tessera;
 using namespace tessera::test;
+
+#if defined(Q_OS_WIN)
+// The sheets are read back with poppler's pdftotext and pdfinfo, Linux programs a Windows test cannot start.
+#define SKIP_WITHOUT_POPPLER() QSKIP("pdftotext and pdfinfo are Linux programs; a Windows test cannot start them")
+#else
+#define SKIP_WITHOUT_POPPLER() static_cast<void>(0)
+#endif
 
 namespace {
 
@@ -127,6 +135,7 @@ private Q_SLOTS:
 
 void TestExportSheet::besideTheDocument()
 {
+    SKIP_WITHOUT_POPPLER();
     NineWindows w;
     QVERIFY(w.ready());
     const QString proposed = w.dir.filePath(QStringLiteral("大厅_sheet.pdf"));
@@ -235,6 +244,7 @@ void TestExportSheet::formatFromExtension()
 
 void TestExportSheet::afterPublishCarriesPackage()
 {
+    SKIP_WITHOUT_POPPLER();
     NineWindows w;
     QVERIFY(w.ready());
     w.f.prompts.dialogs.push_back(fillTarget(QStringLiteral("2018"), 2));
@@ -333,6 +343,7 @@ void TestExportSheet::cancelledTargetWritesNothing()
 
 void TestExportSheet::failedWriteKeepsOldSheet()
 {
+    TESSERA_POSIX_ONLY("Windows has no file-size limit (RLIMIT_FSIZE) to stand in for a full disk");
     NineWindows w;
     QVERIFY(w.ready());
     const QString pdf = w.dir.filePath(QStringLiteral("old.pdf"));

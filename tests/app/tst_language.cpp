@@ -212,6 +212,9 @@ private Q_SLOTS:
 
 void TestLanguage::cLocaleStartsInChinese()
 {
+#if defined(Q_OS_WIN)
+    QSKIP("Windows has no C locale: its display language decides, which the other cases cover");
+#endif
     QVERIFY2(QLocale::system().language() == QLocale::C, "the test runs under the C locale (tests/CMakeLists.txt)");
     AppFixture f;
     QVERIFY(f.started);

@@ -13,6 +13,7 @@
 #include "core/publish/UpgradePackage.h"
 #include "core/support/FileSizeLimit.h"
 #include "support/CliRun.h"
+#include "support/PosixOnly.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -219,7 +220,8 @@ void TestPublish::unsavedDocumentPublishesAs()
     QCOMPARE(f.prompts.messages.size(), size_t(1));
     QCOMPARE(f.prompts.messages[0].icon, QMessageBox::Information);
     QCOMPARE(f.prompts.messages[0].title, QStringLiteral("提示"));
-    QCOMPARE(f.prompts.messages[0].text, kSuccess + md5sumHex(bytes.chopped(16)) + u'\n' + chosen);
+    QCOMPARE(f.prompts.messages[0].text,
+             kSuccess + md5sumHex(bytes.chopped(16)) + u'\n' + QDir::toNativeSeparators(chosen));
     QVERIFY(f.doc().pathName().isEmpty());
     QVERIFY(!f.doc().isModified());
     QCOMPARE(f.prompts.unscripted, 0);
@@ -286,7 +288,8 @@ void TestPublish::savedDocumentPublishesBesideItself()
     QCOMPARE(bytes, expectedPackage(QStringLiteral("2018"), 3, f.doc().block()));
     QCOMPARE(f.doc().block().record(0).entry(Axis::W).fraction(), 0.5);
     QCOMPARE(f.prompts.messages.size(), size_t(1));
-    QCOMPARE(f.prompts.messages[0].text, kSuccess + md5sumHex(bytes.chopped(16)) + u'\n' + package);
+    QCOMPARE(f.prompts.messages[0].text,
+             kSuccess + md5sumHex(bytes.chopped(16)) + u'\n' + QDir::toNativeSeparators(package));
     // The document is left as it was: still modified, its file unchanged.
     QVERIFY(f.doc().isModified());
     QCOMPARE(f.doc().pathName(), split);
@@ -342,8 +345,11 @@ void TestPublish::writeFailureKeepsOldPackage()
     f.prompts.savePaths.push_back(target);
     {
         std::optional<FileSizeLimit> fsize;
-        if (limit >= 0)
+        if (limit >= 0) {
             fsize.emplace(rlim_t(limit));
+            if (!fsize->ok())
+                TESSERA_POSIX_ONLY("Windows has no file-size limit (RLIMIT_FSIZE) to stand in for a full disk");
+        }
         f.trigger(ID_PUBLISH_AS);
     }
     QCOMPARE(f.prompts.messages.size(), size_t(1));

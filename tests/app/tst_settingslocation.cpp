@@ -46,6 +46,12 @@ private Q_SLOTS:
     {
         const auto settings = openAppSettings();
         QVERIFY(settings);
+#if defined(Q_OS_WIN)
+        // The registry key every version has used, under the old organisation name.
+        QCOMPARE(settings->fileName(),
+                 QStringLiteral("\\HKEY_CURRENT_USER\\Software\\应用程序向导生成的本地应用程序\\Tessera"));
+        return;
+#endif
         const QFileInfo file(settings->fileName());
         QCOMPARE(file.fileName(), QStringLiteral("Tessera.conf"));
         QCOMPARE(file.dir().dirName(), QStringLiteral("Tessera"));
@@ -56,6 +62,9 @@ private Q_SLOTS:
     // old file stays for an older version.
     void earlierStoreIsMigratedOnce()
     {
+#if defined(Q_OS_WIN)
+        QSKIP("on Windows the store is the earlier versions' own registry key: there is nothing to migrate");
+#endif
         {
             const auto legacy = legacyStore();
             legacy->setValue(QStringLiteral("Settings/Language"), QStringLiteral("en"));
@@ -92,6 +101,9 @@ private Q_SLOTS:
     }
     void missingHomeFallsBackToTheAccountsHome()
     {
+#if defined(Q_OS_WIN)
+        QSKIP("Windows keeps the settings in the registry and knows the user's folders without HOME");
+#endif
         QFETCH(QByteArray, home);
         QFETCH(bool, unset);
         const QByteArray saved = qgetenv("HOME");

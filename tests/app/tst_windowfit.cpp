@@ -75,7 +75,13 @@ int main(int argc, char** argv)
         file.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1366, "height": 768,
                        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    QString configPath = config;
+#if defined(Q_OS_WIN)
+    // A colon ends the platform's argument: the path from the drive's root, on the working folder's drive.
+    if (configPath.size() > 2 && configPath.at(1) == u':')
+        configPath = configPath.mid(2);
+#endif
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(configPath));
     (void)privateHome();
     QApplication app(argc, argv);
     TestWindowFit test;

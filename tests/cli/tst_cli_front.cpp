@@ -1,10 +1,12 @@
 // What tessera-cli says about itself: help for one command, its version, and binary output kept off a terminal.
 #include "support/CliRun.h"
+#include "support/PosixOnly.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#if !defined(Q_OS_WIN)
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -23,6 +25,7 @@ void standardOutputToTerminal()
 }
 
 } // namespace
+#endif
 
 using namespace tessera::test;
 
@@ -110,6 +113,10 @@ private Q_SLOTS:
         QFETCH(QStringList, args);
         QFETCH(bool, refused);
         args.replaceInStrings(QStringLiteral("@"), layout());
+#if defined(Q_OS_WIN)
+        Q_UNUSED(refused);
+        TESSERA_POSIX_ONLY("a console cannot be given to a child as its standard output from here on Windows");
+#else
         const CliRun r = runCli(args, {.child = standardOutputToTerminal});
         if (refused) {
             QCOMPARE(r.exitCode, 2);
@@ -125,6 +132,7 @@ private Q_SLOTS:
             QCOMPARE(piped.exitCode, 0);
             QVERIFY(!piped.outText().isEmpty());
         }
+#endif
     }
 
 private:

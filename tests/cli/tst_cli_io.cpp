@@ -1,6 +1,7 @@
 // tessera-cli's inputs and outputs: output that does not arrive, an output that is one of the inputs, inputs that
 // are not files, names that would drive the terminal, JSON that is the same in every language.
 #include "support/CliRun.h"
+#include "support/PosixOnly.h"
 
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/LayoutName.h"
@@ -15,8 +16,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace tessera;
 using namespace tessera::test;
@@ -102,10 +107,15 @@ void TestCliIo::lostOutputFails()
             a = m_package;
     }
     CliOptions options;
+#if defined(Q_OS_WIN)
+    Q_UNUSED(closed);
+    TESSERA_POSIX_ONLY("Windows has neither /dev/full nor a way to close a descriptor in the child before it starts");
+#else
     if (closed)
         options.child = [] { ::close(STDOUT_FILENO); };
     else
         options.stdoutFile = QStringLiteral("/dev/full");
+#endif
     const CliRun run = runCli(args, options);
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.errText().contains(QStringLiteral("standard output")), run.err.constData());
@@ -132,7 +142,13 @@ void TestCliIo::outputOverInputRefused()
     QString output = layout;
     if (linked) {
         output = path(QStringLiteral("link-%1.png").arg(command));
+#if defined(Q_OS_WIN)
+        // Inodes read as 0 on Windows: the refusal must tell the two names of one file by volume and file index.
+        QVERIFY(::CreateHardLinkW(QDir::toNativeSeparators(output).toStdWString().c_str(),
+                                  QDir::toNativeSeparators(layout).toStdWString().c_str(), nullptr));
+#else
         QCOMPARE(::link(QFile::encodeName(layout).constData(), QFile::encodeName(output).constData()), 0);
+#endif
     }
     const CliRun run = runCli({command, layout, QStringLiteral("-o"), output});
     QCOMPARE(run.exitCode, 1);
@@ -174,12 +190,20 @@ void TestCliIo::inputsThatAreNotFiles()
     QTemporaryDir dir;
     QString in;
     if (input == u"fifo") {
+#if defined(Q_OS_WIN)
+        TESSERA_POSIX_ONLY("Windows has no FIFOs in the file system");
+#else
         in = dir.filePath(QStringLiteral("f.split"));
         QCOMPARE(::mkfifo(QFile::encodeName(in).constData(), 0600), 0);
+#endif
     } else if (input == u"folder") {
         in = dir.path();
     } else if (input == u"device") {
+#if defined(Q_OS_WIN)
+        in = QStringLiteral("NUL");
+#else
         in = QStringLiteral("/dev/zero");
+#endif
     } else {
         in = dir.filePath(QStringLiteral("large.json"));
         QFile f(in);

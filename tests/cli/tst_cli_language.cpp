@@ -5,6 +5,7 @@
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/SplitFile.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,7 +92,16 @@ void TestCliLanguage::checkLines_data()
                                  QStringLiteral("已检查 1 个文件：0 个错误，1 个警告，0 个提示")};
     const QString en = QStringLiteral("en_US.UTF-8"), zh = QStringLiteral("zh_CN.UTF-8");
 
+#if defined(Q_OS_WIN)
+    // Windows sets none of the variables as a rule: its display language stands in for LANG.
+    const QString display = QLocale::system().uiLanguages().value(0);
+    QTest::newRow("no locale") << QStringList() << QStringList()
+                               << (display.startsWith(u"en")       ? english
+                                       : display.startsWith(u"zh") ? chinese
+                                                                   : plain);
+#else
     QTest::newRow("no locale") << QStringList() << QStringList() << plain;
+#endif
     QTest::newRow("C") << QStringList() << QStringList{QStringLiteral("LANG=C")} << plain;
     QTest::newRow("POSIX") << QStringList() << QStringList{QStringLiteral("LC_ALL=POSIX")} << plain;
     QTest::newRow("German") << QStringList() << QStringList{QStringLiteral("LANG=de_DE.UTF-8")} << plain;

@@ -1,6 +1,7 @@
 // tessera-cli for scripts: layouts from JSON, many files in one run, diff, "-" as standard output, paths byte
 // for byte.
 #include "support/CliRun.h"
+#include "support/PosixOnly.h"
 
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/LayoutName.h"
@@ -302,6 +303,8 @@ void TestCliScripting::dashIsStandardOutput()
 
 void TestCliScripting::pathsThatAreNotTextAreRefused()
 {
+    // Windows hands every program its arguments as UTF-16 text: a path that is not text cannot reach one.
+    TESSERA_POSIX_ONLY("arguments are UTF-16 text on Windows; no byte outside the encoding can be passed");
     // QProcess hands arguments over as text, so the shell makes the raw byte.
     const QString cli = QString::fromLocal8Bit(qgetenv("TESSERA_CLI"));
     auto sh = [&](const QString& script) {

@@ -66,6 +66,10 @@ CliRun TestCliTemplates::runCli(const QStringList& args) const
 void TestCliTemplates::initTestCase()
 {
     QVERIFY2(!qgetenv("TESSERA_CLI").isEmpty(), "TESSERA_CLI must name the tessera-cli binary");
+#if defined(Q_OS_WIN)
+    QSKIP("the templates folder follows XDG_DATA_HOME on Linux only; on Windows it is under the user's AppData, which "
+          "a test cannot move");
+#endif
     QVERIFY(m_dir.isValid());
     QCOMPARE(runCli({QStringLiteral("templates")}).exitCode, 0); // no folder yet: an empty list
 

@@ -1,4 +1,5 @@
 #include "support/CliRun.h"
+#include "support/PosixOnly.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -11,8 +12,9 @@
 #include <QTest>
 
 #include <csignal>
-#include <sys/resource.h>
+#if !defined(_WIN32)
 #include <unistd.h>
+#endif
 
 using namespace tessera::test;
 
@@ -172,6 +174,7 @@ void TestPublishCli::fullDiskKeepsOldPackage_data()
 // A file-size limit in the child stands in for a full disk: writes past it fail with EFBIG.
 void TestPublishCli::fullDiskKeepsOldPackage()
 {
+    TESSERA_POSIX_ONLY("Windows has no file-size limit (RLIMIT_FSIZE) to stand in for a full disk");
     QFETCH(int, limit);
     QFETCH(QString, message);
     QTemporaryDir dir;
@@ -184,13 +187,8 @@ void TestPublishCli::fullDiskKeepsOldPackage()
     QVERIFY(QFile::rename(old, img));
     const QByteArray before = readAll(img);
 
-    const CliRun r = runCli({QStringLiteral("publish"), layout(1), QStringLiteral("-o"), img}, {.child = [limit] {
-                                std::signal(SIGXFSZ, SIG_IGN);
-                                rlimit l{};
-                                getrlimit(RLIMIT_FSIZE, &l);
-                                l.rlim_cur = rlim_t(limit);
-                                setrlimit(RLIMIT_FSIZE, &l);
-                            }});
+    const CliRun r = runCli({QStringLiteral("publish"), layout(1), QStringLiteral("-o"), img},
+                            {.child = fileSizeLimitInChild(quint64(limit))});
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.errText().contains(message), qPrintable(r.errText()));
     QVERIFY(r.outText().isEmpty());
@@ -206,6 +204,9 @@ void TestPublishCli::readOnlyFolderKeepsOldPackage()
     const QString folder = dir.filePath(QStringLiteral("ro"));
     QVERIFY(QDir().mkpath(folder));
     bool mounted = false;
+#if defined(Q_OS_WIN)
+    QSKIP("Windows takes no write permission off a folder through its mode bits, and has no tmpfs to mount");
+#else
     if (geteuid() == 0) {
         if (QProcess::execute(QStringLiteral("mount"),
                               {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
@@ -213,6 +214,7 @@ void TestPublishCli::readOnlyFolderKeepsOldPackage()
             QSKIP("running as root and cannot mount a tmpfs: no read-only folder to test with");
         mounted = true;
     }
+#endif
     const auto cleanup = qScopeGuard([&] {
         if (mounted)
             QProcess::execute(QStringLiteral("umount"), {folder});
@@ -351,6 +353,7 @@ void TestPublishCli::outDirLinesCheckWithMd5sum()
 // that failed, an older package keeps its bytes and no temporary file stays.
 void TestPublishCli::batchOnAFullDiskKeepsOldPackages()
 {
+    TESSERA_POSIX_ONLY("Windows has no file-size limit (RLIMIT_FSIZE) to stand in for a full disk");
     QTemporaryDir dir;
     QVERIFY(QFile::copy(layout(3), dir.filePath(QStringLiteral("a.split"))));
     QVERIFY(QFile::copy(layout(5), dir.filePath(QStringLiteral("b.split"))));
@@ -358,13 +361,7 @@ void TestPublishCli::batchOnAFullDiskKeepsOldPackages()
     QVERIFY(writeAll(dir.filePath(QStringLiteral("b_upgrade.img")), old));
     const CliRun r = runCli({QStringLiteral("publish"), QStringLiteral("a.split"), QStringLiteral("b.split"),
                              QStringLiteral("--out-dir"), QStringLiteral(".")},
-                            {.workDir = dir.path(), .child = [] {
-                                 std::signal(SIGXFSZ, SIG_IGN);
-                                 rlimit l{};
-                                 getrlimit(RLIMIT_FSIZE, &l);
-                                 l.rlim_cur = 1024;
-                                 setrlimit(RLIMIT_FSIZE, &l);
-                             }});
+                            {.workDir = dir.path(), .child = fileSizeLimitInChild(1024)});
     QCOMPARE(r.exitCode, 1);
     QVERIFY(r.outText().isEmpty());
     QCOMPARE(r.errText().count(QStringLiteral("升级包文件写入分割内容失败！")), 2);

@@ -1,5 +1,6 @@
 // Command-line arguments that text cannot carry are found before they name another file.
 #include "core/io/ArgumentBytes.h"
+#include "support/PosixOnly.h"
 
 #include <QTest>
 
@@ -31,6 +32,7 @@ void TestArgumentBytes::firstUndecodable_data()
 
 void TestArgumentBytes::firstUndecodable()
 {
+    TESSERA_POSIX_ONLY("Qt reads the arguments as UTF-16 text on Windows; the byte check serves POSIX systems");
     QFETCH(QByteArrayList, args);
     QFETCH(int, index);
     std::vector<const char*> argv;

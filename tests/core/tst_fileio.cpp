@@ -7,6 +7,7 @@
 #include "core/io/IoResult.h"
 #include "support/CliRun.h"
 #include "support/FileSizeLimit.h"
+#include "support/PosixOnly.h"
 #include "support/SpecialFiles.h"
 
 #include <QDir>
@@ -19,9 +20,11 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
-#include <sys/stat.h>
 #include <thread>
+#if !defined(Q_OS_WIN)
+#include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace tessera;
 using namespace tessera::test;
@@ -63,6 +66,9 @@ void TestFileIo::read_data()
     QTest::newRow("missing") << QStringLiteral("missing") << qint64(0) << refuse << int(IoKind::NotFound) << qint64(0);
     QTest::newRow("folder") << QStringLiteral("folder") << qint64(0) << keep << int(IoKind::NotRegular) << qint64(0);
     QTest::newRow("pipe") << QStringLiteral("fifo") << qint64(0) << keep << int(IoKind::NotRegular) << qint64(0);
+#if defined(Q_OS_WIN)
+    QTest::newRow("device") << QStringLiteral("NUL") << qint64(0) << keep << int(IoKind::NotRegular) << qint64(0);
+#endif
     QTest::newRow("endless device") << QStringLiteral("/dev/zero") << qint64(0) << keep << int(IoKind::NotRegular)
                                     << qint64(0);
     QTest::newRow("link to a file") << QStringLiteral("link") << qint64(5) << refuse << int(IoKind::None) << qint64(5);
@@ -85,6 +91,7 @@ void TestFileIo::read()
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write(content) == size);
         f.close();
         if (kind == u"link") {
+            TESSERA_POSIX_ONLY("QFile::link makes a shell shortcut on Windows, a file of its own, not a link");
             const QString link = dir.filePath(QStringLiteral("link"));
             QVERIFY(QFile::link(path, link));
             path = link;
@@ -92,8 +99,15 @@ void TestFileIo::read()
     } else if (kind == u"folder") {
         path = dir.path();
     } else if (kind == u"fifo") {
+#if defined(Q_OS_WIN)
+        TESSERA_POSIX_ONLY("Windows has no FIFOs in the file system");
+#else
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+    } else if (kind == u"NUL") {
+        path = kind;
     } else if (kind.startsWith(u'/')) {
+        TESSERA_POSIX_ONLY("Windows has no /dev folder");
         path = kind;
     }
     QByteArray data("left over");
@@ -117,6 +131,7 @@ void TestFileIo::cutShortWriteNamesTheSystemError()
     QFETCH(int, limit);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("image.png"));
+    TESSERA_POSIX_ONLY("Windows has no file-size limit (RLIMIT_FSIZE) to stand in for a full disk");
     WriteResult result;
     {
         FileSizeLimit fsize{rlim_t(limit)};

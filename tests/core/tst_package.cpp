@@ -4,6 +4,7 @@
 #include "support/BlockFixtures.h"
 #include "support/CliRun.h"
 #include "support/FileSizeLimit.h"
+#include "support/PosixOnly.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -219,6 +220,7 @@ void TestPackage::writeFailureKeepsOldPackage_data()
 
 void TestPackage::writeFailureKeepsOldPackage()
 {
+    TESSERA_POSIX_ONLY("Windows has no file-size limit (RLIMIT_FSIZE) to stand in for a full disk");
     QFETCH(int, count);
     QFETCH(int, limit);
     QFETCH(QString, message);

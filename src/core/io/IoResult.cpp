@@ -7,7 +7,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstdio>
 
 namespace tessera {
 
@@ -40,8 +39,22 @@ QString systemErrorText(int error)
 
 namespace {
 
-// Reads one byte more than the bound, so that a longer input is told from one exactly at the bound. A pipe hands
-// over what its producer has written so far, so the reading goes on until the end of the input or past the bound.
+// `data` holds one byte more than the bound when the input is longer, so that a longer input is told from one
+// exactly at the bound.
+IoResult keepBounded(qint64 maxBytes, QByteArray& data, ReadBound bound)
+{
+    if (data.size() > maxBytes) {
+        if (bound == ReadBound::KeepStart) {
+            data.truncate(maxBytes);
+            return {};
+        }
+        data.clear();
+        return {IoKind::TooLarge, QFileDevice::ReadError, QString()};
+    }
+    return {};
+}
+
+// Reads one byte more than the bound. A file that grows while it is read is read to the bound only.
 IoResult readBounded(QFile& file, qint64 maxBytes, QByteArray& data, ReadBound bound)
 {
     data.clear();
@@ -55,15 +68,7 @@ IoResult readBounded(QFile& file, qint64 maxBytes, QByteArray& data, ReadBound b
             break;
         data += piece;
     }
-    if (data.size() > maxBytes) {
-        if (bound == ReadBound::KeepStart) {
-            data.truncate(maxBytes);
-            return {};
-        }
-        data.clear();
-        return {IoKind::TooLarge, QFileDevice::ReadError, QString()};
-    }
-    return {};
+    return keepBounded(maxBytes, data, bound);
 }
 
 } // namespace
@@ -71,12 +76,13 @@ IoResult readBounded(QFile& file, qint64 maxBytes, QByteArray& data, ReadBound b
 IoResult readFile(const QString& path, qint64 maxBytes, QByteArray& data, ReadBound bound)
 {
     data.clear();
-    QFile file;
     if (isStandardStream(path)) {
-        if (!file.open(stdin, QIODevice::ReadOnly))
-            return {IoKind::ReadFailed, file.error(), file.errorString()};
-        return readBounded(file, maxBytes, data, bound);
+        const IoResult read = readStandardInput(maxBytes + 1, data);
+        if (!read.ok())
+            return read;
+        return keepBounded(maxBytes, data, bound);
     }
+    QFile file;
     const IoResult opened = openRegularFile(path, file);
     if (!opened.ok())
         return opened;

@@ -1,7 +1,17 @@
 #include "core/io/PlatformFile.h"
 
-#ifndef Q_OS_WIN
+#include "core/io/DiskSync.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#ifndef Q_OS_WIN
 #include <csignal>
 #include <fcntl.h>
 #include <pthread.h>
@@ -11,9 +21,15 @@
 
 #include <vector>
 #else
-#include <QDir>
-#include <QFileInfo>
-
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
 #include <windows.h>
 #endif
 
@@ -201,7 +217,27 @@ std::optional<IoResult> writeToStream(const QString& path, const QList<QByteArra
     return result;
 }
 
-void guardClosedStandardStreams()
+IoResult readStandardInput(qint64 maxBytes, QByteArray& data)
+{
+    data.clear();
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        return {IoKind::ReadFailed, in.error(), in.errorString()};
+    // A pipe hands over what its producer has written so far: the reading goes on until the end of the input.
+    while (data.size() < maxBytes) {
+        const QByteArray piece = in.read(maxBytes - data.size());
+        if (in.error() != QFileDevice::NoError) {
+            data.clear();
+            return {IoKind::ReadFailed, in.error(), in.errorString()};
+        }
+        if (piece.isEmpty())
+            break;
+        data += piece;
+    }
+    return {};
+}
+
+void prepareStandardStreams()
 {
     for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
         if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
@@ -213,6 +249,10 @@ void guardClosedStandardStreams()
     }
 }
 
+void useBinaryStandardStreams() {}
+
+bool standardOutputIsTerminal() { return ::isatty(::fileno(stdout)) != 0; }
+
 QString accountHomeFolder()
 {
     const long bufferSize = ::sysconf(_SC_GETPW_R_SIZE_MAX);
@@ -222,6 +262,69 @@ QString accountHomeFolder()
     if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
         return {};
     return QFile::decodeName(found->pw_dir);
+}
+
+namespace {
+
+bool failWith(QString* error, const QString& path)
+{
+    if (error)
+        *error = QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
+}
+
+// Runs `step` on a descriptor of `path` opened read-only (a folder too), retrying an interrupted call.
+template <typename Step>
+bool withDescriptor(const QString& path, int flags, Step step, QString* error)
+{
+    const QByteArray native = QFile::encodeName(path);
+    int fd = -1;
+    do {
+        fd = ::open(native.constData(), flags | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return failWith(error, path);
+    const bool ok = step(fd) == 0;
+    const int savedErrno = errno;
+    ::close(fd);
+    errno = savedErrno;
+    return ok || failWith(error, path);
+}
+
+} // namespace
+
+bool syncFilesToDisk(const QStringList& paths, QString* error)
+{
+#if defined(Q_OS_LINUX)
+    // One syncfs per file system: the cost of a flush is the disk's round trip, not the number of files.
+    QSet<quint64> flushedDevices;
+    for (const QString& path : paths) {
+        struct stat info {};
+        if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+            return failWith(error, path);
+        const auto device = quint64(info.st_dev);
+        if (flushedDevices.contains(device))
+            continue;
+        if (!withDescriptor(
+                path, O_RDONLY, [](int fd) { return ::syncfs(fd); }, error))
+            return false;
+        flushedDevices.insert(device);
+    }
+    return true;
+#else
+    for (const QString& path : paths) {
+        if (!withDescriptor(
+                path, O_RDONLY, [](int fd) { return ::fsync(fd); }, error))
+            return false;
+    }
+    return true;
+#endif
+}
+
+bool syncFolderToDisk(const QString& folder, QString* error)
+{
+    return withDescriptor(
+        folder, O_RDONLY | O_DIRECTORY, [](int fd) { return ::fsync(fd); }, error);
 }
 
 #else // Windows: the same answers from Win32 where it has them, from Qt otherwise.
@@ -326,9 +429,79 @@ std::optional<IoResult> writeToStream(const QString& path, const QList<QByteArra
     return IoResult{};
 }
 
-void guardClosedStandardStreams() {}
+IoResult readStandardInput(qint64 maxBytes, QByteArray& data)
+{
+    // Plain reads of the C library: QFile over stdin reports an error where a pipe ends on Windows.
+    data.clear();
+    char buffer[65536];
+    while (data.size() < maxBytes) {
+        const size_t wanted = size_t(std::min<qint64>(qint64(sizeof buffer), maxBytes - data.size()));
+        errno = 0;
+        const size_t got = std::fread(buffer, 1, wanted, stdin);
+        data.append(buffer, qsizetype(got));
+        if (got < wanted) {
+            if (std::ferror(stdin)) {
+                const int error = errno;
+                std::clearerr(stdin);
+                data.clear();
+                return {IoKind::ReadFailed, QFileDevice::ReadError,
+                        error != 0 ? systemErrorText(error) : QStringLiteral("read error")};
+            }
+            break;
+        }
+    }
+    return {};
+}
+
+void useBinaryStandardStreams()
+{
+    for (FILE* stream : {stdin, stdout, stderr}) {
+        const int fd = ::_fileno(stream);
+        if (fd >= 0)
+            ::_setmode(fd, _O_BINARY);
+    }
+}
+
+void prepareStandardStreams()
+{
+    // A closed standard stream has no descriptor on Windows (_fileno gives a negative one): nothing can take its
+    // place by accident, and a write to it fails.
+    useBinaryStandardStreams();
+    if (standardOutputIsTerminal())
+        ::SetConsoleOutputCP(CP_UTF8);
+}
+
+bool standardOutputIsTerminal()
+{
+    // _isatty() says true for every character device, NUL among them; only a console is a terminal.
+    const HANDLE handle = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE && ::GetFileType(handle) == FILE_TYPE_CHAR &&
+        ::GetConsoleMode(handle, &mode) != 0;
+}
 
 QString accountHomeFolder() { return {}; }
+
+bool syncFilesToDisk(const QStringList& paths, QString* error)
+{
+    for (const QString& path : paths) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite)) {
+            if (error)
+                *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+            return false;
+        }
+        if (::_commit(file.handle()) != 0) {
+            if (error)
+                *error = QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
+    }
+    return true;
+}
+
+// Windows keeps a folder's entries with the files themselves; there is no flush of a folder on its own.
+bool syncFolderToDisk(const QString&, QString*) { return true; }
 
 #endif
 

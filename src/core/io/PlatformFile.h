@@ -43,11 +43,29 @@ IoResult openRegularFile(const QString& path, QFile& file);
 // then writes it as a file.
 std::optional<IoResult> writeToStream(const QString& path, const QList<QByteArray>& chunks, int* failedChunk);
 
-// A closed standard stream would be taken by the next file the program opens; each closed one is taken by a
-// descriptor of the null device opened against the stream's direction, so that using it fails.
-void guardClosedStandardStreams();
+// Reads standard input to its end or up to `maxBytes` bytes into `data` (empty on failure), however the producer
+// writes it in pieces. The end of a pipe is the end of the input, not a failure (Qt's file layer on Windows
+// reports one there).
+IoResult readStandardInput(qint64 maxBytes, QByteArray& data);
 
-// The home folder the system's account database gives the user running the program, or nothing.
+// Prepares the standard streams of a command-line program before it writes anything. A closed one would be
+// taken by the next file the program opens, and output meant for the stream would land in that file: each closed
+// one is taken by a descriptor of the null device opened against the stream's direction, so that using it fails.
+// On Windows the streams are also put in binary mode, so that bytes written go out unchanged ("\n" not turned into
+// "\r\n", a package on standard output byte for byte), and a console shows UTF-8.
+void prepareStandardStreams();
+
+// Puts standard input, output and error in binary mode where the system has a text mode (Windows); nothing
+// elsewhere.
+void useBinaryStandardStreams();
+
+// Whether standard output is a terminal (a console on Windows).
+bool standardOutputIsTerminal();
+
+// The home folder the system's account database gives the user running the program; empty where there is none
+// or the system keeps no such thing (Windows).
 QString accountHomeFolder();
+
+// The flushes to the disk declared in DiskSync.h are implemented in PlatformFile.cpp as well.
 
 } // namespace tessera

@@ -6,6 +6,7 @@
 //                                       or the installer sheet as PDF, SVG or PNG) on standard output
 //   exit 0: the whole image was written; 1: the input or the drawing failed; 2: unknown drawing or bad option.
 // Messages go to standard error, one line each.
+#include "core/io/PlatformFile.h"
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/SplitFile.h"
 #include "core/publish/DevicePath.h"
@@ -86,6 +87,14 @@ std::optional<QSize> parseSize(const QString& text)
 
 std::optional<QByteArray> readStandardInput()
 {
+#if defined(Q_OS_WIN)
+    // Qt's file layer reports an error where a pipe ends on Windows: the platform's own reads instead, bounded
+    // far above any layout.
+    QByteArray data;
+    if (!tessera::readStandardInput(qint64(1) << 30, data).ok())
+        return std::nullopt;
+    return data;
+#else
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly))
         return std::nullopt;
@@ -93,6 +102,7 @@ std::optional<QByteArray> readStandardInput()
     if (in.error() != QFileDevice::NoError)
         return std::nullopt;
     return data;
+#endif
 }
 
 bool writeStandardOutput(const QByteArray& data)
@@ -250,6 +260,14 @@ int main(int argc, char** argv)
     // caller chose one.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The drawing goes out as bytes: no "\n" may become "\r\n" on the way (Windows).
+    tessera::useBinaryStandardStreams();
+#if defined(Q_OS_WIN)
+    // Qt's offscreen platform on Windows reads its fonts from one folder only: the system's, unless the caller
+    // named another.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
+        qputenv("QT_QPA_FONTDIR", QFile::encodeName(qEnvironmentVariable("WINDIR") + QStringLiteral("\\Fonts")));
+#endif
     // Qt's GUI start-up asks for the user's runtime folder and warns on standard error when XDG_RUNTIME_DIR is not
     // set, as under cron or CI. The helper keeps nothing there: a private folder for this run answers instead.
     std::optional<QTemporaryDir> runtimeDir;

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdlib>
@@ -30,9 +31,10 @@ struct PrivateHomeSetup {
     QString home;
     PrivateHomeSetup()
     {
-        QByteArray tmpl = QDir::tempPath().toLocal8Bit() + "/tessera-app-test-XXXXXX";
-        if (char* dir = mkdtemp(tmpl.data()))
-            home = QString::fromLocal8Bit(dir);
+        QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tessera-app-test-XXXXXX"));
+        dir.setAutoRemove(false); // removed with everything in it when the program ends
+        if (dir.isValid())
+            home = dir.path();
         const QByteArray h = home.toLocal8Bit();
         qputenv("HOME", h);
         qputenv("XDG_CONFIG_HOME", h + "/config");

@@ -1,5 +1,20 @@
 #pragma once
 
+#include <QtGlobal>
+
+#if defined(Q_OS_WIN)
+namespace tessera::test {
+using rlim_t = quint64;
+
+// Windows has no limit on the size of the files a process writes: the limit is never in force (ok() is false),
+// and the cases that need one skip themselves there.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t) {}
+    bool ok() const { return false; }
+};
+} // namespace tessera::test
+#else
 #include <csignal>
 #include <sys/resource.h>
 
@@ -33,3 +48,4 @@ private:
 };
 
 } // namespace tessera::test
+#endif
