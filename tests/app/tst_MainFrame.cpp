@@ -341,7 +341,8 @@ private Q_SLOTS:
         QCOMPARE(f.prompts.messages.size(), size_t(1));
         QCOMPARE(f.prompts.messages[0].title, QStringLiteral("错误"));
         QCOMPARE(f.prompts.messages[0].text,
-                 QStringLiteral("无法打开文档 %1：桌面没有可以打开它的程序。").arg(QDir::cleanPath(readme)));
+                 QStringLiteral("无法打开文档 %1：桌面没有可以打开它的程序。")
+                     .arg(QDir::toNativeSeparators(QDir::cleanPath(readme))));
     }
 
     // Installed, the documentation is the package's, found from the program's folder.

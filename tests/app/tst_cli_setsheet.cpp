@@ -1,6 +1,7 @@
 // tessera-cli set sheet: the set's installer sheet read back as text (pdftotext) and checked against what
 // `set publish` writes, and its PNG and SVG forms.
 #include "support/CliRun.h"
+#include "support/PosixOnly.h"
 
 #include "core/layout/Presets.h"
 #include "core/layout/SplitFile.h"
@@ -76,6 +77,7 @@ void TestCliSetSheet::initTestCase()
 
 void TestCliSetSheet::coverAndSlotPages()
 {
+    TESSERA_POSIX_ONLY("the sheet is read back with poppler's pdfinfo and pdftotext, Linux programs");
     const QString pdf = m_dir.filePath(u"hall.pdf"_s);
     const CliRun r = runSlow({u"set"_s, u"sheet"_s, m_set, u"-o"_s, pdf});
     QCOMPARE(r.exitCode, 0);

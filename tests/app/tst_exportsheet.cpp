@@ -309,7 +309,8 @@ void TestExportSheet::writtenMessageFollowsTheLanguage()
     w.f.prompts.dialogs.push_back(fillTarget(QStringLiteral("9999"), 0));
     w.f.prompts.savePaths.push_back(pdf);
     w.f.trigger(ID_EXPORT_SHEET);
-    QCOMPARE(w.f.frame().statusBar()->currentMessage(), QStringLiteral("安装说明已写入 ") + pdf);
+    QCOMPARE(w.f.frame().statusBar()->currentMessage(),
+             QStringLiteral("安装说明已写入 ") + QDir::toNativeSeparators(pdf));
     // The language change reaches the widgets as a posted event.
     const auto switchTo = [&w](uint32_t language) {
         w.f.trigger(language);
@@ -317,9 +318,11 @@ void TestExportSheet::writtenMessageFollowsTheLanguage()
     };
     const auto chinese = qScopeGuard([&] { switchTo(ID_LANGUAGE_CHINESE); });
     switchTo(ID_LANGUAGE_ENGLISH);
-    QCOMPARE(w.f.frame().statusBar()->currentMessage(), QStringLiteral("Installer sheet written to ") + pdf);
+    QCOMPARE(w.f.frame().statusBar()->currentMessage(),
+             QStringLiteral("Installer sheet written to ") + QDir::toNativeSeparators(pdf));
     switchTo(ID_LANGUAGE_CHINESE);
-    QCOMPARE(w.f.frame().statusBar()->currentMessage(), QStringLiteral("安装说明已写入 ") + pdf);
+    QCOMPARE(w.f.frame().statusBar()->currentMessage(),
+             QStringLiteral("安装说明已写入 ") + QDir::toNativeSeparators(pdf));
     // Once it has gone, a switch brings nothing back.
     w.f.frame().statusBar()->clearMessage();
     switchTo(ID_LANGUAGE_ENGLISH);

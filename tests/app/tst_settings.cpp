@@ -7,6 +7,7 @@
 #include "app/shell/RecentFiles.h"
 #include "app/support/AppFixture.h"
 #include "support/CliRun.h"
+#include "support/PosixOnly.h"
 
 #include <QAction>
 #include <QDir>
@@ -20,8 +21,6 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
-
-#include <unistd.h>
 
 using namespace tessera;
 using namespace tessera::test;
@@ -137,6 +136,7 @@ private Q_SLOTS:
     // The settings page shows the file as the program writes it: the same section headers, spelled as in the file.
     void documentedSectionsAreTheFilesSections()
     {
+        TESSERA_POSIX_ONLY("the settings are a registry key on Windows, not the file docs/settings.md shows");
         QString fileName;
         {
             const auto settings = openSettings();
@@ -171,7 +171,8 @@ private Q_SLOTS:
     // once, naming the folder, and the editor goes on.
     void unwritableStoreSaidOnce()
     {
-        if (geteuid() == 0)
+        TESSERA_POSIX_ONLY("the settings are a registry key on Windows, with no folder whose mode refuses them");
+        if (runsAsRoot())
             QSKIP("root may write into any folder; the unwritable store is tested as an ordinary user");
         const QString store = QFileInfo(openSettings()->fileName()).absolutePath();
         const QString parent = QFileInfo(store).absolutePath();

@@ -81,7 +81,7 @@ private Q_SLOTS:
         QVERIFY(lines[1].startsWith(QStringLiteral("Copyright (C) ")));
         // Run from the build folder it names the build's own statement, the file the package installs.
         const QRegularExpressionMatch terms =
-            QRegularExpression(QStringLiteral("the terms of use are in (/.*)\\.$")).match(lines[2]);
+            QRegularExpression(QStringLiteral("the terms of use are in (.*)\\.$")).match(lines[2]);
         QVERIFY2(terms.hasMatch(), qPrintable(lines[2]));
         QVERIFY2(readAll(terms.captured(1)).startsWith("Format: https://www.debian.org/doc/packaging-manuals/"),
                  qPrintable(terms.captured(1)));

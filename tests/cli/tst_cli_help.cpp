@@ -65,7 +65,8 @@ void TestCliHelp::fitsAndLinesUp()
         {.environment = locale.isEmpty() ? QStringList() : QStringList{u"LC_ALL="_qs + locale, u"LANG="_qs + locale},
          .program = program});
     QCOMPARE(run.exitCode, 0);
-    const QStringList lines = run.outText().split(u'\n');
+    // A program that is no console program on Windows writes its help in text mode, with "\r\n".
+    const QStringList lines = run.outText().remove(u'\r').split(u'\n');
     QVERIFY(lines.size() > 4);
 
     QSet<int> descriptionColumns;

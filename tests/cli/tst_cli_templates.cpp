@@ -3,6 +3,8 @@
 #include "core/layout/Presets.h"
 #include "core/layout/SplitFile.h"
 #include "support/CliRun.h"
+#include "support/PosixOnly.h"
+#include "support/SpecialFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -208,7 +210,8 @@ void TestCliTemplates::oddEntriesListedOneLineEach()
     const QString forged = QString::fromUtf16(u"x\x1b[2J\nfake\twindows: 9\u202e");
     writeAll(folder + u'/' + forged + QStringLiteral(".split"), m_small);
     QVERIFY(QDir().mkdir(folder + QStringLiteral("/folder.split")));
-    QCOMPARE(::mkfifo(QFile::encodeName(folder + QStringLiteral("/pipe.split")).constData(), 0600), 0);
+    TESSERA_POSIX_ONLY("Windows has no FIFOs made by path");
+    QCOMPARE(tessera::test::makeNode(tessera::test::NodeKind::Fifo, folder + QStringLiteral("/pipe.split")), QString());
 
     const CliRun run = tessera::test::runCli(
         {QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("templates")},

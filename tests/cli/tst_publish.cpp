@@ -207,7 +207,7 @@ void TestPublishCli::readOnlyFolderKeepsOldPackage()
 #if defined(Q_OS_WIN)
     QSKIP("Windows takes no write permission off a folder through its mode bits, and has no tmpfs to mount");
 #else
-    if (geteuid() == 0) {
+    if (runsAsRoot()) {
         if (QProcess::execute(QStringLiteral("mount"),
                               {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
                                QStringLiteral("size=64k"), QStringLiteral("tmpfs"), folder}) != 0)
@@ -252,7 +252,7 @@ void TestPublishCli::readOnlyPackageKeptByEveryPath_data()
 void TestPublishCli::readOnlyPackageKeptByEveryPath()
 {
     QFETCH(QStringList, args);
-    if (geteuid() == 0)
+    if (runsAsRoot())
         QSKIP("permissions do not stop root; tested as an ordinary user (as_ordinary_user.sh)");
     QTemporaryDir dir;
     QVERIFY(QFile::copy(layout(4), dir.filePath(QStringLiteral("hall.split"))));

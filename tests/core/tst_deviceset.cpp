@@ -10,6 +10,7 @@
 #include "core/set/SetPublish.h"
 #include "support/BlockFixtures.h"
 #include "support/FileSizeLimit.h"
+#include "support/PosixOnly.h"
 
 #include <QDir>
 #include <QFile>
@@ -287,6 +288,7 @@ void TestDeviceSet::saveKeepsOldFileOnFullDisk()
 
     const DeviceSet big = makeSet(QStringLiteral("big"), QStringLiteral("0001"),
                                   {{0, preset(36)}, {1, preset(36)}, {2, preset(36)}, {3, preset(36)}});
+    TESSERA_POSIX_ONLY("Windows has no file-size limit (RLIMIT_FSIZE) to stand in for a full disk");
     {
         FileSizeLimit limit(rlim_t(readAll(path).size()) + 100);
         QVERIFY(limit.ok());
@@ -444,6 +446,7 @@ void TestDeviceSet::publishIsAllOrNothing()
     {
         std::optional<FileSizeLimit> limit;
         if (fullDisk) {
+            TESSERA_POSIX_ONLY("Windows has no file-size limit (RLIMIT_FSIZE) to stand in for a full disk");
             limit.emplace(rlim_t(2000));
             QVERIFY(limit->ok());
         }

@@ -174,7 +174,9 @@ void TestFileIo::editorReason()
     QFETCH(QString, reason);
     QTemporaryDir dir;
     const IoResult result{IoKind(kind), QFileDevice::WriteError, detail};
-    QCOMPARE(editorIoReason(result, dir.filePath(file)), reason.contains(u'%') ? reason.arg(dir.path()) : reason);
+    // Paths are shown as the system writes them (backslashes on Windows).
+    QCOMPARE(editorIoReason(result, dir.filePath(file)),
+             reason.contains(u'%') ? reason.arg(QDir::toNativeSeparators(dir.path())) : reason);
 }
 
 // Why a file to write could not be opened is told from what is there: a missing folder is not a read-only one.
@@ -183,7 +185,8 @@ void TestFileIo::openFailureKinds()
     QTemporaryDir dir;
     QCOMPARE(openFailureKind(dir.filePath(QStringLiteral("missing/a.split"))), IoKind::OpenFailed);
     QCOMPARE(openFailureKind(dir.filePath(QStringLiteral("a.split"))), IoKind::OpenFailed);
-    if (geteuid() == 0)
+    TESSERA_POSIX_ONLY("a folder's write permission is a POSIX mode; Windows folders keep no such bit");
+    if (runsAsRoot())
         QSKIP("root may write any file and folder; the read-only kinds are seen as an ordinary user");
     const QString file = dir.filePath(QStringLiteral("kept.split"));
     QVERIFY(QFile(file).open(QIODevice::WriteOnly));
@@ -220,6 +223,15 @@ void TestFileIo::standardInputReadToItsEnd()
     QFETCH(int, mode);
     QFETCH(int, expected);
     QFETCH(int, read);
+#if defined(Q_OS_WIN)
+    Q_UNUSED(pieces)
+    Q_UNUSED(bound)
+    Q_UNUSED(mode)
+    Q_UNUSED(expected)
+    Q_UNUSED(read)
+    QSKIP("the pipe is put in place of standard input with POSIX descriptors; scripts/test-windows feeds the CLI's "
+          "standard input through Wine instead");
+#else
     int ends[2];
     QCOMPARE(::pipe(ends), 0);
     const int saved = ::dup(STDIN_FILENO);
@@ -251,6 +263,7 @@ void TestFileIo::standardInputReadToItsEnd()
     QCOMPARE(int(result.kind), expected);
     QCOMPARE(data.size(), read);
     QCOMPARE(data, sent.left(read));
+#endif
 }
 
 void TestFileIo::writersKeepWhatThePathNames_data()
@@ -288,7 +301,7 @@ void TestFileIo::writersKeepWhatThePathNames()
     const QString path = dir.filePath(QStringLiteral("out.img"));
     const QByteArray before("kept as it was");
     if (node < 0) {
-        if (::geteuid() == 0)
+        if (runsAsRoot())
             QSKIP("permissions do not stop root: run as an ordinary user (as_ordinary_user.sh)");
         QVERIFY(writeAll(path, before));
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));

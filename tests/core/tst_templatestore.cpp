@@ -3,6 +3,8 @@
 #include "core/layout/TemplateStore.h"
 
 #include "support/BlockFixtures.h"
+#include "support/PosixOnly.h"
+#include "support/SpecialFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,7 +120,8 @@ void TestTemplateStore::entriesThatAreNoFileAreListedNotOpened()
     const TemplateStore store(dir.path());
     QVERIFY(QDir().mkdir(store.pathFor(QStringLiteral("folder"))));
     // Opening a pipe for reading would wait for a writer: listing must not.
-    QCOMPARE(::mkfifo(QFile::encodeName(store.pathFor(QStringLiteral("pipe"))).constData(), 0600), 0);
+    TESSERA_POSIX_ONLY("Windows has no FIFOs made by path");
+    QCOMPARE(makeNode(NodeKind::Fifo, store.pathFor(QStringLiteral("pipe"))), QString());
     QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone")), store.pathFor(QStringLiteral("dangling"))));
 
     const std::vector<TemplateEntry> list = store.list();

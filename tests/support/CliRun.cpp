@@ -9,6 +9,7 @@
 #if !defined(Q_OS_WIN)
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 namespace tessera::test {
@@ -73,6 +74,15 @@ QString md5sumHex(const QByteArray& bytes)
     options.program = QStringLiteral("md5sum");
     const CliRun run = runCli({QStringLiteral("-")}, options);
     return run.exitCode == 0 ? QString::fromLatin1(run.out.left(32)) : QString();
+}
+
+bool runsAsRoot()
+{
+#if defined(Q_OS_WIN)
+    return false;
+#else
+    return ::geteuid() == 0;
+#endif
 }
 
 std::function<void()> fileSizeLimitInChild(quint64 bytes)

@@ -14,6 +14,10 @@
 
 namespace tessera::test {
 
+// Whether the tests run as root, whom POSIX permissions do not stop (the permission cases then skip and run again
+// as an ordinary user). Always false on Windows.
+bool runsAsRoot();
+
 // A step for CliOptions::child: the program may write no file longer than `bytes` (writes past it fail with
 // EFBIG, as on a full disk, instead of ending the process). Empty on Windows, which has no such limit.
 std::function<void()> fileSizeLimitInChild(quint64 bytes);

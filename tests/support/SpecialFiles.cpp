@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#if !defined(Q_OS_WIN)
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -12,8 +14,30 @@
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 namespace tessera::test {
+
+#if defined(Q_OS_WIN)
+
+// Windows has no FIFOs, device nodes or Unix sockets made by path: every case that needs one skips itself with
+// this reason. A folder is made as everywhere.
+QString makeNode(NodeKind kind, const QString& path)
+{
+    if (kind == NodeKind::Folder)
+        return QDir().mkdir(path) ? QString() : QStringLiteral("mkdir failed");
+    return QStringLiteral("FIFOs, device nodes and sockets are not made by path on Windows");
+}
+
+bool isNode(NodeKind kind, const QString& path) { return kind == NodeKind::Folder && QFileInfo(path).isDir(); }
+
+FifoReader::FifoReader(const QString&) {}
+
+FifoReader::~FifoReader() = default;
+
+QByteArray FifoReader::finish() { return m_bytes; }
+
+#else
 
 QString makeNode(NodeKind kind, const QString& path)
 {
@@ -103,5 +127,7 @@ QByteArray FifoReader::finish()
     }
     return m_bytes;
 }
+
+#endif
 
 } // namespace tessera::test

@@ -12,6 +12,7 @@ namespace {
 
 bool g_homeKnown = true;
 
+#if !defined(Q_OS_WIN)
 // A home folder files may go under: an existing folder other than the root.
 bool usableHome(const QString& path)
 {
@@ -20,6 +21,7 @@ bool usableHome(const QString& path)
     const QFileInfo info(path);
     return info.isDir() && !QDir(info.absoluteFilePath()).isRoot();
 }
+#endif
 
 } // namespace
 

@@ -398,7 +398,7 @@ IoResult openRegularFile(const QString& path, QFile& file)
 {
     const FileKind kind = fileKind(path);
     if (kind == FileKind::Missing)
-        return {IoKind::NotFound, QFileDevice::OpenError, QString()};
+        return {IoKind::NotFound, QFileDevice::OpenError, systemErrorText(ENOENT)};
     if (kind != FileKind::Regular && kind != FileKind::Unknown) {
         IoResult refused{IoKind::NotRegular, QFileDevice::OpenError, QString()};
         refused.found = kind;
