@@ -82,6 +82,21 @@ QString LayoutDifference::text() const
     return words(QT_TRANSLATE_NOOP("tessera-cli", "%1: %2 → %3")).arg(field, before, after);
 }
 
+QList<int> LayoutComparison::windows() const
+{
+    QList<int> out;
+    for (const LayoutDifference& d : fields) {
+        // Keys are "window N" or "window N field", whatever the language of `field`.
+        if (!d.key.startsWith(QLatin1String("window ")))
+            continue;
+        const int index = QStringView(d.key).mid(7).split(u' ').constFirst().toInt() - 1;
+        if (index >= 0 && !out.contains(index))
+            out.append(index);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 QString LayoutComparison::otherBytesText() const
 {
     if (otherBytes.isEmpty())

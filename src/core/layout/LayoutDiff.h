@@ -29,6 +29,8 @@ struct LayoutComparison {
     // earlier name), in increasing order.
     QList<int> otherBytes;
     bool same() const { return fields.isEmpty() && otherBytes.isEmpty(); }
+    // The windows (indices from 0) with at least one field in `fields`, in increasing order.
+    QList<int> windows() const;
     // "other bytes: 3 differ (offsets 1234-1235, 1300)"; empty when none differ.
     QString otherBytesText() const;
 };
