@@ -82,14 +82,21 @@ QString LayoutDifference::text() const
     return words(QT_TRANSLATE_NOOP("tessera-cli", "%1: %2 → %3")).arg(field, before, after);
 }
 
+int windowOfKey(const QString& key)
+{
+    // Keys are "window N" or "window N field", whatever the language of the field's words.
+    if (!key.startsWith(QLatin1String("window ")))
+        return -1;
+    bool ok = false;
+    const int number = QStringView(key).mid(7).split(u' ').constFirst().toInt(&ok);
+    return ok && number >= 1 ? number - 1 : -1;
+}
+
 QList<int> LayoutComparison::windows() const
 {
     QList<int> out;
     for (const LayoutDifference& d : fields) {
-        // Keys are "window N" or "window N field", whatever the language of `field`.
-        if (!d.key.startsWith(QLatin1String("window ")))
-            continue;
-        const int index = QStringView(d.key).mid(7).split(u' ').constFirst().toInt() - 1;
+        const int index = windowOfKey(d.key);
         if (index >= 0 && !out.contains(index))
             out.append(index);
     }

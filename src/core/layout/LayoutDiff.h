@@ -35,6 +35,9 @@ struct LayoutComparison {
     QString otherBytesText() const;
 };
 
+// The window (index from 0) a difference's key names ("window 3 x" is 2), or −1 for a layout-wide field.
+int windowOfKey(const QString& key);
+
 // Compares two layouts field by field; the layouts are the same exactly when their 2600 bytes are.
 LayoutComparison compareLayouts(const LayoutBlock& a, const LayoutBlock& b);
 
