@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tessera {
@@ -20,6 +21,33 @@ QRectF outlineRect(const PixelRect& r)
     const double inset = ComparisonPainter::kPenWidth / 2.0;
     return QRectF(r.left + inset, r.top + inset, std::max(0.0, r.width() - 2 * inset),
                   std::max(0.0, r.height() - 2 * inset));
+}
+
+// A dashed outline of `kPenWidth` just inside `r`, drawn as filled dashes: a stroked dash pattern costs a path
+// through the stroker for every rectangle, and the overlay must cost little more than the repaint beneath it.
+// Only the part within `area` is dashed (the edges outside it are left out): a window of a damaged file may span
+// far more pixels than any image.
+void dashedRect(QPainter& painter, const PixelRect& whole, const PixelRect& area, const QColor& colour, int dash,
+                int gap)
+{
+    const int pen = ComparisonPainter::kPenWidth;
+    const PixelRect r{std::max(whole.left, area.left - pen), std::max(whole.top, area.top - pen),
+                      std::min(whole.right, area.right + pen), std::min(whole.bottom, area.bottom + pen)};
+    const int w = r.width(), h = r.height();
+    if (w <= 0 || h <= 0)
+        return;
+    const auto run = [&](int length, const auto& dashAt) {
+        for (int at = 0; at < length; at += dash + gap)
+            dashAt(at, std::min(dash, length - at));
+    };
+    run(w, [&](int at, int len) {
+        painter.fillRect(r.left + at, r.top, len, std::min(pen, h), colour);
+        painter.fillRect(r.left + at, r.bottom - std::min(pen, h), len, std::min(pen, h), colour);
+    });
+    run(h, [&](int at, int len) {
+        painter.fillRect(r.left, r.top + at, std::min(pen, w), len, colour);
+        painter.fillRect(r.right - std::min(pen, w), r.top + at, std::min(pen, w), len, colour);
+    });
 }
 
 QPointF centreOf(const PixelRect& r) { return QPointF((r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0); }
@@ -61,18 +89,19 @@ void ComparisonPainter::paint(QPainter& painter, const LayoutCompareResult& comp
         QColor fill = kGhostColor;
         fill.setAlpha(70);
         painter.fillRect(QRect(r.left, r.top, r.width(), r.height()), fill);
-        painter.setPen(QPen(kGhostColor, kPenWidth, Qt::DotLine));
-        painter.drawRect(outlineRect(r));
+        dashedRect(painter, r, area, kGhostColor, kPenWidth, kPenWidth);
     }
     for (const WindowDelta& w : comparison.windows) {
         if (!w.moved && !w.resized)
             continue;
         const PixelRect before = scaled(w.before, area), after = scaled(w.after, area);
-        QPen dashed(kOldOutlineColor, kPenWidth, Qt::CustomDashLine);
-        dashed.setDashPattern({4, 3});
-        painter.setPen(dashed);
-        painter.drawRect(outlineRect(before));
+        dashedRect(painter, before, area, kOldOutlineColor, 4 * kPenWidth, 3 * kPenWidth);
         paintArrow(painter, centreOf(before), centreOf(after));
+    }
+    if (std::none_of(comparison.windows.begin(), comparison.windows.end(),
+                     [](const WindowDelta& w) { return w.added(); })) {
+        painter.restore();
+        return;
     }
     const QString tag = QCoreApplication::translate("ComparisonPainter", "新");
     QFont font = CanvasPainter::labelFont(14);

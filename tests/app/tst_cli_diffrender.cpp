@@ -42,6 +42,7 @@ class TestCliDiffRender : public QObject {
 private Q_SLOTS:
     void movedWindowShowsItsOldOutlineAndAnArrow();
     void addedAndRemovedWindows();
+    void windowFarOffTheScreen();
     void refusals_data();
     void refusals();
 
@@ -119,6 +120,21 @@ void TestCliDiffRender::addedAndRemovedWindows()
     QVERIFY2(pixelsOf(added, QRect(482, 272, 18, 14), kAdded) > 100, // the tag
              qPrintable(QString::number(pixelsOf(added, QRect(482, 272, 18, 14), kAdded))));
     QCOMPARE(pixelsOf(added, added.rect(), kOld), 0);
+}
+
+void TestCliDiffRender::windowFarOffTheScreen()
+{
+    // A window of a damaged file spans far more pixels than the image: its old outline is drawn where it crosses
+    // the image, at once, and the rest of the overlay as always.
+    LayoutBlock a = quarters();
+    for (const Axis axis : {Axis::W, Axis::H}) {
+        a.record(3).entry(axis).setMode(0);
+        a.record(3).entry(axis).setPixels(1 << 29);
+    }
+    const QImage img = diff(save(QStringLiteral("huge.split"), a), save(QStringLiteral("q.split"), quarters(3)), 1);
+    QCOMPARE(img.size(), QSize(960, 540));
+    QVERIFY(pixelsOf(img, QRect(700, 420, 40, 40), kOld) == 0);
+    QVERIFY(qRed(img.pixel(700, 420)) > 0x54); // the ghost's fill
 }
 
 void TestCliDiffRender::refusals_data()
