@@ -30,11 +30,12 @@ LayoutBlock earlier()
     LayoutBlock a = layout36();
     for (int i = 0; i < a.windowCount(); ++i) {
         WindowRecordView r = a.record(i);
+        const PixelRect rect = RecordToRect(kDeviceScreen, r);
         r.entry(Axis::X).setMode(0);
-        r.entry(Axis::X).setPixels(RecordToRect(kDeviceScreen, r).left - 12);
+        r.entry(Axis::X).setPixels(rect.left - 12);
         if (i % 3 == 0) {
             r.entry(Axis::W).setMode(0);
-            r.entry(Axis::W).setPixels(RecordToRect(kDeviceScreen, r).width() + 20);
+            r.entry(Axis::W).setPixels(rect.width() + 20);
         }
     }
     return a;

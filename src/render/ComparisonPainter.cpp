@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tessera {
 
@@ -23,12 +24,11 @@ QRectF outlineRect(const PixelRect& r)
                   std::max(0.0, r.height() - 2 * inset));
 }
 
-// A dashed outline of `kPenWidth` just inside `r`, drawn as filled dashes: a stroked dash pattern costs a path
-// through the stroker for every rectangle, and the overlay must cost little more than the repaint beneath it.
-// Only the part within `area` is dashed (the edges outside it are left out): a window of a damaged file may span
-// far more pixels than any image.
-void dashedRect(QPainter& painter, const PixelRect& whole, const PixelRect& area, const QColor& colour, int dash,
-                int gap)
+// The dashes of an outline of `kPenWidth` just inside `whole`, added to `dashes`: drawn together as filled
+// rectangles, since a stroked dash pattern costs a path through the stroker for every outline, and the overlay
+// must cost little more than the repaint beneath it. Only the part within `area` is dashed (the edges outside it
+// are left out): a window of a damaged file may span far more pixels than any image.
+void addDashes(std::vector<QRect>& dashes, const PixelRect& whole, const PixelRect& area, int dash, int gap)
 {
     const int pen = ComparisonPainter::kPenWidth;
     const PixelRect r{std::max(whole.left, area.left - pen), std::max(whole.top, area.top - pen),
@@ -36,18 +36,27 @@ void dashedRect(QPainter& painter, const PixelRect& whole, const PixelRect& area
     const int w = r.width(), h = r.height();
     if (w <= 0 || h <= 0)
         return;
-    const auto run = [&](int length, const auto& dashAt) {
-        for (int at = 0; at < length; at += dash + gap)
-            dashAt(at, std::min(dash, length - at));
-    };
-    run(w, [&](int at, int len) {
-        painter.fillRect(r.left + at, r.top, len, std::min(pen, h), colour);
-        painter.fillRect(r.left + at, r.bottom - std::min(pen, h), len, std::min(pen, h), colour);
-    });
-    run(h, [&](int at, int len) {
-        painter.fillRect(r.left, r.top + at, std::min(pen, w), len, colour);
-        painter.fillRect(r.right - std::min(pen, w), r.top + at, std::min(pen, w), len, colour);
-    });
+    const int across = std::min(pen, std::min(w, h));
+    for (int at = 0; at < w; at += dash + gap) {
+        const int len = std::min(dash, w - at);
+        dashes.emplace_back(r.left + at, r.top, len, across);
+        dashes.emplace_back(r.left + at, r.bottom - across, len, across);
+    }
+    for (int at = 0; at < h; at += dash + gap) {
+        const int len = std::min(dash, h - at);
+        dashes.emplace_back(r.left, r.top + at, across, len);
+        dashes.emplace_back(r.right - across, r.top + at, across, len);
+    }
+}
+
+void fillAll(QPainter& painter, const std::vector<QRect>& rects, const QColor& colour)
+{
+    if (rects.empty())
+        return;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawRects(rects.data(), int(rects.size()));
+    painter.setBrush(Qt::NoBrush);
 }
 
 QPointF centreOf(const PixelRect& r) { return QPointF((r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0); }
@@ -81,6 +90,7 @@ void ComparisonPainter::paint(QPainter& painter, const LayoutCompareResult& comp
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
+    std::vector<QRect> dashes;
     // Ghosts first, so that what B has is drawn over what it no longer has.
     for (const WindowDelta& w : comparison.windows) {
         if (!w.removed())
@@ -89,15 +99,21 @@ void ComparisonPainter::paint(QPainter& painter, const LayoutCompareResult& comp
         QColor fill = kGhostColor;
         fill.setAlpha(70);
         painter.fillRect(QRect(r.left, r.top, r.width(), r.height()), fill);
-        dashedRect(painter, r, area, kGhostColor, kPenWidth, kPenWidth);
+        addDashes(dashes, r, area, kPenWidth, kPenWidth);
     }
+    fillAll(painter, dashes, kGhostColor);
+    dashes.clear();
     for (const WindowDelta& w : comparison.windows) {
         if (!w.moved && !w.resized)
             continue;
-        const PixelRect before = scaled(w.before, area), after = scaled(w.after, area);
-        dashedRect(painter, before, area, kOldOutlineColor, 4 * kPenWidth, 3 * kPenWidth);
-        paintArrow(painter, centreOf(before), centreOf(after));
+        const PixelRect before = scaled(w.before, area);
+        addDashes(dashes, before, area, 4 * kPenWidth, 3 * kPenWidth);
     }
+    fillAll(painter, dashes, kOldOutlineColor);
+    // The arrows over every outline, so that none is cut by another window's dashes.
+    for (const WindowDelta& w : comparison.windows)
+        if (w.moved || w.resized)
+            paintArrow(painter, centreOf(scaled(w.before, area)), centreOf(scaled(w.after, area)));
     if (std::none_of(comparison.windows.begin(), comparison.windows.end(),
                      [](const WindowDelta& w) { return w.added(); })) {
         painter.restore();
