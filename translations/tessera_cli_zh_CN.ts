@@ -1200,5 +1200,25 @@ Commands:
         <source>device sets (.splitset)</source>
         <translation>设备组（.splitset）</translation>
     </message>
+    <message>
+        <source>Also write a PNG image: B as the device shows it, with A&apos;s outline dashed and an arrow to B&apos;s where a window moved or resized, added windows marked new and removed ones drawn as ghosts.</source>
+        <translation>同时写出一张 PNG 图像：按设备显示的 B，窗口移动或改变大小处以虚线画出 A 的轮廓并以箭头指向 B 的轮廓，新增的窗口标为新，删除的窗口画成虚影。</translation>
+    </message>
+    <message>
+        <source>Size of the --render image in pixels (default 1920x1080).</source>
+        <translation>--render 图像的尺寸，单位像素（默认 1920x1080）。</translation>
+    </message>
+    <message>
+        <source>diff: --size goes with --render</source>
+        <translation>diff: --size 须与 --render 一起使用</translation>
+    </message>
+    <message>
+        <source>diff: --size must be WxH with sides from 1 to %1, got &apos;%2&apos;</source>
+        <translation>diff: --size 必须是 WxH，边长1到%1，实际为 &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>diff: --render needs a file name: standard output carries the differences</source>
+        <translation>diff: --render 需要一个文件名：标准输出用于输出差异</translation>
+    </message>
 </context>
 </TS>

@@ -715,6 +715,13 @@
     </message>
 </context>
 <context>
+    <name>ComparisonPainter</name>
+    <message>
+        <source>新</source>
+        <translation>new</translation>
+    </message>
+</context>
+<context>
     <name>DevicePath</name>
     <message>
         <source>自定义%1</source>
@@ -765,6 +772,21 @@
     <message>
         <source>状态栏</source>
         <translation>Status bar</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFile</name>
+    <message>
+        <source>这不是撤消记录文件。</source>
+        <translation>This is not an undo history file.</translation>
+    </message>
+    <message>
+        <source>撤消记录文件的版本 %1 比本程序能读的版本 %2 新，请使用更新的程序。</source>
+        <translation>The undo history file is of version %1, newer than version %2 this program reads. Use a newer program.</translation>
+    </message>
+    <message>
+        <source>撤消记录文件已损坏。</source>
+        <translation>The undo history file is damaged.</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,8 @@ private Q_SLOTS:
     void crashedCopyIsClaimedOnceNewestFirst();
     void damagedCopyIsSetAside_data();
     void damagedCopyIsSetAside();
+    void copyCarriesSteps_data();
+    void copyCarriesSteps();
 };
 
 void TestRecoveryStore::saveDiscardShutdown()
@@ -164,6 +166,60 @@ void TestRecoveryStore::damagedCopyIsSetAside()
     QVERIFY(!QFile::exists(d.filePath(QStringLiteral("bad.json"))));
     QVERIFY(QFile::exists(d.filePath(QStringLiteral("damaged/bad.json"))));
     QVERIFY(store.claimOrphans().setAside.isEmpty()); // reported once, never offered again
+}
+
+void TestRecoveryStore::copyCarriesSteps_data()
+{
+    QTest::addColumn<QString>("steps"); // what the copy's steps file holds
+    QTest::addColumn<bool>("recovered");
+    QTest::newRow("steps") << QStringLiteral("good") << true;
+    QTest::newRow("a copy from before steps were kept") << QStringLiteral("none") << false;
+    QTest::newRow("damaged steps: the layout still recovers") << QStringLiteral("damaged") << false;
+    QTest::newRow("steps of a newer version") << QStringLiteral("newer") << false;
+}
+
+void TestRecoveryStore::copyCarriesSteps()
+{
+    QFETCH(QString, steps);
+    QFETCH(bool, recovered);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("recovery"));
+    LayoutBlock block = patternedBlock(4);
+    block.setCount(20);
+    KeptHistory history;
+    history.undo = {patternedBlock(1), patternedBlock(2)};
+    history.redo = {patternedBlock(3)};
+    history.savedDepth = 0;
+    {
+        RecoveryStore store(folder);
+        QVERIFY(store.start());
+        const RecoveryInfo info{QStringLiteral("/x/a.split"), QDateTime::currentDateTimeUtc(), QStringLiteral("a")};
+        QVERIFY(store.save(block, info, steps == u"none" ? nullptr : &history).ok());
+        const QString file = QDir(folder).filePath(store.instanceId() + QStringLiteral(".history"));
+        QCOMPARE(QFile::exists(file), steps != u"none");
+        if (steps == u"damaged" || steps == u"newer") {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.seek(steps == u"damaged" ? 300 : 8);
+            f.write(steps == u"damaged" ? "\x7f" : "\x09");
+        }
+        RecoveryCopy copy;
+        QVERIFY(RecoveryStore::readCopy(folder, store.instanceId(), copy));
+        QVERIFY(copy.block == block);
+        QCOMPARE(copy.history.has_value(), recovered);
+        if (recovered) {
+            QVERIFY(copy.history->undo == history.undo);
+            QVERIFY(copy.history->redo == history.redo);
+            QCOMPARE(copy.history->savedDepth, history.savedDepth);
+        }
+        // A later copy without steps leaves none behind, and a discard takes every file.
+        QVERIFY(store.save(block, info).ok());
+        QVERIFY(!QFile::exists(file));
+        QVERIFY(store.save(block, info, &history).ok());
+        store.discard();
+        QVERIFY(!QFile::exists(file));
+        store.shutdown();
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRecoveryStore)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tessera {
@@ -71,6 +72,13 @@ public:
     // Back to idle: no gesture, nothing selected, no primary window, an empty history. A replaced layout starts
     // from here.
     void ResetEditState();
+    // After a save that keeps the history: the current layout is the saved step.
+    void markSaved() { m_history.markSaved(); }
+    // Steps kept elsewhere (a recovery copy, the kept history of a reopened file) for the current block.
+    void restoreHistory(std::vector<LayoutBlock> undo, std::vector<LayoutBlock> redo, std::optional<size_t> savedDepth)
+    {
+        m_history.restore(std::move(undo), std::move(redo), savedDepth);
+    }
 
     // Stores the layout's name. Returns whether the stored bytes changed; no history step either way (a name is
     // no edit of the windows).

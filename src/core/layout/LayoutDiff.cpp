@@ -82,6 +82,28 @@ QString LayoutDifference::text() const
     return words(QT_TRANSLATE_NOOP("tessera-cli", "%1: %2 → %3")).arg(field, before, after);
 }
 
+int windowOfKey(const QString& key)
+{
+    // Keys are "window N" or "window N field", whatever the language of the field's words.
+    if (!key.startsWith(QLatin1String("window ")))
+        return -1;
+    bool ok = false;
+    const int number = QStringView(key).mid(7).split(u' ').constFirst().toInt(&ok);
+    return ok && number >= 1 ? number - 1 : -1;
+}
+
+QList<int> LayoutComparison::windows() const
+{
+    QList<int> out;
+    for (const LayoutDifference& d : fields) {
+        const int index = windowOfKey(d.key);
+        if (index >= 0 && !out.contains(index))
+            out.append(index);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 QString LayoutComparison::otherBytesText() const
 {
     if (otherBytes.isEmpty())

@@ -29,9 +29,14 @@ struct LayoutComparison {
     // earlier name), in increasing order.
     QList<int> otherBytes;
     bool same() const { return fields.isEmpty() && otherBytes.isEmpty(); }
+    // The windows (indices from 0) with at least one field in `fields`, in increasing order.
+    QList<int> windows() const;
     // "other bytes: 3 differ (offsets 1234-1235, 1300)"; empty when none differ.
     QString otherBytesText() const;
 };
+
+// The window (index from 0) a difference's key names ("window 3 x" is 2), or −1 for a layout-wide field.
+int windowOfKey(const QString& key);
 
 // Compares two layouts field by field; the layouts are the same exactly when their 2600 bytes are.
 LayoutComparison compareLayouts(const LayoutBlock& a, const LayoutBlock& b);

@@ -32,6 +32,7 @@ constexpr int kSidecarVersion = 1;
 const char* const kLock = ".lock";
 const char* const kLayout = ".layout";
 const char* const kSidecar = ".json";
+const char* const kHistory = ".history";
 
 std::unique_ptr<QLockFile> makeLock(const QString& path)
 {
@@ -67,7 +68,7 @@ bool RecoveryStore::start()
     return true;
 }
 
-WriteResult RecoveryStore::save(const LayoutBlock& block, const RecoveryInfo& info)
+WriteResult RecoveryStore::save(const LayoutBlock& block, const RecoveryInfo& info, const KeptHistory* history)
 {
     if (!m_ownLock)
         return {IoKind::OpenFailed, QFileDevice::OpenError, QStringLiteral("the recovery folder is not available")};
@@ -76,6 +77,13 @@ WriteResult RecoveryStore::save(const LayoutBlock& block, const RecoveryInfo& in
                                         QByteArray(reinterpret_cast<const char*>(bytes.data()), kLayoutBlockSize));
     if (!r.ok())
         return r;
+    if (history && history->stepCount() > 0) {
+        r = writeFileAtomically(pathFor(m_id, kHistory), historyBytes(*history));
+        if (!r.ok())
+            return r;
+    } else {
+        QFile::remove(pathFor(m_id, kHistory));
+    }
     return writeFileAtomically(pathFor(m_id, kSidecar), sidecarBytes(info));
 }
 
@@ -113,6 +121,7 @@ void RecoveryStore::discard()
     // The sidecar first: without it the copy no longer counts as one.
     QFile::remove(pathFor(m_id, kSidecar));
     QFile::remove(pathFor(m_id, kLayout));
+    QFile::remove(pathFor(m_id, kHistory));
 }
 
 void RecoveryStore::shutdown()
@@ -154,6 +163,14 @@ bool RecoveryStore::readCopy(const QString& folder, const QString& id, RecoveryC
     out.id = id;
     out.info = *info;
     out.block = block;
+    out.history.reset();
+    QFile steps(dir.filePath(id + QLatin1String(kHistory)));
+    if (steps.open(QIODevice::ReadOnly)) {
+        // The steps are bounded as kept histories are; a larger file is not read at all.
+        constexpr qint64 kLimit = 64 * 1024 * 1024;
+        if (steps.size() <= kLimit)
+            out.history = readHistory(steps.read(kLimit)).history;
+    }
     return true;
 }
 
@@ -161,7 +178,7 @@ void RecoveryStore::setAside(const QString& id)
 {
     const QDir dir(m_folder);
     dir.mkpath(QStringLiteral("damaged"));
-    for (const char* suffix : {kSidecar, kLayout}) {
+    for (const char* suffix : {kSidecar, kLayout, kHistory}) {
         const QString from = pathFor(id, suffix);
         const QString to = dir.filePath(QStringLiteral("damaged/") + id + QLatin1String(suffix));
         QFile::remove(to);
@@ -217,6 +234,7 @@ void RecoveryStore::release(const QString& id)
         return;
     QFile::remove(pathFor(id, kSidecar));
     QFile::remove(pathFor(id, kLayout));
+    QFile::remove(pathFor(id, kHistory));
     it->second->unlock();
     m_claimed.erase(it);
 }

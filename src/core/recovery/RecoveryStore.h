@@ -2,6 +2,7 @@
 
 #include "core/io/AtomicFile.h"
 #include "core/layout/LayoutBlock.h"
+#include "core/recovery/HistoryFile.h"
 
 #include <QDateTime>
 #include <QString>
@@ -27,6 +28,9 @@ struct RecoveryCopy {
     QString id;
     RecoveryInfo info;
     LayoutBlock block;
+    // The undo and redo steps the copy carried; nothing for a copy without them (one written before copies
+    // carried steps, or with a steps file that does not read: the layout is recovered all the same).
+    std::optional<KeptHistory> history;
 };
 
 struct OrphanScan {
@@ -40,6 +44,7 @@ struct OrphanScan {
 //   <id>.lock   QLockFile held while the instance runs (a crashed instance's lock is stale)
 //   <id>.layout the whole 2600-byte layout block
 //   <id>.json   the sidecar: original path, time, window title
+//   <id>.history the undo and redo steps (the history file format; optional)
 // The sidecar is written last, so a copy exists once its sidecar does. Every file goes through
 // writeFileAtomically: a crash mid-write leaves the previous copy whole. An instance only ever claims another
 // instance's copy while holding that instance's lock, so two instances never restore the same copy.
@@ -56,7 +61,8 @@ public:
     QString folder() const { return m_folder; }
     QString instanceId() const { return m_id; }
 
-    WriteResult save(const LayoutBlock& block, const RecoveryInfo& info);
+    // With `history`, the copy carries its steps; without, a steps file of an earlier copy is removed.
+    WriteResult save(const LayoutBlock& block, const RecoveryInfo& info, const KeptHistory* history = nullptr);
     bool hasCopy() const;
     // Removes this instance's copy (after a save, a new layout, an open, a restore or a refusal).
     void discard();

@@ -17,6 +17,7 @@
 #include "core/sheet/SheetFormat.h"
 #include "core/text/Language.h"
 #include "render/CanvasPainter.h"
+#include "render/ComparisonPainter.h"
 #include "render/PreviewPicture.h"
 #include "render/SetSheetRenderer.h"
 #include "render/SheetRenderer.h"
@@ -62,6 +63,10 @@ QString usage()
                           "                      with --device the device screen's picture scaled to the size;\n"
                           "                      with --preview (16:9, 4:3, 21:9, 9:16) each window shows a test\n"
                           "                      picture of that aspect as the device would place it\n"
+                          "  [--lang en|zh] compare --size WxH --first N\n"
+                          "                      layout B's device picture with what layout A had drawn over it\n"
+                          "                      where they differ; standard input holds A's .split image (its\n"
+                          "                      first N bytes), then B's\n"
                           "  [--lang en|zh] sheet --format pdf|svg|png --date YYYY-MM-DD [--file NAME]\n"
                           "        [--md5 HEX --project NNNN --slot 1-4] [--finding TEXT]...\n"
                           "                      the installer sheet: header facts, the layout on the device "
@@ -158,6 +163,44 @@ int drawCanvas(const QStringList& args)
         return fail(kFailure, QStringLiteral("canvas: the image could not be encoded as PNG"));
     if (!writeStandardOutput(png))
         return fail(kFailure, QStringLiteral("canvas: cannot write the image to standard output"));
+    return kOk;
+}
+
+// Two layouts compared: A's image of `--first` bytes and then B's on standard input.
+int drawComparison(const QStringList& args)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption size(QStringLiteral("size"), QString(), QStringLiteral("WxH"));
+    const QCommandLineOption first(QStringLiteral("first"), QString(), QStringLiteral("N"));
+    parser.addOption(size);
+    parser.addOption(first);
+    if (!parser.parse(args))
+        return fail(kUsage, QStringLiteral("compare: ") + parser.errorText());
+    const std::optional<QSize> canvas = parseSize(parser.value(size));
+    bool firstOk = false;
+    const qsizetype firstBytes = parser.value(first).toLongLong(&firstOk);
+    if (!canvas || !firstOk || firstBytes < 0 || !parser.positionalArguments().isEmpty())
+        return fail(kUsage,
+                    QStringLiteral("compare: expected --size WxH with sides from 1 to %1 and --first N").arg(kMaxSide));
+    const std::optional<QByteArray> input = readStandardInput();
+    if (!input)
+        return fail(kFailure, QStringLiteral("compare: cannot read the layouts from standard input"));
+    LayoutBlock a, b;
+    if (firstBytes > input->size() || loadSplitBytes(input->left(firstBytes), a) != SplitLoadError::None ||
+        loadSplitBytes(input->mid(firstBytes), b) != SplitLoadError::None)
+        return fail(kFailure, QStringLiteral("compare: the layouts on standard input are damaged"));
+    const QImage image = ComparisonPainter::renderImage(a, b, *canvas);
+    if (image.isNull())
+        return fail(kFailure,
+                    QStringLiteral("compare: not enough memory for a %1 × %2 image")
+                        .arg(canvas->width())
+                        .arg(canvas->height()));
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return fail(kFailure, QStringLiteral("compare: the image could not be encoded as PNG"));
+    if (!writeStandardOutput(png))
+        return fail(kFailure, QStringLiteral("compare: cannot write the image to standard output"));
     return kOk;
 }
 
@@ -299,6 +342,8 @@ int main(int argc, char** argv)
     }
     if (drawing == u"canvas")
         return drawCanvas(args);
+    if (drawing == u"compare")
+        return drawComparison(args);
     if (drawing == u"sheet")
         return drawSheet(args);
     if (drawing == u"setsheet")
