@@ -344,4 +344,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestMainFrame)
-#include "tst_MainFrame.moc"
+#include "tst_mainframe.moc"
