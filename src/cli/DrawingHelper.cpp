@@ -22,7 +22,7 @@ QString helperPath()
 {
     const QDir own(QCoreApplication::applicationDirPath());
     const QString name = QStringLiteral("tessera-render");
-    const QString installed = QDir::cleanPath(own.filePath(QStringLiteral(TESSERA_HELPER_DIR "/") + name));
+    QString installed = QDir::cleanPath(own.filePath(QStringLiteral(TESSERA_HELPER_DIR "/") + name));
     if (QFileInfo(installed).isExecutable())
         return installed;
     return own.filePath(name);

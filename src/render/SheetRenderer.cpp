@@ -89,7 +89,8 @@ QFont sheetFont(int pixelSize, bool bold = false)
 }
 
 // Draws `text` in `rect`, shrinking the font until it fits the width, so no cell spills into its neighbour.
-void drawFitted(QPainter& painter, const QRectF& rect, int flags, const QString& text, int pixelSize, bool bold = false)
+void drawFitted(QPainter& painter, const QRectF& rect, Qt::Alignment align, const QString& text, int pixelSize,
+                bool bold = false)
 {
     QFont font = sheetFont(pixelSize, bold);
     for (int px = pixelSize; px > 8; --px) {
@@ -98,7 +99,7 @@ void drawFitted(QPainter& painter, const QRectF& rect, int flags, const QString&
             break;
     }
     painter.setFont(font);
-    painter.drawText(rect, flags | Qt::TextSingleLine, text);
+    painter.drawText(rect, int(align) | Qt::TextSingleLine, text);
 }
 
 int rowsFitting(int tableTop) { return (kBottom - tableTop - kGroupHeaderHeight - kHeaderHeight) / kRowHeight; }

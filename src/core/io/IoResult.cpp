@@ -77,7 +77,7 @@ IoResult readFile(const QString& path, qint64 maxBytes, QByteArray& data, ReadBo
             return {IoKind::ReadFailed, file.error(), file.errorString()};
         return readBounded(file, maxBytes, data, bound);
     }
-    const IoResult opened = openRegularFile(path, file);
+    IoResult opened = openRegularFile(path, file);
     if (!opened.ok())
         return opened;
     return readBounded(file, maxBytes, data, bound);
