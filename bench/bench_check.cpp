@@ -39,7 +39,8 @@ LayoutBlock overlapping36()
         r.setCorner(uint8_t(i % 4));
         r.setZOrder(uint8_t(i % 12));
         r.setAspectMode(6);
-        const double values[4] = {0.1 * (i % 6) + 0.01 * (i / 6), 0.1 * (i / 6), 1.0 / 3, 1.0 / 3};
+        const int row = i / 6;
+        const double values[4] = {0.1 * (i % 6) + 0.01 * row, 0.1 * row, 1.0 / 3, 1.0 / 3};
         for (int a = 0; a < 4; ++a) {
             r.entry(Axis(a)).setMode(1);
             r.entry(Axis(a)).setFraction(values[a]);

@@ -75,7 +75,10 @@ void BM_DeviceDragStep(benchmark::State& state)
     Selection selection;
     MouseDrag drag;
     const PixelRect start = *v.editor.hitCache().rectOf(14);
-    const QPointF centre = v.viewport.toWidget(QPointF((start.left + start.right) / 2, (start.top + start.bottom) / 2));
+    // The centre of the window, in whole pixels.
+    const int32_t centreX = (start.left + start.right) / 2;
+    const int32_t centreY = (start.top + start.bottom) / 2;
+    const QPointF centre = v.viewport.toWidget(QPointF(centreX, centreY));
     const int32_t wy = int32_t(centre.y());
     int32_t wx = int32_t(centre.x());
     drag.press(v.hits, v.viewport.devicePixelX(wx), v.viewport.devicePixelY(wy), false, false, selection);

@@ -33,6 +33,7 @@ std::string g_layout;
 bool runToEnd(std::vector<std::string> argv)
 {
     std::vector<char*> args;
+    args.reserve(argv.size() + 1);
     for (std::string& a : argv)
         args.push_back(a.data());
     args.push_back(nullptr);

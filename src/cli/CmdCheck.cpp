@@ -49,7 +49,7 @@ int runCheck(const QStringList& args)
         QCommandLineParser probe;
         probe.addOptions({json, strict, notes});
         probe.parse(args);
-        if (auto done = parseCommandLine(parser, args, std::max<qsizetype>(1, probe.positionalArguments().size())))
+        if (auto done = parseCommandLine(parser, args, std::max(1, int(probe.positionalArguments().size()))))
             return *done;
     }
 

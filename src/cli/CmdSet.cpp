@@ -222,7 +222,7 @@ int runSetPut(const QStringList& args)
     if (!putting && !parser.isSet(clear) && !parser.isSet(note))
         return fail(kExitUsage,
                     QCoreApplication::translate("tessera-cli", "set put: give LAYOUT.split, --note TEXT or --clear"));
-    const QString path = files.front();
+    const QString& path = files.front();
     if (isStandardStream(path))
         return fail(
             kExitUsage,

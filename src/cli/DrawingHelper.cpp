@@ -26,7 +26,7 @@ QString helperPath()
 #else
     const QString name = QStringLiteral("tessera-render");
 #endif
-    const QString installed = QDir::cleanPath(own.filePath(QStringLiteral(TESSERA_HELPER_DIR "/") + name));
+    QString installed = QDir::cleanPath(own.filePath(QStringLiteral(TESSERA_HELPER_DIR "/") + name));
     if (QFileInfo(installed).isExecutable())
         return installed;
     return own.filePath(name);

@@ -241,11 +241,11 @@ const QImage& DeviceViewPainter::rulerNumber(Ruler which, int64_t value, const Q
         p.drawText(0, 9, text);
     }
     if (which == Ruler::Top)
-        return *numbers.insert(value, std::move(flat));
+        return *numbers.emplace(value, std::move(flat));
     // Turned a quarter clockwise: it reads downwards, the tops of its digits towards the ruler's inner edge.
     QImage turned = flat.transformed(QTransform().rotate(90));
     turned.setDevicePixelRatio(ratio);
-    return *numbers.insert(value, std::move(turned));
+    return *numbers.emplace(value, std::move(turned));
 }
 
 void DeviceViewPainter::drawRulerSpan(QPainter& painter, Ruler which, const Viewport& viewport, int from, int to) const

@@ -126,7 +126,7 @@ void SetSheetRenderer::paintCover(QPainter& painter) const
         drawFitted(painter, QRectF(left, top, 300, kFactStep), Qt::AlignLeft | Qt::AlignVCenter,
                    m_contents.facts[i].label, 30);
         painter.setPen(kInk);
-        drawFitted(painter, QRectF(left + 310, top, kContentWidth / 2 - 330, kFactStep),
+        drawFitted(painter, QRectF(left + 310, top, kContentWidth / 2.0 - 330, kFactStep),
                    Qt::AlignLeft | Qt::AlignVCenter, m_contents.facts[i].value, 32, true);
     }
 
@@ -141,7 +141,7 @@ void SetSheetRenderer::paintCover(QPainter& painter) const
     for (size_t r = 0; r < m_contents.slots.size(); ++r) {
         const SetSheetContents::Slot& slot = m_contents.slots[r];
         const int top = kTableTop + kHeaderHeight + int(r) * kRowHeight;
-        const QRectF drawing(kMargin + kCellPadding, top + (kRowHeight - kDrawingWidth * 9 / 16) / 2.0, kDrawingWidth,
+        const QRectF drawing(kMargin + kCellPadding, top + (kRowHeight - kDrawingWidth * 9 / 16.0) / 2.0, kDrawingWidth,
                              kDrawingWidth * 9 / 16.0);
         if (slot.filled) {
             painter.save();

@@ -75,7 +75,8 @@ QFont headerFont() { return sheetFont(kTextPx, true); }
 constexpr int kHeaderFlags = Qt::AlignVCenter | Qt::TextWordWrap;
 
 // Draws `text` in `rect`, shrinking the font until it fits the width, so no cell spills into its neighbour.
-void drawFitted(QPainter& painter, const QRectF& rect, int flags, const QString& text, int pixelSize, bool bold = false)
+void drawFitted(QPainter& painter, const QRectF& rect, Qt::Alignment align, const QString& text, int pixelSize,
+                bool bold = false)
 {
     QFont font = sheetFont(pixelSize, bold);
     for (int px = pixelSize; px > 8; --px) {
@@ -84,7 +85,7 @@ void drawFitted(QPainter& painter, const QRectF& rect, int flags, const QString&
             break;
     }
     painter.setFont(font);
-    painter.drawText(rect, flags | Qt::TextSingleLine, text);
+    painter.drawText(rect, int(align) | Qt::TextSingleLine, text);
 }
 
 // The screen on page 1 is drawn in device pixels; these give its marks their size on paper.

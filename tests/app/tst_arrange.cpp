@@ -315,7 +315,7 @@ void TestArrange::distributeButtons()
     const Axis otherPos = horizontal ? Axis::Y : Axis::X;
     const Axis otherSize = horizontal ? Axis::H : Axis::W;
     // Window 2 (top-right) and window 3 (bottom-left) count from the far side in one direction each.
-    const double expected[4] = {0, horizontal ? 2.0 / 3.0 : 0.0, horizontal ? 1.0 / 3.0 : 1.0 / 3.0, 2.0 / 3.0};
+    const double expected[4] = {0, horizontal ? 2.0 / 3.0 : 0.0, 1.0 / 3.0, 2.0 / 3.0};
     for (int i : {1, 2, 3}) {
         QVERIFY(now.record(i).entry(pos).isRelative());
         QCOMPARE(now.record(i).entry(pos).fraction(), expected[i]);

@@ -233,8 +233,8 @@ void TestDeviceViewPainter::rulerNumbersWholeOrLeftOut()
                 const int along = int(std::lround((top ? number.width() : number.height()) / ratio));
                 if (tick + 2 < DeviceViewPainter::kRulerDepth)
                     continue; // under the corner
-                const QRect place = top ? QRect(tick + 2, 0, along, number.height() / ratio)
-                                        : QRect(0, tick + 2, number.width() / ratio, along);
+                const QRect place = top ? QRect(tick + 2, 0, along, int(number.height() / ratio))
+                                        : QRect(0, tick + 2, int(number.width() / ratio), along);
                 const QRect shown = place.intersected(QRect(0, 0, width, height));
                 if (shown.isEmpty())
                     continue; // past the end

@@ -53,7 +53,7 @@ private:
 
 QString TestCliCheck::save(const QString& name, const LayoutBlock& block)
 {
-    const QString path = m_dir.filePath(name);
+    QString path = m_dir.filePath(name);
     if (!saveSplitFile(path, block).ok())
         qFatal("cannot save a fixture");
     return path;

@@ -101,7 +101,7 @@ void TestCliTemplates::listsUsableAndDamagedTemplates()
     const QJsonObject root = QJsonDocument::fromJson(json.out).object();
     QCOMPARE(QDir(root[u"folder"].toString()).canonicalPath(), QDir(m_folder).canonicalPath());
     QStringList seen;
-    for (const QJsonValue& v : root[u"templates"].toArray()) {
+    for (const QJsonValue v : root[u"templates"].toArray()) {
         const QJsonObject o = v.toObject();
         const QString name = o[u"name"].toString();
         seen << name;
@@ -232,7 +232,7 @@ void TestCliTemplates::oddEntriesListedOneLineEach()
          .timeoutMs = 20000});
     QCOMPARE(json.exitCode, 0);
     QStringList names;
-    for (const QJsonValue& v : QJsonDocument::fromJson(json.out)[u"templates"].toArray())
+    for (const QJsonValue v : QJsonDocument::fromJson(json.out)[u"templates"].toArray())
         names << v[u"name"].toString();
     names.sort();
     QCOMPARE(names, (QStringList{QStringLiteral("folder"), QStringLiteral("pipe"), forged}));

@@ -54,7 +54,7 @@ void TestPublishCli::initTestCase()
 
 QString TestPublishCli::layout(int windows)
 {
-    const QString path = m_dir.filePath(QStringLiteral("w%1.split").arg(windows));
+    QString path = m_dir.filePath(QStringLiteral("w%1.split").arg(windows));
     if (!QFile::exists(path)) {
         const CliRun r = runCli({QStringLiteral("new"), QStringLiteral("--windows"), QString::number(windows),
                                  QStringLiteral("--name"), QStringLiteral("展厅"), QStringLiteral("-o"), path});

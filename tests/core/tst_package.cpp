@@ -285,7 +285,7 @@ void TestPackage::readFaults_data()
         buildUpgradePackage(QStringLiteral("9999"), devicePathForSlot(1), blockWithCount(4))->bytes();
     const QByteArray large =
         buildUpgradePackage(QStringLiteral("9999"), devicePathForSlot(0), blockWithCount(30))->bytes();
-    auto patched = [](QByteArray b, int at, const QByteArray& with) { return b.replace(at, with.size(), with); };
+    auto patched = [](QByteArray b, qsizetype at, const QByteArray& with) { return b.replace(at, with.size(), with); };
 
     QTest::newRow("empty") << QByteArray() << int(PackageFault::Length);
     QTest::newRow("one byte short") << good.chopped(1) << int(PackageFault::Length);

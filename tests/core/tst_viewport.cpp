@@ -336,6 +336,7 @@ void TestViewport::layoutFitBox()
     QFETCH(std::vector<PixelRect>, windows);
     QFETCH(PixelRect, box);
     std::vector<DrawItem> list;
+    list.reserve(windows.size());
     for (const PixelRect& r : windows)
         list.push_back(DrawItem{int32_t(list.size()), 0, r, DrawMark::None});
     QCOMPARE(tessera::layoutFitBox(list), box);

@@ -65,7 +65,7 @@ QString makeNode(NodeKind kind, const QString& path)
             return failure("socket");
         // The node stays once the socket is closed.
         const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
-        const QString why = bound ? QString() : failure("bind");
+        QString why = bound ? QString() : failure("bind");
         ::close(fd);
         return why;
     }

@@ -156,7 +156,7 @@ CTesseraDoc::OpenResult CTesseraDoc::open(const QString& path)
 
 WriteResult CTesseraDoc::save(const QString& path)
 {
-    const WriteResult result = saveSplitFile(path, block());
+    WriteResult result = saveSplitFile(path, block());
     if (!result.ok())
         return result;
     const bool hadHistory = m_editor.history().canUndo() || m_editor.history().canRedo();

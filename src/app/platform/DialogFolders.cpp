@@ -15,7 +15,7 @@ QString DialogFolders::startFolder(const QString& documentPath)
         if (document.isAbsolute() && document.absoluteDir().exists())
             return document.absolutePath();
     }
-    const QString last = readSetting(*openSettings(), Setting::LastFolder).toString();
+    QString last = readSetting(*openSettings(), Setting::LastFolder).toString();
     if (!last.isEmpty() && QFileInfo(last).isAbsolute() && QDir(last).exists())
         return last;
     return QDir::homePath();

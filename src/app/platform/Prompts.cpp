@@ -59,7 +59,7 @@ QString QtPrompts::openFileName(QWidget* parent, const QString& title, const QSt
     dialog.setOption(QFileDialog::ReadOnly, false);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    const QString chosen = dialog.selectedFiles().constFirst();
+    QString chosen = dialog.selectedFiles().constFirst();
     DialogFolders::remember(chosen);
     return chosen;
 }
@@ -76,7 +76,7 @@ QString QtPrompts::runSaveDialog(QWidget* parent, const QString& title, const QS
     dialog.selectFile(proposed);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    const QString chosen = dialog.selectedFiles().constFirst();
+    QString chosen = dialog.selectedFiles().constFirst();
     DialogFolders::remember(chosen);
     return chosen;
 }

@@ -175,7 +175,7 @@ std::vector<uint32_t> CommandTable::arrangeMenu()
 
 std::vector<MenuLayout> CommandTable::menus()
 {
-    const std::vector<MenuLayout> layout = [] {
+    std::vector<MenuLayout> layout = [] {
         std::vector<uint32_t> edit = {ID_RENAME,
                                       ID_EDIT_UNDO,
                                       ID_EDIT_REDO,

@@ -214,7 +214,7 @@ void fitSnapToDevice(WindowRecordView record, const PixelRect& snapped, const Pi
         if (!a.move)
             size.setFraction(double(far - near) / n);
         if (a.move || (a.fromFar ? a.farMoves : a.nearMoves))
-            position.setFraction(a.fromFar ? double(n - far) / n : double(near) / n);
+            position.setFraction(a.fromFar ? (n - double(far)) / n : double(near) / n);
     }
 }
 

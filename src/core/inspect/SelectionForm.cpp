@@ -195,7 +195,7 @@ QString SelectionForm::valueReadout(Axis axis) const
 {
     if (m_forms.empty())
         return {};
-    const QString first = m_forms.front().valueReadout(axis);
+    QString first = m_forms.front().valueReadout(axis);
     for (const WindowForm& form : m_forms) {
         if (form.valueReadout(axis) != first)
             return {};

@@ -56,7 +56,7 @@ WriteResult writeFileAtomically(const QString& path, const QList<QByteArray>& ch
     if (failedChunk)
         *failedChunk = -1;
     bool stream = false;
-    if (const IoResult refused = outputRule(path, &stream); !refused.ok())
+    if (IoResult refused = outputRule(path, &stream); !refused.ok())
         return refused;
     if (stream) {
         if (const std::optional<IoResult> written = writeToStream(path, chunks, failedChunk))
@@ -75,7 +75,7 @@ WriteResult writeFileAtomically(const QString& path, const QList<QByteArray>& ch
         if (file.write(chunk) != chunk.size() || !file.flush()) {
             if (failedChunk)
                 *failedChunk = i;
-            const IoResult failed = writeFailure(file, errno);
+            IoResult failed = writeFailure(file, errno);
             file.cancelWriting();
             return failed;
         }
@@ -86,7 +86,7 @@ WriteResult writeFileAtomically(const QString& path, const QList<QByteArray>& ch
     if (!file.flush()) {
         if (failedChunk)
             *failedChunk = int(chunks.size()) - 1;
-        const IoResult failed = writeFailure(file, errno);
+        IoResult failed = writeFailure(file, errno);
         file.cancelWriting();
         return failed;
     }

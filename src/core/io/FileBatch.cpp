@@ -68,7 +68,7 @@ WriteResult FileBatch::stage(const QString& path, const QList<QByteArray>& chunk
     const QString target = info.isSymLink() ? info.symLinkTarget() : path;
     // The writers' one rule for what the path names already; a device or a FIFO takes its bytes now, in place.
     bool stream = false;
-    if (const IoResult refused = outputRule(target, &stream); !refused.ok())
+    if (IoResult refused = outputRule(target, &stream); !refused.ok())
         return refused;
     if (stream) {
         if (const std::optional<IoResult> written = writeToStream(target, chunks, failedChunk)) {

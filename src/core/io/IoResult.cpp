@@ -77,13 +77,13 @@ IoResult readFile(const QString& path, qint64 maxBytes, QByteArray& data, ReadBo
 {
     data.clear();
     if (isStandardStream(path)) {
-        const IoResult read = readStandardInput(maxBytes + 1, data);
+        IoResult read = readStandardInput(maxBytes + 1, data);
         if (!read.ok())
             return read;
         return keepBounded(maxBytes, data, bound);
     }
     QFile file;
-    const IoResult opened = openRegularFile(path, file);
+    IoResult opened = openRegularFile(path, file);
     if (!opened.ok())
         return opened;
     return readBounded(file, maxBytes, data, bound);

@@ -8,8 +8,7 @@ namespace tessera {
 QString termsFilePath(const QString& programFolder, const QString& buildRelative)
 {
     const QDir folder(programFolder);
-    const QString installed =
-        QDir::cleanPath(folder.absoluteFilePath(QStringLiteral("../share/doc/tessera/copyright")));
+    QString installed = QDir::cleanPath(folder.absoluteFilePath(QStringLiteral("../share/doc/tessera/copyright")));
     if (QFileInfo(installed).isFile() || buildRelative.isEmpty())
         return installed;
     const QString built = QDir::cleanPath(folder.absoluteFilePath(buildRelative));

@@ -387,7 +387,7 @@ private:
         for (const char16_t* key : {u"count", u"reserved", u"name"})
             if (!root.contains(QString::fromUtf16(key)))
                 return false;
-        for (const QJsonValue& w : root.value(QStringLiteral("windows")).toArray())
+        for (const QJsonValue w : root.value(QStringLiteral("windows")).toArray())
             if (!isPrintedWindow(w.toObject()))
                 return false;
         return true;

@@ -65,7 +65,7 @@ QByteArray otherBytesText(const LayoutBlock& block)
 {
     QByteArray text;
     const QJsonArray runs = layoutToJson(block).value(QStringLiteral("otherBytes")).toArray();
-    for (const QJsonValue& run : runs)
+    for (const QJsonValue run : runs)
         text += "other bytes at " + QByteArray::number(run[QStringLiteral("offset")].toInt()) + ": " +
             QByteArray::fromHex(run[QStringLiteral("hex")].toString().toLatin1()).toHex(' ') + '\n';
     if (!text.isEmpty())

@@ -111,7 +111,7 @@ WriteResult TemplateStore::save(const QString& name, const LayoutBlock& block) c
 
 QString TemplateStore::rename(const QString& from, const QString& to) const
 {
-    if (const QString problem = nameProblem(to); !problem.isEmpty())
+    if (QString problem = nameProblem(to); !problem.isEmpty())
         return problem;
     if (from == to)
         return {};

@@ -93,7 +93,7 @@ QString entryTextForPixels(Axis axis, uint8_t corner, bool relative, int32_t pix
     // Fewer decimals first: the nearest text at each precision is the likeliest to land on the same pixel,
     // and two decimals always do (a hundredth of a percent is at most 0.192 device pixels).
     for (int decimals = 0; decimals <= kMaxDecimals; ++decimals) {
-        const QString text = formatFixed(percent, decimals);
+        QString text = formatFixed(percent, decimals);
         if (relativePixels(axis, corner, fractionOf(text)) == pixels)
             return text;
     }

@@ -169,7 +169,7 @@ QString WindowForm::cropReadout(Axis axis) const
 {
     if (!cropRowsVisible())
         return {};
-    const QString readout = tessera::cropReadout(axis, cropModeRelative(axis), m_fields.cropValue[int(axis)]);
+    QString readout = tessera::cropReadout(axis, cropModeRelative(axis), m_fields.cropValue[int(axis)]);
     if (!cropPastWhole(axis))
         return readout;
     return readout.isEmpty() ? QStringLiteral("!") : readout + QStringLiteral(" !");

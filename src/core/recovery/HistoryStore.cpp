@@ -44,7 +44,7 @@ WriteResult HistoryStore::keep(KeptHistory history)
     trimHistory(history, m_limits.perFile);
     if (!history.keptAt.isValid())
         history.keptAt = QDateTime::currentDateTimeUtc();
-    const WriteResult r = writeFileAtomically(fileFor(history.path), historyBytes(history));
+    WriteResult r = writeFileAtomically(fileFor(history.path), historyBytes(history));
     if (r.ok())
         prune();
     return r;

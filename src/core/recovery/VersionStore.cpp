@@ -64,7 +64,7 @@ std::optional<VersionIndex> readVersionIndex(const QByteArray& bytes)
     static const QRegularExpression digestPattern(QStringLiteral("^[0-9a-f]{64}$"));
     VersionIndex index;
     index.path = o.value(QStringLiteral("path")).toString();
-    for (const QJsonValue& value : o.value(QStringLiteral("versions")).toArray()) {
+    for (const QJsonValue value : o.value(QStringLiteral("versions")).toArray()) {
         const QJsonObject v = value.toObject();
         const QJsonValue time = v.value(QStringLiteral("time")), digest = v.value(QStringLiteral("sha256")),
                          size = v.value(QStringLiteral("size"));
@@ -126,7 +126,7 @@ WriteResult VersionStore::keep(const QString& path, const QByteArray& replaced, 
 
     std::erase_if(idx.versions, [&](const VersionEntry& e) { return e.sha256 == digest; });
     if (!QFile::exists(fileOf(digest)) || read(path, digest) != replaced) {
-        const WriteResult r = writeFileAtomically(fileOf(digest), replaced);
+        WriteResult r = writeFileAtomically(fileOf(digest), replaced);
         if (!r.ok())
             return r;
     }
@@ -143,7 +143,7 @@ WriteResult VersionStore::keep(const QString& path, const QByteArray& replaced, 
     }
     std::vector<VersionEntry> dropped(idx.versions.begin() + qsizetype(kept), idx.versions.end());
     idx.versions.resize(kept);
-    const WriteResult r = writeFileAtomically(dir.filePath(QLatin1String(kIndex)), versionIndexBytes(idx));
+    WriteResult r = writeFileAtomically(dir.filePath(QLatin1String(kIndex)), versionIndexBytes(idx));
     if (!r.ok())
         return r;
     // Files the index no longer names (dropped ones, and any left by an interrupted keep).

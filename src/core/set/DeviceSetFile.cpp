@@ -67,7 +67,7 @@ int64_t integer(const QJsonValue& v, const QString& path, int64_t lo, int64_t hi
 
 QString boundedText(const QJsonValue& v, const QString& path, int maxLength)
 {
-    const QString s = text(v, path);
+    QString s = text(v, path);
     if (textLength(s) > maxLength)
         refuse(path, QStringLiteral("%1 characters, more than the %2 allowed").arg(textLength(s)).arg(maxLength));
     return s;

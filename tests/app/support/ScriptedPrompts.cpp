@@ -48,7 +48,7 @@ QString ScriptedPrompts::saveFileNameNoOverwriteQuestion(QWidget* parent, const 
                                                          const QString& proposedPath, const QString& filter,
                                                          const QString& defaultSuffix)
 {
-    const QString chosen = saveFileName(parent, title, proposedPath, filter, defaultSuffix);
+    QString chosen = saveFileName(parent, title, proposedPath, filter, defaultSuffix);
     fileAsks.back().noOverwriteQuestion = true;
     return chosen;
 }

@@ -390,4 +390,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestCanvas)
-#include "tst_Canvas.moc"
+#include "tst_canvas.moc"

@@ -786,4 +786,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestDocumentCommands)
-#include "tst_DocumentCommands.moc"
+#include "tst_documentcommands.moc"

@@ -286,6 +286,7 @@ private Q_SLOTS:
         QFETCH(bool, distributeEnabled);
         AppFixture f;
         std::vector<int32_t> sel;
+        sel.reserve(size_t(selected));
         for (int i = 0; i < selected; ++i)
             sel.push_back(i);
         // The states follow the selection without anyone asking.
@@ -363,4 +364,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestMainFrame)
-#include "tst_MainFrame.moc"
+#include "tst_mainframe.moc"
