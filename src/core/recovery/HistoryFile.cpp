@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 namespace tessera {
@@ -160,7 +161,8 @@ HistoryReadResult readHistory(const QByteArray& bytes)
     const auto readBlocks = [&](std::vector<LayoutBlock>& into, quint32 count) {
         into.resize(count);
         for (LayoutBlock& block : into) {
-            std::memcpy(block.mutableBytes().data(), bytes.constData() + offset, kLayoutBlockSize);
+            const QByteArrayView piece = QByteArrayView(bytes).sliced(offset, kLayoutBlockSize);
+            std::transform(piece.begin(), piece.end(), block.mutableBytes().begin(), [](char c) { return uint8_t(c); });
             offset += kLayoutBlockSize;
         }
     };
