@@ -14,7 +14,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonDocument>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <limits>
@@ -71,6 +73,11 @@ int finishOutput(int status)
 void guardStandardStreams() { prepareStandardStreams(); }
 
 QString printable(const QString& text) { return printableText(text); }
+
+bool printJsonLine(const QJsonObject& object)
+{
+    return printOut(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) + u'\n');
+}
 
 void printErr(const QString& text)
 {
@@ -131,6 +138,15 @@ std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringLis
 std::optional<int> parseCommandLineFiles(QCommandLineParser& parser, const QStringList& args, int minimum)
 {
     return parseArguments(parser, args, minimum, std::numeric_limits<int>::max());
+}
+
+std::optional<int> parseCommandLineGivenFiles(QCommandLineParser& parser, const QStringList& args,
+                                              const QList<QCommandLineOption>& options)
+{
+    QCommandLineParser probe;
+    probe.addOptions(options);
+    probe.parse(args);
+    return parseCommandLine(parser, args, int(std::max<qsizetype>(1, probe.positionalArguments().size())));
 }
 
 std::optional<int> writeOutput(const QString& path, const QByteArray& bytes)

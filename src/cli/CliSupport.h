@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCommandLineParser>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,9 @@ enum ExitCode : int {
 bool printOut(const QString& text);
 bool writeStandardOutput(const QByteArray& bytes);
 void printErr(const QString& text);
+
+// `object` as one line of compact JSON on standard output.
+bool printJsonLine(const QJsonObject& object);
 
 // Whether any write to standard output was lost so far.
 bool outputLost();
@@ -51,6 +55,12 @@ std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringLis
 
 // As parseCommandLine, for commands that take `minimum` or more file arguments.
 std::optional<int> parseCommandLineFiles(QCommandLineParser& parser, const QStringList& args, int minimum);
+
+// As parseCommandLine, for commands that take any count of files from one up and report none as "expected 1":
+// the exact count parseCommandLine is given is the one a first parse with `options` finds (a failed first parse
+// is reported by the second).
+std::optional<int> parseCommandLineGivenFiles(QCommandLineParser& parser, const QStringList& args,
+                                              const QList<QCommandLineOption>& options);
 
 // Writes a command's output whole: "-" is standard output, any other path is written atomically. On failure
 // prints why and returns kExitFailure.

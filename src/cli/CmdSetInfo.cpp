@@ -102,21 +102,6 @@ QJsonObject setFindingJson(const SetFinding& finding)
             {QStringLiteral("detail"), finding.detail}};
 }
 
-QString plural(int n, const char* one, const char* many)
-{
-    return QCoreApplication::translate("tessera-cli", n == 1 ? one : many).arg(n);
-}
-
-// The shared parser wants an exact count of files; a first parse finds how many were given.
-std::optional<int> parseFiles(QCommandLineParser& parser, const QStringList& args,
-                              const QList<QCommandLineOption>& options)
-{
-    QCommandLineParser probe;
-    probe.addOptions(options);
-    probe.parse(args);
-    return parseCommandLine(parser, args, int(std::max<qsizetype>(1, probe.positionalArguments().size())));
-}
-
 } // namespace
 
 int runSetInfo(const QStringList& args)
@@ -147,7 +132,7 @@ int runSetInfo(const QStringList& args)
                                     "not show, and a file that is not a set shown as its bytes in "
                                     "hexadecimal instead of refused."));
     parser.addOptions({json, output, textconv});
-    if (auto done = parseFiles(parser, args, {json, output, textconv}))
+    if (auto done = parseCommandLineGivenFiles(parser, args, {json, output, textconv}))
         return *done;
 
     const QStringList paths = parser.positionalArguments();
@@ -212,36 +197,26 @@ int runSetCheck(const QStringList& args)
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QCoreApplication::translate("tessera-cli", "The .splitset files to check."),
                                  QStringLiteral("FILE..."));
-    const QCommandLineOption json(
-        QStringLiteral("json"),
-        QCoreApplication::translate("tessera-cli", "Print one JSON object per file, one per line, notes included."));
-    const QCommandLineOption strict(QStringLiteral("strict"),
-                                    QCoreApplication::translate("tessera-cli", "Warnings fail the check too."));
-    const QCommandLineOption notes(
-        QStringLiteral("notes"),
-        QCoreApplication::translate("tessera-cli", "Also print the notes (uncovered screen, reserved word)."));
-    parser.addOptions({json, strict, notes});
-    if (auto done = parseFiles(parser, args, {json, strict, notes}))
+    const CheckOptions options = checkOptions();
+    parser.addOptions({options.json, options.strict, options.notes});
+    if (auto done = parseCommandLineGivenFiles(parser, args, {options.json, options.strict, options.notes}))
         return *done;
 
-    const bool asJson = parser.isSet(json);
+    const bool asJson = parser.isSet(options.json);
     std::optional<SourceTexts> sourceTexts;
     if (asJson)
         sourceTexts.emplace();
-    int errors = 0, warnings = 0, noteCount = 0, unloaded = 0, failedFiles = 0;
+    CheckTally tally;
     const QStringList files = parser.positionalArguments();
     for (const QString& path : files) {
         DeviceSet set;
         if (loadSet(path, set)) {
-            ++unloaded;
-            ++failedFiles;
+            tally.addUnloaded();
             if (asJson)
-                printOut(QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("file"), path},
-                                                                     {QStringLiteral("loaded"), false},
-                                                                     {QStringLiteral("findings"), QJsonArray()},
-                                                                     {QStringLiteral("slots"), QJsonArray()}})
-                                               .toJson(QJsonDocument::Compact)) +
-                         u'\n');
+                printJsonLine({{QStringLiteral("file"), path},
+                               {QStringLiteral("loaded"), false},
+                               {QStringLiteral("findings"), QJsonArray()},
+                               {QStringLiteral("slots"), QJsonArray()}});
             continue;
         }
         int e = 0, w = 0, n = 0;
@@ -251,7 +226,7 @@ int runSetCheck(const QStringList& args)
         for (const SetFinding& f : checkDeviceSet(set)) {
             count(f.severity);
             setFindings.append(setFindingJson(f));
-            if (f.severity != Severity::Note || parser.isSet(notes))
+            if (f.severity != Severity::Note || parser.isSet(options.notes))
                 text += setFindingCliLine(path, f) + u'\n';
         }
         QJsonArray slots;
@@ -262,45 +237,26 @@ int runSetCheck(const QStringList& args)
             for (const Finding& f : checkLayout(set.slots[size_t(i)]->layout)) {
                 count(f.severity);
                 list.append(findingJson(f));
-                if (f.severity != Severity::Note || parser.isSet(notes))
+                if (f.severity != Severity::Note || parser.isSet(options.notes))
                     text += findingLine(path + QStringLiteral(": ") + slotWord(i + 1), f) + u'\n';
             }
             slots.append(QJsonObject{{QStringLiteral("slot"), i + 1}, {QStringLiteral("findings"), list}});
         }
-        errors += e;
-        warnings += w;
-        noteCount += n;
-        if (e > 0 || (parser.isSet(strict) && w > 0))
-            ++failedFiles;
+        tally.addFile(e, w, n, parser.isSet(options.strict));
         if (asJson) {
             const QJsonObject root{{QStringLiteral("file"), path},  {QStringLiteral("loaded"), true},
                                    {QStringLiteral("errors"), e},   {QStringLiteral("warnings"), w},
                                    {QStringLiteral("notes"), n},    {QStringLiteral("findings"), setFindings},
                                    {QStringLiteral("slots"), slots}};
-            printOut(QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Compact)) + u'\n');
+            printJsonLine(root);
             continue;
         }
         printOut(text);
     }
-    if (!asJson) {
-        QString summary = QCoreApplication::translate("tessera-cli", "%1 checked: %2, %3, %4")
-                              .arg(plural(int(files.size()) - unloaded, QT_TRANSLATE_NOOP("tessera-cli", "%1 set"),
-                                          QT_TRANSLATE_NOOP("tessera-cli", "%1 sets")),
-                                   plural(errors, QT_TRANSLATE_NOOP("tessera-cli", "%1 error"),
-                                          QT_TRANSLATE_NOOP("tessera-cli", "%1 errors")),
-                                   plural(warnings, QT_TRANSLATE_NOOP("tessera-cli", "%1 warning"),
-                                          QT_TRANSLATE_NOOP("tessera-cli", "%1 warnings")),
-                                   plural(noteCount, QT_TRANSLATE_NOOP("tessera-cli", "%1 note"),
-                                          QT_TRANSLATE_NOOP("tessera-cli", "%1 notes")));
-        if (unloaded > 0)
-            summary += QCoreApplication::translate("tessera-cli", ", %1 not loaded")
-                           .arg(plural(unloaded, QT_TRANSLATE_NOOP("tessera-cli", "%1 file"),
-                                       QT_TRANSLATE_NOOP("tessera-cli", "%1 files")));
-        if (noteCount > 0 && !parser.isSet(notes))
-            summary += QCoreApplication::translate("tessera-cli", " (--notes lists the notes)");
-        printOut(summary + u'\n');
-    }
-    return failedFiles > 0 ? kExitFailure : kExitOk;
+    if (!asJson)
+        printOut(tally.summaryLine(int(files.size()), QT_TRANSLATE_NOOP("tessera-cli", "%1 set"),
+                                   QT_TRANSLATE_NOOP("tessera-cli", "%1 sets"), parser.isSet(options.notes)));
+    return tally.exitStatus();
 }
 
 } // namespace tessera::cli

@@ -7,9 +7,6 @@
 
 namespace tessera::cli {
 
-namespace {
-
-// The severity as a person reads it; JSON keeps severityName.
 QString severityWord(Severity severity)
 {
     switch (severity) {
@@ -20,7 +17,58 @@ QString severityWord(Severity severity)
     return severityName(severity);
 }
 
-} // namespace
+QString plural(int n, const char* one, const char* many)
+{
+    return QCoreApplication::translate("tessera-cli", n == 1 ? one : many).arg(n);
+}
+
+CheckOptions checkOptions()
+{
+    return {QCommandLineOption(QStringLiteral("json"),
+                               QCoreApplication::translate(
+                                   "tessera-cli", "Print one JSON object per file, one per line, notes included.")),
+            QCommandLineOption(QStringLiteral("strict"),
+                               QCoreApplication::translate("tessera-cli", "Warnings fail the check too.")),
+            QCommandLineOption(
+                QStringLiteral("notes"),
+                QCoreApplication::translate("tessera-cli", "Also print the notes (uncovered screen, reserved word)."))};
+}
+
+void CheckTally::addUnloaded()
+{
+    ++unloaded;
+    ++failedFiles;
+}
+
+void CheckTally::addFile(int fileErrors, int fileWarnings, int fileNotes, bool strict)
+{
+    errors += fileErrors;
+    warnings += fileWarnings;
+    notes += fileNotes;
+    if (fileErrors > 0 || (strict && fileWarnings > 0))
+        ++failedFiles;
+}
+
+QString CheckTally::summaryLine(int files, const char* checkedOne, const char* checkedMany, bool notesListed) const
+{
+    QString summary = QCoreApplication::translate("tessera-cli", "%1 checked: %2, %3, %4")
+                          .arg(plural(files - unloaded, checkedOne, checkedMany),
+                               plural(errors, QT_TRANSLATE_NOOP("tessera-cli", "%1 error"),
+                                      QT_TRANSLATE_NOOP("tessera-cli", "%1 errors")),
+                               plural(warnings, QT_TRANSLATE_NOOP("tessera-cli", "%1 warning"),
+                                      QT_TRANSLATE_NOOP("tessera-cli", "%1 warnings")),
+                               plural(notes, QT_TRANSLATE_NOOP("tessera-cli", "%1 note"),
+                                      QT_TRANSLATE_NOOP("tessera-cli", "%1 notes")));
+    if (unloaded > 0)
+        summary += QCoreApplication::translate("tessera-cli", ", %1 not loaded")
+                       .arg(plural(unloaded, QT_TRANSLATE_NOOP("tessera-cli", "%1 file"),
+                                   QT_TRANSLATE_NOOP("tessera-cli", "%1 files")));
+    if (notes > 0 && !notesListed)
+        summary += QCoreApplication::translate("tessera-cli", " (--notes lists the notes)");
+    return summary + u'\n';
+}
+
+int CheckTally::exitStatus() const { return failedFiles > 0 ? kExitFailure : kExitOk; }
 
 QString findingLine(const QString& file, const Finding& finding)
 {
