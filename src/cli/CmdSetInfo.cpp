@@ -66,40 +66,21 @@ QString setText(const DeviceSet& set, const QString& path, bool withFile)
     return text;
 }
 
-QString severityWord(Severity severity)
-{
-    switch (severity) {
-    case Severity::Error: return QCoreApplication::translate("tessera-cli", "error");
-    case Severity::Warning: return QCoreApplication::translate("tessera-cli", "warning");
-    case Severity::Note: return QCoreApplication::translate("tessera-cli", "note");
-    }
-    return severityName(severity);
-}
-
 // "FILE: slots 1, 3: warning W150 <text>", as `check` writes a layout's finding.
 QString setFindingCliLine(const QString& file, const SetFinding& finding)
 {
     QString line = file + QStringLiteral(": ");
-    QStringList numbers;
-    for (int n : finding.slots)
-        numbers << QString::number(n);
-    if (numbers.size() == 1)
+    if (finding.slots.size() == 1)
         line += slotWord(finding.slots.front()) + QStringLiteral(": ");
-    else if (!numbers.isEmpty())
-        line += QCoreApplication::translate("tessera-cli", "slots %1: ").arg(numbers.join(QStringLiteral(", ")));
-    return printable(line + severityWord(finding.severity) + u' ' + finding.codeText() + u' ' + finding.text);
+    else if (!finding.slots.isEmpty())
+        line += QCoreApplication::translate("tessera-cli", "slots %1: ").arg(numberList(finding.slots));
+    return findingLineAt(line, finding.severity, finding.codeText(), finding.text);
 }
 
 QJsonObject setFindingJson(const SetFinding& finding)
 {
-    QJsonArray slots;
-    for (int n : finding.slots)
-        slots.append(n);
-    return {{QStringLiteral("code"), finding.codeText()},
-            {QStringLiteral("severity"), severityName(finding.severity)},
-            {QStringLiteral("slots"), slots},
-            {QStringLiteral("text"), finding.text},
-            {QStringLiteral("detail"), finding.detail}};
+    return findingJsonAt(QStringLiteral("slots"), finding.slots, finding.severity, finding.codeText(), finding.text,
+                         finding.detail);
 }
 
 } // namespace

@@ -70,30 +70,46 @@ QString CheckTally::summaryLine(int files, const char* checkedOne, const char* c
 
 int CheckTally::exitStatus() const { return failedFiles > 0 ? kExitFailure : kExitOk; }
 
+QString findingLineAt(const QString& where, Severity severity, const QString& code, const QString& text)
+{
+    return printable(where + severityWord(severity) + u' ' + code + u' ' + text);
+}
+
+QJsonObject findingJsonAt(const QString& placesKey, const QList<int>& places, Severity severity, const QString& code,
+                          const QString& text, const QJsonObject& detail)
+{
+    QJsonArray list;
+    for (int n : places)
+        list.append(n);
+    return {{QStringLiteral("code"), code},
+            {QStringLiteral("severity"), severityName(severity)},
+            {placesKey, list},
+            {QStringLiteral("text"), text},
+            {QStringLiteral("detail"), detail}};
+}
+
+QString numberList(const QList<int>& numbers)
+{
+    QStringList texts;
+    for (int n : numbers)
+        texts << QString::number(n);
+    return texts.join(QStringLiteral(", "));
+}
+
 QString findingLine(const QString& file, const Finding& finding)
 {
     QString line = file + QStringLiteral(": ");
-    if (finding.windows.size() == 1) {
+    if (finding.windows.size() == 1)
         line += QCoreApplication::translate("tessera-cli", "window %1: ").arg(finding.windows.front());
-    } else if (!finding.windows.isEmpty()) {
-        QStringList numbers;
-        for (int n : finding.windows)
-            numbers << QString::number(n);
-        line += QCoreApplication::translate("tessera-cli", "windows %1: ").arg(numbers.join(QStringLiteral(", ")));
-    }
-    return printable(line + severityWord(finding.severity) + u' ' + finding.codeText() + u' ' + finding.text);
+    else if (!finding.windows.isEmpty())
+        line += QCoreApplication::translate("tessera-cli", "windows %1: ").arg(numberList(finding.windows));
+    return findingLineAt(line, finding.severity, finding.codeText(), finding.text);
 }
 
 QJsonObject findingJson(const Finding& finding)
 {
-    QJsonArray windows;
-    for (int n : finding.windows)
-        windows.append(n);
-    return {{QStringLiteral("code"), finding.codeText()},
-            {QStringLiteral("severity"), severityName(finding.severity)},
-            {QStringLiteral("windows"), windows},
-            {QStringLiteral("text"), finding.text},
-            {QStringLiteral("detail"), finding.detail}};
+    return findingJsonAt(QStringLiteral("windows"), finding.windows, finding.severity, finding.codeText(), finding.text,
+                         finding.detail);
 }
 
 bool refuseLayoutErrors(const QString& file, const std::vector<Finding>& findings, bool force)

@@ -48,6 +48,15 @@ QString findingLine(const QString& file, const Finding& finding);
 // One finding as JSON: code, severity, windows, text, detail.
 QJsonObject findingJson(const Finding& finding);
 
+// The line and the JSON object of any finding. `where` is what the line begins with ("FILE: window 3: "), and
+// `placesKey` names the JSON list of `places` ("windows", "slots").
+QString findingLineAt(const QString& where, Severity severity, const QString& code, const QString& text);
+QJsonObject findingJsonAt(const QString& placesKey, const QList<int>& places, Severity severity, const QString& code,
+                          const QString& text, const QJsonObject& detail);
+
+// "1, 3": the numbers of a finding's windows or slots, as its line lists them.
+QString numberList(const QList<int>& numbers);
+
 // Before a package is written: lists the layout's errors on stderr. Returns true when the package must not be
 // written (errors found and not forced). Warnings and notes are not shown, so a sound layout publishes with
 // exactly the output it always had.
