@@ -1,4 +1,3 @@
-#include "cli/CliLanguage.h"
 #include "cli/CliSupport.h"
 #include "cli/CmdSetSupport.h"
 #include "cli/FindingLines.h"
@@ -167,77 +166,52 @@ int runSetInfo(const QStringList& args)
 
 int runSetCheck(const QStringList& args)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "tessera-cli",
-        "Checks device sets: the set's own findings (an empty set, one layout in two slots, two "
-        "slots' layouts with one name, a project number that is not valid), then each slot's "
-        "layout as 'check' checks it; one line per error and warning, then a summary. Exit 0 "
-        "when no set has an error (with --strict, no warning either), 1 otherwise or when a file "
-        "cannot be loaded."));
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QCoreApplication::translate("tessera-cli", "The .splitset files to check."),
-                                 QStringLiteral("FILE..."));
-    const CheckOptions options = checkOptions();
-    parser.addOptions({options.json, options.strict, options.notes});
-    if (auto done = parseCommandLineGivenFiles(parser, args, {options.json, options.strict, options.notes}))
-        return *done;
-
-    const bool asJson = parser.isSet(options.json);
-    std::optional<SourceTexts> sourceTexts;
-    if (asJson)
-        sourceTexts.emplace();
-    CheckTally tally;
-    const QStringList files = parser.positionalArguments();
-    for (const QString& path : files) {
-        DeviceSet set;
-        if (loadSet(path, set)) {
-            tally.addUnloaded();
-            if (asJson)
-                printJsonLine({{QStringLiteral("file"), path},
-                               {QStringLiteral("loaded"), false},
-                               {QStringLiteral("findings"), QJsonArray()},
-                               {QStringLiteral("slots"), QJsonArray()}});
-            continue;
-        }
-        int e = 0, w = 0, n = 0;
-        const auto count = [&](Severity s) { (s == Severity::Error ? e : s == Severity::Warning ? w : n) += 1; };
-        QString text;
-        QJsonArray setFindings;
-        for (const SetFinding& f : checkDeviceSet(set)) {
-            count(f.severity);
-            setFindings.append(setFindingJson(f));
-            if (f.severity != Severity::Note || parser.isSet(options.notes))
-                text += setFindingCliLine(path, f) + u'\n';
-        }
-        QJsonArray slots;
-        for (int i = 0; i < kSlotCount; ++i) {
-            if (!set.slots[size_t(i)])
-                continue;
-            QJsonArray list;
-            for (const Finding& f : checkLayout(set.slots[size_t(i)]->layout)) {
+    return runChecks(
+        args,
+        QCoreApplication::translate(
+            "tessera-cli",
+            "Checks device sets: the set's own findings (an empty set, one layout in two slots, two "
+            "slots' layouts with one name, a project number that is not valid), then each slot's "
+            "layout as 'check' checks it; one line per error and warning, then a summary. Exit 0 "
+            "when no set has an error (with --strict, no warning either), 1 otherwise or when a file "
+            "cannot be loaded."),
+        QCoreApplication::translate("tessera-cli", "The .splitset files to check."),
+        QT_TRANSLATE_NOOP("tessera-cli", "%1 set"), QT_TRANSLATE_NOOP("tessera-cli", "%1 sets"),
+        QJsonObject{{QStringLiteral("findings"), QJsonArray()}, {QStringLiteral("slots"), QJsonArray()}},
+        [](const QString& path, bool notesListed) -> std::optional<FileCheck> {
+            DeviceSet set;
+            if (loadSet(path, set))
+                return std::nullopt;
+            FileCheck checked;
+            const auto count = [&](Severity s) {
+                (s == Severity::Error         ? checked.errors
+                     : s == Severity::Warning ? checked.warnings
+                                              : checked.notes) += 1;
+            };
+            QJsonArray setFindings;
+            for (const SetFinding& f : checkDeviceSet(set)) {
                 count(f.severity);
-                list.append(findingJson(f));
-                if (f.severity != Severity::Note || parser.isSet(options.notes))
-                    text += findingLine(path + QStringLiteral(": ") + slotWord(i + 1), f) + u'\n';
+                setFindings.append(setFindingJson(f));
+                if (f.severity != Severity::Note || notesListed)
+                    checked.text += setFindingCliLine(path, f) + u'\n';
             }
-            slots.append(QJsonObject{{QStringLiteral("slot"), i + 1}, {QStringLiteral("findings"), list}});
-        }
-        tally.addFile(e, w, n, parser.isSet(options.strict));
-        if (asJson) {
-            const QJsonObject root{{QStringLiteral("file"), path},  {QStringLiteral("loaded"), true},
-                                   {QStringLiteral("errors"), e},   {QStringLiteral("warnings"), w},
-                                   {QStringLiteral("notes"), n},    {QStringLiteral("findings"), setFindings},
-                                   {QStringLiteral("slots"), slots}};
-            printJsonLine(root);
-            continue;
-        }
-        printOut(text);
-    }
-    if (!asJson)
-        printOut(tally.summaryLine(int(files.size()), QT_TRANSLATE_NOOP("tessera-cli", "%1 set"),
-                                   QT_TRANSLATE_NOOP("tessera-cli", "%1 sets"), parser.isSet(options.notes)));
-    return tally.exitStatus();
+            QJsonArray slots;
+            for (int i = 0; i < kSlotCount; ++i) {
+                if (!set.slots[size_t(i)])
+                    continue;
+                QJsonArray list;
+                for (const Finding& f : checkLayout(set.slots[size_t(i)]->layout)) {
+                    count(f.severity);
+                    list.append(findingJson(f));
+                    if (f.severity != Severity::Note || notesListed)
+                        checked.text += findingLine(path + QStringLiteral(": ") + slotWord(i + 1), f) + u'\n';
+                }
+                slots.append(QJsonObject{{QStringLiteral("slot"), i + 1}, {QStringLiteral("findings"), list}});
+            }
+            checked.json.insert(QStringLiteral("findings"), setFindings);
+            checked.json.insert(QStringLiteral("slots"), slots);
+            return checked;
+        });
 }
 
 } // namespace tessera::cli

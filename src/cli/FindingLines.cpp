@@ -1,12 +1,17 @@
 #include "cli/FindingLines.h"
 
+#include "cli/CliLanguage.h"
 #include "cli/CliSupport.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QJsonArray>
 
 namespace tessera::cli {
 
+namespace {
+
+// The severity as a person reads it; JSON keeps severityName.
 QString severityWord(Severity severity)
 {
     switch (severity) {
@@ -17,58 +22,97 @@ QString severityWord(Severity severity)
     return severityName(severity);
 }
 
+// "1 file", "2 files": `one` and `many` are texts of the command line's catalogue with %1 for the number.
 QString plural(int n, const char* one, const char* many)
 {
     return QCoreApplication::translate("tessera-cli", n == 1 ? one : many).arg(n);
 }
 
-CheckOptions checkOptions()
-{
-    return {QCommandLineOption(QStringLiteral("json"),
-                               QCoreApplication::translate(
-                                   "tessera-cli", "Print one JSON object per file, one per line, notes included.")),
-            QCommandLineOption(QStringLiteral("strict"),
-                               QCoreApplication::translate("tessera-cli", "Warnings fail the check too.")),
-            QCommandLineOption(
-                QStringLiteral("notes"),
-                QCoreApplication::translate("tessera-cli", "Also print the notes (uncovered screen, reserved word)."))};
-}
+// What `check` and `set check` count over their files, for the summary and the exit status.
+struct CheckTally {
+    int errors = 0;
+    int warnings = 0;
+    int notes = 0;
+    int unloaded = 0;
+    int failedFiles = 0;
+};
 
-void CheckTally::addUnloaded()
-{
-    ++unloaded;
-    ++failedFiles;
-}
+} // namespace
 
-void CheckTally::addFile(int fileErrors, int fileWarnings, int fileNotes, bool strict)
+int runChecks(const QStringList& args, const QString& description, const QString& filesText, const char* checkedOne,
+              const char* checkedMany, const QJsonObject& unloadedJson, const FileChecker& checkFile)
 {
-    errors += fileErrors;
-    warnings += fileWarnings;
-    notes += fileNotes;
-    if (fileErrors > 0 || (strict && fileWarnings > 0))
-        ++failedFiles;
-}
+    QCommandLineParser parser;
+    parser.setApplicationDescription(description);
+    parser.addPositionalArgument(QStringLiteral("FILE"), filesText, QStringLiteral("FILE..."));
+    const QCommandLineOption json(
+        QStringLiteral("json"),
+        QCoreApplication::translate("tessera-cli", "Print one JSON object per file, one per line, notes included."));
+    const QCommandLineOption strict(QStringLiteral("strict"),
+                                    QCoreApplication::translate("tessera-cli", "Warnings fail the check too."));
+    const QCommandLineOption notes(
+        QStringLiteral("notes"),
+        QCoreApplication::translate("tessera-cli", "Also print the notes (uncovered screen, reserved word)."));
+    parser.addOptions({json, strict, notes});
+    if (auto done = parseCommandLineGivenFiles(parser, args, {json, strict, notes}))
+        return *done;
 
-QString CheckTally::summaryLine(int files, const char* checkedOne, const char* checkedMany, bool notesListed) const
-{
-    QString summary = QCoreApplication::translate("tessera-cli", "%1 checked: %2, %3, %4")
-                          .arg(plural(files - unloaded, checkedOne, checkedMany),
-                               plural(errors, QT_TRANSLATE_NOOP("tessera-cli", "%1 error"),
-                                      QT_TRANSLATE_NOOP("tessera-cli", "%1 errors")),
-                               plural(warnings, QT_TRANSLATE_NOOP("tessera-cli", "%1 warning"),
-                                      QT_TRANSLATE_NOOP("tessera-cli", "%1 warnings")),
-                               plural(notes, QT_TRANSLATE_NOOP("tessera-cli", "%1 note"),
-                                      QT_TRANSLATE_NOOP("tessera-cli", "%1 notes")));
-    if (unloaded > 0)
-        summary += QCoreApplication::translate("tessera-cli", ", %1 not loaded")
-                       .arg(plural(unloaded, QT_TRANSLATE_NOOP("tessera-cli", "%1 file"),
-                                   QT_TRANSLATE_NOOP("tessera-cli", "%1 files")));
-    if (notes > 0 && !notesListed)
-        summary += QCoreApplication::translate("tessera-cli", " (--notes lists the notes)");
-    return summary + u'\n';
+    const bool asJson = parser.isSet(json);
+    // The findings' texts in JSON are the same in every language.
+    std::optional<SourceTexts> sourceTexts;
+    if (asJson)
+        sourceTexts.emplace();
+    CheckTally tally;
+    const QStringList files = parser.positionalArguments();
+    for (const QString& path : files) {
+        const std::optional<FileCheck> checked = checkFile(path, parser.isSet(notes));
+        if (!checked) {
+            ++tally.unloaded;
+            ++tally.failedFiles;
+            if (asJson) {
+                QJsonObject object = unloadedJson;
+                object.insert(QStringLiteral("file"), path);
+                object.insert(QStringLiteral("loaded"), false);
+                printJsonLine(object);
+            }
+            continue;
+        }
+        tally.errors += checked->errors;
+        tally.warnings += checked->warnings;
+        tally.notes += checked->notes;
+        if (checked->errors > 0 || (parser.isSet(strict) && checked->warnings > 0))
+            ++tally.failedFiles;
+        if (asJson) {
+            QJsonObject object = checked->json;
+            object.insert(QStringLiteral("file"), path);
+            object.insert(QStringLiteral("loaded"), true);
+            object.insert(QStringLiteral("errors"), checked->errors);
+            object.insert(QStringLiteral("warnings"), checked->warnings);
+            object.insert(QStringLiteral("notes"), checked->notes);
+            printJsonLine(object);
+            continue;
+        }
+        printOut(checked->text);
+    }
+    if (!asJson) {
+        QString summary = QCoreApplication::translate("tessera-cli", "%1 checked: %2, %3, %4")
+                              .arg(plural(int(files.size()) - tally.unloaded, checkedOne, checkedMany),
+                                   plural(tally.errors, QT_TRANSLATE_NOOP("tessera-cli", "%1 error"),
+                                          QT_TRANSLATE_NOOP("tessera-cli", "%1 errors")),
+                                   plural(tally.warnings, QT_TRANSLATE_NOOP("tessera-cli", "%1 warning"),
+                                          QT_TRANSLATE_NOOP("tessera-cli", "%1 warnings")),
+                                   plural(tally.notes, QT_TRANSLATE_NOOP("tessera-cli", "%1 note"),
+                                          QT_TRANSLATE_NOOP("tessera-cli", "%1 notes")));
+        if (tally.unloaded > 0)
+            summary += QCoreApplication::translate("tessera-cli", ", %1 not loaded")
+                           .arg(plural(tally.unloaded, QT_TRANSLATE_NOOP("tessera-cli", "%1 file"),
+                                       QT_TRANSLATE_NOOP("tessera-cli", "%1 files")));
+        if (tally.notes > 0 && !parser.isSet(notes))
+            summary += QCoreApplication::translate("tessera-cli", " (--notes lists the notes)");
+        printOut(summary + u'\n');
+    }
+    return tally.failedFiles > 0 ? kExitFailure : kExitOk;
 }
-
-int CheckTally::exitStatus() const { return failedFiles > 0 ? kExitFailure : kExitOk; }
 
 QString findingLineAt(const QString& where, Severity severity, const QString& code, const QString& text)
 {

@@ -2,45 +2,35 @@
 
 #include "core/check/LayoutCheck.h"
 
-#include <QCommandLineOption>
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace tessera::cli {
 
-// The severity as a person reads it; JSON keeps severityName.
-QString severityWord(Severity severity);
-
-// "1 file", "2 files": `one` and `many` are texts of the command line's catalogue with %1 for the number.
-QString plural(int n, const char* one, const char* many);
-
-// The options `check` and `set check` share.
-struct CheckOptions {
-    QCommandLineOption json;
-    QCommandLineOption strict;
-    QCommandLineOption notes;
-};
-CheckOptions checkOptions();
-
-// What `check` and `set check` count over their files, for the summary and the exit status.
-struct CheckTally {
+// What checking one loaded file found: the counts, the lines to print (notes only when they were asked for)
+// and the JSON object's own fields besides file, loaded and the counts.
+struct FileCheck {
     int errors = 0;
     int warnings = 0;
     int notes = 0;
-    int unloaded = 0;
-    int failedFiles = 0;
-
-    void addUnloaded();
-    // One loaded file's counts; it fails on an error, or with `strict` on a warning too.
-    void addFile(int fileErrors, int fileWarnings, int fileNotes, bool strict);
-    // "<checked> checked: 2 errors, 1 warning, 0 notes", then the files that could not be loaded and, when notes
-    // were found but not listed, a pointer to --notes; with its line break. `checkedOne` and `checkedMany` name
-    // what was checked, as for plural; the count is of the files that were loaded.
-    QString summaryLine(int files, const char* checkedOne, const char* checkedMany, bool notesListed) const;
-    int exitStatus() const;
+    QString text;
+    QJsonObject json;
 };
+
+// Checks one file; nothing when it cannot be loaded (after saying why). `notesListed` is --notes.
+using FileChecker = std::function<std::optional<FileCheck>(const QString& path, bool notesListed)>;
+
+// What `check` and `set check` share: the FILE... argument (`filesText` describes it) and --json, --strict and
+// --notes; each file checked by `checkFile` and printed, as text or as one JSON object per line (with
+// `unloadedJson` for one that is not loaded); then, for text, the summary, in which `checkedOne` and
+// `checkedMany` name what was checked (texts of the command line's catalogue with %1 for
+// the count, for one and for several). Returns the exit status.
+int runChecks(const QStringList& args, const QString& description, const QString& filesText, const char* checkedOne,
+              const char* checkedMany, const QJsonObject& unloadedJson, const FileChecker& checkFile);
 
 // "FILE: window 3: warning W102 <text>"; "windows 1, 3:" for a pair; no window part for the whole layout.
 QString findingLine(const QString& file, const Finding& finding);
