@@ -5,6 +5,7 @@
 #include "core/io/IoResult.h"
 #include "core/io/PlatformFile.h"
 #include "core/layout/LayoutBlock.h"
+#include "core/layout/LayoutText.h"
 #include "core/layout/SplitFile.h"
 
 #include "core/publish/DevicePath.h"
@@ -14,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 
 #include <algorithm>
@@ -138,6 +140,57 @@ std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringLis
 std::optional<int> parseCommandLineFiles(QCommandLineParser& parser, const QStringList& args, int minimum)
 {
     return parseArguments(parser, args, minimum, std::numeric_limits<int>::max());
+}
+
+QCommandLineOption outputInsteadOption()
+{
+    return outputOption(QCoreApplication::translate(
+                            "tessera-cli", "Write to FILE instead of standard output ('-' is standard output)."),
+                        QStringLiteral("FILE"));
+}
+
+namespace {
+
+// How much of a file --textconv shows as bytes: enough for any file the command reads, bounded for anything else
+// git may hand over.
+constexpr qint64 kHexShownBytes = 64 * 1024;
+
+} // namespace
+
+int writeInfo(const QStringList& paths, const QString& outputPath, bool json, bool textconv, const InfoReader& reader)
+{
+    if (auto refused = refuseOutputOverInput(outputPath, paths))
+        return *refused;
+    const bool many = paths.size() > 1;
+    int status = kExitOk;
+    QByteArray out;
+    for (const QString& path : paths) {
+        if (textconv && !isStandardStream(path) && !reader.isReadable(path)) {
+            QByteArray bytes;
+            if (readFile(path, kHexShownBytes, bytes, ReadBound::KeepStart).ok()) {
+                out += hexDumpText(bytes, std::max<qint64>(bytes.size(), QFileInfo(path).size()));
+                continue;
+            }
+        }
+        const InfoForm form = json ? (many ? InfoForm::JsonLine : InfoForm::Json)
+                                   : (textconv ? InfoForm::TextconvTable : InfoForm::Table);
+        const std::optional<QByteArray> shown = reader.show(path, form);
+        if (!shown) {
+            status = kExitFailure;
+            if (form == InfoForm::JsonLine)
+                out += QJsonDocument(
+                           QJsonObject{{QStringLiteral("file"), path}, {QStringLiteral("error"), reader.unreadable}})
+                           .toJson(QJsonDocument::Compact) +
+                    '\n';
+            continue;
+        }
+        if (!json && !out.isEmpty())
+            out += '\n';
+        out += *shown;
+    }
+    if (auto failed = writeOutput(outputPath, out))
+        return *failed;
+    return status;
 }
 
 std::optional<int> parseCommandLineGivenFiles(QCommandLineParser& parser, const QStringList& args,

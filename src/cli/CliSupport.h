@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace tessera {
@@ -86,6 +87,29 @@ bool namesStandardOutput(const QString& path);
 QCommandLineOption outputOption(const QString& description, const QString& valueName);
 QCommandLineOption projectOption(const QString& description, const QString& defaultValue = QString());
 QCommandLineOption slotOption(const QString& description, const QString& defaultValue = QString());
+
+// -o FILE for a command that writes standard output unless told otherwise.
+QCommandLineOption outputInsteadOption();
+
+// How `info` and `set info` show one file, and what they share around it.
+enum class InfoForm {
+    Table,         // the table a person reads, after a "file:" line
+    TextconvTable, // for git's textconv: the table without the file line, then the bytes it does not show
+    Json,          // the one file's JSON
+    JsonLine,      // one of several files: one line of compact JSON with its "file"
+};
+struct InfoReader {
+    // For --textconv: whether the file is what the command shows; any other is shown as its bytes in hexadecimal.
+    std::function<bool(const QString& path)> isReadable;
+    // The file in `form`; nothing when it cannot be loaded (after saying why).
+    std::function<std::optional<QByteArray>(const QString& path, InfoForm form)> show;
+    // The "error" of a JSON line for a file that cannot be loaded.
+    QString unreadable;
+};
+
+// Writes each of `paths` as `reader` shows it to `outputPath`; a file that cannot be loaded is reported and the
+// others are still shown, and the exit status is then kExitFailure.
+int writeInfo(const QStringList& paths, const QString& outputPath, bool json, bool textconv, const InfoReader& reader);
 
 // The --slot value 1 to 4 for `command`; on a bad value prints why and returns nothing (the caller exits with
 // kExitUsage).

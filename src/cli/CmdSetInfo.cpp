@@ -3,7 +3,6 @@
 #include "cli/FindingLines.h"
 
 #include "core/check/LayoutCheck.h"
-#include "core/io/IoResult.h"
 #include "core/layout/LayoutText.h"
 #include "core/publish/DevicePath.h"
 #include "core/publish/PackageName.h"
@@ -13,7 +12,6 @@
 #include "core/set/SetCheck.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,8 +19,6 @@
 namespace tessera::cli {
 
 namespace {
-
-constexpr qint64 kHexShownBytes = 64 * 1024;
 
 QString setText(const DeviceSet& set, const QString& path, bool withFile)
 {
@@ -101,10 +97,7 @@ int runSetInfo(const QStringList& args)
         QCoreApplication::translate("tessera-cli",
                                     "Print the set as the file holds it: for one file the file's own "
                                     "text, for several one object per line, each with its \"file\"."));
-    const QCommandLineOption output =
-        outputOption(QCoreApplication::translate("tessera-cli",
-                                                 "Write to FILE instead of standard output ('-' is standard output)."),
-                     QStringLiteral("FILE"));
+    const QCommandLineOption output = outputInsteadOption();
     const QCommandLineOption textconv(
         QStringLiteral("textconv"),
         QCoreApplication::translate("tessera-cli",
@@ -115,53 +108,33 @@ int runSetInfo(const QStringList& args)
     if (auto done = parseCommandLineGivenFiles(parser, args, {json, output, textconv}))
         return *done;
 
-    const QStringList paths = parser.positionalArguments();
-    const QString outputPath = parser.isSet(output) ? parser.value(output) : QStringLiteral("-");
-    if (auto refused = refuseOutputOverInput(outputPath, paths))
-        return *refused;
-    const bool many = paths.size() > 1;
-    int status = kExitOk;
-    QByteArray out;
-    for (const QString& path : paths) {
-        if (parser.isSet(textconv) && !isStandardStream(path) && !loadDeviceSet(path).ok()) {
-            QByteArray bytes;
-            if (readFile(path, kHexShownBytes, bytes, ReadBound::KeepStart).ok()) {
-                out += hexDumpText(bytes, std::max<qint64>(bytes.size(), QFileInfo(path).size()));
-                continue;
-            }
-        }
+    InfoReader reader;
+    reader.isReadable = [](const QString& path) { return loadDeviceSet(path).ok(); };
+    reader.show = [](const QString& path, InfoForm form) -> std::optional<QByteArray> {
         DeviceSet set;
-        if (auto failed = loadSet(path, set)) {
-            status = *failed;
-            if (parser.isSet(json) && many)
-                out += QJsonDocument(QJsonObject{{QStringLiteral("file"), path},
-                                                 {QStringLiteral("error"), QStringLiteral("cannot be read as a set")}})
-                           .toJson(QJsonDocument::Compact) +
-                    '\n';
-            continue;
+        if (loadSet(path, set))
+            return std::nullopt;
+        switch (form) {
+        case InfoForm::Json: return deviceSetBytes(set);
+        case InfoForm::JsonLine: {
+            QJsonObject object = QJsonDocument::fromJson(deviceSetBytes(set)).object();
+            object.insert(QStringLiteral("file"), path);
+            return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
         }
-        if (parser.isSet(json)) {
-            const QByteArray text = deviceSetBytes(set);
-            if (many) {
-                QJsonObject object = QJsonDocument::fromJson(text).object();
-                object.insert(QStringLiteral("file"), path);
-                out += QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
-            } else {
-                out += text;
-            }
-            continue;
-        }
-        if (!out.isEmpty())
-            out += '\n';
-        out += setText(set, path, !parser.isSet(textconv)).toUtf8();
-        if (parser.isSet(textconv))
+        case InfoForm::Table: return setText(set, path, true).toUtf8();
+        case InfoForm::TextconvTable: {
+            QByteArray text = setText(set, path, false).toUtf8();
             for (const auto& s : set.slots)
                 if (s)
-                    out += otherBytesText(s->layout);
-    }
-    if (auto failed = writeOutput(outputPath, out))
-        return *failed;
-    return status;
+                    text += otherBytesText(s->layout);
+            return text;
+        }
+        }
+        return std::nullopt;
+    };
+    reader.unreadable = QStringLiteral("cannot be read as a set");
+    return writeInfo(parser.positionalArguments(), parser.isSet(output) ? parser.value(output) : QStringLiteral("-"),
+                     parser.isSet(json), parser.isSet(textconv), reader);
 }
 
 int runSetCheck(const QStringList& args)
