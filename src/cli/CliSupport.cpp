@@ -1,5 +1,7 @@
 #include "cli/CliSupport.h"
 
+#include "cli/Terminal.h"
+
 #include "core/io/AtomicFile.h"
 #include "core/io/IoMessages.h"
 #include "core/io/IoResult.h"
@@ -10,6 +12,7 @@
 
 #include "core/publish/DevicePath.h"
 #include "core/publish/UpgradePackage.h"
+#include "core/sheet/SheetFormat.h"
 #include "core/text/HelpText.h"
 #include "core/text/PrintableText.h"
 
@@ -191,6 +194,42 @@ int writeInfo(const QStringList& paths, const QString& outputPath, bool json, bo
     if (auto failed = writeOutput(outputPath, out))
         return *failed;
     return status;
+}
+
+QCommandLineOption sheetOutputOption()
+{
+    return outputOption(QCoreApplication::translate("tessera-cli",
+                                                    "The sheet to write (.pdf, .svg or .png), or - for standard "
+                                                    "output; an existing file is replaced."),
+                        QStringLiteral("OUT"));
+}
+
+std::optional<int> sheetFormatChoice(const QString& command, const QCommandLineParser& parser,
+                                     const QCommandLineOption& output, const QCommandLineOption& format,
+                                     bool standardOutputByName, const SheetFormatTexts& texts, QString& path,
+                                     SheetFormat& chosen)
+{
+    if (!parser.isSet(output))
+        return fail(kExitUsage, texts.required);
+    path = parser.value(output);
+    std::optional<SheetFormat> sheetFormat;
+    if (path == u"-" || (standardOutputByName && !sheetFormatForPath(path) && namesStandardOutput(path))) {
+        sheetFormat = parser.isSet(format) ? sheetFormatFromName(parser.value(format)) : SheetFormat::Pdf;
+        if (!sheetFormat)
+            return fail(kExitUsage, texts.badFormat.arg(parser.value(format)));
+        // SVG is text; PDF and PNG are not.
+        if (*sheetFormat != SheetFormat::Svg)
+            if (auto refused = refuseBinaryToTerminal(command, path))
+                return *refused;
+    } else {
+        if (parser.isSet(format))
+            return fail(kExitUsage, texts.formatForFile);
+        sheetFormat = sheetFormatForPath(path);
+        if (!sheetFormat)
+            return fail(kExitUsage, texts.badExtension.arg(path));
+    }
+    chosen = *sheetFormat;
+    return std::nullopt;
 }
 
 std::optional<int> parseCommandLineGivenFiles(QCommandLineParser& parser, const QStringList& args,

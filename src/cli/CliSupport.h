@@ -10,7 +10,8 @@
 
 namespace tessera {
 class LayoutBlock;
-}
+enum class SheetFormat;
+} // namespace tessera
 
 namespace tessera::cli {
 
@@ -110,6 +111,28 @@ struct InfoReader {
 // Writes each of `paths` as `reader` shows it to `outputPath`; a file that cannot be loaded is reported and the
 // others are still shown, and the exit status is then kExitFailure.
 int writeInfo(const QStringList& paths, const QString& outputPath, bool json, bool textconv, const InfoReader& reader);
+
+// -o OUT for the commands that write a sheet.
+QCommandLineOption sheetOutputOption();
+
+// The messages of sheetFormatChoice, in the command's own words: `required` for no -o, `badFormat` (with %1 for
+// the value) for a --format that names none, `formatForFile` for --format with a file, `badExtension` (with %1
+// for the path) for a file whose name gives no format.
+struct SheetFormatTexts {
+    QString required;
+    QString badFormat;
+    QString formatForFile;
+    QString badExtension;
+};
+
+// The sheet's output path (-o `output`) and its format: from --`format` (default pdf) for standard output, else
+// from the file's extension. With `standardOutputByName`, a name of standard output such as /dev/stdout whose
+// name gives no format counts as "-". PDF and PNG to a terminal are refused. On a refusal prints why and returns
+// kExitUsage.
+std::optional<int> sheetFormatChoice(const QString& command, const QCommandLineParser& parser,
+                                     const QCommandLineOption& output, const QCommandLineOption& format,
+                                     bool standardOutputByName, const SheetFormatTexts& texts, QString& path,
+                                     SheetFormat& chosen);
 
 // The --slot value 1 to 4 for `command`; on a bad value prints why and returns nothing (the caller exits with
 // kExitUsage).
