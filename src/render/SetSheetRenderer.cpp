@@ -39,24 +39,9 @@ const QColor kMuted(100, 100, 100);
 const QColor kRule(170, 170, 170);
 const QColor kHeaderFill(222, 228, 238);
 
-QFont coverFont(int pixelSize, bool bold = false)
-{
-    QFont font = CanvasPainter::labelFont(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-// The text in `rect`, its font shrunk until it fits the width.
 void drawFitted(QPainter& painter, const QRectF& rect, int flags, const QString& text, int pixelSize, bool bold = false)
 {
-    QFont font = coverFont(pixelSize, bold);
-    for (int px = pixelSize; px > 8; --px) {
-        font = coverFont(px, bold);
-        if (QFontMetricsF(font).horizontalAdvance(text) <= rect.width())
-            break;
-    }
-    painter.setFont(font);
-    painter.drawText(rect, flags | Qt::TextSingleLine, text);
+    CanvasPainter::drawFittedText(painter, rect, flags, text, pixelSize, bold);
 }
 
 int columnWidth(int column)

@@ -62,30 +62,18 @@ bool numericColumn(int column)
     return column == SheetContents::ZOrder || (column >= SheetContents::DeviceX && column <= SheetContents::StoredH);
 }
 
-QFont sheetFont(int pixelSize, bool bold = false)
-{
-    QFont font = CanvasPainter::labelFont(pixelSize);
-    font.setBold(bold);
-    return font;
-}
+QFont sheetFont(int pixelSize, bool bold = false) { return CanvasPainter::labelFont(pixelSize, bold); }
 
 // The column headers' one font.
 QFont headerFont() { return sheetFont(kTextPx, true); }
 
 constexpr int kHeaderFlags = Qt::AlignVCenter | Qt::TextWordWrap;
 
-// Draws `text` in `rect`, shrinking the font until it fits the width, so no cell spills into its neighbour.
+// Shrinks the font until the text fits the width, so no cell spills into its neighbour.
 void drawFitted(QPainter& painter, const QRectF& rect, Qt::Alignment align, const QString& text, int pixelSize,
                 bool bold = false)
 {
-    QFont font = sheetFont(pixelSize, bold);
-    for (int px = pixelSize; px > 8; --px) {
-        font = sheetFont(px, bold);
-        if (QFontMetricsF(font).horizontalAdvance(text) <= rect.width())
-            break;
-    }
-    painter.setFont(font);
-    painter.drawText(rect, int(align) | Qt::TextSingleLine, text);
+    CanvasPainter::drawFittedText(painter, rect, int(align), text, pixelSize, bold);
 }
 
 // The screen on page 1 is drawn in device pixels; these give its marks their size on paper.
