@@ -1,20 +1,27 @@
 #include "cli/CliSupport.h"
 
+#include "cli/Terminal.h"
+
 #include "core/io/AtomicFile.h"
 #include "core/io/IoMessages.h"
 #include "core/io/IoResult.h"
 #include "core/io/PlatformFile.h"
 #include "core/layout/LayoutBlock.h"
+#include "core/layout/LayoutText.h"
 #include "core/layout/SplitFile.h"
 
 #include "core/publish/DevicePath.h"
 #include "core/publish/UpgradePackage.h"
+#include "core/sheet/SheetFormat.h"
 #include "core/text/HelpText.h"
 #include "core/text/PrintableText.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <limits>
@@ -71,6 +78,11 @@ int finishOutput(int status)
 void guardStandardStreams() { prepareStandardStreams(); }
 
 QString printable(const QString& text) { return printableText(text); }
+
+bool printJsonLine(const QJsonObject& object)
+{
+    return printOut(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) + u'\n');
+}
 
 void printErr(const QString& text)
 {
@@ -131,6 +143,102 @@ std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringLis
 std::optional<int> parseCommandLineFiles(QCommandLineParser& parser, const QStringList& args, int minimum)
 {
     return parseArguments(parser, args, minimum, std::numeric_limits<int>::max());
+}
+
+QCommandLineOption outputInsteadOption()
+{
+    return outputOption(QCoreApplication::translate(
+                            "tessera-cli", "Write to FILE instead of standard output ('-' is standard output)."),
+                        QStringLiteral("FILE"));
+}
+
+namespace {
+
+// How much of a file --textconv shows as bytes: enough for any file the command reads, bounded for anything else
+// git may hand over.
+constexpr qint64 kHexShownBytes = 64 * 1024;
+
+} // namespace
+
+int writeInfo(const QStringList& paths, const QString& outputPath, bool json, bool textconv, const InfoReader& reader)
+{
+    if (auto refused = refuseOutputOverInput(outputPath, paths))
+        return *refused;
+    const bool many = paths.size() > 1;
+    int status = kExitOk;
+    QByteArray out;
+    for (const QString& path : paths) {
+        if (textconv && !isStandardStream(path) && !reader.isReadable(path)) {
+            QByteArray bytes;
+            if (readFile(path, kHexShownBytes, bytes, ReadBound::KeepStart).ok()) {
+                out += hexDumpText(bytes, std::max<qint64>(bytes.size(), QFileInfo(path).size()));
+                continue;
+            }
+        }
+        const InfoForm form = json ? (many ? InfoForm::JsonLine : InfoForm::Json)
+                                   : (textconv ? InfoForm::TextconvTable : InfoForm::Table);
+        const std::optional<QByteArray> shown = reader.show(path, form);
+        if (!shown) {
+            status = kExitFailure;
+            if (form == InfoForm::JsonLine)
+                out += QJsonDocument(
+                           QJsonObject{{QStringLiteral("file"), path}, {QStringLiteral("error"), reader.unreadable}})
+                           .toJson(QJsonDocument::Compact) +
+                    '\n';
+            continue;
+        }
+        if (!json && !out.isEmpty())
+            out += '\n';
+        out += *shown;
+    }
+    if (auto failed = writeOutput(outputPath, out))
+        return *failed;
+    return status;
+}
+
+QCommandLineOption sheetOutputOption()
+{
+    return outputOption(QCoreApplication::translate("tessera-cli",
+                                                    "The sheet to write (.pdf, .svg or .png), or - for standard "
+                                                    "output; an existing file is replaced."),
+                        QStringLiteral("OUT"));
+}
+
+std::optional<int> sheetFormatChoice(const QString& command, const QCommandLineParser& parser,
+                                     const QCommandLineOption& output, const QCommandLineOption& format,
+                                     bool standardOutputByName, const SheetFormatTexts& texts, QString& path,
+                                     SheetFormat& chosen)
+{
+    if (!parser.isSet(output))
+        return fail(kExitUsage, texts.required);
+    path = parser.value(output);
+    std::optional<SheetFormat> sheetFormat;
+    if (path == u"-" || (standardOutputByName && !sheetFormatForPath(path) && namesStandardOutput(path))) {
+        sheetFormat = parser.isSet(format) ? sheetFormatFromName(parser.value(format)) : SheetFormat::Pdf;
+        if (!sheetFormat)
+            return fail(kExitUsage, texts.badFormat.arg(parser.value(format)));
+        // SVG is text; PDF and PNG are not.
+        if (*sheetFormat != SheetFormat::Svg)
+            if (auto refused = refuseBinaryToTerminal(command, path))
+                return *refused;
+    } else {
+        if (parser.isSet(format))
+            return fail(kExitUsage, texts.formatForFile);
+        sheetFormat = sheetFormatForPath(path);
+        if (!sheetFormat)
+            return fail(kExitUsage, texts.badExtension.arg(path));
+    }
+    chosen = *sheetFormat;
+    return std::nullopt;
+}
+
+std::optional<int> parseCommandLineGivenFiles(QCommandLineParser& parser, const QStringList& args,
+                                              const QList<QCommandLineOption>& options)
+{
+    QCommandLineParser probe;
+    probe.addOptions(options);
+    probe.parse(args);
+    return parseCommandLine(parser, args, int(std::max<qsizetype>(1, probe.positionalArguments().size())));
 }
 
 std::optional<int> writeOutput(const QString& path, const QByteArray& bytes)

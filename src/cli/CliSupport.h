@@ -1,14 +1,17 @@
 #pragma once
 
 #include <QCommandLineParser>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace tessera {
 class LayoutBlock;
-}
+enum class SheetFormat;
+} // namespace tessera
 
 namespace tessera::cli {
 
@@ -24,6 +27,9 @@ enum ExitCode : int {
 bool printOut(const QString& text);
 bool writeStandardOutput(const QByteArray& bytes);
 void printErr(const QString& text);
+
+// `object` as one line of compact JSON on standard output.
+bool printJsonLine(const QJsonObject& object);
 
 // Whether any write to standard output was lost so far.
 bool outputLost();
@@ -52,6 +58,12 @@ std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringLis
 // As parseCommandLine, for commands that take `minimum` or more file arguments.
 std::optional<int> parseCommandLineFiles(QCommandLineParser& parser, const QStringList& args, int minimum);
 
+// As parseCommandLine, for commands that take any count of files from one up and report none as "expected 1":
+// the exact count parseCommandLine is given is the one a first parse with `options` finds (a failed first parse
+// is reported by the second).
+std::optional<int> parseCommandLineGivenFiles(QCommandLineParser& parser, const QStringList& args,
+                                              const QList<QCommandLineOption>& options);
+
 // Writes a command's output whole: "-" is standard output, any other path is written atomically. On failure
 // prints why and returns kExitFailure.
 std::optional<int> writeOutput(const QString& path, const QByteArray& bytes);
@@ -76,6 +88,51 @@ bool namesStandardOutput(const QString& path);
 QCommandLineOption outputOption(const QString& description, const QString& valueName);
 QCommandLineOption projectOption(const QString& description, const QString& defaultValue = QString());
 QCommandLineOption slotOption(const QString& description, const QString& defaultValue = QString());
+
+// -o FILE for a command that writes standard output unless told otherwise.
+QCommandLineOption outputInsteadOption();
+
+// How `info` and `set info` show one file, and what they share around it.
+enum class InfoForm {
+    Table,         // the table a person reads, after a "file:" line
+    TextconvTable, // for git's textconv: the table without the file line, then the bytes it does not show
+    Json,          // the one file's JSON
+    JsonLine,      // one of several files: one line of compact JSON with its "file"
+};
+struct InfoReader {
+    // For --textconv: whether the file is what the command shows; any other is shown as its bytes in hexadecimal.
+    std::function<bool(const QString& path)> isReadable;
+    // The file in `form`; nothing when it cannot be loaded (after saying why).
+    std::function<std::optional<QByteArray>(const QString& path, InfoForm form)> show;
+    // The "error" of a JSON line for a file that cannot be loaded.
+    QString unreadable;
+};
+
+// Writes each of `paths` as `reader` shows it to `outputPath`; a file that cannot be loaded is reported and the
+// others are still shown, and the exit status is then kExitFailure.
+int writeInfo(const QStringList& paths, const QString& outputPath, bool json, bool textconv, const InfoReader& reader);
+
+// -o OUT for the commands that write a sheet.
+QCommandLineOption sheetOutputOption();
+
+// The messages of sheetFormatChoice, in the command's own words: `required` for no -o, `badFormat` (with %1 for
+// the value) for a --format that names none, `formatForFile` for --format with a file, `badExtension` (with %1
+// for the path) for a file whose name gives no format.
+struct SheetFormatTexts {
+    QString required;
+    QString badFormat;
+    QString formatForFile;
+    QString badExtension;
+};
+
+// The sheet's output path (-o `output`) and its format: from --`format` (default pdf) for standard output, else
+// from the file's extension. With `standardOutputByName`, a name of standard output such as /dev/stdout whose
+// name gives no format counts as "-". PDF and PNG to a terminal are refused. On a refusal prints why and returns
+// kExitUsage.
+std::optional<int> sheetFormatChoice(const QString& command, const QCommandLineParser& parser,
+                                     const QCommandLineOption& output, const QCommandLineOption& format,
+                                     bool standardOutputByName, const SheetFormatTexts& texts, QString& path,
+                                     SheetFormat& chosen);
 
 // The --slot value 1 to 4 for `command`; on a bad value prints why and returns nothing (the caller exits with
 // kExitUsage).

@@ -1,24 +1,18 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 
-#include "core/io/IoResult.h"
 #include "core/layout/LayoutBlock.h"
 #include "core/layout/LayoutJson.h"
 #include "core/layout/LayoutText.h"
 #include "core/layout/SplitFile.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace tessera::cli {
 
 namespace {
-
-// How much of a file that is not a layout --textconv shows: enough for any layout-sized file, bounded for
-// anything else git may hand over.
-constexpr qint64 kHexShownBytes = 64 * 1024;
 
 QString layoutText(const LayoutBlock& block, const QString& path, bool withFile)
 {
@@ -45,10 +39,7 @@ int runInfo(const QStringList& args)
         QCoreApplication::translate("tessera-cli",
                                     "Print JSON instead of a table: for one file one object, for "
                                     "several one object per line, each with its \"file\"."));
-    const QCommandLineOption output =
-        outputOption(QCoreApplication::translate("tessera-cli",
-                                                 "Write to FILE instead of standard output ('-' is standard output)."),
-                     QStringLiteral("FILE"));
+    const QCommandLineOption output = outputInsteadOption();
     const QCommandLineOption textconv(
         QStringLiteral("textconv"),
         QCoreApplication::translate("tessera-cli",
@@ -59,52 +50,32 @@ int runInfo(const QStringList& args)
     if (auto done = parseCommandLineFiles(parser, args, 1))
         return *done;
 
-    const QStringList paths = parser.positionalArguments();
-    const QString outputPath = parser.isSet(output) ? parser.value(output) : QStringLiteral("-");
-    if (auto refused = refuseOutputOverInput(outputPath, paths))
-        return *refused;
-    const bool many = paths.size() > 1;
-    int status = kExitOk;
-    QByteArray out;
-    for (const QString& path : paths) {
+    InfoReader reader;
+    reader.isReadable = [](const QString& path) {
         LayoutBlock block;
-        if (parser.isSet(textconv) && !isStandardStream(path) && loadSplitFile(path, block) != SplitLoadError::None) {
-            QByteArray bytes;
-            if (readFile(path, kHexShownBytes, bytes, ReadBound::KeepStart).ok()) {
-                out += hexDumpText(bytes, std::max<qint64>(bytes.size(), QFileInfo(path).size()));
-                continue;
-            }
-        }
-        if (auto failed = loadLayout(path, block)) {
-            status = *failed;
-            if (parser.isSet(json) && many) {
-                QJsonObject line;
-                line.insert(QStringLiteral("file"), path);
-                line.insert(QStringLiteral("error"), QStringLiteral("cannot be read as a layout"));
-                out += QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
-            }
-            continue;
-        }
-        if (parser.isSet(json)) {
+        return loadSplitFile(path, block) == SplitLoadError::None;
+    };
+    reader.show = [](const QString& path, InfoForm form) -> std::optional<QByteArray> {
+        LayoutBlock block;
+        if (loadLayout(path, block))
+            return std::nullopt;
+        switch (form) {
+        case InfoForm::Json: return QJsonDocument(layoutToJson(block)).toJson(QJsonDocument::Indented);
+        case InfoForm::JsonLine: {
             QJsonObject object = layoutToJson(block);
-            if (many) {
-                object.insert(QStringLiteral("file"), path);
-                out += QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
-            } else {
-                out += QJsonDocument(object).toJson(QJsonDocument::Indented);
-            }
-        } else {
-            if (!out.isEmpty())
-                out += '\n';
-            out += layoutText(block, path, !parser.isSet(textconv)).toUtf8();
-            // A diff must not come out empty when only bytes the table does not show have changed.
-            if (parser.isSet(textconv))
-                out += otherBytesText(block);
+            object.insert(QStringLiteral("file"), path);
+            return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
         }
-    }
-    if (auto failed = writeOutput(outputPath, out))
-        return *failed;
-    return status;
+        case InfoForm::Table: return layoutText(block, path, true).toUtf8();
+        case InfoForm::TextconvTable:
+            // A diff must not come out empty when only bytes the table does not show have changed.
+            return layoutText(block, path, false).toUtf8() + otherBytesText(block);
+        }
+        return std::nullopt;
+    };
+    reader.unreadable = QStringLiteral("cannot be read as a layout");
+    return writeInfo(parser.positionalArguments(), parser.isSet(output) ? parser.value(output) : QStringLiteral("-"),
+                     parser.isSet(json), parser.isSet(textconv), reader);
 }
 
 } // namespace tessera::cli

@@ -1,10 +1,8 @@
-#include "cli/CliLanguage.h"
 #include "cli/CliSupport.h"
 #include "cli/CmdSetSupport.h"
 #include "cli/FindingLines.h"
 
 #include "core/check/LayoutCheck.h"
-#include "core/io/IoResult.h"
 #include "core/layout/LayoutText.h"
 #include "core/publish/DevicePath.h"
 #include "core/publish/PackageName.h"
@@ -14,7 +12,6 @@
 #include "core/set/SetCheck.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,8 +19,6 @@
 namespace tessera::cli {
 
 namespace {
-
-constexpr qint64 kHexShownBytes = 64 * 1024;
 
 QString setText(const DeviceSet& set, const QString& path, bool withFile)
 {
@@ -66,55 +61,21 @@ QString setText(const DeviceSet& set, const QString& path, bool withFile)
     return text;
 }
 
-QString severityWord(Severity severity)
-{
-    switch (severity) {
-    case Severity::Error: return QCoreApplication::translate("tessera-cli", "error");
-    case Severity::Warning: return QCoreApplication::translate("tessera-cli", "warning");
-    case Severity::Note: return QCoreApplication::translate("tessera-cli", "note");
-    }
-    return severityName(severity);
-}
-
 // "FILE: slots 1, 3: warning W150 <text>", as `check` writes a layout's finding.
 QString setFindingCliLine(const QString& file, const SetFinding& finding)
 {
     QString line = file + QStringLiteral(": ");
-    QStringList numbers;
-    for (int n : finding.slots)
-        numbers << QString::number(n);
-    if (numbers.size() == 1)
+    if (finding.slots.size() == 1)
         line += slotWord(finding.slots.front()) + QStringLiteral(": ");
-    else if (!numbers.isEmpty())
-        line += QCoreApplication::translate("tessera-cli", "slots %1: ").arg(numbers.join(QStringLiteral(", ")));
-    return printable(line + severityWord(finding.severity) + u' ' + finding.codeText() + u' ' + finding.text);
+    else if (!finding.slots.isEmpty())
+        line += QCoreApplication::translate("tessera-cli", "slots %1: ").arg(numberList(finding.slots));
+    return findingLineAt(line, finding.severity, finding.codeText(), finding.text);
 }
 
 QJsonObject setFindingJson(const SetFinding& finding)
 {
-    QJsonArray slots;
-    for (int n : finding.slots)
-        slots.append(n);
-    return {{QStringLiteral("code"), finding.codeText()},
-            {QStringLiteral("severity"), severityName(finding.severity)},
-            {QStringLiteral("slots"), slots},
-            {QStringLiteral("text"), finding.text},
-            {QStringLiteral("detail"), finding.detail}};
-}
-
-QString plural(int n, const char* one, const char* many)
-{
-    return QCoreApplication::translate("tessera-cli", n == 1 ? one : many).arg(n);
-}
-
-// The shared parser wants an exact count of files; a first parse finds how many were given.
-std::optional<int> parseFiles(QCommandLineParser& parser, const QStringList& args,
-                              const QList<QCommandLineOption>& options)
-{
-    QCommandLineParser probe;
-    probe.addOptions(options);
-    probe.parse(args);
-    return parseCommandLine(parser, args, int(std::max<qsizetype>(1, probe.positionalArguments().size())));
+    return findingJsonAt(QStringLiteral("slots"), finding.slots, finding.severity, finding.codeText(), finding.text,
+                         finding.detail);
 }
 
 } // namespace
@@ -136,10 +97,7 @@ int runSetInfo(const QStringList& args)
         QCoreApplication::translate("tessera-cli",
                                     "Print the set as the file holds it: for one file the file's own "
                                     "text, for several one object per line, each with its \"file\"."));
-    const QCommandLineOption output =
-        outputOption(QCoreApplication::translate("tessera-cli",
-                                                 "Write to FILE instead of standard output ('-' is standard output)."),
-                     QStringLiteral("FILE"));
+    const QCommandLineOption output = outputInsteadOption();
     const QCommandLineOption textconv(
         QStringLiteral("textconv"),
         QCoreApplication::translate("tessera-cli",
@@ -147,160 +105,86 @@ int runSetInfo(const QStringList& args)
                                     "not show, and a file that is not a set shown as its bytes in "
                                     "hexadecimal instead of refused."));
     parser.addOptions({json, output, textconv});
-    if (auto done = parseFiles(parser, args, {json, output, textconv}))
+    if (auto done = parseCommandLineGivenFiles(parser, args, {json, output, textconv}))
         return *done;
 
-    const QStringList paths = parser.positionalArguments();
-    const QString outputPath = parser.isSet(output) ? parser.value(output) : QStringLiteral("-");
-    if (auto refused = refuseOutputOverInput(outputPath, paths))
-        return *refused;
-    const bool many = paths.size() > 1;
-    int status = kExitOk;
-    QByteArray out;
-    for (const QString& path : paths) {
-        if (parser.isSet(textconv) && !isStandardStream(path) && !loadDeviceSet(path).ok()) {
-            QByteArray bytes;
-            if (readFile(path, kHexShownBytes, bytes, ReadBound::KeepStart).ok()) {
-                out += hexDumpText(bytes, std::max<qint64>(bytes.size(), QFileInfo(path).size()));
-                continue;
-            }
-        }
+    InfoReader reader;
+    reader.isReadable = [](const QString& path) { return loadDeviceSet(path).ok(); };
+    reader.show = [](const QString& path, InfoForm form) -> std::optional<QByteArray> {
         DeviceSet set;
-        if (auto failed = loadSet(path, set)) {
-            status = *failed;
-            if (parser.isSet(json) && many)
-                out += QJsonDocument(QJsonObject{{QStringLiteral("file"), path},
-                                                 {QStringLiteral("error"), QStringLiteral("cannot be read as a set")}})
-                           .toJson(QJsonDocument::Compact) +
-                    '\n';
-            continue;
+        if (loadSet(path, set))
+            return std::nullopt;
+        switch (form) {
+        case InfoForm::Json: return deviceSetBytes(set);
+        case InfoForm::JsonLine: {
+            QJsonObject object = QJsonDocument::fromJson(deviceSetBytes(set)).object();
+            object.insert(QStringLiteral("file"), path);
+            return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
         }
-        if (parser.isSet(json)) {
-            const QByteArray text = deviceSetBytes(set);
-            if (many) {
-                QJsonObject object = QJsonDocument::fromJson(text).object();
-                object.insert(QStringLiteral("file"), path);
-                out += QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
-            } else {
-                out += text;
-            }
-            continue;
-        }
-        if (!out.isEmpty())
-            out += '\n';
-        out += setText(set, path, !parser.isSet(textconv)).toUtf8();
-        if (parser.isSet(textconv))
+        case InfoForm::Table: return setText(set, path, true).toUtf8();
+        case InfoForm::TextconvTable: {
+            QByteArray text = setText(set, path, false).toUtf8();
             for (const auto& s : set.slots)
                 if (s)
-                    out += otherBytesText(s->layout);
-    }
-    if (auto failed = writeOutput(outputPath, out))
-        return *failed;
-    return status;
+                    text += otherBytesText(s->layout);
+            return text;
+        }
+        }
+        return std::nullopt;
+    };
+    reader.unreadable = QStringLiteral("cannot be read as a set");
+    return writeInfo(parser.positionalArguments(), parser.isSet(output) ? parser.value(output) : QStringLiteral("-"),
+                     parser.isSet(json), parser.isSet(textconv), reader);
 }
 
 int runSetCheck(const QStringList& args)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "tessera-cli",
-        "Checks device sets: the set's own findings (an empty set, one layout in two slots, two "
-        "slots' layouts with one name, a project number that is not valid), then each slot's "
-        "layout as 'check' checks it; one line per error and warning, then a summary. Exit 0 "
-        "when no set has an error (with --strict, no warning either), 1 otherwise or when a file "
-        "cannot be loaded."));
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QCoreApplication::translate("tessera-cli", "The .splitset files to check."),
-                                 QStringLiteral("FILE..."));
-    const QCommandLineOption json(
-        QStringLiteral("json"),
-        QCoreApplication::translate("tessera-cli", "Print one JSON object per file, one per line, notes included."));
-    const QCommandLineOption strict(QStringLiteral("strict"),
-                                    QCoreApplication::translate("tessera-cli", "Warnings fail the check too."));
-    const QCommandLineOption notes(
-        QStringLiteral("notes"),
-        QCoreApplication::translate("tessera-cli", "Also print the notes (uncovered screen, reserved word)."));
-    parser.addOptions({json, strict, notes});
-    if (auto done = parseFiles(parser, args, {json, strict, notes}))
-        return *done;
-
-    const bool asJson = parser.isSet(json);
-    std::optional<SourceTexts> sourceTexts;
-    if (asJson)
-        sourceTexts.emplace();
-    int errors = 0, warnings = 0, noteCount = 0, unloaded = 0, failedFiles = 0;
-    const QStringList files = parser.positionalArguments();
-    for (const QString& path : files) {
-        DeviceSet set;
-        if (loadSet(path, set)) {
-            ++unloaded;
-            ++failedFiles;
-            if (asJson)
-                printOut(QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("file"), path},
-                                                                     {QStringLiteral("loaded"), false},
-                                                                     {QStringLiteral("findings"), QJsonArray()},
-                                                                     {QStringLiteral("slots"), QJsonArray()}})
-                                               .toJson(QJsonDocument::Compact)) +
-                         u'\n');
-            continue;
-        }
-        int e = 0, w = 0, n = 0;
-        const auto count = [&](Severity s) { (s == Severity::Error ? e : s == Severity::Warning ? w : n) += 1; };
-        QString text;
-        QJsonArray setFindings;
-        for (const SetFinding& f : checkDeviceSet(set)) {
-            count(f.severity);
-            setFindings.append(setFindingJson(f));
-            if (f.severity != Severity::Note || parser.isSet(notes))
-                text += setFindingCliLine(path, f) + u'\n';
-        }
-        QJsonArray slots;
-        for (int i = 0; i < kSlotCount; ++i) {
-            if (!set.slots[size_t(i)])
-                continue;
-            QJsonArray list;
-            for (const Finding& f : checkLayout(set.slots[size_t(i)]->layout)) {
+    return runChecks(
+        args,
+        QCoreApplication::translate(
+            "tessera-cli",
+            "Checks device sets: the set's own findings (an empty set, one layout in two slots, two "
+            "slots' layouts with one name, a project number that is not valid), then each slot's "
+            "layout as 'check' checks it; one line per error and warning, then a summary. Exit 0 "
+            "when no set has an error (with --strict, no warning either), 1 otherwise or when a file "
+            "cannot be loaded."),
+        QCoreApplication::translate("tessera-cli", "The .splitset files to check."),
+        QT_TRANSLATE_NOOP("tessera-cli", "%1 set"), QT_TRANSLATE_NOOP("tessera-cli", "%1 sets"),
+        QJsonObject{{QStringLiteral("findings"), QJsonArray()}, {QStringLiteral("slots"), QJsonArray()}},
+        [](const QString& path, bool notesListed) -> std::optional<FileCheck> {
+            DeviceSet set;
+            if (loadSet(path, set))
+                return std::nullopt;
+            FileCheck checked;
+            const auto count = [&](Severity s) {
+                (s == Severity::Error         ? checked.errors
+                     : s == Severity::Warning ? checked.warnings
+                                              : checked.notes) += 1;
+            };
+            QJsonArray setFindings;
+            for (const SetFinding& f : checkDeviceSet(set)) {
                 count(f.severity);
-                list.append(findingJson(f));
-                if (f.severity != Severity::Note || parser.isSet(notes))
-                    text += findingLine(path + QStringLiteral(": ") + slotWord(i + 1), f) + u'\n';
+                setFindings.append(setFindingJson(f));
+                if (f.severity != Severity::Note || notesListed)
+                    checked.text += setFindingCliLine(path, f) + u'\n';
             }
-            slots.append(QJsonObject{{QStringLiteral("slot"), i + 1}, {QStringLiteral("findings"), list}});
-        }
-        errors += e;
-        warnings += w;
-        noteCount += n;
-        if (e > 0 || (parser.isSet(strict) && w > 0))
-            ++failedFiles;
-        if (asJson) {
-            const QJsonObject root{{QStringLiteral("file"), path},  {QStringLiteral("loaded"), true},
-                                   {QStringLiteral("errors"), e},   {QStringLiteral("warnings"), w},
-                                   {QStringLiteral("notes"), n},    {QStringLiteral("findings"), setFindings},
-                                   {QStringLiteral("slots"), slots}};
-            printOut(QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Compact)) + u'\n');
-            continue;
-        }
-        printOut(text);
-    }
-    if (!asJson) {
-        QString summary = QCoreApplication::translate("tessera-cli", "%1 checked: %2, %3, %4")
-                              .arg(plural(int(files.size()) - unloaded, QT_TRANSLATE_NOOP("tessera-cli", "%1 set"),
-                                          QT_TRANSLATE_NOOP("tessera-cli", "%1 sets")),
-                                   plural(errors, QT_TRANSLATE_NOOP("tessera-cli", "%1 error"),
-                                          QT_TRANSLATE_NOOP("tessera-cli", "%1 errors")),
-                                   plural(warnings, QT_TRANSLATE_NOOP("tessera-cli", "%1 warning"),
-                                          QT_TRANSLATE_NOOP("tessera-cli", "%1 warnings")),
-                                   plural(noteCount, QT_TRANSLATE_NOOP("tessera-cli", "%1 note"),
-                                          QT_TRANSLATE_NOOP("tessera-cli", "%1 notes")));
-        if (unloaded > 0)
-            summary += QCoreApplication::translate("tessera-cli", ", %1 not loaded")
-                           .arg(plural(unloaded, QT_TRANSLATE_NOOP("tessera-cli", "%1 file"),
-                                       QT_TRANSLATE_NOOP("tessera-cli", "%1 files")));
-        if (noteCount > 0 && !parser.isSet(notes))
-            summary += QCoreApplication::translate("tessera-cli", " (--notes lists the notes)");
-        printOut(summary + u'\n');
-    }
-    return failedFiles > 0 ? kExitFailure : kExitOk;
+            QJsonArray slots;
+            for (int i = 0; i < kSlotCount; ++i) {
+                if (!set.slots[size_t(i)])
+                    continue;
+                QJsonArray list;
+                for (const Finding& f : checkLayout(set.slots[size_t(i)]->layout)) {
+                    count(f.severity);
+                    list.append(findingJson(f));
+                    if (f.severity != Severity::Note || notesListed)
+                        checked.text += findingLine(path + QStringLiteral(": ") + slotWord(i + 1), f) + u'\n';
+                }
+                slots.append(QJsonObject{{QStringLiteral("slot"), i + 1}, {QStringLiteral("findings"), list}});
+            }
+            checked.json.insert(QStringLiteral("findings"), setFindings);
+            checked.json.insert(QStringLiteral("slots"), slots);
+            return checked;
+        });
 }
 
 } // namespace tessera::cli

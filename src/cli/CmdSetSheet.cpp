@@ -1,7 +1,6 @@
 #include "cli/CliSupport.h"
 #include "cli/CmdSetSupport.h"
 #include "cli/DrawingHelper.h"
-#include "cli/Terminal.h"
 
 #include "core/set/DeviceSetFile.h"
 #include "core/sheet/SheetFormat.h"
@@ -25,11 +24,7 @@ int runSetSheet(const QStringList& args)
         "at 150 dpi)."));
     parser.addPositionalArgument(QStringLiteral("FILE.splitset"),
                                  QCoreApplication::translate("tessera-cli", "The set to describe."));
-    const QCommandLineOption output =
-        outputOption(QCoreApplication::translate("tessera-cli",
-                                                 "The sheet to write (.pdf, .svg or .png), or - for standard "
-                                                 "output; an existing file is replaced."),
-                     QStringLiteral("OUT"));
+    const QCommandLineOption output = sheetOutputOption();
     const QCommandLineOption format(
         QStringLiteral("format"),
         QCoreApplication::translate("tessera-cli", "With -o -: the format written (default pdf)."),
@@ -37,33 +32,17 @@ int runSetSheet(const QStringList& args)
     parser.addOptions({output, format});
     if (auto done = parseCommandLine(parser, args, 1))
         return *done;
-    if (!parser.isSet(output))
-        return fail(kExitUsage,
-                    QCoreApplication::translate("tessera-cli", "set sheet: -o OUT.pdf|OUT.svg|OUT.png is required"));
-    const QString path = parser.value(output);
-    std::optional<SheetFormat> sheetFormat;
-    if (path == u"-") {
-        sheetFormat = parser.isSet(format) ? sheetFormatFromName(parser.value(format)) : SheetFormat::Pdf;
-        if (!sheetFormat)
-            return fail(
-                kExitUsage,
-                QCoreApplication::translate("tessera-cli", "set sheet: --format must be pdf, svg or png, not '%1'")
-                    .arg(parser.value(format)));
-        if (*sheetFormat != SheetFormat::Svg)
-            if (auto refused = refuseBinaryToTerminal(QStringLiteral("set sheet"), path))
-                return *refused;
-    } else {
-        if (parser.isSet(format))
-            return fail(kExitUsage,
-                        QCoreApplication::translate("tessera-cli",
-                                                    "set sheet: --format is for -o - only; a file's extension "
-                                                    "names its format"));
-        sheetFormat = sheetFormatForPath(path);
-        if (!sheetFormat)
-            return fail(kExitUsage,
-                        QCoreApplication::translate("tessera-cli", "set sheet: '%1' does not end in .pdf, .svg or .png")
-                            .arg(path));
-    }
+    QString path;
+    SheetFormat sheetFormat = SheetFormat::Pdf;
+    if (auto refused = sheetFormatChoice(
+            QStringLiteral("set sheet"), parser, output, format, false,
+            {QCoreApplication::translate("tessera-cli", "set sheet: -o OUT.pdf|OUT.svg|OUT.png is required"),
+             QCoreApplication::translate("tessera-cli", "set sheet: --format must be pdf, svg or png, not '%1'"),
+             QCoreApplication::translate("tessera-cli",
+                                         "set sheet: --format is for -o - only; a file's extension names its format"),
+             QCoreApplication::translate("tessera-cli", "set sheet: '%1' does not end in .pdf, .svg or .png")},
+            path, sheetFormat))
+        return *refused;
     const QString setPath = parser.positionalArguments().constFirst();
     if (auto refused = refuseOutputOverInput(path, {setPath}))
         return *refused;
@@ -73,7 +52,7 @@ int runSetSheet(const QStringList& args)
     // The helper gets the set as this program writes it, so what it reads is what was checked here.
     const QStringList helperArgs{QStringLiteral("setsheet"),
                                  QStringLiteral("--format"),
-                                 sheetFormatName(*sheetFormat),
+                                 sheetFormatName(sheetFormat),
                                  QStringLiteral("--date"),
                                  QDate::currentDate().toString(Qt::ISODate),
                                  QStringLiteral("--file"),

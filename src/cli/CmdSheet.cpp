@@ -2,7 +2,6 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/DrawingHelper.h"
-#include "cli/Terminal.h"
 
 #include "core/check/LayoutCheck.h"
 #include "core/layout/LayoutBlock.h"
@@ -28,11 +27,7 @@ int runSheet(const QStringList& args)
         "page, one under the other) or .png (page 1 at 150 dpi)."));
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QCoreApplication::translate("tessera-cli", "The .split file to describe."));
-    const QCommandLineOption output =
-        outputOption(QCoreApplication::translate("tessera-cli",
-                                                 "The sheet to write (.pdf, .svg or .png), or - for standard "
-                                                 "output; an existing file is replaced."),
-                     QStringLiteral("OUT"));
+    const QCommandLineOption output = sheetOutputOption();
     const QCommandLineOption format(
         QStringLiteral("format"),
         QCoreApplication::translate("tessera-cli", "With -o - or -o /dev/stdout: the format written (default pdf)."),
@@ -51,34 +46,18 @@ int runSheet(const QStringList& args)
     if (auto done = parseCommandLine(parser, args, 1))
         return *done;
 
-    if (!parser.isSet(output))
-        return fail(kExitUsage,
-                    QCoreApplication::translate("tessera-cli", "sheet: -o OUT.pdf|OUT.svg|OUT.png is required"));
-    const QString path = parser.value(output);
-    std::optional<SheetFormat> sheetFormat;
+    QString path;
+    SheetFormat sheetFormat = SheetFormat::Pdf;
     // Standard output by another name (/dev/stdout) takes the format as "-" does, unless its name gives one.
-    if (path == u"-" || (!sheetFormatForPath(path) && namesStandardOutput(path))) {
-        sheetFormat = parser.isSet(format) ? sheetFormatFromName(parser.value(format)) : SheetFormat::Pdf;
-        if (!sheetFormat)
-            return fail(kExitUsage,
-                        QCoreApplication::translate("tessera-cli", "sheet: --format must be pdf, svg or png, not '%1'")
-                            .arg(parser.value(format)));
-        // SVG is text; PDF and PNG are not.
-        if (*sheetFormat != SheetFormat::Svg)
-            if (auto refused = refuseBinaryToTerminal(QStringLiteral("sheet"), path))
-                return *refused;
-    } else {
-        if (parser.isSet(format))
-            return fail(kExitUsage,
-                        QCoreApplication::translate("tessera-cli",
-                                                    "sheet: --format is for -o - only; a file's extension names "
-                                                    "its format"));
-        sheetFormat = sheetFormatForPath(path);
-        if (!sheetFormat)
-            return fail(
-                kExitUsage,
-                QCoreApplication::translate("tessera-cli", "sheet: '%1' does not end in .pdf, .svg or .png").arg(path));
-    }
+    if (auto refused = sheetFormatChoice(
+            QStringLiteral("sheet"), parser, output, format, true,
+            {QCoreApplication::translate("tessera-cli", "sheet: -o OUT.pdf|OUT.svg|OUT.png is required"),
+             QCoreApplication::translate("tessera-cli", "sheet: --format must be pdf, svg or png, not '%1'"),
+             QCoreApplication::translate("tessera-cli",
+                                         "sheet: --format is for -o - only; a file's extension names its format"),
+             QCoreApplication::translate("tessera-cli", "sheet: '%1' does not end in .pdf, .svg or .png")},
+            path, sheetFormat))
+        return *refused;
 
     const bool forPackage = parser.isSet(project) || parser.isSet(slot);
     const QString projectNumber =
@@ -102,7 +81,7 @@ int runSheet(const QStringList& args)
 
     QStringList helperArgs{QStringLiteral("sheet"),
                            QStringLiteral("--format"),
-                           sheetFormatName(*sheetFormat),
+                           sheetFormatName(sheetFormat),
                            QStringLiteral("--date"),
                            QDate::currentDate().toString(Qt::ISODate),
                            QStringLiteral("--file"),

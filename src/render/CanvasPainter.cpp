@@ -35,6 +35,26 @@ QFont CanvasPainter::labelFont(int pixelSize)
     return font;
 }
 
+QFont CanvasPainter::labelFont(int pixelSize, bool bold)
+{
+    QFont font = labelFont(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+void CanvasPainter::drawFittedText(QPainter& painter, const QRectF& rect, int flags, const QString& text, int pixelSize,
+                                   bool bold)
+{
+    QFont font = labelFont(pixelSize, bold);
+    for (int px = pixelSize; px > 8; --px) {
+        font = labelFont(px, bold);
+        if (QFontMetricsF(font).horizontalAdvance(text) <= rect.width())
+            break;
+    }
+    painter.setFont(font);
+    painter.drawText(rect, flags | Qt::TextSingleLine, text);
+}
+
 QString CanvasPainter::labelText(int32_t index) { return windowName(index); }
 
 namespace {

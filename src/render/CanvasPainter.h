@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QRectF>
 #include <QSize>
 
 #include <algorithm>
@@ -122,6 +123,12 @@ public:
     static int minimumLabelPixelSize(int labelPixelSize);
     // The "宋体" face with the CJK fallbacks found on Linux desktops.
     static QFont labelFont(int pixelSize);
+    // labelFont, bold when asked.
+    static QFont labelFont(int pixelSize, bool bold);
+    // Draws `text` on one line in `rect` with `flags`, in labelFont at `pixelSize` shrunk (down to 9 pixels) until
+    // it fits the width, so that a sheet's cell does not spill into its neighbour.
+    static void drawFittedText(QPainter& painter, const QRectF& rect, int flags, const QString& text, int pixelSize,
+                               bool bold = false);
     static QString labelText(int32_t index);
 
 private:

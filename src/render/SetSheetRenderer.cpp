@@ -3,15 +3,9 @@
 #include "core/editor/Geometry.h"
 #include "render/CanvasPainter.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetricsF>
-#include <QImage>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include <cmath>
 
@@ -20,7 +14,6 @@ namespace tessera {
 namespace {
 
 constexpr int kPageWidth = SheetRenderer::kPageWidth;
-constexpr int kPageHeight = SheetRenderer::kPageHeight;
 constexpr int kMargin = 100;
 constexpr int kContentWidth = kPageWidth - 2 * kMargin;
 constexpr int kTitleHeight = 80;
@@ -39,24 +32,9 @@ const QColor kMuted(100, 100, 100);
 const QColor kRule(170, 170, 170);
 const QColor kHeaderFill(222, 228, 238);
 
-QFont coverFont(int pixelSize, bool bold = false)
-{
-    QFont font = CanvasPainter::labelFont(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-// The text in `rect`, its font shrunk until it fits the width.
 void drawFitted(QPainter& painter, const QRectF& rect, int flags, const QString& text, int pixelSize, bool bold = false)
 {
-    QFont font = coverFont(pixelSize, bold);
-    for (int px = pixelSize; px > 8; --px) {
-        font = coverFont(px, bold);
-        if (QFontMetricsF(font).horizontalAdvance(text) <= rect.width())
-            break;
-    }
-    painter.setFont(font);
-    painter.drawText(rect, flags | Qt::TextSingleLine, text);
+    CanvasPainter::drawFittedText(painter, rect, flags, text, pixelSize, bold);
 }
 
 int columnWidth(int column)
@@ -167,69 +145,8 @@ void SetSheetRenderer::paintCover(QPainter& painter) const
 
 std::optional<QByteArray> SetSheetRenderer::render(SheetFormat format) const
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly))
-        return std::nullopt;
-    if (format == SheetFormat::Pdf) {
-        constexpr int kDpi = 600;
-        QPdfWriter pdf(&buffer);
-        pdf.setResolution(kDpi);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
-        pdf.setTitle(m_contents.title);
-        pdf.setCreator(QStringLiteral("Tessera"));
-        QPainter painter;
-        if (!painter.begin(&pdf))
-            return std::nullopt;
-        for (int page = 0; page < pageCount(); ++page) {
-            if (page > 0 && !pdf.newPage())
-                return std::nullopt;
-            painter.save();
-            painter.scale(kDpi / 254.0, kDpi / 254.0);
-            paintPage(painter, page);
-            painter.restore();
-        }
-        if (!painter.end())
-            return std::nullopt;
-    } else if (format == SheetFormat::Svg) {
-        const QSize size(kPageWidth, kPageHeight * pageCount());
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(size);
-        svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setResolution(254);
-        svg.setTitle(m_contents.title);
-        QPainter painter;
-        if (!painter.begin(&svg))
-            return std::nullopt;
-        for (int page = 0; page < pageCount(); ++page) {
-            painter.save();
-            painter.translate(0, kPageHeight * page);
-            paintPage(painter, page);
-            painter.restore();
-        }
-        if (!painter.end())
-            return std::nullopt;
-    } else {
-        const double scale = SheetRenderer::kPngDpi / 254.0;
-        QImage image(int(std::lround(kPageWidth * scale)), int(std::lround(kPageHeight * scale)), QImage::Format_RGB32);
-        if (image.isNull())
-            return std::nullopt;
-        image.fill(Qt::white);
-        const int dotsPerMetre = int(std::lround(SheetRenderer::kPngDpi / 0.0254));
-        image.setDotsPerMeterX(dotsPerMetre);
-        image.setDotsPerMeterY(dotsPerMetre);
-        {
-            QPainter painter(&image);
-            painter.scale(scale, scale);
-            paintPage(painter, 0);
-        }
-        if (!image.save(&buffer, "PNG"))
-            return std::nullopt;
-    }
-    if (bytes.isEmpty())
-        return std::nullopt;
-    return bytes;
+    return SheetRenderer::renderPages(format, pageCount(), m_contents.title,
+                                      [this](QPainter& painter, int page) { paintPage(painter, page); });
 }
 
 } // namespace tessera

@@ -62,30 +62,18 @@ bool numericColumn(int column)
     return column == SheetContents::ZOrder || (column >= SheetContents::DeviceX && column <= SheetContents::StoredH);
 }
 
-QFont sheetFont(int pixelSize, bool bold = false)
-{
-    QFont font = CanvasPainter::labelFont(pixelSize);
-    font.setBold(bold);
-    return font;
-}
+QFont sheetFont(int pixelSize, bool bold = false) { return CanvasPainter::labelFont(pixelSize, bold); }
 
 // The column headers' one font.
 QFont headerFont() { return sheetFont(kTextPx, true); }
 
 constexpr int kHeaderFlags = Qt::AlignVCenter | Qt::TextWordWrap;
 
-// Draws `text` in `rect`, shrinking the font until it fits the width, so no cell spills into its neighbour.
+// Shrinks the font until the text fits the width, so no cell spills into its neighbour.
 void drawFitted(QPainter& painter, const QRectF& rect, Qt::Alignment align, const QString& text, int pixelSize,
                 bool bold = false)
 {
-    QFont font = sheetFont(pixelSize, bold);
-    for (int px = pixelSize; px > 8; --px) {
-        font = sheetFont(px, bold);
-        if (QFontMetricsF(font).horizontalAdvance(text) <= rect.width())
-            break;
-    }
-    painter.setFont(font);
-    painter.drawText(rect, int(align) | Qt::TextSingleLine, text);
+    CanvasPainter::drawFittedText(painter, rect, int(align), text, pixelSize, bold);
 }
 
 // The screen on page 1 is drawn in device pixels; these give its marks their size on paper.
@@ -358,20 +346,9 @@ void SheetRenderer::paintFooter(QPainter& painter, int page) const
                kSmallPx);
 }
 
-std::optional<QByteArray> SheetRenderer::render(SheetFormat format) const
-{
-    QByteArray bytes;
-    switch (format) {
-    case SheetFormat::Pdf: bytes = renderPdf(); break;
-    case SheetFormat::Svg: bytes = renderSvg(); break;
-    case SheetFormat::Png: bytes = renderPng(); break;
-    }
-    if (bytes.isEmpty())
-        return std::nullopt;
-    return bytes;
-}
+namespace {
 
-QByteArray SheetRenderer::renderPdf() const
+QByteArray renderPdf(int pageCount, const QString& title, const SheetRenderer::PagePainter& paint)
 {
     constexpr int kDpi = 600;
     QByteArray bytes;
@@ -382,17 +359,17 @@ QByteArray SheetRenderer::renderPdf() const
         QPdfWriter pdf(&buffer);
         pdf.setResolution(kDpi);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
-        pdf.setTitle(m_contents.title);
+        pdf.setTitle(title);
         pdf.setCreator(QStringLiteral("Tessera"));
         QPainter painter;
         if (!painter.begin(&pdf))
             return {};
-        for (int page = 0; page < pageCount(); ++page) {
+        for (int page = 0; page < pageCount; ++page) {
             if (page > 0 && !pdf.newPage())
                 return {};
             painter.save();
             painter.scale(kDpi / 254.0, kDpi / 254.0);
-            paintPage(painter, page);
+            paint(painter, page);
             painter.restore();
         }
         if (!painter.end())
@@ -401,54 +378,79 @@ QByteArray SheetRenderer::renderPdf() const
     return bytes;
 }
 
-QByteArray SheetRenderer::renderSvg() const
+QByteArray renderSvg(int pageCount, const QString& title, const SheetRenderer::PagePainter& paint)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly))
         return {};
-    // The pages one under the other, at their size on paper.
-    const QSize size(kPageWidth, kPageHeight * pageCount());
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setResolution(254);
-    svg.setTitle(m_contents.title);
-    QPainter painter;
-    if (!painter.begin(&svg))
-        return {};
-    for (int page = 0; page < pageCount(); ++page) {
-        painter.save();
-        painter.translate(0, kPageHeight * page);
-        paintPage(painter, page);
-        painter.restore();
+    {
+        // The pages one under the other, at their size on paper.
+        const QSize size(SheetRenderer::kPageWidth, SheetRenderer::kPageHeight * pageCount);
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setResolution(254);
+        svg.setTitle(title);
+        QPainter painter;
+        if (!painter.begin(&svg))
+            return {};
+        for (int page = 0; page < pageCount; ++page) {
+            painter.save();
+            painter.translate(0, SheetRenderer::kPageHeight * page);
+            paint(painter, page);
+            painter.restore();
+        }
+        if (!painter.end())
+            return {};
     }
-    if (!painter.end())
-        return {};
     return bytes;
 }
 
-QByteArray SheetRenderer::renderPng() const
+QByteArray renderPng(const SheetRenderer::PagePainter& paint)
 {
-    const double scale = kPngDpi / 254.0;
-    QImage image(int(std::lround(kPageWidth * scale)), int(std::lround(kPageHeight * scale)), QImage::Format_RGB32);
+    const double scale = SheetRenderer::kPngDpi / 254.0;
+    QImage image(int(std::lround(SheetRenderer::kPageWidth * scale)),
+                 int(std::lround(SheetRenderer::kPageHeight * scale)), QImage::Format_RGB32);
     if (image.isNull())
         return {};
     image.fill(Qt::white);
-    const int dotsPerMetre = int(std::lround(kPngDpi / 0.0254));
+    const int dotsPerMetre = int(std::lround(SheetRenderer::kPngDpi / 0.0254));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     {
         QPainter painter(&image);
         painter.scale(scale, scale);
-        paintPage(painter, 0);
+        paint(painter, 0);
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
         return {};
     return bytes;
+}
+
+} // namespace
+
+std::optional<QByteArray> SheetRenderer::renderPages(SheetFormat format, int pageCount, const QString& title,
+                                                     const PagePainter& paint)
+{
+    QByteArray bytes;
+    switch (format) {
+    case SheetFormat::Pdf: bytes = renderPdf(pageCount, title, paint); break;
+    case SheetFormat::Svg: bytes = renderSvg(pageCount, title, paint); break;
+    case SheetFormat::Png: bytes = renderPng(paint); break;
+    }
+    if (bytes.isEmpty())
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<QByteArray> SheetRenderer::render(SheetFormat format) const
+{
+    return renderPages(format, pageCount(), m_contents.title,
+                       [this](QPainter& painter, int page) { paintPage(painter, page); });
 }
 
 } // namespace tessera

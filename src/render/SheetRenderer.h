@@ -8,6 +8,7 @@
 #include <QRectF>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QPainter;
@@ -44,6 +45,12 @@ public:
     // The whole file in memory, or nothing when the drawing could not be made.
     std::optional<QByteArray> render(SheetFormat format) const;
 
+    // Pages that `paint` draws (page 0 up, in tenths of a millimetre) as a sheet file: PDF every page, SVG every
+    // page one under the other, PNG page 1 at kPngDpi; nothing when the drawing could not be made.
+    using PagePainter = std::function<void(QPainter& painter, int page)>;
+    static std::optional<QByteArray> renderPages(SheetFormat format, int pageCount, const QString& title,
+                                                 const PagePainter& paint);
+
 private:
     struct Page {
         int firstRow = 0;
@@ -65,10 +72,6 @@ private:
     void paintNotes(QPainter& painter, int top) const;
     void paintFooter(QPainter& painter, int page) const;
     int noteLineCount() const;
-
-    QByteArray renderPdf() const;
-    QByteArray renderSvg() const;
-    QByteArray renderPng() const;
 
     LayoutBlock m_block;
     SheetContents m_contents;
